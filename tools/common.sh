@@ -1,0 +1,33 @@
+# What ./play, ./check and ./dev share. Sourced, with $root set to the top of the project.
+
+install_packages() {
+    local package missing=()
+    for package in $(sed 's/#.*//' "$root/tools/packages.txt"); do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1 cores
+    shift
+    cores=$(nproc)
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    # The load limit lets several checkouts build at once without starving each other.
+    ninja -C "$root/build/$preset" -j "$cores" -l "$((cores * 2))" "$@" >&2
+}
+
+# Reads file names and formats the C++ and QML among them in place.
+format_files() {
+    local files
+    files=$(while read -r file; do [[ ! -f $file ]] || echo "$file"; done)
+    sed -nE '/\.(cpp|h)$/p' <<<"$files" | xargs -r -P "$(nproc)" -n 20 clang-format-16 -i
+    sed -nE '/\.qml$/p' <<<"$files" | xargs -r -P "$(nproc)" -n 20 /usr/lib/qt6/bin/qmlformat -i
+}
