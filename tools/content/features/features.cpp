@@ -1,0 +1,14 @@
+#include "tools/content/features/features.h"
+
+namespace content {
+
+// Each is defined in its feature's own file.
+void CheckConfigCatalogue(const Content&, Problems&);
+
+std::vector<Feature> Features() {
+    return {
+        {"configuration", nullptr, CheckConfigCatalogue},
+    };
+}
+
+}  // namespace content
