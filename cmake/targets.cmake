@@ -32,3 +32,11 @@ endfunction()
 function(tollbrisk_share name folder)
   file(CREATE_LINK "${folder}" "${TOLLBRISK_SHARE}/${name}" SYMBOLIC)
 endfunction()
+
+# Precompiles the standard headers that nearly every file of the rules needs. The project's own headers stay out,
+# so that a change to one rebuilds only its users.
+function(tollbrisk_precompile name)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+    <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h>)
+endfunction()
