@@ -1,0 +1,89 @@
+#include "game/core/save/main_save_data.h"
+
+#include <fmt/core.h>
+
+#include <variant>
+
+#include "game/core/json.h"
+
+namespace game {
+namespace {
+
+/// A field of the record and its key.
+struct SaveField {
+    std::string_view name;
+    std::variant<int MainSaveData::*, int64_t MainSaveData::*, std::string MainSaveData::*,
+                 std::vector<int> MainSaveData::*, std::vector<int64_t> MainSaveData::*>
+        member;
+
+    Json Write(const MainSaveData& save) const {
+        return std::visit([&](auto field) { return Json(save.*field); }, member);
+    }
+    void Read(const Json& value, MainSaveData& save) const {
+        std::visit([&](auto field) { value.ReadInto(save.*field); }, member);
+    }
+};
+
+constexpr SaveField SaveFields[] = {
+#define SAVE_FIELD(Type, name, initial) {#name, &MainSaveData::name},
+#include "game/core/save/save_fields.inc"
+#undef SAVE_FIELD
+};
+
+const SaveField& FieldNamed(std::string_view name) {
+    for (const SaveField& field : SaveFields) {
+        if (field.name == name) return field;
+    }
+    throw std::invalid_argument(fmt::format("the save record has no field \"{}\"", name));
+}
+
+template <typename T>
+void FixListSize(std::vector<T>& list, size_t size) {
+    if (list.size() > size) list.erase(list.begin(), list.end() - size);
+    list.insert(list.begin(), size - list.size(), T{});
+}
+
+}  // namespace
+
+MainSaveData::MainSaveData() = default;
+MainSaveData::MainSaveData(const MainSaveData&) = default;
+MainSaveData& MainSaveData::operator=(const MainSaveData&) = default;
+MainSaveData::~MainSaveData() = default;
+bool MainSaveData::operator==(const MainSaveData&) const = default;
+
+MainSaveData MainSaveData::FromJson(std::string_view text) {
+    const Json object = Json::Parse(text);
+    if (!object.IsObject()) throw JsonError("the text is not a save record");
+    MainSaveData save;
+    for (const SaveField& field : SaveFields) field.Read(object[field.name], save);
+    return save;
+}
+
+std::string MainSaveData::ToJson() const {
+    std::vector<Json::Member> members;
+    members.reserve(std::size(SaveFields));
+    for (const SaveField& field : SaveFields) members.push_back({std::string(field.name), field.Write(*this)});
+    return Json::Object(members).Dump();
+}
+
+void MainSaveData::FixListSizes() {
+    // setComplete is not among them: it lists set indexes, so a padding zero would mark the first set as collected.
+    const MainSaveData fresh;
+    for (const auto list : {&MainSaveData::cardFound, &MainSaveData::buildsLevelList, &MainSaveData::buildsRepairList,
+                            &MainSaveData::topListEvent, &MainSaveData::topListLeague, &MainSaveData::missionGiftList,
+                            &MainSaveData::missionChocolateList}) {
+        FixListSize(this->*list, (fresh.*list).size());
+    }
+    FixListSize(missionScoreList, fresh.missionScoreList.size());
+}
+
+std::string MainSaveData::GetField(std::string_view name) const {
+    return FieldNamed(name).Write(*this).As<std::string>();
+}
+
+void MainSaveData::SetField(std::string_view name, std::string_view value) {
+    const SaveField& field = FieldNamed(name);
+    field.Read(field.Write(*this).IsArray() ? Json::Parse(value) : Json(value), *this);
+}
+
+}  // namespace game
