@@ -20,7 +20,7 @@ constexpr int LastYear = 9999;
 constexpr date::sys_days FirstDay = date::year{1} / 1 / 1;
 constexpr date::sys_days EndDay = date::year{LastYear + 1} / 1 / 1;
 constexpr const char* StoredForm = "%m/%d/%Y %T";
-constexpr const char* ReadableForms[] = {StoredForm, "%FT%T%Ez", "%FT%TZ",   "%FT%T",    "%F %T%Ez",
+constexpr const char* ReadableForms[] = {StoredForm, "%FT%T%Ez", "%FT%TZ",   "%FT%T",      "%F %T%Ez",
                                          "%F %T",    "%F",       "%m/%d/%Y", "%m/%d/%Y %R"};
 
 date::sys_days DayOf(DateTime time) {

@@ -30,9 +30,10 @@ constexpr SizeBand PercentBands[] = {{10'000, 100},         {100'000, 1'000},   
                                      {10'000'000'000, 100}};
 
 constexpr std::pair<std::string_view, std::string_view> CurrencySymbols[] = {
-    {"USD", "$"}, {"EUR", "€"}, {"GBP", "£"},  {"JPY", "¥"},   {"CNY", "¥"},   {"INR", "₹"},   {"RUB", "₽"}, {"TRY", "₺"},
-    {"KRW", "₩"}, {"BRL", "R$"}, {"CAD", "C$"}, {"AUD", "A$"},  {"MXN", "MX$"}, {"THB", "฿"},   {"PKR", "₨"}, {"EGP", "£"},
-    {"AFN", "؋"}, {"SAR", "﷼"}, {"AED", "د.إ"}, {"IQD", "ع.د"}, {"IRR", "﷼"},   {"IRT", "تومان"}};
+    {"USD", "$"},   {"EUR", "€"},   {"GBP", "£"}, {"JPY", "¥"},    {"CNY", "¥"},  {"INR", "₹"},
+    {"RUB", "₽"},   {"TRY", "₺"},   {"KRW", "₩"}, {"BRL", "R$"},   {"CAD", "C$"}, {"AUD", "A$"},
+    {"MXN", "MX$"}, {"THB", "฿"},   {"PKR", "₨"}, {"EGP", "£"},    {"AFN", "؋"},  {"SAR", "﷼"},
+    {"AED", "د.إ"}, {"IQD", "ع.د"}, {"IRR", "﷼"}, {"IRT", "تومان"}};
 
 /// The zero of each script with decimal digits of its own; the other nine follow it.
 constexpr std::u32string_view DigitZeros =

@@ -16,13 +16,13 @@
 ///     };
 ///
 /// A field may be of any type that converts to Json. A record takes up to 80 fields.
-#define RECORD(Name, ...)                                 \
-    using RecordType = Name;                              \
-    RECORD_EACH(RECORD_MEMBER_, __VA_ARGS__)              \
-    template <typename Self, typename Visitor>            \
+#define RECORD(Name, ...)                                  \
+    using RecordType = Name;                               \
+    RECORD_EACH(RECORD_MEMBER_, __VA_ARGS__)               \
+    template <typename Self, typename Visitor>             \
     static void VisitFields(Self& self, Visitor&& visit) { \
-        RECORD_EACH(RECORD_VISIT_, __VA_ARGS__)           \
-    }                                                     \
+        RECORD_EACH(RECORD_VISIT_, __VA_ARGS__)            \
+    }                                                      \
     bool operator==(const Name&) const = default;
 
 #define RECORD_MEMBER_Field(Type, name, ...) Type name{__VA_ARGS__};

@@ -14,8 +14,10 @@ const std::optional<std::string>& ConfigModel::Value(int number) const {
 }
 
 std::string ConfigModel::ToString() const {
-    std::string text = fmt::format("ConfigModel: \nId: {}\nConfigName: {}\nConfigAmount: {}\n", Id, ConfigName, ConfigAmount);
-    for (int number = 1; number <= ValueCount; ++number) text += fmt::format("ConfigValues{}: {}\n", number, Text(number));
+    std::string text =
+        fmt::format("ConfigModel: \nId: {}\nConfigName: {}\nConfigAmount: {}\n", Id, ConfigName, ConfigAmount);
+    for (int number = 1; number <= ValueCount; ++number)
+        text += fmt::format("ConfigValues{}: {}\n", number, Text(number));
     return text + "CreatedAt: " + CreatedAt.ToString();
 }
 

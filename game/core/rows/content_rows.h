@@ -106,9 +106,26 @@ struct MissionData {
 };
 
 /// What a checkpoint of the weekly event pays. From Wooden on they are the chests, in the order of ChestType.
-enum class EventRewardType { Elixir, Coin, Xp, Token, Wooden, Green, Golden, Chance, Magical, Blue, Hero, Red, Dragon, Vask };
+enum class EventRewardType {
+    Elixir,
+    Coin,
+    Xp,
+    Token,
+    Wooden,
+    Green,
+    Golden,
+    Chance,
+    Magical,
+    Blue,
+    Hero,
+    Red,
+    Dragon,
+    Vask
+};
 
-inline constexpr auto EventRewardTypeNames = NamesOf<EventRewardType>("Elixir", "Coin", "Xp", "Token", "Wooden", "Green", "Golden", "Chance", "Magical", "Blue", "Hero", "Red", "Dragon", "Vask");
+inline constexpr auto EventRewardTypeNames =
+    NamesOf<EventRewardType>("Elixir", "Coin", "Xp", "Token", "Wooden", "Green", "Golden", "Chance", "Magical", "Blue",
+                             "Hero", "Red", "Dragon", "Vask");
 
 /// A checkpoint of the weekly event and its reward.
 struct EventCheckpointData {
