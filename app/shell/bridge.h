@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class DockModel;
+class Link;
+
+/// Shows one runtime's widgets to QML, which knows it as the singleton `App`.
+class Bridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString language READ Language CONSTANT)
+    Q_PROPERTY(bool rightToLeft READ RightToLeft CONSTANT)
+    Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+
+public:
+    /// The bridge belongs to `qml`, and must end before the runtime does.
+    Bridge(engine::Runtime& runtime, QQmlEngine& qml, QUrl screens);
+    ~Bridge() override;
+    static Bridge& Of(const QObject* qmlObject);
+
+    /// The text of a tag in the display language.
+    Q_INVOKABLE QString text(const QString& tag) const;
+    /// The address of a picture. `effect` is "", "blur" or "grey".
+    Q_INVOKABLE QUrl picture(const QString& name, const QString& effect = {}) const;
+    /// The centre of whatever shows the widget at `path`, in the coordinates of `within`; for things that fly there.
+    Q_INVOKABLE QPointF centreOf(const QString& path, QQuickItem* within) const;
+
+    QString Language() const;
+    bool RightToLeft() const { return Language() != "en"; }
+    QUrl LayoutUrl(const std::string& layout) const;
+
+    /// Brings QML up to date with all that the rules have changed since the last call.
+    void Flush();
+    /// Whether the widget is among those that the running flush is about.
+    bool IsFresh(const std::string& path) const { return flushing.contains(path); }
+
+    void Attach(Link& link, const std::string& path);
+    void Detach(Link& link, const std::string& path);
+    void Attach(DockModel& dock);
+    const std::multimap<std::string, Link*>& Links() const { return links; }
+
+    engine::Runtime& runtime;
+
+signals:
+    void pixelScaleChanged();
+    /// A real press reached the button at this path.
+    void pressed(const QString& path);
+
+private:
+    QUrl screens;
+    qreal pixelScale = 1;
+    std::multimap<std::string, Link*> links;
+    QList<QPointer<DockModel>> docks;
+    std::set<std::string> changed;
+    std::set<std::string> flushing;
+};
+
+}  // namespace app

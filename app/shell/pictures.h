@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCache>
+#include <QMutex>
+#include <QQuickImageProvider>
+#include <filesystem>
+
+#include "engine/bundle.h"
+
+namespace app {
+
+/// Draws the pictures that widgets and screens name: shipped art, emoji, downloaded files and bundle entries.
+class Pictures : public QQuickImageProvider {
+public:
+    static constexpr const char* providerName = "picture";
+    static QUrl Address(const QString& name, const QString& effect);
+
+    explicit Pictures(const std::filesystem::path& art);
+    QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override;
+
+private:
+    QByteArray Read(const QString& name);
+    QByteArray ReadFromBundle(const QString& file, const QString& entry);
+
+    QString art;
+    QMutex bundlesLock;
+    QCache<QString, engine::Bundle> bundles{4};
+};
+
+}  // namespace app
