@@ -9,8 +9,8 @@ namespace app {
 View::View(engine::Runtime& runtime, QQuickWindow& window, const std::filesystem::path& screens)
     : runtime(runtime),
       window(window),
-      bridge(new Bridge(runtime, qml, QUrl::fromLocalFile(QString::fromStdString(canonical(screens).string() + '/')))),
-      page(Load(bridge->LayoutUrl("shell/Stage"))) {
+      bridge(new Bridge(runtime, qml, QUrl::fromLocalFile(QString::fromStdString(canonical(screens).string() + '/')))) {
+    page = Load(bridge->LayoutUrl("shell/Stage"));
     if (!page) throw std::runtime_error("the screens cannot be loaded from " + screens.string());
 
     window.setColor(QColor(0x1b, 0x10, 0x33));
