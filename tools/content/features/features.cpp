@@ -1,5 +1,7 @@
 #include "tools/content/features/features.h"
 
+#include "tools/content/sound/sounds.h"
+
 namespace content {
 
 // Each is defined in its feature's own file.
@@ -8,6 +10,7 @@ void CheckConfigCatalogue(const Content&, Problems&);
 std::vector<Feature> Features() {
     return {
         {"configuration", nullptr, CheckConfigCatalogue},
+        {"sounds", nullptr, CheckScores},
     };
 }
 
