@@ -139,7 +139,8 @@ private:
     void Play(const Track& track, double stepSeconds, Score& score) const {
         Require(track.steps > 0, "a track is empty");
         const double repeats = loopBeats > 0 ? loopBeats * track.stepsPerBeat / track.steps : 1;
-        Require(repeats == std::floor(repeats), fmt::format("a {} track does not fit the loop", track.instrument->name));
+        Require(repeats == std::floor(repeats),
+                fmt::format("a {} track does not fit the loop", track.instrument->name));
         const auto seconds = [&](double step) { return (step + std::fmod(step, 2) * track.swing) * stepSeconds; };
         for (int round = 0; round < repeats; ++round) {
             for (Note note : track.notes) {
