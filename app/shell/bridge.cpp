@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "app/shell/dock_model.h"
+#include "app/shell/lettering.h"
 #include "app/shell/link.h"
 #include "app/shell/pictures.h"
 #include "app/shell/scope.h"
@@ -19,6 +20,7 @@ QObject* BridgeOf(QQmlEngine* qml, QJSEngine* = nullptr) {
 
 bool RegisterTypes() {
     qmlRegisterType<Link>(module, 1, 0, "Link");
+    qmlRegisterType<Lettering>(module, 1, 0, "Lettering");
     qmlRegisterType<DockModel>(module, 1, 0, "DockModel");
     qmlRegisterUncreatableType<Scope>(module, 1, 0, "Scope", "Scope is an attached property");
     qmlRegisterSingletonType<Bridge>(module, 1, 0, "App", BridgeOf);

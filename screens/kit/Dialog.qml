@@ -1,0 +1,95 @@
+import QtQuick
+
+// A framed sheet over a dimmed page. Its children stand in a centred column, which scrolls when it is too tall.
+Section {
+    id: root
+
+    property alias titleTag: ribbon.tag
+    property alias titlePath: ribbon.path
+    property alias title: ribbon.text
+    property string tint: "purple"
+    property alias ribbonTint: ribbon.tint
+    property bool closable: true
+    property string closePath: path ? path + ".close" : ""
+    property real frameWidth: 490
+    property alias spacing: column.spacing
+    readonly property alias contentWidth: column.width
+    default property alias content: column.data
+
+    path: "@"
+    width: 540
+    height: 960
+
+    Dim {
+    }
+    Item {
+        id: frame
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 14
+        width: root.frameWidth
+        height: Math.min(column.height + 104, root.height - 90)
+
+        Surface {
+            anchors.fill: parent
+            tint: root.tint
+            radius: 38
+            border: 4
+            lip: 8
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 17
+            anchors.bottomMargin: 24
+            radius: 24
+            border.width: 3
+            border.color: Theme.tones(root.tint).dark
+            gradient: Shade {
+                from: "#fffaea"
+                to: "#fbe2b0"
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: 21
+                color: "transparent"
+                border.width: 3
+                border.color: "#50e0a040"
+            }
+        }
+        Scroller {
+            anchors.fill: parent
+            anchors.margins: 20
+            anchors.topMargin: 48
+            anchors.bottomMargin: 28
+            contentHeight: column.height + 28
+
+            Stack {
+                id: column
+                x: 15
+                y: 10
+                width: root.frameWidth - 70
+            }
+        }
+        Ribbon {
+            id: ribbon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -28
+            width: root.frameWidth - 96
+            visible: text !== ""
+        }
+        IconButton {
+            anchors.right: parent.right
+            anchors.rightMargin: -12
+            y: -16
+            visible: root.closable && widget.shown
+            path: root.closable ? root.closePath : ""
+            icon: "close"
+            tint: "red"
+        }
+        PopIn {
+            target: frame
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tollbrisk
+
+// A picture by `name` ("coin", "chest/red", "emoji:🦁"), or the one that the rules put at `path`.
+Image {
+    id: root
+
+    property string name
+    property alias path: widget.path
+    property real size: 64
+    // "grey", "blur" or none.
+    property string effect
+    // Small pictures are drawn finer than the page, because they turn and grow.
+    readonly property real density: Math.max(App.pixelScale, width > 300 ? 1 : 2)
+    readonly property string shownName: Theme.art(widget.picture || name)
+
+    visible: widget.shown
+    width: size
+    height: size
+    source: shownName && width > 0 && height > 0 ? App.picture(shownName, effect) : ""
+    sourceSize: Qt.size(Math.ceil(Math.max(1, width) * density), Math.ceil(Math.max(1, height) * density))
+    fillMode: Image.PreserveAspectFit
+
+    Link {
+        id: widget
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// A prize in a burst of light. Its children, such as the collect button, stand in a column under it.
+Section {
+    id: root
+
+    property alias titleTag: ribbon.tag
+    property alias titlePath: ribbon.path
+    property alias icon: prize.name
+    property alias iconPath: prize.path
+    property alias text: amount.text
+    property alias textPath: amount.path
+    default property alias content: column.data
+
+    path: "@"
+    width: 540
+    height: 960
+
+    Dim {
+    }
+    Rays {
+        anchors.centerIn: prize
+        width: 560
+    }
+    Confetti {
+        anchors.fill: parent
+        running: root.visible
+    }
+    Ribbon {
+        id: ribbon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 170
+        width: 440
+        height: 80
+        tag: "congratulations"
+    }
+    Picture {
+        id: prize
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 310
+        size: 220
+        name: "gift"
+    }
+    Figure {
+        id: amount
+        x: 30
+        y: 550
+        width: 480
+        size: 48
+    }
+    Stack {
+        id: column
+        x: 40
+        y: 640
+        width: 460
+    }
+    PopIn {
+        target: prize
+        from: 0
+        duration: 450
+    }
+}

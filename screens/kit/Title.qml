@@ -1,0 +1,7 @@
+import QtQuick
+
+// A heading.
+Caption {
+    size: 28
+    footColor: "#ffeec4"
+}
