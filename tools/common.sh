@@ -30,4 +30,6 @@ format_files() {
     files=$(while read -r file; do [[ ! -f $file ]] || echo "$file"; done)
     sed -nE '/\.(cpp|h)$/p' <<<"$files" | xargs -r -P "$(nproc)" -n 20 clang-format-16 -i
     sed -nE '/\.qml$/p' <<<"$files" | xargs -r -P "$(nproc)" -n 20 /usr/lib/qt6/bin/qmlformat -i
+    # qmlformat leaves a backup beside each file.
+    sed -nE 's/\.qml$/&~/p' <<<"$files" | xargs -r rm -f
 }
