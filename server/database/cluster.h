@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/database/process.h"
+
+namespace server {
+
+/// A private PostgreSQL that keeps its files in one folder and is reached only through a Unix socket there.
+/// It runs as long as this object lives, and is stopped even if the process is killed.
+class Cluster {
+public:
+    enum class Keeping {
+        Durable,
+        /// Nothing is flushed to disk, and the folder is deleted at the end.
+        ThrowAway,
+    };
+
+    /// Makes the cluster if the folder holds none, and starts it.
+    Cluster(std::filesystem::path folder, Keeping keeping);
+    ~Cluster();
+
+    /// The connection string of its one database. Appending " dbname=NAME" gives that of another.
+    std::string Url() const;
+
+    /// Stops it as a crash would. Start brings it back.
+    void Crash();
+    void Start();
+
+private:
+    void StartGuard();
+    void Create();
+    Command Shell(const std::string& script) const;
+    void Run(const std::string& script) const;
+
+    std::filesystem::path folder;
+    Keeping keeping;
+    std::optional<SystemUser> user;
+    Descriptor directory;
+    FileLock lock;
+    Descriptor log;
+    Descriptor lifeline;
+    pid_t guard = 0;
+};
+
+}  // namespace server

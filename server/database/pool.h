@@ -1,0 +1,27 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/database/connection.h"
+
+namespace server {
+
+/// Lends connections to threads, opening as many as are in use at one time and replacing those that died.
+class Pool {
+public:
+    explicit Pool(std::string url) : url(std::move(url)) {}
+
+    /// As Connection::Transact. Never repeats: a transaction whose answer was lost may have been committed.
+    Rows Transact(std::span<const Statement> statements);
+    Rows Run(const Statement& statement) { return Transact({&statement, 1}); }
+
+private:
+    Connection Borrow();
+    void GiveBack(Connection connection);
+
+    const std::string url;
+    std::mutex mutex;
+    std::vector<Connection> idle;
+};
+
+}  // namespace server

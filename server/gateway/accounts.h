@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/gateway/body.h"
+#include "server/gateway/tokens.h"
+
+namespace server {
+
+/// The requests under /auth. Each takes the body and gives the answer's JSON text.
+class Accounts {
+public:
+    Accounts(Store& store, const Tokens& tokens) : store(store), tokens(tokens) {}
+
+    std::string SignUp(const Json& body);
+    std::string SignIn(const Json& body);
+    std::string Refresh(const Json& body);
+    std::string UpdateUser(const std::string& userId, const Json& body);
+
+private:
+    /// The statement answers with a user's JSON.
+    std::string OpenSession(Statement statement);
+
+    Store& store;
+    const Tokens& tokens;
+};
+
+}  // namespace server

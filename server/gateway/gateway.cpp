@@ -1,0 +1,165 @@
+#include "server/gateway/gateway.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "server/gateway/accounts.h"
+#include "server/gateway/realtime.h"
+#include "server/gateway/refusal.h"
+#include "server/gateway/statements.h"
+
+namespace server {
+namespace {
+
+/// The pieces of a path between its slashes.
+using Route = std::vector<std::string>;
+
+bool IsPlainName(std::string_view name) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+    return !name.empty() && name.front() != '.' && std::ranges::all_of(name, allowed);
+}
+
+Route Split(std::string_view path) {
+    Route route;
+    while (path.starts_with('/')) {
+        path.remove_prefix(1);
+        route.emplace_back(path.substr(0, path.find('/')));
+        path.remove_prefix(route.back().size());
+    }
+    return route;
+}
+
+}  // namespace
+
+Response ErrorResponse(int status, const std::string& kind, const std::string& message) {
+    return {status, Dump({{"kind", kind}, {"message", message}})};
+}
+
+/// Routes each request to the service that its path names.
+class Gateway::Services {
+public:
+    explicit Services(GatewayOptions options)
+        : clientKey(std::move(options.clientKey)),
+          store(options.database, std::move(options.clock)),
+          realtime(options.database, store, catalogue, tokens) {}
+
+    Response Handle(const Request& request) {
+        // A failure is the request's own until a service has taken it on.
+        const char* kind = "request";
+        try {
+            Admit(request);
+            const Route route = Split(request.path);
+            const Service& service = ServiceFor(request.method, route);
+            const Json body = ParseObject(request.body);
+            kind = service.errorKind;
+            if (!std::ranges::all_of(route, IsPlainName)) throw Refusal(Status::BadRequest, "not a plain name");
+            return (this->*service.handle)({request, route, body});
+        } catch (const std::exception&) {
+            const Refusal refusal = CurrentRefusal();
+            return ErrorResponse(static_cast<int>(refusal.status), kind, refusal.what());
+        }
+    }
+
+    Realtime& Channel() { return realtime; }
+
+private:
+    struct Call {
+        const Request& request;
+        const Route& route;
+        const Json& body;
+    };
+
+    struct Service {
+        std::string_view method;
+        std::string_view name;
+        size_t routeLength;
+        const char* errorKind;
+        Response (Services::*handle)(const Call&);
+    };
+
+    static const Service& ServiceFor(const std::string& method, const Route& route) {
+        static constexpr Service kServices[] = {
+            {"POST", "auth", 2, "account", &Services::HandleAccount},
+            {"POST", "table", 3, "table", &Services::HandleTable},
+            {"POST", "function", 2, "function", &Services::HandleFunction},
+            {"GET", "storage", 4, "storage", &Services::HandleStorage},
+        };
+        for (const Service& service : kServices) {
+            if (service.method == method && service.routeLength == route.size() && service.name == route[0])
+                return service;
+        }
+        throw Refusal(Status::NotFound, "unknown request");
+    }
+
+    void Admit(const Request& request) const {
+        if (request.body.size() > kMaxRequestBytes) throw Refusal(Status::TooLarge, "the request is too large");
+        if (!clientKey.empty() && request.clientKey != clientKey)
+            throw Refusal(Status::Unauthorized, "wrong client key");
+    }
+
+    /// Empty for a guest.
+    std::string CallerOf(const Request& request) const {
+        constexpr std::string_view kScheme = "Bearer ";
+        if (request.authorization.empty()) return {};
+        if (!request.authorization.starts_with(kScheme)) throw Refusal(Status::Unauthorized, "expected a bearer token");
+        return tokens.Verify(request.authorization.substr(kScheme.size()), Tokens::Use::Access);
+    }
+
+    Response HandleAccount(const Call& call) {
+        const std::string& action = call.route[1];
+        if (action == "sign-up") return {.body = accounts.SignUp(call.body)};
+        if (action == "sign-in") return {.body = accounts.SignIn(call.body)};
+        if (action == "refresh") return {.body = accounts.Refresh(call.body)};
+        if (action == "user") return {.body = accounts.UpdateUser(CallerOf(call.request), call.body)};
+        throw Refusal(Status::NotFound, "unknown account request");
+    }
+
+    Response HandleTable(const Call& call) {
+        const std::string caller = CallerOf(call.request);
+        const auto table = catalogue.TableNamed(call.route[1]);
+        const std::string& action = call.route[2];
+        if (action == "insert") return {.body = store.RunAsCaller(caller, InsertStatement(*table, call.body))};
+        if (action == "upsert") return {.body = store.RunAsCaller(caller, UpsertStatement(*table, call.body))};
+        if (action != "select") throw Refusal(Status::NotFound, "unknown table request");
+        Selection selection = SelectStatement(*table, call.body);
+        return {.body = store.RunAsCaller(caller, std::move(selection.statement), std::move(selection.lookUp))};
+    }
+
+    Response HandleFunction(const Call& call) {
+        const std::string caller = CallerOf(call.request);
+        return {.body = store.RunAsCaller(caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body))};
+    }
+
+    Response HandleStorage(const Call& call) {
+        Rows rows = store.RunAsOperator({.sql = "select bytes from private.files where bucket = $1 and path = $2",
+                                         .parameters = {call.route[1], call.route[2] + "/" + call.route[3]},
+                                         .raw = true});
+        if (rows.empty()) throw Refusal(Status::NotFound, "no such file");
+        return {.body = FirstValue(std::move(rows)), .contentType = "application/octet-stream"};
+    }
+
+    const std::string clientKey;
+    Store store;
+    Tokens tokens{store};
+    Catalogue catalogue{store};
+    Accounts accounts{store, tokens};
+    Realtime realtime;
+};
+
+Gateway::Gateway(GatewayOptions options) : services(std::make_unique<Services>(std::move(options))) {}
+
+Gateway::~Gateway() = default;
+
+Response Gateway::Handle(const Request& request) {
+    return services->Handle(request);
+}
+
+std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(Sink sink) {
+    return services->Channel().Open(std::move(sink));
+}
+
+void Gateway::PumpRealtime(std::chrono::milliseconds patience) {
+    services->Channel().Pump(patience);
+}
+
+}  // namespace server

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server {
+
+constexpr size_t kMaxRequestBytes = 1 << 20;
+constexpr size_t kMaxRealtimeBytes = 4 << 10;
+
+struct Request {
+    /// "GET" or "POST".
+    std::string method;
+    /// Such as "/table/configs/select".
+    std::string path;
+    /// The header Authorization: "Bearer " and an access token, or empty.
+    std::string authorization;
+    /// The header X-Client-Key.
+    std::string clientKey;
+    std::string body;
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+/// The one shape in which every failure is answered.
+Response ErrorResponse(int status, const std::string& kind, const std::string& message);
+
+struct GatewayOptions {
+    /// A libpq connection string or URL of a migrated database.
+    std::string database;
+    /// The key that requests must carry. When it is empty, any will do.
+    std::string clientKey;
+    /// For tests: the time of tokens and of SQL's app_now(). When it is empty, the real time.
+    std::function<std::chrono::system_clock::time_point()> clock;
+};
+
+/// One client's realtime connection, without the socket. It must not outlive its gateway.
+class RealtimeSession {
+public:
+    virtual ~RealtimeSession() = default;
+
+    /// Takes a message from the client.
+    virtual void Send(const std::string& text) = 0;
+
+    /// The messages for the client since the last call, with every row committed before this one.
+    /// Costs a round trip to the database while there is a subscription.
+    virtual std::vector<std::string> Poll() = 0;
+};
+
+/// The whole protocol of the backend, without sockets. Any number of threads may use it at once.
+class Gateway {
+public:
+    /// Takes a message for a realtime client. It is called on any thread, and must not call back into the gateway.
+    using Sink = std::function<void(std::string)>;
+
+    explicit Gateway(GatewayOptions options);
+    ~Gateway();
+
+    /// Never throws: a failure is a response.
+    Response Handle(const Request& request);
+
+    /// With a sink, messages are pushed to it instead of waiting for Poll, and rows arrive through PumpRealtime.
+    std::unique_ptr<RealtimeSession> OpenRealtime(Sink sink = {});
+
+    /// Waits at most so long for new rows, and hands them to their subscribers. For one thread to call in a loop.
+    void PumpRealtime(std::chrono::milliseconds patience);
+
+private:
+    class Services;
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace server

@@ -1,0 +1,199 @@
+#include "server/gateway/statements.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "server/gateway/refusal.h"
+
+namespace server {
+namespace {
+
+constexpr uint64_t kMaxRows = 10'000;
+constexpr size_t kMaxFilters = 16;
+constexpr std::pair<std::string_view, std::string_view> kOperators[] = {
+    {"eq", "="}, {"gt", ">"}, {"gte", ">="}, {"lte", "<="}};
+
+using Columns = std::vector<const Column*>;
+
+[[noreturn]] void Refuse(const std::string& message) {
+    throw Refusal(Status::BadRequest, message);
+}
+
+/// The attributes, each put into the pattern as {0} with its type as {1}, with commas between them.
+template <class T>
+std::string List(const std::vector<const T*>& attributes, std::string_view pattern = "{0}") {
+    std::string list;
+    for (const Attribute* attribute : attributes) {
+        if (!list.empty()) list += ", ";
+        list += fmt::format(fmt::runtime(pattern), attribute->sql, attribute->type);
+    }
+    return list;
+}
+
+Columns ColumnsThat(const Table& table, bool Column::*property) {
+    Columns columns;
+    for (const Column& column : table.columns) {
+        if (column.*property) columns.push_back(&column);
+    }
+    return columns;
+}
+
+bool Contains(const Columns& columns, const Column* column) {
+    return std::ranges::find(columns, column) != columns.end();
+}
+
+Columns NamedColumns(const Table& table, const Json& names) {
+    Columns columns;
+    for (const Json& name : names) {
+        const Column* column = &table.ColumnNamed(TextOf(name, "a column"));
+        if (!Contains(columns, column)) columns.push_back(column);
+    }
+    return columns;
+}
+
+Columns ReadableColumns(const Table& table) {
+    Columns columns = ColumnsThat(table, &Column::readable);
+    if (columns.empty()) throw Refusal(Status::Forbidden, "permission denied for table " + table.name);
+    return columns;
+}
+
+std::string AsJsonArray(const std::string& query) {
+    return fmt::format("with answer as ({}) select coalesce(json_agg(answer.*), '[]') from answer", query);
+}
+
+std::string_view OperatorNamed(const std::string& name) {
+    for (const auto& [known, sql] : kOperators) {
+        if (known == name) return sql;
+    }
+    Refuse(fmt::format("unknown operator \"{}\"", name));
+}
+
+std::string FilterValue(const Json& value) {
+    return value.is_number() || value.is_boolean() ? value.dump() : TextOf(value, "a filter's value");
+}
+
+std::string WhereClause(const Table& table, const Json& filters, std::vector<std::string>& parameters, Json& lookUp) {
+    if (filters.size() > kMaxFilters) Refuse("too many filters");
+    std::string clause;
+    for (const Json& filter : filters) {
+        RequireOnlyKeys(filter, {"column", "op", "value"});
+        const Column& column = table.ColumnNamed(TextField(filter, "column"));
+        const std::string_view comparison = OperatorNamed(TextField(filter, "op"));
+        parameters.push_back(FilterValue(Field(filter, "value")));
+        if (comparison == "=") lookUp[column.name] = parameters.back();
+        clause += fmt::format(" {} {} {} ${}::{}", clause.empty() ? "where" : "and", column.sql, comparison,
+                              parameters.size(), column.type);
+    }
+    return clause;
+}
+
+std::string OrderClause(const Table& table, const Json& order) {
+    if (order.is_null()) return {};
+    RequireOnlyKeys(order, {"column", "descending"});
+    const Json& descending = Field(order, "descending");
+    if (!descending.is_null() && !descending.is_boolean()) Refuse("descending must be true or false");
+    return fmt::format(" order by {} {} nulls first", table.ColumnNamed(TextField(order, "column")).sql,
+                       descending == true ? "desc" : "asc");
+}
+
+uint64_t RowLimit(const Json& limit) {
+    if (limit.is_null()) return kMaxRows;
+    if (!limit.is_number_unsigned()) Refuse("limit must be a whole number, not below 0");
+    return std::min(limit.get<uint64_t>(), kMaxRows);
+}
+
+Columns WrittenColumns(const Table& table, const Json& row) {
+    Columns columns;
+    for (const auto& item : row.items()) {
+        const Column& column = table.ColumnNamed(item.key());
+        if (!(column.filledIn && item.value().is_null())) columns.push_back(&column);
+    }
+    if (columns.empty()) Refuse("the row is empty");
+    return columns;
+}
+
+Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict) {
+    return {AsJsonArray(fmt::format("insert into {0} ({1}) select {1} from json_populate_record(null::{0}, $1) {2} "
+                                    "returning {3}",
+                                    table.sql, List(written), onConflict, List(ReadableColumns(table)))),
+            {Dump(row)}};
+}
+
+std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {
+    for (const auto& item : arguments.items()) {
+        if (std::ranges::find(function.parameters, item.key(), &Parameter::name) == function.parameters.end()) {
+            Refuse(fmt::format("unknown parameter \"{}\"", item.key()));
+        }
+    }
+    std::vector<const Parameter*> given;
+    for (const Parameter& parameter : function.parameters) {
+        if (arguments.contains(parameter.name)) {
+            given.push_back(&parameter);
+        } else if (!parameter.optional) {
+            Refuse(fmt::format("missing parameter \"{}\"", parameter.name));
+        }
+    }
+    return given;
+}
+
+/// Patterns for the call as {0} and the source of its arguments as {1}.
+std::string_view CallPattern(Function::Result result) {
+    switch (result) {
+        case Function::Result::Nothing: return "select 'null' from {1}, {0} result";
+        case Function::Result::Value: return "select coalesce(to_json({0}), 'null') from {1}";
+        case Function::Result::Values: return "select coalesce(json_agg(result), '[]') from {1}, {0} result";
+        case Function::Result::Rows:
+            return "select coalesce(json_agg(answer.*), '[]') from (select result.* from {1}, {0} result) answer";
+    }
+    throw std::logic_error("unknown kind of result");
+}
+
+}  // namespace
+
+Selection SelectStatement(const Table& table, const Json& body) {
+    RequireOnlyKeys(body, {"columns", "filters", "order", "limit"});
+    Columns columns = NamedColumns(table, ListField(body, "columns"));
+    if (columns.empty()) columns = ReadableColumns(table);
+
+    std::vector<std::string> parameters{std::to_string(RowLimit(Field(body, "limit")))};
+    Json lookUp = Json::object();
+    const std::string where = WhereClause(table, ListField(body, "filters"), parameters, lookUp);
+    const std::string query = fmt::format("select {} from {}{}{} limit $1", List(columns), table.sql, where,
+                                          OrderClause(table, Field(body, "order")));
+    return {{AsJsonArray(query), std::move(parameters)}, Dump(lookUp)};
+}
+
+Statement InsertStatement(const Table& table, const Json& body) {
+    RequireOnlyKeys(body, {"row"});
+    const Json& row = ObjectField(body, "row");
+    return WriteStatement(table, row, WrittenColumns(table, row), "");
+}
+
+Statement UpsertStatement(const Table& table, const Json& body) {
+    RequireOnlyKeys(body, {"row", "on_conflict"});
+    const Json& row = ObjectField(body, "row");
+    const Columns written = WrittenColumns(table, row);
+    Columns key = NamedColumns(table, ListField(body, "on_conflict"));
+    if (key.empty()) {
+        key = ColumnsThat(table, &Column::inPrimaryKey);
+        // A row that leaves its key to the table can only be new, and so needs no right to update.
+        const bool bringsKey =
+            std::ranges::any_of(key, [&](const Column* column) { return Contains(written, column); });
+        if (!bringsKey) return WriteStatement(table, row, written, "");
+    }
+    return WriteStatement(
+        table, row, written,
+        fmt::format("on conflict ({}) do update set {}", List(key), List(written, "{0} = excluded.{0}")));
+}
+
+Statement CallStatement(const Function& function, const Json& arguments) {
+    const std::vector<const Parameter*> given = GivenParameters(function, arguments);
+    const std::string call = fmt::format("{}({})", function.sql, List(given, "{0} => given.{0}"));
+    const std::string source = given.empty() ? "(select $1::json) given"
+                                             : fmt::format("json_to_record($1) given ({})", List(given, "{0} {1}"));
+    return {fmt::format(fmt::runtime(CallPattern(function.result)), call, source), {Dump(arguments)}};
+}
+
+}  // namespace server

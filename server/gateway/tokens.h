@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/gateway/store.h"
+
+namespace server {
+
+/// Signs and checks tokens. The key is the database's, so a token holds at every gateway and across restarts.
+class Tokens {
+public:
+    enum class Use { Access, Refresh };
+
+    static constexpr std::chrono::seconds kAccessLifetime = std::chrono::hours(1);
+    static constexpr std::chrono::seconds kRefreshLifetime = std::chrono::days(90);
+
+    explicit Tokens(Store& store);
+
+    std::string Issue(const std::string& userId, Use use) const;
+
+    /// The id of the token's user. Refuses a token that is forged, expired or meant for the other use.
+    std::string Verify(const std::string& token, Use use) const;
+
+private:
+    int64_t NowSeconds() const;
+
+    Store& store;
+    std::string key;
+};
+
+}  // namespace server

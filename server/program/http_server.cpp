@@ -1,0 +1,186 @@
+#include "server/program/http_server.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <list>
+#include <thread>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr std::chrono::seconds kTransferPatience{120};
+constexpr std::chrono::seconds kLingerPatience{2};
+constexpr std::chrono::milliseconds kAcceptPause{100};
+constexpr std::chrono::milliseconds kPumpPatience{200};
+constexpr size_t kMaxUnsentMessages = 256;
+constexpr size_t kDiscardBytes = 16 << 10;
+
+/// The WebSocket of one realtime client. All of it runs on the strand of its stream.
+class RealtimeSocket : public std::enable_shared_from_this<RealtimeSocket> {
+public:
+    explicit RealtimeSocket(beast::tcp_stream stream) : socket(std::move(stream)) {}
+
+    asio::awaitable<void> Serve(Gateway& gateway, HttpRequest upgrade) {
+        socket.next_layer().expires_never();
+        socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        socket.read_message_max(kMaxRealtimeBytes);
+        co_await socket.async_accept(upgrade, use_awaitable);
+
+        const auto session = gateway.OpenRealtime([this](std::string text) { Post(std::move(text)); });
+        beast::flat_buffer buffer;
+        while (true) {
+            co_await socket.async_read(buffer, use_awaitable);
+            session->Send(beast::buffers_to_string(buffer.data()));
+            buffer.clear();
+        }
+    }
+
+private:
+    void Post(std::string text) {
+        asio::post(socket.get_executor(),
+                   [self = shared_from_this(), text = std::move(text)]() mutable { self->Queue(std::move(text)); });
+    }
+
+    void Queue(std::string text) {
+        // A client that does not read must not fill our memory.
+        if (unsent.size() >= kMaxUnsentMessages) return socket.next_layer().close();
+        unsent.push_back(std::move(text));
+        if (unsent.size() == 1) WriteNext();
+    }
+
+    void WriteNext() {
+        socket.async_write(asio::buffer(unsent.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+            if (error) return;
+            self->unsent.pop_front();
+            if (!self->unsent.empty()) self->WriteNext();
+        });
+    }
+
+    websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket;
+    std::list<std::string> unsent;
+};
+
+Request ToRequest(HttpRequest& message) {
+    return {.method = message.method_string(),
+            .path = message.target(),
+            .authorization = message[http::field::authorization],
+            .clientKey = message["X-Client-Key"],
+            .body = std::move(message.body())};
+}
+
+asio::awaitable<void> Answer(beast::tcp_stream& stream, Response response, bool keepAlive) {
+    http::response<http::string_body> message;
+    message.result(response.status);
+    message.set(http::field::content_type, response.contentType);
+    message.keep_alive(keepAlive);
+    message.body() = std::move(response.body);
+    message.prepare_payload();
+    stream.expires_after(kTransferPatience);
+    co_await http::async_write(stream, message, use_awaitable);
+}
+
+asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, beast::error_code error) {
+    const bool isHttpError = error.category() == make_error_code(http::error::bad_method).category();
+    if (!isHttpError || error == http::error::end_of_stream) co_return;
+    const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+    const http::status status = tooLarge ? http::status::payload_too_large : http::status::bad_request;
+    co_await Answer(stream, ErrorResponse(static_cast<int>(status), "request", error.message()), false);
+
+    // Closing with unread input would reset the connection, and the client would never see the answer.
+    stream.socket().shutdown(tcp::socket::shutdown_send);
+    stream.expires_after(kLingerPatience);
+    std::vector<char> discarded(kDiscardBytes);
+    while (true) co_await stream.async_read_some(asio::buffer(discarded), use_awaitable);
+}
+
+/// Ends with an exception when the client goes away.
+asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
+    stream.socket().set_option(tcp::no_delay(true));
+    beast::flat_buffer buffer;
+    for (bool keepAlive = true; keepAlive;) {
+        http::request_parser<http::string_body> parser;
+        parser.body_limit(kMaxRequestBytes);
+        stream.expires_after(kTransferPatience);
+        beast::error_code error;
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+        if (error) co_return co_await RefuseUnreadable(stream, error);
+
+        HttpRequest message = parser.release();
+        if (websocket::is_upgrade(message) && message.target() == "/realtime") {
+            const auto socket = std::make_shared<RealtimeSocket>(std::move(stream));
+            co_return co_await socket->Serve(gateway, std::move(message));
+        }
+        keepAlive = message.keep_alive();
+        co_await Answer(stream, gateway.Handle(ToRequest(message)), keepAlive);
+    }
+}
+
+asio::awaitable<void> AcceptClients(Gateway& gateway, tcp::acceptor& acceptor) {
+    asio::steady_timer pause(acceptor.get_executor());
+    while (true) {
+        const asio::any_io_executor strand = asio::make_strand(acceptor.get_executor());
+        beast::error_code error;
+        tcp::socket socket = co_await acceptor.async_accept(strand, asio::redirect_error(use_awaitable, error));
+        if (error) {
+            // Most likely out of descriptors, which only time mends.
+            pause.expires_after(kAcceptPause);
+            co_await pause.async_wait(use_awaitable);
+        } else {
+            asio::co_spawn(strand, ServeClient(gateway, beast::tcp_stream(std::move(socket))), asio::detached);
+        }
+    }
+}
+
+}  // namespace
+
+struct HttpServer::State {
+    Gateway& gateway;
+    asio::io_context context;
+    tcp::acceptor acceptor{context};
+    asio::signal_set signals{context, SIGINT, SIGTERM};
+};
+
+HttpServer::HttpServer(Gateway& gateway, const std::string& address, uint16_t port) : state(new State{gateway}) {
+    state->acceptor = tcp::acceptor(state->context, {asio::ip::make_address(address), port});
+}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::Url() const {
+    const tcp::endpoint endpoint = state->acceptor.local_endpoint();
+    const std::string host = endpoint.address().to_string();
+    return fmt::format("http://{}:{}", endpoint.address().is_v6() ? "[" + host + "]" : host, endpoint.port());
+}
+
+void HttpServer::Run(int workers) {
+    state->signals.async_wait([this](beast::error_code, int) { Stop(); });
+    asio::co_spawn(state->context, AcceptClients(state->gateway, state->acceptor), asio::detached);
+
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < workers; ++i) threads.emplace_back([this] { state->context.run(); });
+    while (!state->context.stopped()) state->gateway.PumpRealtime(kPumpPatience);
+}
+
+void HttpServer::Stop() {
+    state->context.stop();
+}
+
+}  // namespace server

@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+
+#include "server/database/cluster.h"
+#include "server/database/setup.h"
+#include "server/program/hosting.h"
+#include "server/program/http_server.h"
+
+namespace server {
+namespace {
+
+struct Options {
+    std::string data;
+    std::string database;
+    std::string listen = "127.0.0.1:8470";
+    std::string clientKey;
+    int workers = 16;
+    bool local = false;
+    bool hosted = false;
+    std::vector<std::string> command;
+};
+
+/// The migrated database that the options name: a private cluster, or somebody else's PostgreSQL.
+class Database {
+public:
+    explicit Database(const Options& options) : url(options.database) {
+        if (!options.data.empty()) {
+            url = cluster.emplace(std::filesystem::path(options.data) / "database", Cluster::Keeping::Durable).Url();
+        }
+        Migrate(url, ShareFolder());
+    }
+
+    const std::string& Url() const { return url; }
+
+private:
+    std::optional<Cluster> cluster;
+    std::string url;
+};
+
+std::pair<std::string, uint16_t> AddressAndPort(const std::string& listen) {
+    const size_t colon = listen.rfind(':');
+    uint16_t port = 0;
+    if (colon == std::string::npos || !CLI::detail::lexical_cast(listen.substr(colon + 1), port)) {
+        throw std::runtime_error("--listen takes ADDRESS:PORT");
+    }
+    std::string address = listen.substr(0, colon);
+    std::erase_if(address, [](char c) { return c == '[' || c == ']'; });
+    return {address, port};
+}
+
+/// Every realtime client holds a socket.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void Serve(const Options& options) {
+    const auto [address, port] = AddressAndPort(options.listen);
+    std::optional<HostedServer> hosted;
+    if (options.hosted) hosted.emplace(options.data);
+    const Database database(options);
+    if (options.local) Seed(database.Url(), ShareFolder(), Rivals::With);
+
+    RaiseOpenFileLimit();
+    Gateway gateway({.database = database.Url(), .clientKey = options.clientKey});
+    HttpServer http(gateway, address, port);
+    fmt::print("{}\n", http.Url());
+    std::fflush(stdout);
+    std::jthread doorman;
+    if (hosted) doorman = hosted->Open(http.Url(), [&http] { http.Stop(); });
+    http.Run(options.workers);
+}
+
+void AddDatabaseOptions(CLI::App& command, Options& options) {
+    CLI::App* where = command.add_option_group("database")->require_option(1);
+    where->add_option("--data", options.data, "Folder of a private PostgreSQL, made if missing");
+    where->add_option("--database", options.database, "URL of any other PostgreSQL");
+    command.add_flag("--local", options.local, "For playing on this machine: seed the content, with rivals");
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    CLI::App app("The backend of Tollbrisk");
+    app.require_subcommand(1);
+
+    CLI::App* serve = app.add_subcommand("serve", "Migrate the database and run the gateway");
+    AddDatabaseOptions(*serve, options);
+    serve->add_option("--listen", options.listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
+    serve->add_option("--client-key", options.clientKey, "The key that games must send")
+        ->envname("TOLLBRISK_CLIENT_KEY");
+    serve->add_option("--workers", options.workers, "Requests handled at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    serve->add_flag("--hosted", options.hosted)->group("");
+
+    CLI::App* seed = app.add_subcommand("seed", "Migrate the database and load the content and the files");
+    AddDatabaseOptions(*seed, options);
+
+    CLI::App* host = app.add_subcommand("host", "Run a command with a local server, named in TOLLBRISK_SERVER");
+    host->add_option("--data", options.data, "The server's folder; commands with the same one share it")->required();
+    host->add_option("command", options.command, "After --: the command and its arguments")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    if (*host) return Host(std::filesystem::absolute(options.data), options.command);
+    if (*seed) Seed(Database(options).Url(), ShareFolder(), options.local ? Rivals::With : Rivals::Without);
+    if (*serve) Serve(options);
+    return 0;
+}
+
+}  // namespace
+}  // namespace server
+
+int main(int argc, char** argv) {
+    try {
+        return server::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tollbrisk-server: {}\n", error.what());
+        return 1;
+    }
+}
