@@ -31,5 +31,3 @@ BEGIN
     end_text := seed.date_text(ends);
 END
 $$;
-
-REVOKE ALL ON ALL FUNCTIONS IN SCHEMA seed FROM PUBLIC;
