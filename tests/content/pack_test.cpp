@@ -107,20 +107,22 @@ TEST(Content, PackingAgainTouchesOnlyWhatChanged) {
 }
 
 TEST(Content, NamesInCodeAndScreensMustExist) {
-    Project project({{"content/texts/a.tsv", kHeader + "ok\tb\tc\td\n"},
-                     {"content/art/icon/coin.svg", ""},
-                     {"content/sounds/click.score", ""},
-                     {"game/gift.cpp", R"(#include "icon/header.h"
+    Project project(
+        {{"content/texts/a.tsv", kHeader + "ok\tb\tc\td\n"},
+         {"content/art/icon/coin.svg", ""},
+         {"content/sounds/click.score", ""},
+         {"game/gift.cpp", R"(#include "icon/header.h"
                         hub.LocalizeSetup("ok"); hub.LocalizeSetup("step" + number); button.SetText("free");
                         // hub.LocalizeSetup("retired");
                         hub.LocalizeSetup(
-                            "lostText"); audio.Play("click"); audio.Play("lostSound");)"},
-                     {"screens/Gift.qml", R"(Dialog { tag: "ok"; titleTag: "lostTitle"; closeTag: ""
+                            "lostText"); audio->Play("click"); audio->Play("lostSound");)"},
+         {"screens/Gift.qml", R"(Dialog { tag: "ok"; titleTag: "lostTitle"; closeTag: ""; icon: "coin"; prizeIcon: "gem"
                         picture: on ? "icon/coin" : "icon/lost"; other: "icon/" + kind; type: "text/plain" })"}});
     CheckReferences(project.root, project.Load(), project.problems);
     EXPECT_THAT(project.problems.Lines(), ElementsAre("game/gift.cpp:5: there is no text \"lostText\"",
                                                       "game/gift.cpp:5: there is no sound \"lostSound\"",
                                                       "screens/Gift.qml:1: there is no text \"lostTitle\"",
+                                                      "screens/Gift.qml:1: there is no picture \"gem\"",
                                                       "screens/Gift.qml:2: there is no picture \"icon/lost\""));
 }
 

@@ -8,6 +8,7 @@ namespace content {
 namespace {
 
 constexpr auto kBlanks = " \t\r\n";
+constexpr std::string_view kMemberSigns = ".->";
 
 /// A string literal, with the name that introduces it.
 struct Literal {
@@ -25,7 +26,9 @@ std::string_view Lead(std::string_view before) {
     before = before.substr(0, before.find_last_not_of(kBlanks) + 1);
     if (!before.ends_with('(') && !before.ends_with(':')) return {};
     size_t start = before.size() - 1;
-    while (start > 0 && (IsNameCharacter(before[start - 1]) || before[start - 1] == '.')) --start;
+    while (start > 0 &&
+           (IsNameCharacter(before[start - 1]) || kMemberSigns.find(before[start - 1]) != kMemberSigns.npos))
+        --start;
     return before.substr(start);
 }
 
@@ -55,23 +58,27 @@ std::vector<Literal> WholeLiterals(std::string_view code) {
 }
 
 bool NamesText(std::string_view lead) {
-    const auto name = lead.substr(lead.find_last_of('.') + 1);
+    const auto name = lead.substr(lead.find_last_of(kMemberSigns) + 1);
     if (name == "imageTag:" || name == "serverTag:") return false;  // These name downloaded pictures.
     return name == "tag:" || name.ends_with("Tag:") || name == "LocalizeSetup(" || name == "SetupText(" ||
-           name == "Text(";
+           name == "Text(" || lead == "App.text(";
 }
 
 bool NamesSound(std::string_view lead) {
-    return lead == "sound:" || lead.ends_with("Sound:") || lead.ends_with("Sound(") || lead.ends_with("audio.Play(") ||
-           lead.ends_with("audio.Loop(");
+    return lead == "sound:" || lead.ends_with("Sound:") || lead.ends_with("Sound(") || lead.ends_with("audio->Play(") ||
+           lead.ends_with("audio->Loop(");
 }
 
-/// A picture's name is known by its form: a folder of the art and a name without extension.
-bool NamesPicture(const std::string& text, const fs::path& art) {
-    const size_t slash = text.find('/');
-    return slash != text.npos && slash > 0 && std::isalnum(static_cast<unsigned char>(text.back())) &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c == '/' || IsNameCharacter(c); }) &&
-           fs::is_directory(art / text.substr(0, slash));
+/// The picture that a literal names, or nothing. A path is known by its folder in the art; a screen may leave out
+/// the folder of an icon.
+std::string PictureName(const Literal& literal, const fs::path& art) {
+    const std::string& text = literal.text;
+    const auto allowed = [](char c) { return c == '/' || IsNameCharacter(c); };
+    if (!std::all_of(text.begin(), text.end(), allowed) || text.starts_with('/') || text.ends_with('/')) return {};
+    if (const size_t slash = text.find('/'); slash != text.npos) {
+        return fs::is_directory(art / text.substr(0, slash)) && !text.ends_with('_') ? text : "";
+    }
+    return literal.lead == "icon:" || literal.lead.ends_with("Icon:") ? "icon/" + text : "";
 }
 
 /// The kind of thing that the literal names in vain, or null.
@@ -80,8 +87,8 @@ const char* Missing(const Literal& literal, const Content& content) {
     const std::string& name = literal.text;
     if (NamesText(literal.lead)) return content.texts.Has(name) ? nullptr : "text";
     if (NamesSound(literal.lead)) return fs::exists(source / "sounds" / (name + ".score")) ? nullptr : "sound";
-    if (!NamesPicture(name, source / "art")) return nullptr;
-    return fs::exists(source / "art" / (name + ".svg")) ? nullptr : "picture";
+    const std::string picture = PictureName(literal, source / "art");
+    return picture.empty() || fs::exists(source / "art" / (picture + ".svg")) ? nullptr : "picture";
 }
 
 }  // namespace
