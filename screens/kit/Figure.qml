@@ -5,14 +5,18 @@ Caption {
     id: root
 
     property bool counts: false
-    property real running: widget.value
+    property real reached: widget.value
 
-    text: counting.running ? Math.round(running).toString().replace(/\B(?=(\d{3})+$)/g, ".") : widget.text
+    function grouped(number) {
+        return Math.round(number).toLocaleString(Qt.locale("en_US"), "f", 0).split(",").join(".");
+    }
+
+    text: counting.running ? grouped(reached) : widget.text
     size: 26
     color: "#fff8b0"
     footColor: "#ffbe1e"
 
-    Behavior on running  {
+    Behavior on reached  {
         enabled: root.counts && root.visible
         NumberAnimation {
             id: counting
