@@ -15,22 +15,21 @@ Item {
     width: size
     height: size
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: root.size * 0.26
-        border.width: Math.max(2, root.size * 0.04)
-        border.color: Theme.ink
+        edgeWidth: Math.max(2, root.size * 0.04)
         gradient: Shade {
             from: Theme.tones(root.tint).light
             to: Theme.tones(root.tint).main
         }
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: root.size * 0.1
         radius: root.size * 0.17
-        border.width: 1.5
-        border.color: Theme.tones(root.tint).dark
+        edgeWidth: 2
+        edge: Theme.tones(root.tint).dark
         gradient: Shade {
             from: "#c8f0ff"
             to: "#58aef5"

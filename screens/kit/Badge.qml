@@ -2,7 +2,7 @@ import QtQuick
 import Tollbrisk
 
 // A red dot with a count, or "!" when its widget has no text. It sits on its parent's upper corner.
-Rectangle {
+Plate {
     id: root
 
     property alias path: source.path
@@ -17,8 +17,7 @@ Rectangle {
     width: Math.max(height, label.width + 10)
     height: 28
     radius: 14
-    border.width: 2.5
-    border.color: Theme.ink
+    edgeWidth: 2.5
     gradient: Shade {
         from: Theme.tones(root.tint).light
         to: Theme.tones(root.tint).main

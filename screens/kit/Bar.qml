@@ -18,19 +18,19 @@ Item {
     Link {
         id: widget
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: height / 2
-        border.width: 3
-        border.color: Theme.ink
         gradient: Shade {
             from: "#24104a"
             to: "#4a2a80"
         }
     }
-    Rectangle {
+    Plate {
         anchors.left: parent.left
         anchors.leftMargin: 3
+        edge: Theme.tones(root.tint).dark
+        edgeWidth: 2
         y: 3
         visible: root.value > 0
         width: height + (root.width - 6 - height) * Math.min(1, root.value)

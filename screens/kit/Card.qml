@@ -15,12 +15,14 @@ Item {
         border.width: 2
         border.color: Qt.darker(root.tones.dark, 1.5)
     }
-    Rectangle {
-        x: 2
-        y: 2
-        width: root.width - 4
-        height: root.height - 8
-        radius: root.radius - 2
+    Plate {
+        x: 1
+        y: 1
+        width: root.width - 2
+        height: root.height - 6
+        radius: root.radius - 1
+        edge: root.tones.dark
+        edgeWidth: 2
         gradient: Shade {
             from: root.tones.light
             to: root.tones.main

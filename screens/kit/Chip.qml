@@ -1,7 +1,7 @@
 import QtQuick
 
 // A countdown, or another short note, on a dark tag.
-Rectangle {
+Plate {
     id: root
 
     property alias path: label.path
@@ -13,8 +13,7 @@ Rectangle {
     width: 138
     height: 32
     radius: height / 2
-    border.width: 2
-    border.color: Theme.ink
+    edgeWidth: 2
     gradient: Shade {
         from: "#2c1558"
         to: "#54229c"

@@ -14,6 +14,8 @@ Section {
     property real frameWidth: 490
     property alias spacing: column.spacing
     readonly property alias contentWidth: column.width
+    // What lies freely over the whole page: effects, a hand, a loading cover.
+    property alias overlay: above.data
     default property alias content: column.data
 
     path: "@"
@@ -37,13 +39,12 @@ Section {
             border: 4
             lip: 8
         }
-        Rectangle {
+        Plate {
             anchors.fill: parent
             anchors.margins: 17
             anchors.bottomMargin: 24
             radius: 24
-            border.width: 3
-            border.color: Theme.tones(root.tint).dark
+            edge: Theme.tones(root.tint).dark
             gradient: Shade {
                 from: "#fffaea"
                 to: "#fbe2b0"
@@ -91,5 +92,10 @@ Section {
         PopIn {
             target: frame
         }
+    }
+    Item {
+        id: above
+
+        anchors.fill: parent
     }
 }

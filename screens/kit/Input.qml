@@ -2,7 +2,7 @@ import QtQuick
 import Tollbrisk
 
 // A field to type in. `tag` names the hint that it shows while empty; a taller field wraps.
-Rectangle {
+Plate {
     id: root
 
     property alias path: widget.path
@@ -16,8 +16,7 @@ Rectangle {
     width: 360
     height: 54
     radius: 14
-    border.width: 3
-    border.color: field.activeFocus ? Theme.tones("purple").main : "#b9824a"
+    edge: field.activeFocus ? Theme.tones("purple").main : "#b9824a"
     gradient: Shade {
         from: "#f4ead8"
         to: widget.enabled ? "white" : "#ddd5c8"

@@ -15,12 +15,10 @@ Item {
     height: 40
     onAmountChanged: bump.restart()
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.leftMargin: root.height * 0.3
         radius: height / 2
-        border.width: 3
-        border.color: Theme.ink
         gradient: Shade {
             from: "#24104a"
             to: "#54229c"

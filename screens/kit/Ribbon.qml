@@ -17,7 +17,7 @@ Item {
 
         Picture {
             x: modelData > 0 ? 0 : root.width
-            y: root.height * 0.2
+            y: root.height * 0.3
             width: root.height
             height: root.height * 0.8
             name: "kit/ribbon_tail"

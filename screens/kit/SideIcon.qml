@@ -23,14 +23,13 @@ TapArea {
         lip: 3
         tint: "gold"
     }
-    Rectangle {
+    Plate {
         x: 11
         y: 8
         width: 50
         height: 50
         radius: 25
-        border.width: 2
-        border.color: Theme.ink
+        edgeWidth: 2
         gradient: Shade {
             from: Theme.tones(root.tint).dark
             to: Theme.tones(root.tint).light

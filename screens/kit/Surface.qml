@@ -29,29 +29,28 @@ Item {
         border.color: Theme.ink
         border.width: root.border
     }
-    Rectangle {
+    Plate {
         id: face
 
-        x: root.border
-        y: root.border + root.drop
-        width: root.width - 2 * root.border
-        height: root.height - 2 * root.border - root.lip
-        radius: root.radius - root.border
+        x: root.border - 1
+        y: root.border - 1 + root.drop
+        width: root.width - 2 * x
+        height: root.height - 2 * x - root.lip
+        radius: root.radius - x
+        edge: Qt.darker(root.tones.dark, 1.25)
+        edgeWidth: 2
         gradient: Shade {
             from: root.tones.light
             to: root.tones.main
         }
 
         Rectangle {
-            x: Math.max(4, Math.min(parent.radius, parent.height / 2) * 0.4)
-            y: 3
+            x: Math.max(5, Math.min(parent.radius, parent.height / 2) * 0.4)
+            y: 4
             width: parent.width - 2 * x
-            height: Math.min(parent.height * 0.44, 30)
+            height: Math.min(parent.height * 0.4, 26)
             radius: parent.radius * 0.8
-            gradient: Shade {
-                from: "#90ffffff"
-                to: "#18ffffff"
-            }
+            color: "#48ffffff"
         }
     }
 }
