@@ -7,6 +7,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/random.h"
 #include "game/core/numbers.h"
 #include "game/core/texts.h"
 
@@ -167,6 +168,16 @@ std::string FixRevengeStringFormat(std::string_view text) {
 
 std::string RemoveSpace(std::string_view text) {
     return Replace(text, "-", "");
+}
+
+std::vector<int> RandList(engine::Random& random, int count) {
+    std::vector<int> order(std::max(count, 0));
+    for (int next = 0; next < count; ++next) {
+        const int place = random.Range(0, next + 1);
+        order[next] = order[place];
+        order[place] = next;
+    }
+    return order;
 }
 
 std::string SetStoreType(int type) {

@@ -9,6 +9,10 @@
 #include "game/core/dates.h"
 #include "game/core/language.h"
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 
 /// Whether an amount says " Million" or " M".
@@ -62,6 +66,9 @@ std::string FixRevengeStringFormat(std::string_view text);
 
 /// Removes every "-"; spaces stay.
 std::string RemoveSpace(std::string_view text);
+
+/// The numbers from 0 to count - 1 in a random order.
+std::vector<int> RandList(engine::Random& random, int count);
 
 /// The name of a store number ("pStore"); empty for an unknown one.
 std::string SetStoreType(int type);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/completion.h"
+#include "game/core/backend/backend_error.h"
+#include "game/core/backend/query.h"
+#include "game/core/record.h"
+
+namespace engine {
+class Runtime;
+class Transport;
+}  // namespace engine
+
+namespace game {
+
+class Realtime;
+
+/// An account of the backend.
+struct BackendUser {
+    RECORD(BackendUser,
+        Column(std::string, Id, "id"),
+        Column(std::string, Email, "email"),
+        Column(Json, Metadata, "metadata"),
+        Column(std::vector<Json>, Identities, "identities"))
+};
+
+/// A signed-in account and its tokens, which never go to the log.
+struct BackendSession {
+    RECORD(BackendSession,
+        Column(std::string, AccessToken, "access_token"),
+        Column(std::string, RefreshToken, "refresh_token"),
+        Column(int, ExpiresIn, "expires_in"),
+        Column(BackendUser, User, "user"))
+};
+
+/// The game's side of the backend: accounts, tables, server functions, the file store and the realtime connection.
+/// It keeps the session's token fresh. Every task throws BackendError, and JsonError for an unfit answer.
+class BackendClient {
+public:
+    BackendClient(engine::Runtime& runtime, std::string baseUrl, std::string clientKey);
+    ~BackendClient();
+
+    /// Throws when tokens would travel in the clear: the address must be HTTPS, or this machine.
+    void CheckAddress() const;
+
+    /// Makes an account, without signing in to it.
+    engine::Task<BackendUser> SignUp(std::string email, std::string password);
+    engine::Task<BackendUser> SignIn(std::string email, std::string password);
+    /// Stores the members of `metadata` in the account's own.
+    engine::Task<BackendUser> UpdateUser(Json metadata);
+    /// Null while nobody is signed in.
+    const BackendUser* CurrentUser() const { return session ? &session->User : nullptr; }
+    /// Empty while nobody is signed in.
+    std::string UserId() const { return session ? session->User.Id : ""; }
+
+    template <Record Row>
+    Query<Row> From() {
+        return Query<Row>(*this);
+    }
+
+    /// Calls a server function and gives its answer as JSON text: `Rpc("use_code", {{"p_code", code}})`.
+    engine::Task<std::string> Rpc(const std::string& name, Json parameters = Json::Object({})) {
+        return Send("POST", "/function/" + name, parameters.Dump());
+    }
+    /// The same, read as a record, a list of them, an optional, a plain value or Json. Null gives T's default.
+    template <class T>
+    engine::Task<T> Rpc(const std::string& name, Json parameters = Json::Object({})) {
+        return Post<T>("/function/" + name, std::move(parameters));
+    }
+
+    /// The bytes of a stored file. Features go through StorageDownloader.
+    engine::Task<std::string> Download(const std::string& bucket, const std::string& path) {
+        return Send("GET", "/storage/" + bucket + "/" + path, "");
+    }
+
+    game::Realtime& Realtime() { return *realtime; }
+
+    /// Any other request of the signed-in user.
+    template <class T>
+    engine::Task<T> Post(std::string path, Json body) {
+        co_return FromJson<T>(co_await Send("POST", std::move(path), body.Dump()));
+    }
+
+private:
+    engine::Task<std::string> Send(std::string method, std::string path, std::string body);
+    engine::Task<std::string> SendOnce(std::string method, std::string path, std::string body, std::string token);
+    engine::Task<BackendSession> Authenticate(std::string path, Json credentials);
+    std::string AccessToken() const { return session ? session->AccessToken : ""; }
+    void Adopt(BackendSession fresh);
+    engine::Completion<bool> Refresh();
+    engine::Task<> RunRefresh(engine::Completion<bool> done);
+
+    engine::Transport& transport;
+    const std::string baseUrl;
+    const std::string clientKey;
+    std::optional<BackendSession> session;
+    std::unique_ptr<game::Realtime> realtime;
+    std::optional<engine::Completion<bool>> refreshing;
+    engine::TaskHandle refreshTimer;
+    engine::TaskGroup tasks;
+};
+
+/// Whether a call was refused because its access token had run out.
+bool IsExpiredToken(const BackendError& error);
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/core/backend/main_leader_board_manager.h"
+
+#include "game/core/backend/backend_client.h"
+#include "game/core/device_info.h"
+#include "game/core/enum_names.h"
+#include "game/core/game.h"
+#include "game/core/save/main_save_data.h"
+
+namespace game {
+namespace {
+
+constexpr auto ScoreMethodNames = NamesOf<ScoreMethod>("max", "sum", "last");
+constexpr int ShortestBoardId = 3;
+constexpr int ReadAttempts = 4;
+constexpr auto ReadPause = 750ms;
+
+}  // namespace
+
+MainLeaderBoardManager::MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime)
+    : game(game), serverTime(std::move(serverTime)), log(game.runtime) {}
+
+engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string leaderBoardId, int64_t score,
+                                                                ScoreMethod method) {
+    if (Utf16Length(leaderBoardId) < ShortestBoardId) {
+        log("Submit Score Error To Null LeaderBoard Id ");
+        co_return SubmitOutcome::NotCounted;
+    }
+    // Without a network nothing is sent, so that the caller knows for certain that it still owes the score.
+    if (!game.Device().IsOnline()) {
+        log("Submit Score Error : no network");
+        co_return SubmitOutcome::NotCounted;
+    }
+    const MainSaveData& save = game.Save();
+    const Json parameters{{"p_leaderboard_id", leaderBoardId},
+                          {"p_score", score},
+                          {"p_score_time", serverTime().ToString()},
+                          {"p_update_type", ScoreMethodNames.Name(method)},
+                          {"p_user_data", LeaderboardUserData{save.VillageName, save.AvatarIndex, save.UserVipType}},
+                          {"p_user_id", game.Client().UserId()}};
+    log("Submit Score , id : {}", leaderBoardId);
+    try {
+        const std::string answer = co_await game.Client().Rpc("submit_score", parameters);
+        log("Submit Score answer : {}", answer);
+        co_return SubmitOutcome::Accepted;
+    } catch (const BackendError& error) {
+        log("Submit Score Error : {}", error.what());
+        co_return error.kind == BackendError::Kind::Network ? SubmitOutcome::Unknown : SubmitOutcome::NotCounted;
+    }
+}
+
+engine::Task<std::optional<MainLeaderBoardManager::Rows>> MainLeaderBoardManager::GetTopLeaderBoard(
+    std::string leaderboardId, int count) {
+    log("Call Get LeaderBoard , id : {}", leaderboardId);
+    co_return co_await ReadStandings(
+        "get_leaderboard_with_user",
+        {{"p_leaderboard_id", leaderboardId}, {"p_uid", game.Client().UserId()}, {"p_limit", count}});
+}
+
+engine::Task<std::optional<LeaderboardScoreWithRank>> MainLeaderBoardManager::GetUserLeaderBoardRow(
+    std::string leaderBoardId) {
+    log("Call Get User LeaderBoard Row , id : {}", leaderBoardId);
+    const auto rows = co_await ReadStandings(
+        "get_user_leaderboard_row", {{"p_leaderboard_id", leaderBoardId}, {"p_user_id", game.Client().UserId()}});
+    if (!rows) co_return std::nullopt;
+    if (rows->empty()) {
+        log(" -=-=-=-=-=> No user data found in the leaderboard.");
+        co_return std::nullopt;
+    }
+    log("User rank : {} , score : {}", rows->front().Ranking, rows->front().Score);
+    co_return rows->front();
+}
+
+engine::Task<std::optional<MainLeaderBoardManager::Winners>> MainLeaderBoardManager::PickRandomWinner(
+    std::string leaderBoardId, int topN, int winnerCount) {
+    log("Call Lottery Func , leaderBoardId : {} , topN : {} ,  winnerCount: {}", leaderBoardId, topN, winnerCount);
+    const auto winners = co_await ReadWithRetry<LeaderboardLotteryResult>(
+        "pick_random_winner",
+        {{"p_leaderboard_id", leaderBoardId}, {"p_top_n", topN}, {"p_winner_count", winnerCount}});
+    if (!winners) co_return std::nullopt;
+    if (winners->empty()) {
+        log(" -=-=-=-=-=> No Lottery winners returned.");
+        co_return std::nullopt;
+    }
+    for (const LeaderboardLotteryResult& winner : *winners) {
+        log("Lottery winner : {} , score : {} , {}", winner.WinnerUserId, winner.WinnerScore, winner.WinnerUserData);
+    }
+    co_return winners;
+}
+
+template <class Row>
+engine::Task<std::optional<std::vector<Row>>> MainLeaderBoardManager::ReadWithRetry(std::string function,
+                                                                                    Json parameters) {
+    for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
+        if (attempt > 1) co_await engine::RealTime(ReadPause);
+        try {
+            auto rows = co_await game.Client().Rpc<std::optional<std::vector<Row>>>(function, parameters);
+            if (!rows) continue;
+            log("{} gave {} rows", function, rows->size());
+            co_return rows;
+        } catch (const std::exception& error) {
+            log("{} failed, attempt {} : {}", function, attempt, error.what());
+        }
+    }
+    co_return std::nullopt;
+}
+
+engine::Task<std::optional<MainLeaderBoardManager::Rows>> MainLeaderBoardManager::ReadStandings(std::string function,
+                                                                                                Json parameters) {
+    auto rows = co_await ReadWithRetry<LeaderboardScoreWithRank>(std::move(function), std::move(parameters));
+    if (!rows) co_return std::nullopt;
+    for (LeaderboardScoreWithRank& row : *rows) {
+        const auto shown = LeaderboardUserData::FromText(row.UserData);
+        row.Username = shown.Username;
+        row.AvatarIndex = shown.AvatarIndex;
+        row.VipLevel = shown.VipLevel;
+        row.IsMe = ToLower(row.UserId) == game.Client().UserId();
+    }
+    co_return rows;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/task.h"
+#include "game/core/logger.h"
+#include "game/core/rows/leaderboard_rows.h"
+
+namespace game {
+
+class Game;
+
+/// How a new score combines with the stored one: the higher stays, they add up, or the new one replaces it.
+enum class ScoreMethod { Max, Sum, Last };
+
+enum class SubmitOutcome {
+    Accepted,
+    /// The score was certainly not counted, and may be sent again.
+    NotCounted,
+    /// The answer was lost. Sending a Sum again could count it twice.
+    Unknown
+};
+
+/// The gateway to every ranked board. None of its tasks throws; a read gives none after four failed attempts.
+class MainLeaderBoardManager {
+public:
+    using Rows = std::vector<LeaderboardScoreWithRank>;
+    using Winners = std::vector<LeaderboardLotteryResult>;
+
+    MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime);
+
+    /// Sends the score once, with the player's present name, avatar and level.
+    engine::Task<SubmitOutcome> SubmitScore(std::string leaderBoardId, int64_t score, ScoreMethod method);
+    /// The top `count` rows, and after them the player's own when it lies below.
+    engine::Task<std::optional<Rows>> GetTopLeaderBoard(std::string leaderboardId, int count);
+    /// Also none when the player is not on the board.
+    engine::Task<std::optional<LeaderboardScoreWithRank>> GetUserLeaderBoardRow(std::string leaderBoardId);
+    /// The winners of the board's lottery; also none while there are none.
+    engine::Task<std::optional<Winners>> PickRandomWinner(std::string leaderBoardId, int topN, int winnerCount);
+
+private:
+    template <class Row>
+    engine::Task<std::optional<std::vector<Row>>> ReadWithRetry(std::string function, Json parameters);
+    engine::Task<std::optional<Rows>> ReadStandings(std::string function, Json parameters);
+
+    Game& game;
+    std::function<DateTime()> serverTime;
+    Logger log;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/core/backend/backend_client.h"
+#include "game/core/logger.h"
+#include "game/core/rows/account_rows.h"
+#include "game/core/rows/save_rows.h"
+
+namespace game {
+
+class Game;
+
+/// What came of reading the player's server save. Only NoRow allows a new save to be made in its place.
+struct SaveLookup {
+    enum class Outcome { Found, NoRow, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    UserSave row;
+};
+
+/// Signs the device in to its account, and wraps the few account and save calls. None of its tasks throws.
+class SupabaseManager {
+public:
+    explicit SupabaseManager(Game& game);
+
+    /// Begins the sign-in, and after it the realtime connection. Does nothing while the device is signed in or
+    /// signing in, so calling it again is the way to retry.
+    void Start();
+    /// Start, then waits until the sign-in has ended either way. Gives loginState.
+    engine::Task<bool> SignedIn();
+    engine::Task<> SignInOrSignUpWithDeviceId();
+
+    engine::Task<SaveLookup> LoadUserGameData();
+    /// Stores the row as the signed-in user's. Gives whether it was stored.
+    engine::Task<bool> SaveUserGameData(UserSave row);
+    engine::Task<> EventInsert(GameEvent row);
+    /// Both set the account's display name.
+    engine::Task<> SetName(std::string villageName);
+    engine::Task<> UpdateUserDisplayName(std::string name);
+
+    /// Null before the sign-in.
+    const BackendUser* CurrentSupabaseUser() const { return SupabaseClient.CurrentUser(); }
+
+    BackendClient SupabaseClient;
+    /// The player's profile row as the backend last returned it.
+    std::optional<UserData> CurrentUserData;
+    bool loginState = false;
+    /// The backend has refused the sign-in because the account is banned.
+    bool banState = false;
+
+private:
+    engine::Task<> InitializeSupabase(engine::Completion<bool> signInEnded);
+    engine::Task<bool> SignInDevice();
+    engine::Task<> LogServerSave();
+    engine::Task<> UpsertSave(UserSave row);
+    engine::Task<bool> TryConnectRealtimeWithRetry();
+    engine::Task<> StartFallbackPolling();
+    std::string RequireUserId() const;
+
+    Game& game;
+    Logger log;
+    /// Read once: a take-over changes the identity for the next start, not for this one.
+    const std::string deviceSecret;
+    std::optional<engine::Completion<bool>> firstSignIn;
+    engine::TaskHandle startUp;
+    engine::TaskGroup tasks;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/core/language.h"
+#include "game/core/logger.h"
+#include "game/core/mire_utility.h"
+
+namespace game {
+
+/// The texts of the display language by tag. While it lives, the labels on the screens get theirs from it too.
+class LocalizeManager {
+public:
+    /// Stores the language in "pLanguage" and reads its file from the package.
+    LocalizeManager(engine::Runtime& runtime, Language language);
+    LocalizeManager(const LocalizeManager&) = delete;
+    ~LocalizeManager();
+
+    /// Empty when there is no such tag.
+    std::string SetupText(std::string_view itemTag) const;
+
+    /// The text of a tag with its "{0}", "{1}" and so on filled in. Throws when it names an argument not given.
+    template <class... Args>
+    std::string Format(std::string_view itemTag, const Args&... args) const {
+        return fmt::vformat(SetupText(itemTag), fmt::make_format_args(args...));
+    }
+
+    /// "1.5 Million" or "1.5 M" in the display language.
+    std::string AmountStr(int64_t amount, UnitWords words) const {
+        return MireUtility::AmountStr(amount, words, languageType);
+    }
+
+    Language LanguageType() const { return languageType; }
+    bool IsPersian() const { return languageType == Language::Persian; }
+    /// Changes the language number until the next start. The texts that are loaded stay.
+    void SetupLanguageType(Language type);
+
+private:
+    void ReadTexts();
+
+    engine::Runtime& runtime;
+    Logger log;
+    Language languageType;
+    std::map<std::string, std::string, std::less<>> localizeTagDictionary;
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/core/save/save_data_manager.h"
+
+#include "engine/runtime.h"
+#include "game/core/backend/supabase_manager.h"
+#include "game/core/game.h"
+#include "game/core/mire_utility.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/save_summaries.h"
+
+namespace game {
+namespace {
+
+constexpr auto LocalWritePeriod = 1s;
+/// The stored setting "pSaveTime" counts the wait before a server save in these.
+constexpr auto WaitUnit = 5s;
+constexpr int DefaultSaveTime = 6;
+constexpr auto StatisticsPause = 5s;
+constexpr int KeptRevengeIds = 10;
+constexpr int KeptGiftCodes = 5;
+
+}  // namespace
+
+SaveDataManager::SaveDataManager(engine::Scene& scene, Game& game, std::function<DateTime()> serverTime)
+    : Component(scene, "SaveDataManager"), game(game), serverTime(std::move(serverTime)) {}
+
+void SaveDataManager::OnAwake() {
+    Log("Save Data , userName : {}", game.Save().VillageName);
+    saveTimeConfig = runtime.prefs.GetInt("pSaveTime", DefaultSaveTime);
+    // A component that woke earlier may already have forced a save, or stopped all saving.
+    if (saveEnableState && !cycle.Running()) cycle = Start(SaveProcess(saveTimeConfig));
+}
+
+void SaveDataManager::OnStart() {
+    Start(RepeatSaveEncrypt());
+}
+
+void SaveDataManager::OnPause(bool paused) {
+    // The system may end a paused app without another word.
+    if (paused) SaveDataNew();
+}
+
+void SaveDataManager::OnDestroy() {
+    Log("main save encrypted  Save Disable saveBool ");
+    StopSaving();
+}
+
+void SaveDataManager::SaveDataNew() {
+    if (!saveEnableState) return;
+    MainSaveData& save = game.Save();
+    if (save == lastWritten) return;
+    save.RevengeData = MireUtility::TrimIdList(save.RevengeData, KeptRevengeIds);
+    save.GiftCodeData = MireUtility::TrimIdList(save.GiftCodeData, KeptGiftCodes);
+    if (game.SaveFile().SaveData(save)) lastWritten = save;
+}
+
+void SaveDataManager::ForceSave() {
+    Log("🔥 Force Save Requested");
+    if (!saveEnableState) return Log("⏸ Save Enable State, False ...");
+    if (cycle.Running()) {
+        Log("⚠ Previous save cancelled!");
+        cycle.Cancel();
+        Log("⚠ Save process cancelled!");
+    }
+    cycle = Start(SaveProcess(1));
+}
+
+void SaveDataManager::StopSaving() {
+    saveEnableState = false;
+    CancelTasks();
+}
+
+engine::Task<> SaveDataManager::RepeatSaveEncrypt() {
+    while (saveEnableState) {
+        co_await engine::RealTime(LocalWritePeriod);
+        SaveDataNew();
+    }
+}
+
+engine::Task<> SaveDataManager::SaveProcess(int firstWaitUnits) {
+    const auto uploadEnded = [this] { return !upload.Running(); };
+    for (int units = firstWaitUnits;; units = saveTimeConfig) {
+        Log("⌛ Waiting {} seconds before save...", (units * WaitUnit).count());
+        co_await engine::RealTime(units * WaitUnit);
+        Log("💾 Call Save DataProcess");
+        // An upload outlasts a cancelled cycle. Waiting for it keeps an older save from arriving after a newer one.
+        co_await engine::Until(uploadEnded);
+        upload = Start(SetupUserSaveSupabase());
+        co_await engine::Until(uploadEnded);
+        co_await engine::RealTime(StatisticsPause);
+        Start(SaveUserSortableData());
+    }
+}
+
+engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
+    MainSaveData& save = game.Save();
+    Log("🚀 Setup User Save Supabase : {}", save.VillageName);
+    const DateTime now = serverTime();
+    save.Store = runtime.prefs.GetInt("pStore");
+    save.Version = game.VersionText();
+    save.saveTimeDate = now.ToString();
+    const bool stored = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
+    Log("{}", stored ? "✅ Save Supabase Successful" : "❌ Save Supabase Error");
+}
+
+engine::Task<> SaveDataManager::SaveUserSortableData() {
+    try {
+        UserSortableData row = StatisticsRow(game.Save(), serverTime());
+        row.UserId = game.Client().UserId();
+        const auto stored = co_await game.Client().From<UserSortableData>().Upsert(row);
+        Log("✅ Supabase sortable data upserted , {}", stored.at(0).CardTotal);
+    } catch (const std::exception& error) {
+        Log("Failed to save Supabase sortable data: {}", error.what());
+    }
+}
+
+}  // namespace game

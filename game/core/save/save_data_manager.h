@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene.h"
+#include "game/core/dates.h"
+#include "game/core/save/main_save_data.h"
+
+namespace game {
+
+class Game;
+
+/// Keeps the save record safe while the main scene runs: in the local file every second, and on the server in a
+/// slower cycle of the save row, a pause, and the statistics row.
+class SaveDataManager : public engine::Component {
+public:
+    SaveDataManager(engine::Scene& scene, Game& game, std::function<DateTime()> serverTime);
+
+    /// Writes the local file now, if the record has changed.
+    void SaveDataNew();
+    /// Restarts the server cycle with its shortest wait. Requests that follow each other closely send one row.
+    void ForceSave();
+    /// Ends all saving for the life of the scene, also what is already waiting: the account plays elsewhere now.
+    void StopSaving();
+
+    void OnAwake() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveDataNew(); }
+    void OnDestroy() override;
+
+private:
+    engine::Task<> RepeatSaveEncrypt();
+    engine::Task<> SaveProcess(int firstWaitUnits);
+    engine::Task<> SetupUserSaveSupabase();
+    engine::Task<> SaveUserSortableData();
+
+    Game& game;
+    std::function<DateTime()> serverTime;
+    int saveTimeConfig = 0;
+    bool saveEnableState = true;
+    std::optional<MainSaveData> lastWritten;
+    engine::TaskHandle cycle;
+    engine::TaskHandle upload;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/core/enum_names.h"
+#include "game/core/language.h"
+#include "game/core/record.h"
+
+namespace game {
+
+/// The store channel that a build is made for.
+enum class MarketType { Myket, CafeBazaar, GooglePlay, ZarinPal, Ios, IosZarinPal };
+
+inline constexpr auto MarketTypeNames =
+    NamesOf<MarketType>("Myket", "CafeBazaar", "GooglePlay", "ZarinPal", "Ios", "IosZarinPal");
+
+/// The ids under which one edition of the game is known to the outside services.
+struct ServiceIds {
+    RECORD(ServiceIds,
+        Field(std::string, analyticsKey),
+        Field(std::string, pushAppId))
+};
+
+/// What is fixed for a build, from "settings.json" in the package. The host may override any of it.
+struct Settings {
+    RECORD(Settings,
+        Field(float, version),
+        Field(std::string, marketType),
+        Field(Language, firstLanguage),  // the display language outside Iran's time zone
+        Field(std::string, supabaseUrl),
+        Field(std::string, supabaseKey),
+        Field(int, testAccountState),  // above 0, the device signs in to a further account of that number
+        Field(std::string, encryptionKey),
+        Field(ServiceIds, persianServices),
+        Field(ServiceIds, worldServices))
+
+    /// Throws when the file is missing or malformed.
+    static Settings Load(const std::filesystem::path& package);
+
+    /// Throws when marketType names no channel.
+    MarketType Market() const;
+    /// These follow the build's language, not the device's.
+    const ServiceIds& Services() const { return firstLanguage == Language::Persian ? persianServices : worldServices; }
+};
+
+}  // namespace game
