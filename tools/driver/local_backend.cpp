@@ -1,0 +1,14 @@
+#include "tools/driver/local_backend.h"
+
+#include "server/database/setup.h"
+
+namespace driver {
+
+LocalBackend::LocalBackend(harness::Template contents)
+    : database(contents), gateway({.database = database.Url(), .clock = [this] { return now; }}) {}
+
+void LocalBackend::Reseed() {
+    server::Seed(database.Url(), server::ShareFolder(), server::Rivals::With, now);
+}
+
+}  // namespace driver

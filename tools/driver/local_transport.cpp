@@ -1,0 +1,81 @@
+#include "tools/driver/local_transport.h"
+
+#include "tools/driver/local_backend.h"
+
+namespace driver {
+namespace {
+
+server::Request ForGateway(const engine::HttpRequest& request) {
+    const size_t host = request.url.find("//") + 2;
+    server::Request result{
+        .method = request.method, .path = request.url.substr(request.url.find('/', host)), .body = request.body};
+    for (const auto& [name, value] : request.headers) {
+        if (name == "Authorization") result.authorization = value;
+        if (name == "X-Client-Key") result.clientKey = value;
+    }
+    return result;
+}
+
+}  // namespace
+
+class LocalTransport::LocalSocket : public engine::Socket {
+public:
+    LocalSocket(LocalTransport& transport, engine::Clock& clock)
+        : transport(transport), session(transport.backend.Gateway().OpenRealtime()), tasks(clock) {
+        tasks.Start(Listen());
+    }
+
+    void Send(std::string text) override { session->Send(text); }
+
+private:
+    engine::Task<> Listen() {
+        while (transport.Connected()) {
+            for (std::string& text : session->Poll()) Deliver(std::move(text));
+            co_await engine::RealTime(250ms);
+        }
+        Lose();
+    }
+
+    LocalTransport& transport;
+    std::unique_ptr<server::RealtimeSession> session;
+    engine::TaskGroup tasks;
+};
+
+void LocalTransport::Spoil(Fault fault, std::string pathPart, int times) {
+    plans.push_back({fault, std::move(pathPart), times});
+}
+
+engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outgoing) {
+    const server::Request request = ForGateway(outgoing);
+    const std::optional<Fault> fault = TakeFault(request.path);
+
+    co_await engine::RealTime(latency);
+    if (!Connected() || fault == Fault::Drop) throw engine::NetworkError("no connection");
+    if (fault == Fault::Repeat) backend.Gateway().Handle(request);
+    server::Response response = backend.Gateway().Handle(request);
+
+    co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
+    if (fault == Fault::Lose) throw engine::NetworkError("no answer");
+    co_return engine::HttpResponse{response.status, std::move(response.body)};
+}
+
+engine::Task<std::unique_ptr<engine::Socket>> LocalTransport::Connect(std::string) {
+    co_await engine::RealTime(latency);
+    if (!Connected() || !clock) throw engine::NetworkError("no connection");
+    co_return std::make_unique<LocalSocket>(*this, *clock);
+}
+
+bool LocalTransport::Connected() const {
+    return online && backend.running;
+}
+
+std::optional<LocalTransport::Fault> LocalTransport::TakeFault(const std::string& path) {
+    for (Plan& plan : plans) {
+        if (plan.times == 0 || path.find(plan.pathPart) == std::string::npos) continue;
+        --plan.times;
+        return plan.fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace driver
