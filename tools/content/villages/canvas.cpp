@@ -89,7 +89,7 @@ void Canvas::Fade(std::string_view path, Rgb top, Rgb bottom) {
 }
 
 void Canvas::Glow(Point centre, double rx, double ry, Rgb colour, double opacity) {
-    const auto stops = fmt::format(R"(><stop offset=".3" stop-color="{0}" stop-opacity="{1:.2}"/>)"
+    const auto stops = fmt::format(R"(cx=".5" cy=".5" r=".5"><stop offset=".3" stop-color="{0}" stop-opacity="{1:.2}"/>)"
                                    R"(<stop offset="1" stop-color="{0}" stop-opacity="0"/>)",
                                    Hex(colour), opacity);
     body += fmt::format(R"(<path d="{}" fill="{}"/>)", Ellipse(centre, rx, ry), Gradient("radialGradient", stops));

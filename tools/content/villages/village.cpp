@@ -7,10 +7,10 @@
 namespace content::villages {
 namespace {
 
-constexpr std::array<double, kLevels> kGrowth{0.8, 0.88, 0.95, 1};
+constexpr std::array<double, kLevels> kGrowth{0.88, 0.92, 0.96, 1};
 constexpr int kMachineWidth = 440, kMachineHeight = 480;
 constexpr double kSilhouette = 6;
-constexpr double kSootShare = 0.33;
+constexpr double kSootShare = 0.27;
 
 void SetColours(Palette& palette, const Step& step) {
     for (const auto& [name, value] : step.options) {
@@ -43,6 +43,7 @@ void DrawRuin(Painter& painter, const Village& village) {
 Palette BasePalette(const Library& library) {
     Palette palette;
     SetColours(palette, library.Get("palette", "base"));
+    SetColours(palette, library.Get("palette", "map"));
     return palette;
 }
 
@@ -78,9 +79,9 @@ Village::Village(const Library& library, size_t number)
     const auto places = Points(layout.Get("plots"));
     if (choice.size() < kBuildings || places.size() != kBuildings)
         throw std::runtime_error(entry.heading.origin + ": needs five buildings and five plots");
+    std::ranges::copy(places, plots.begin());
     for (size_t i = 0; i < kBuildings; ++i) {
         buildings[i] = &library.Get("building", choice[(i + visit * (choice.size() - 1)) % choice.size()]);
-        plots[i] = places[i];
     }
 }
 
@@ -93,13 +94,13 @@ std::string DrawBuilding(const Village& village, int building, int level, bool d
     if (damaged) painter.palette.lamps["glass"] = kInk;
     canvas.Placed(At(kBuildingFoot, kGrowth.at(size_t(level - 1))), [&] {
         canvas.Glow({10, -4}, 60 + 11 * level, 36, kInk, damaged ? 0.75 : 0.42);
+        const auto& garnish = village.theme.Get("garnish").arguments;
+        const double side = building % 2 == 0 ? 1 : -1;
+        if (level == 2 || level == 3) painter.Put(garnish.at(size_t(building) % garnish.size()), At({-70 * side, 2}, 0.9));
         canvas.Silhouetted(kSilhouette, [&] {
             painter.Put(village.buildings.at(size_t(building))->heading.Word(0), At({}, 1, damaged ? 3 : 0));
         });
         if (damaged) return DrawRuin(painter, village);
-        const auto& garnish = village.theme.Get("garnish");
-        const double side = building % 2 == 0 ? 1 : -1;
-        if (level >= 3) painter.Put(garnish.Word(size_t(building) % garnish.arguments.size()), At({-74 * side, -20}, 0.8));
         if (level == kLevels) painter.Put("finished", At({}, side));
     });
     return canvas.Svg();
@@ -116,6 +117,7 @@ std::string DrawMachine(const Village& village) {
     Painter painter(village.library, canvas, village.spotlit);
     painter.palette.daylight = kWhite;
     painter.Put("machine", At({0, kMachineHeight}));
+    canvas.Silhouetted(5, [&] { painter.Put("machine.trim", At({})); });
     canvas.Silhouetted(5, [&] { painter.Put(village.Themed("crest"), At({kMachineWidth / 2.0, 404})); });
     return canvas.Svg();
 }
@@ -125,7 +127,7 @@ std::string DrawIcon(const Village& village, bool locked) {
     Painter painter(village.library, canvas, village.spotlit);
     painter.palette.grey = locked;
     const auto& props = village.theme.Get("props");
-    canvas.Placed(At({kIconSize / 2.0, 58}), [&] {
+    canvas.Placed(At(kIconFoot), [&] {
         canvas.Silhouetted(5, [&] { painter.Put("isle", At({})); });
         painter.Put(props.Word(0), At({-60, 4}, 0.6));
         painter.Put(props.Word(1), At({62, 2}, 0.55));

@@ -13,6 +13,7 @@ constexpr int kBuildingSize = 240;
 /// Where a building touches the ground, from the bottom left of its picture.
 constexpr Point kBuildingFoot{120, 42};
 constexpr int kIconSize = 200;
+constexpr Point kIconFoot{100, 60};
 
 /// One village of the list, with its theme, light and layout looked up.
 struct Village {
