@@ -1,6 +1,7 @@
 #include "tools/content/features/features.h"
 
 #include "tools/content/sound/sounds.h"
+#include "tools/content/villages/bundles.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ std::vector<Feature> Features() {
     return {
         {"configuration", nullptr, CheckConfigCatalogue},
         {"sounds", nullptr, CheckScores},
+        {"villages", GenerateVillages, nullptr},
     };
 }
 

@@ -33,7 +33,7 @@ public:
         std::ranges::stable_sort(props, std::greater{}, [](const Prop& prop) { return prop.foot.y; });
         for (const Prop& prop : props) painter.Put(prop.name, At(prop.foot, prop.scale));
         Scenery("near", 0);
-        Across(village.light.Get("air").Word(0), 0);
+        if (outdoors) Across(village.light.Get("air").Word(0), 0);
         return canvas.Svg();
     }
 
@@ -70,7 +70,8 @@ private:
             for (size_t k = 0; k + 2 < knots.size(); k += 2)
                 for (int i = 0; i < 10; ++i) {
                     const double t = i / 10.0;
-                    points.push_back(Between(Between(knots[k], knots[k + 1], t), Between(knots[k + 1], knots[k + 2], t), t));
+                    points.push_back(
+                        Between(Between(knots[k], knots[k + 1], t), Between(knots[k + 1], knots[k + 2], t), t));
                 }
             path += Polyline(points);
             road.insert(road.end(), points.begin(), points.end());
@@ -79,7 +80,8 @@ private:
         canvas.Stroke(path, village.palette("ground-"), 42, 0.45 * opacity);
         canvas.Stroke(path, village.palette("road-"), 34, opacity);
         canvas.Stroke(path, village.palette("road"), 29, opacity);
-        for (const Point& point : road) painter.Put(Own("paving"), At(point + Point{Random(-7, 7), Random(-5, 5)}, Random(0.7, 1.1)));
+        for (const Point& point : road)
+            painter.Put(Own("paving"), At(point + Point{Random(-7, 7), Random(-5, 5)}, Random(0.7, 1.1)));
     }
 
     bool IsFree(Point foot, double room) const {
@@ -87,10 +89,15 @@ private:
             return std::hypot((foot.x - centre.x) / rx, (foot.y - centre.y) / ry) < 1;
         };
         // Tall scenery also keeps away from the front of a plot, which it would reach into.
-        const auto onPlot = [&](Point plot) { return within(plot, 84 + room, 34 + room) || within(plot - Point{0, room}, 70 + room, 30 + room * 1.4); };
+        const auto onPlot = [&](Point plot) {
+            return within(plot, 84 + room, 34 + room) || within(plot - Point{0, room}, 70 + room, 30 + room * 1.4);
+        };
         return std::ranges::none_of(village.plots, onPlot) &&
-               std::ranges::none_of(road, [&](Point point) { return within(point, 16 + room * 0.7, 16 + room * 0.7); }) &&
-               std::ranges::none_of(props, [&](const Prop& prop) { return within(prop.foot, (room + prop.room) * 0.8, (room + prop.room) * 0.6); });
+               std::ranges::none_of(road,
+                                    [&](Point point) { return within(point, 16 + room * 0.7, 16 + room * 0.7); }) &&
+               std::ranges::none_of(props, [&](const Prop& prop) {
+                   return within(prop.foot, (room + prop.room) * 0.8, (room + prop.room) * 0.6);
+               });
     }
 
     void Scatter(std::string_view list, size_t count, double room) {

@@ -67,7 +67,8 @@ void FillMapPack(Bundle& bundle, const Library& library, size_t pack) {
                   {"iconSize", kIconSize},
                   {"way", AddPicture(bundle, "way", DrawWay(library))}};
     for (size_t i = 0; i < kStrips; ++i)
-        manifest["strips"].push_back(AddPicture(bundle, fmt::format("strip{}", i), DrawStrip(library, pack * kStrips + i)));
+        manifest["strips"].push_back(
+            AddPicture(bundle, fmt::format("strip{}", i), DrawStrip(library, pack * kStrips + i)));
     for (size_t i = 0; i < kVillagesPerPack; ++i) {
         const size_t number = pack * kVillagesPerPack + i;
         const bool exists = number < library.Villages().size();
@@ -77,7 +78,8 @@ void FillMapPack(Bundle& bundle, const Library& library, size_t pack) {
         manifest["mapSprite"].push_back(AddPicture(bundle, fmt::format("icon{}", i), icon(false)));
         manifest["lockedSprite"].push_back(AddPicture(bundle, fmt::format("icon{}_locked", i), icon(true)));
         const Point corner = MapStop(i) - kIconFoot;
-        json stop{{"x", std::lround(corner.x)}, {"y", long(kStrips) * kStripHeight - kIconSize - std::lround(corner.y)}};
+        json stop{{"x", std::lround(corner.x)},
+                  {"y", long(kStrips) * kStripHeight - kIconSize - std::lround(corner.y)}};
         if (exists) stop["names"] = ToJson(library.Villages()[number].names);
         manifest["stops"].push_back(stop);
     }

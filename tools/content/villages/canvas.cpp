@@ -84,14 +84,16 @@ void Canvas::Stroke(std::string_view path, Rgb colour, double thickness, double 
 }
 
 void Canvas::Fade(std::string_view path, Rgb top, Rgb bottom) {
-    const auto paint = Gradient("linearGradient", R"(x1="0" y1="1" x2="0" y2="0">)" + Stop("0", top) + Stop("1", bottom));
+    const auto paint =
+        Gradient("linearGradient", R"(x1="0" y1="1" x2="0" y2="0">)" + Stop("0", top) + Stop("1", bottom));
     body += fmt::format(R"(<path d="{}" fill="{}"/>)", path, paint);
 }
 
 void Canvas::Glow(Point centre, double rx, double ry, Rgb colour, double opacity) {
-    const auto stops = fmt::format(R"(cx=".5" cy=".5" r=".5"><stop offset=".3" stop-color="{0}" stop-opacity="{1:.2}"/>)"
-                                   R"(<stop offset="1" stop-color="{0}" stop-opacity="0"/>)",
-                                   Hex(colour), opacity);
+    const auto stops =
+        fmt::format(R"(cx=".5" cy=".5" r=".5"><stop offset=".3" stop-color="{0}" stop-opacity="{1:.2}"/>)"
+                    R"(<stop offset="1" stop-color="{0}" stop-opacity="0"/>)",
+                    Hex(colour), opacity);
     body += fmt::format(R"(<path d="{}" fill="{}"/>)", Ellipse(centre, rx, ry), Gradient("radialGradient", stops));
 }
 
@@ -113,7 +115,8 @@ void Canvas::Silhouetted(double thickness, const std::function<void()>& draw) {
     std::string before = std::exchange(body, {});
     std::string outer = std::exchange(silhouette, {});
     draw();
-    before += fmt::format(R"(<g fill="none" stroke="{}" stroke-width="{}">{}</g>{})", Hex(kInk), thickness, silhouette, body);
+    before +=
+        fmt::format(R"(<g fill="none" stroke="{}" stroke-width="{}">{}</g>{})", Hex(kInk), thickness, silhouette, body);
     body = std::move(before);
     silhouette = std::move(outer);
 }
@@ -131,7 +134,8 @@ std::string Canvas::Paint(Rgb colour, Finish finish) {
         return Stop("0", Lighter(colour, light)) + Stop(".45", colour) + Stop("1", Darker(colour, shade));
     };
     if (finish == Finish::Ball) return Gradient("radialGradient", R"(cx=".36" cy=".72" r=".78">)" + stops(0.42, 0.45));
-    if (finish == Finish::Round) return Gradient("linearGradient", R"(x1="0" y1=".6" x2="1" y2=".4">)" + stops(0.3, 0.25));
+    if (finish == Finish::Round)
+        return Gradient("linearGradient", R"(x1="0" y1=".6" x2="1" y2=".4">)" + stops(0.3, 0.25));
     return Gradient("linearGradient", R"(x1=".3" y1="1" x2=".6" y2="0">)" + stops(0.3, 0.24));
 }
 

@@ -14,10 +14,18 @@ struct Point {
     double x = 0, y = 0;
 };
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-inline Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
-inline Point Between(Point a, Point b, double share) { return a + (b - a) * share; }
+inline Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Point operator*(Point a, double factor) {
+    return {a.x * factor, a.y * factor};
+}
+inline Point Between(Point a, Point b, double share) {
+    return a + (b - a) * share;
+}
 
 /// Takes a drawing's own axes and origin to their place in the picture.
 struct Placement {

@@ -12,8 +12,9 @@ namespace {
 constexpr int kMaxNesting = 8;
 
 constexpr std::pair<std::string_view, Form> kForms[] = {
-    {"box", Form::Box},     {"gable", Form::Gable}, {"roof", Form::Roof},     {"cyl", Form::Cylinder}, {"dome", Form::Dome},
-    {"onion", Form::Onion}, {"spire", Form::Spire}, {"barrel", Form::Barrel}, {"bowl", Form::Bowl},    {"cone", Form::Cylinder}};
+    {"box", Form::Box},   {"gable", Form::Gable},  {"roof", Form::Roof},   {"cyl", Form::Cylinder},
+    {"dome", Form::Dome}, {"onion", Form::Onion},  {"spire", Form::Spire}, {"barrel", Form::Barrel},
+    {"bowl", Form::Bowl}, {"cone", Form::Cylinder}};
 constexpr std::pair<std::string_view, Texture> kTextures[] = {
     {"brick", Texture::Brick}, {"plank", Texture::Plank}, {"rib", Texture::Rib}, {"tile", Texture::Tile}};
 
@@ -124,7 +125,8 @@ void Painter::RunPut(const Step& step, const Placement& placement, double scale)
 void Painter::RunOnWall(const Step& step, const Solid& wall) {
     for (const double above : Numbers(step.Word(2)))
         for (const double along : Numbers(step.Word(1)))
-            RunPut(step, step.verb == "side" ? wall.OnSide(along, above) : wall.OnFront(along, above), step.Number(3, 1));
+            RunPut(step, step.verb == "side" ? wall.OnSide(along, above) : wall.OnFront(along, above),
+                   step.Number(3, 1));
 }
 
 /// Balls that melt into one outline: foliage, clouds, cream.
@@ -173,14 +175,16 @@ void Painter::DrawSolid(const Solid& solid) {
         largest = solid.width * solid.height;
         heart = solid.foot + Point{0, solid.height * 0.7};
     }
-    const bool pointed = solid.taper == 0 || solid.form == Form::Dome || solid.form == Form::Onion || solid.form == Form::Spire;
+    const bool pointed =
+        solid.taper == 0 || solid.form == Form::Dome || solid.form == Form::Onion || solid.form == Form::Spire;
     const bool roof = solid.IsRoof() || (pointed && solid.foot.y > 12);
     Solid centred = solid;
     centred.foot = {};
     canvas.Placed(At(solid.foot, 1, roof ? (solid.foot.x < 0 ? 9 : -9) : 0), [&] {
         centred.Draw(canvas);
         const double above = solid.height * (roof ? 0.35 : 0.55), scale = std::min(1.3, size / 36);
-        const Placement wall = solid.form == Form::Gable ? centred.OnSide(0, above) : centred.OnFront(-solid.width * 0.12, above);
+        const Placement wall =
+            solid.form == Form::Gable ? centred.OnSide(0, above) : centred.OnFront(-solid.width * 0.12, above);
         Put(roof ? "hole" : "crack", {wall.origin, wall.across * scale, wall.up * scale});
     });
 }

@@ -61,7 +61,8 @@ void DrawCourses(Canvas& canvas, const Surface& surface, Rgb colour, Texture tex
         for (int column = 0; column < columns && texture != Texture::Plank; ++column) {
             const double u = (column + (row % 2) * 0.5) / columns;
             if (u > 0) joints += Polyline({surface.at(u, bottom), surface.at(u, top)});
-            if ((row * 3 + column * 2) % 5 == 0) lights += surface.Patch(u, std::min(1.0, u + 1.0 / columns), bottom, top);
+            if ((row * 3 + column * 2) % 5 == 0)
+                lights += surface.Patch(u, std::min(1.0, u + 1.0 / columns), bottom, top);
         }
     }
     if (!lights.empty()) canvas.Flat(lights, Lighter(colour, 0.6), 0.35);
@@ -122,8 +123,10 @@ void DrawPitched(Canvas& canvas, const Solid& roof) {
                 Finish::Panel);
     const Rgb wall = Darker(roof.top.value_or(roof.colour), endOn ? 0 : kSideShade);
     canvas.Body(Polygon({at(-span, length, 0), at(span, length, 0), at(0, length, roof.height)}), wall, Finish::Matt);
-    canvas.Stroke(Polyline({at(6 - span, length, -3), at(0, length, roof.height - 9), at(span - 6, length, -3)}), kShade, 7, 0.2);
-    DrawFace(canvas, roof, {at(eave, -end, low), at(eave, end, low), at(0, end, high), at(0, -end, high)}, endOn ? 0.06 : 0);
+    canvas.Stroke(Polyline({at(6 - span, length, -3), at(0, length, roof.height - 9), at(span - 6, length, -3)}),
+                  kShade, 7, 0.2);
+    DrawFace(canvas, roof, {at(eave, -end, low), at(eave, end, low), at(0, end, high), at(0, -end, high)},
+             endOn ? 0.06 : 0);
     canvas.Tube(Polyline({at(0, -end, high), at(0, end, high)}), Lighter(roof.colour, 0.15), 4);
     canvas.Tube(Polyline({at(-eave, end, low), at(0, end, high), at(eave, end, low), at(eave, -end, low)}),
                 Darker(roof.colour, 0.12), 4.5);
@@ -134,12 +137,13 @@ double Radius(const Solid& solid, double t) {
     t = std::clamp(t, 0.0, 1.0);
     const double base = solid.width / 2;
     switch (solid.form) {
-    case Form::Dome: return base * std::sqrt(1 - t * t);
-    case Form::Onion: return base * (0.8 * (1 - t) + 0.62 * std::sin(kPi * std::min(1.0, t * 1.25)) * (1 - t * t * 1.2));
-    case Form::Spire: return base * (0.7 * (1 - t) * (1 - t) + 0.3 * (1 - t));
-    case Form::Barrel: return base * (0.78 + 0.22 * std::sin(kPi * t));
-    case Form::Bowl: return base * (0.35 + 0.65 * std::sqrt(t * (2 - t)));
-    default: return base * (1 + (solid.taper - 1) * t);
+        case Form::Dome: return base * std::sqrt(1 - t * t);
+        case Form::Onion:
+            return base * (0.8 * (1 - t) + 0.62 * std::sin(kPi * std::min(1.0, t * 1.25)) * (1 - t * t * 1.2));
+        case Form::Spire: return base * (0.7 * (1 - t) * (1 - t) + 0.3 * (1 - t));
+        case Form::Barrel: return base * (0.78 + 0.22 * std::sin(kPi * t));
+        case Form::Bowl: return base * (0.35 + 0.65 * std::sqrt(t * (2 - t)));
+        default: return base * (1 + (solid.taper - 1) * t);
     }
 }
 
@@ -201,7 +205,8 @@ void Solid::DrawBattlements(Canvas& canvas) const {
         for (int column = 0; column <= columns; ++column)
             for (int row = 0; row <= rows; ++row)
                 if (column % columns == 0 || row % rows == 0)
-                    feet.push_back(Project(*this, across * column / columns - across / 2, away * row / rows - away / 2, height));
+                    feet.push_back(
+                        Project(*this, across * column / columns - across / 2, away * row / rows - away / 2, height));
     }
     std::ranges::stable_sort(feet, std::greater{}, &Point::y);
     for (const Point& place : feet) DrawBox(canvas, {Form::Box, place, kMerlon, kMerlon, kMerlon, 1, colour});

@@ -27,8 +27,9 @@ void SetColours(Palette& palette, const Block& block) {
 /// How many earlier villages have the same theme.
 size_t EarlierVisits(const Library& library, size_t number) {
     const auto& all = library.Villages();
-    return size_t(std::count_if(all.begin(), all.begin() + long(number),
-                                [&](const Block& other) { return other.heading.Word(0) == all[number].heading.Word(0); }));
+    return size_t(std::count_if(all.begin(), all.begin() + long(number), [&](const Block& other) {
+        return other.heading.Word(0) == all[number].heading.Word(0);
+    }));
 }
 
 void DrawRuin(Painter& painter, const Village& village) {
@@ -96,7 +97,8 @@ std::string DrawBuilding(const Village& village, int building, int level, bool d
         canvas.Glow({10, -4}, 60 + 11 * level, 36, kInk, damaged ? 0.75 : 0.42);
         const auto& garnish = village.theme.Get("garnish").arguments;
         const double side = building % 2 == 0 ? 1 : -1;
-        if (level == 2 || level == 3) painter.Put(garnish.at(size_t(building) % garnish.size()), At({-70 * side, 2}, 0.9));
+        if (level == 2 || level == 3)
+            painter.Put(garnish.at(size_t(building) % garnish.size()), At({-70 * side, 2}, 0.9));
         canvas.Silhouetted(kSilhouette, [&] {
             painter.Put(village.buildings.at(size_t(building))->heading.Word(0), At({}, 1, damaged ? 3 : 0));
         });
