@@ -1,5 +1,7 @@
 #include "server/gateway/tokens.h"
 
+#include <openssl/crypto.h>
+
 #include <jwt/jwt.hpp>
 
 #include "server/gateway/refusal.h"
@@ -8,24 +10,27 @@ namespace server {
 namespace {
 
 constexpr const char* kAlgorithm = "HS256";
-constexpr size_t kMaxTokenBytes = 1024;
 
 std::string NameOf(Tokens::Use use) {
     return use == Tokens::Use::Access ? "access" : "refresh";
 }
 
-/// The claims of a token that bears our signature, or null.
-nlohmann::json SignedClaims(const std::string& token, const std::string& key) {
-    using namespace jwt::params;
-    if (token.size() > kMaxTokenBytes) return nullptr;
-    try {
-        // The library would judge expiry by the system's clock; the leeway leaves that to us.
-        return jwt::decode(token, algorithms({kAlgorithm}), secret(key), verify(true), leeway(UINT32_MAX))
-            .payload()
-            .create_json_obj();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+// The library parses a token before it checks it, and its parser is not safe on arbitrary bytes. So the signature is
+// checked first, in constant time, and only tokens of our own making are ever decoded.
+bool IsSignedWith(std::string_view token, const std::string& key) {
+    const size_t dot = token.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const auto [mac, error] = jwt::HMACSign<jwt::algo::HS256>::sign(key, token.substr(0, dot));
+    std::string expected = jwt::base64_encode(mac.data(), mac.size());
+    expected.resize(jwt::base64_uri_encode(expected.data(), expected.size()));
+    const std::string_view given = token.substr(dot + 1);
+    return !error && given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+nlohmann::json ClaimsOf(const std::string& token) {
+    return jwt::decode(token, jwt::params::algorithms({kAlgorithm}), jwt::params::verify(false))
+        .payload()
+        .create_json_obj();
 }
 
 }  // namespace
@@ -43,9 +48,9 @@ std::string Tokens::Issue(const std::string& userId, Use use) const {
 }
 
 std::string Tokens::Verify(const std::string& token, Use use) const {
-    const nlohmann::json claims = SignedClaims(token, key);
-    if (!claims.is_object() || claims.value("use", "") != NameOf(use))
-        throw Refusal(Status::Unauthorized, "invalid JWT");
+    if (!IsSignedWith(token, key)) throw Refusal(Status::Unauthorized, "invalid JWT");
+    const nlohmann::json claims = ClaimsOf(token);
+    if (claims.at("use") != NameOf(use)) throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
     if (claims.at("exp").get<int64_t>() <= NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
     return claims.at("sub");
 }

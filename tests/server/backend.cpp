@@ -1,0 +1,93 @@
+#include "tests/server/backend.h"
+
+#include <atomic>
+#include <thread>
+
+#include "server/database/connection.h"
+
+namespace tests {
+namespace {
+
+Player PlayerOf(const Json& session) {
+    return {session.at("user").at("id"), session.at("access_token"), session.at("refresh_token")};
+}
+
+}  // namespace
+
+Json Reply::Value() const {
+    EXPECT_TRUE(Ok()) << *this;
+    return body;
+}
+
+std::ostream& operator<<(std::ostream& out, const Reply& reply) {
+    return out << reply.status << ' ' << reply.body;
+}
+
+Json Backend::Credentials(const std::string& name) {
+    return {{"email", name + "@device.invalid"}, {"password", "the long secret of " + name}};
+}
+
+Player Backend::SignUp(const std::string& name) {
+    return PlayerOf(Post({}, "/auth/sign-up", Credentials(name)).Value());
+}
+
+void Backend::Renew(Player& player) {
+    player = PlayerOf(Post({}, "/auth/refresh", {{"refresh_token", player.refreshToken}}).Value());
+}
+
+Reply Backend::Post(const Player& player, const std::string& path, const Json& body) {
+    const server::Response response =
+        gateway.Handle({.method = "POST",
+                        .path = path,
+                        .authorization = player.token.empty() ? "" : "Bearer " + player.token,
+                        .body = body.dump()});
+    return {response.status, Json::parse(response.body)};
+}
+
+Reply Backend::Call(const Player& player, const std::string& function, const Json& arguments) {
+    return Post(player, "/function/" + function, arguments);
+}
+
+Reply Backend::Select(const Player& player, const std::string& table, const Json& query) {
+    return Post(player, "/table/" + table + "/select", query);
+}
+
+Reply Backend::Insert(const Player& player, const std::string& table, const Json& row) {
+    return Post(player, "/table/" + table + "/insert", {{"row", row}});
+}
+
+Reply Backend::Upsert(const Player& player, const std::string& table, const Json& row, const Json& onConflict) {
+    return Post(player, "/table/" + table + "/upsert", {{"row", row}, {"on_conflict", onConflict}});
+}
+
+std::vector<Reply> Backend::Race(const std::string& table, int count, const std::function<Reply(int)>& request) {
+    std::vector<Reply> replies(count);
+    std::atomic<int> finished = 0;
+    {
+        std::vector<std::jthread> threads;
+        server::Connection barrier(database.Url());
+        barrier.RunScript("begin; lock table " + table + " in share mode");
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([&, i] {
+                replies[i] = request(i);
+                ++finished;
+            });
+        }
+        const std::string waiting =
+            "select count(*) from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'";
+        while (std::stoi(Sql(waiting)) + finished < count) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return replies;
+}
+
+Json Column(const Json& rows, const std::string& key) {
+    Json values = Json::array();
+    for (const Json& row : rows) values.push_back(row.at(key));
+    return values;
+}
+
+Json Where(const std::string& column, const Json& value) {
+    return {{"filters", Json::array({{{"column", column}, {"op", "eq"}, {"value", value}}})}};
+}
+
+}  // namespace tests

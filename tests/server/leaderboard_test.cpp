@@ -1,0 +1,106 @@
+#include "tests/server/backend.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Leaderboard : public BackendTest {
+protected:
+    Reply Submit(const Player& player, int64_t score, const std::string& method) {
+        return Call(player, "submit_score",
+                    {{"p_leaderboard_id", "top-1"},
+                     {"p_score", score},
+                     {"p_score_time", "01/07/2030 09:00:00"},
+                     {"p_update_type", method},
+                     {"p_user_data", {{"username", "آنا"}}},
+                     {"p_user_id", player.id}});
+    }
+
+    Json Top(const Player& player, int limit) {
+        return Call(player, "get_leaderboard_with_user",
+                    {{"p_leaderboard_id", "top-1"}, {"p_uid", player.id}, {"p_limit", limit}})
+            .Value();
+    }
+
+    Json Own(const Player& player) {
+        return Call(player, "get_user_leaderboard_row", {{"p_leaderboard_id", "top-1"}, {"p_user_id", player.id}})
+            .Value();
+    }
+
+    Reply Draw() {
+        return Call(ann, "pick_random_winner",
+                    {{"p_leaderboard_id", "top-1"}, {"p_top_n", 99}, {"p_winner_count", 99}});
+    }
+};
+
+TEST_F(Leaderboard, ScoresCombineByTheirMethod) {
+    EXPECT_EQ(Top(ann, 5), Json::array());
+    EXPECT_EQ(Own(ann), Json::array());
+    const std::tuple<const char*, int64_t, int64_t> steps[] = {
+        {"sum", 10, 10}, {"max", 7, 10}, {"max", 12, 12}, {"sum", 5'000'000'000, 5'000'000'012}, {"last", 3, 3}};
+    for (const auto& [method, score, stored] : steps) {
+        Submit(ann, score, method).Value();
+        EXPECT_EQ(Own(ann).at(0)["score"], stored);
+    }
+    EXPECT_EQ(Submit(ann, 1, "min").status, 400);
+    EXPECT_EQ(Submit(ann, INT64_MAX, "sum").status, 400);
+    const Json row = Own(ann).at(0);
+    EXPECT_EQ(row["try_count"], 5);
+    EXPECT_EQ(Json::parse(row["user_data"].get<std::string>())["username"], "آنا");
+}
+
+TEST_F(Leaderboard, TheEarlierScoreWinsATieAndTheOwnRowFollowsTheTop) {
+    const Player cat = SignUp("cat");
+    Submit(ann, 1, "max");
+    Submit(bob, 5, "max");
+    Submit(ann, 5, "max");
+    Submit(bob, 2, "max");
+    Submit(cat, 4, "max");
+    EXPECT_EQ(Column(Top(ann, 2), "user_id"), Json::array({bob.id, ann.id}));
+    EXPECT_EQ(Column(Top(cat, 1), "ranking"), Json({1, 3}));
+    EXPECT_EQ(Own(ann).at(0)["ranking"], 2);
+}
+
+TEST_F(Leaderboard, RanksFromBandsEqualAPlainSortAfterAnyChange) {
+    Sql(R"(select setseed(0.5);
+           insert into leaderboard_scores (leaderboard_id, user_id, score)
+           select 'top-' || n % 2, n, (2 ^ (random() * (n % 5) * 15))::bigint - 3 from generate_series(1, 1500) n;
+           update leaderboard_scores set score = score / 2 + 250 where user_id like '%3';
+           update leaderboard_scores set score = 9223372036854775807 where user_id like '%77';
+           delete from leaderboard_scores where user_id like '%5')");
+    EXPECT_EQ(Sql(R"(select count(*) from (
+                         select private.rank_of(s) as fast,
+                                row_number() over (partition by leaderboard_id order by score desc, reached) as plain
+                         from leaderboard_scores s) ranks where fast <> plain)"),
+              "0");
+}
+
+TEST_F(Leaderboard, SumsAtTheSameMomentAllCount) {
+    for (const Reply& reply :
+         Race("leaderboard_scores", 6, [&](int i) { return Submit(i % 2 ? ann : bob, 100, "sum"); })) {
+        EXPECT_TRUE(reply.Ok()) << reply;
+    }
+    EXPECT_EQ(Column(Top(ann, 5), "score"), Json({300, 300}));
+    EXPECT_EQ(Sql("select sum(players) from private.score_bands"), "2");
+}
+
+TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnItsOwnTerms) {
+    Sql("select private.record_score('top-1', n::text, n, 'max', '{}') from generate_series(1, 50) n");
+    EXPECT_EQ(Draw().Value(), Json::array());
+    Sql("insert into private.lotteries values ('top-1', app_now() + '10 minutes', 5, 3)");
+    EXPECT_EQ(Draw().Value(), Json::array());
+
+    now += 10min;
+    const std::vector<Reply> draws = Race("leaderboard_lottery_results", 4, [&](int) { return Draw(); });
+    const Json winners = draws[0].Value();
+    ASSERT_EQ(winners.size(), 3u);
+    for (const Json& winner : winners) EXPECT_GT(winner["winner_score"], 45);
+    for (const Reply& draw : draws) EXPECT_EQ(draw.Value(), winners);
+
+    Submit(ann, 1000, "max");
+    EXPECT_EQ(Draw().Value(), winners);
+}
+
+}  // namespace
+}  // namespace tests
