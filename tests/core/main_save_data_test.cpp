@@ -1,0 +1,68 @@
+#include "game/core/save/main_save_data.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/save/save_summaries.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(MainSaveData, KeepsItsStoredFormat) {
+    const std::string text = MainSaveData().ToJson();
+    EXPECT_THAT(text, testing::StartsWith(R"({"saveTimeDate":"","uId":"","phone":"","mail":"","chMg":0,"puOp":0,)"));
+    EXPECT_THAT(text, HasSubstr(R"("CurrentCoin":54000,"CurrentElixir":"25",)"));
+    EXPECT_THAT(text, HasSubstr(R"("buildsLevelList":[0,0,0,0,0],)"));
+    EXPECT_THAT(text, HasSubstr(R"("setComplete":[],)"));
+    EXPECT_EQ(std::ranges::count(text, ':'), 372);
+}
+
+TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {
+    MainSaveData expected;
+    expected.duelLat = 5'000'000'000;
+    EXPECT_EQ(MainSaveData::FromJson(R"({"duelLat":5000000000,"fromTheFuture":[1]})"), expected);
+    EXPECT_EQ(MainSaveData::FromJson(expected.ToJson()), expected);
+    for (const char* text : {"", "null", "[]", R"({"uId":"a")", R"({"GameOpen":"often"})"}) {
+        EXPECT_ANY_THROW(MainSaveData::FromJson(text)) << text;
+    }
+}
+
+TEST(MainSaveData, RepairsListsAtTheFrontAndNeverPadsTheCollectedSets) {
+    MainSaveData save = MainSaveData::FromJson(
+        R"({"buildsLevelList":[1,2,3,4,5,6,7],"buildsRepairList":[7,8],"missionScoreList":[],"setComplete":[4]})");
+    save.FixListSizes();
+    EXPECT_THAT(save.buildsLevelList, ElementsAre(3, 4, 5, 6, 7));
+    EXPECT_THAT(save.buildsRepairList, ElementsAre(0, 0, 0, 7, 8));
+    EXPECT_EQ(save.missionScoreList, std::vector<int64_t>(11));
+    EXPECT_THAT(save.setComplete, ElementsAre(4));
+}
+
+TEST(MainSaveData, GivesFieldsByName) {
+    MainSaveData save;
+    for (const auto& [name, value] :
+         {std::pair{"CurrentCoin", "-7"}, {"CurrentElixir", "30"}, {"VillageName", "[a b"}, {"setComplete", "[1,2]"}}) {
+        save.SetField(name, value);
+        EXPECT_EQ(save.GetField(name), value);
+    }
+    EXPECT_EQ(save.CurrentCoin, -7);
+    EXPECT_ANY_THROW(save.SetField("CurrentCoin", "many"));
+    EXPECT_ANY_THROW(save.GetField("currentCoin"));
+}
+
+TEST(StatisticsRow, SumsUpTheSave) {
+    const auto save = MainSaveData::FromJson(R"({"CurrentElixir":"1234","buildsLevelList":[4,4,3,0,0],"BuyCount":2,
+        "topListLeague":[2,1,0,0,0,0,0,0,0,5],"CastleGameRote":3,"SkyRotCountTotal":5,"mail":"a@b.example"})");
+    const UserSortableData row = StatisticsRow(save, DateTime());
+    EXPECT_EQ(row.Elixir, 1234);
+    EXPECT_EQ(row.BuildData, "4-4-3-0-0\n0-0-0-0-0");
+    EXPECT_EQ(row.TopLeague, 8);
+    EXPECT_EQ(row.GlobalData.medalVask, 3);
+    EXPECT_EQ(row.GlobalData.medalSideLeague, 8);
+    EXPECT_EQ(row.GlobalData.medalBuy, 29);
+    EXPECT_THAT(ToJson(row), testing::Not(HasSubstr(save.mail)));
+}
+
+}  // namespace
+}  // namespace game
