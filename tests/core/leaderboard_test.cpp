@@ -1,0 +1,75 @@
+#include "game/core/backend/main_leader_board_manager.h"
+#include "game/core/save/main_save_data.h"
+#include "tests/core/player.h"
+
+namespace game {
+namespace {
+
+constexpr const char* Board = "topLeague-1";
+
+struct LeaderboardTest : CoreTest {
+    void SetUp() override { ASSERT_TRUE(sam.SignIn()); }
+
+    static MainLeaderBoardManager BoardsOf(Player& player) {
+        return {*player.game, [] { return DateTime(2030, 1, 7, 9); }};
+    }
+    SubmitOutcome Submit(int64_t score, ScoreMethod method) { return sam.Await(boards.SubmitScore(Board, score, method)); }
+    int64_t Score() { return sam.Await(boards.GetUserLeaderBoardRow(Board)).value().Score; }
+
+    MainLeaderBoardManager boards = BoardsOf(sam);
+};
+
+TEST_F(LeaderboardTest, ScoresCombineByTheirMethod) {
+    using enum ScoreMethod;
+    EXPECT_FALSE(sam.Await(boards.GetUserLeaderBoardRow(Board)));
+    for (const auto& [score, method, total] : {std::tuple{10, Sum, 10}, {5, Sum, 15}, {12, Max, 15}, {3, Last, 3}}) {
+        EXPECT_EQ(Submit(score, method), SubmitOutcome::Accepted);
+        EXPECT_EQ(Score(), total);
+    }
+}
+
+TEST_F(LeaderboardTest, ASubmissionSaysWhetherItCountedAndIsNeverRepeated) {
+    EXPECT_EQ(sam.Await(boards.SubmitScore("ab", 1, ScoreMethod::Sum)), SubmitOutcome::NotCounted);
+    sam.network.online = false;
+    EXPECT_EQ(Submit(1, ScoreMethod::Sum), SubmitOutcome::NotCounted);
+    sam.network.online = true;
+    sam.network.Spoil(Fault::Lose, "submit_score");
+    EXPECT_EQ(Submit(10, ScoreMethod::Sum), SubmitOutcome::Unknown);
+    EXPECT_EQ(Score(), 10);
+}
+
+TEST_F(LeaderboardTest, TheTopRowsAreFollowedByThePlayersOwn) {
+    Player kim(backend, "the-long-random-secret-of-kim-s-device");
+    ASSERT_TRUE(kim.SignIn());
+    kim.Await(BoardsOf(kim).SubmitScore(Board, 9, ScoreMethod::Max));
+    backend.Sql(R"(update leaderboard_scores set user_data = '{"username":"Kim","vip_level":"high"}')");
+    sam.game->Save().VillageName = "سام";
+    sam.game->Save().UserVipType = 4;
+    Submit(5, ScoreMethod::Max);
+
+    const auto rows = sam.Await(boards.GetTopLeaderBoard(Board, 1)).value();
+    const auto shown = [&](int at) {
+        return std::tuple(rows.at(at).Ranking, rows.at(at).Username, rows.at(at).VipLevel, rows.at(at).IsMe);
+    };
+    EXPECT_EQ(shown(0), std::tuple(1, "", 0, false));
+    EXPECT_EQ(shown(1), std::tuple(2, "سام", 4, true));
+}
+
+TEST_F(LeaderboardTest, AReadIsTriedFourTimes) {
+    sam.network.Spoil(Fault::Drop, "get_leaderboard", 3);
+    EXPECT_EQ(sam.Await(boards.GetTopLeaderBoard(Board, 10)), MainLeaderBoardManager::Rows());
+    sam.network.Spoil(Fault::Drop, "get_leaderboard", 4);
+    EXPECT_EQ(sam.Await(boards.GetTopLeaderBoard(Board, 10)), std::nullopt);
+}
+
+TEST_F(LeaderboardTest, ALotteryHasWinnersOnceItsEventHasEnded) {
+    sam.game->Save().VillageName = "Sam";
+    Submit(5, ScoreMethod::Max);
+    backend.Sql(fmt::format("insert into private.lotteries values ('{}', app_now() + '1 min', 10, 3)", Board));
+    EXPECT_FALSE(sam.Await(boards.PickRandomWinner(Board, 10, 3)));
+    backend.Advance(2min);
+    EXPECT_EQ(sam.Await(boards.PickRandomWinner(Board, 10, 3)).value().at(0).Winner().Username, "Sam");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "engine/files.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/texts.h"
+#include "tests/core/player.h"
+
+namespace game {
+namespace {
+
+struct SaveCycleTest : CoreTest {
+    void SetUp() override {
+        ASSERT_TRUE(sam.SignIn());
+        sam.runtime.DefineScene("main", [this](engine::Scene& scene) {
+            saver = &scene.Add<SaveDataManager>(scene, *sam.game, [] { return DateTime(2030, 1, 7, 9); });
+        });
+        sam.runtime.LoadScene("main");
+        sam.runtime.Advance(0s);
+    }
+
+    MainSaveData& Save() { return sam.game->Save(); }
+    std::optional<MainSaveData> Local() { return sam.game->SaveFile().LoadData(); }
+    size_t Uploads() { return Split(sam.log, "Save Supabase Successful").size() - 1; }
+
+    SaveDataManager* saver = nullptr;
+    const std::filesystem::path file = sam.runtime.folders.data / "nsd.json";
+};
+
+TEST_F(SaveCycleTest, AKilledGameGetsItsRecordBackFromTheFileOrTheServer) {
+    Save().VillageName = "دهکده";
+    Save().GiftCodeData = "11-22-33-44-55-66-";
+    sam.Wait(29s);
+    EXPECT_EQ(Uploads(), 0);
+    sam.Wait(3s);
+    const MainSaveData played = Save();
+    EXPECT_EQ(played.GiftCodeData, "22-33-44-55-66");
+    EXPECT_EQ(played.saveTimeDate, "01/07/2030 09:00:00");
+
+    sam.Restart();
+    EXPECT_EQ(Local(), played);
+    engine::WriteFile(file, engine::ReadFile(file)->substr(0, 400));
+    EXPECT_EQ(Local(), std::nullopt);
+    ASSERT_TRUE(sam.SignIn());
+    EXPECT_EQ(MainSaveData::FromJson(sam.Await(sam.game->Supabase().LoadUserGameData()).row.JsonData2), played);
+}
+
+TEST_F(SaveCycleTest, TheStatisticsFollowEachSaveAndAFailureOnlySkipsOneRound) {
+    sam.network.Spoil(Fault::Drop, "user_saves");
+    sam.Wait(34s);
+    EXPECT_EQ(backend.Sql("select coin from user_sortable_data"), "");
+    sam.Wait(2s);
+    EXPECT_EQ(backend.Sql("select coin from user_sortable_data"), "54000");
+    EXPECT_EQ(Uploads(), 0);
+    sam.Wait(30s);
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(SaveCycleTest, ForcedSavesSendOneRowFiveSecondsAfterTheLast) {
+    saver->ForceSave();
+    sam.Wait(1s);
+    saver->ForceSave();
+    sam.Wait(4.9s);
+    EXPECT_EQ(Uploads(), 0);
+    sam.Wait(0.5s);
+    EXPECT_EQ(Uploads(), 1);
+    sam.Wait(34s);
+    EXPECT_EQ(Uploads(), 1);
+    sam.Wait(2s);
+    EXPECT_EQ(Uploads(), 2);
+}
+
+TEST_F(SaveCycleTest, TheFileIsWrittenOnlyForAChangeAndUntilThatWorks) {
+    sam.Wait(1s);
+    ASSERT_TRUE(remove(file));
+    sam.Wait(2s);
+    EXPECT_FALSE(exists(file));
+
+    create_directory(file);
+    Save().CurrentCoin = 7;
+    sam.Wait(2s);
+    remove(file);
+    sam.Wait(1s);
+    EXPECT_EQ(Local().value().CurrentCoin, 7);
+
+    Save().CurrentCoin = 8;
+    sam.runtime.Quit();
+    EXPECT_EQ(Local().value().CurrentCoin, 8);
+}
+
+TEST_F(SaveCycleTest, NothingIsSavedAfterTheDeviceLock) {
+    sam.Wait(29.5s);
+    Save().CurrentCoin = 7;
+    sam.game->SaveFile().DeleteSave();
+    saver->StopSaving();
+    saver->ForceSave();
+    sam.Wait(60s);
+    sam.runtime.Quit();
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(backend.Sql("select count(*) from user_saves"), "0");
+}
+
+}  // namespace
+}  // namespace game
