@@ -36,10 +36,11 @@ TEST_F(BackendTest, AFailedSignInCanBeRepeatedAndABanIsToldApart) {
 }
 
 TEST_F(BackendTest, PlainHttpStaysOnThisMachine) {
-    const std::pair<const char*, bool> cases[] = {
-        {"http://localhost:8470/", true},      {"https://game.example", true},
-        {"http://game.example", false},        {"http://127.0.0.1.game.example", false},
-        {"http://localhost:1@game.example", false}};
+    const std::pair<const char*, bool> cases[] = {{"http://localhost:8470/", true},
+                                                  {"https://game.example", true},
+                                                  {"http://game.example", false},
+                                                  {"http://127.0.0.1.game.example", false},
+                                                  {"http://localhost:1@game.example", false}};
     for (const auto& [url, allowed] : cases) {
         sam.settings.supabaseUrl = url;
         sam.Restart();
@@ -85,8 +86,9 @@ TEST_F(BackendTest, ErrorsTellWhichPartRefused) {
 }
 
 TEST_F(BackendTest, QueriesFilterOrderAndLimit) {
-    backend.Sql("insert into bundle_data (bundle_name, type, bundle_number) "
-                "select type || n, type, n from generate_series(1, 9) n, unnest('{Village,Map}'::text[]) type");
+    backend.Sql(
+        "insert into bundle_data (bundle_name, type, bundle_number) "
+        "select type || n, type, n from generate_series(1, 9) n, unnest('{Village,Map}'::text[]) type");
     ASSERT_TRUE(sam.SignIn());
     const auto maps = [&] { return sam.Client().From<BundleData>().Eq(&BundleData::Type, "Map"); };
     const auto number = &BundleData::BundleNumber;
@@ -111,7 +113,9 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
                std::tuple<BannedDeviceData, ConfigModel, LeagueData, BundleData, OfferData, GoldenWayData, MissionData,
                           EventCheckpointData, DealData, DealLevelData>());
 
-    const auto insert = [&]<class Row>(const Row& row) { return sam.Await(sam.Client().From<Row>().Insert(row)).at(0); };
+    const auto insert = [&]<class Row>(const Row& row) {
+        return sam.Await(sam.Client().From<Row>().Insert(row)).at(0);
+    };
     const auto upsert = [&]<class Row>(const Row& row) {
         EXPECT_EQ(sam.Await(sam.Client().From<Row>().Upsert(row)).at(0), row) << Row::Table;
     };
@@ -127,7 +131,8 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
 
     for (const int score : {1, 2}) {
         const UserDataWayMission row{.UserId = me, .LeagueNumber = 1, .DayOfYear = 7, .Year = 2030, .Mission1 = score};
-        sam.Await(sam.Client().From<UserDataWayMission>().Upsert(row, {"userid", "day_of_year", "year", "league_number"}));
+        sam.Await(
+            sam.Client().From<UserDataWayMission>().Upsert(row, {"userid", "day_of_year", "year", "league_number"}));
     }
     EXPECT_EQ(backend.Sql("select sum(mission1) from \"UserDataWayMission\""), "2");
 }

@@ -13,7 +13,9 @@ struct LeaderboardTest : CoreTest {
     static MainLeaderBoardManager BoardsOf(Player& player) {
         return {*player.game, [] { return DateTime(2030, 1, 7, 9); }};
     }
-    SubmitOutcome Submit(int64_t score, ScoreMethod method) { return sam.Await(boards.SubmitScore(Board, score, method)); }
+    SubmitOutcome Submit(int64_t score, ScoreMethod method) {
+        return sam.Await(boards.SubmitScore(Board, score, method));
+    }
     int64_t Score() { return sam.Await(boards.GetUserLeaderBoardRow(Board)).value().Score; }
 
     MainLeaderBoardManager boards = BoardsOf(sam);

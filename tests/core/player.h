@@ -88,9 +88,8 @@ struct Player {
     tests::TemporaryFolder folder;
     Phone phone;
     driver::LocalTransport network;
-    Settings settings{.firstLanguage = Language::English,
-                      .supabaseUrl = driver::LocalTransport::url,
-                      .encryptionKey = "a key"};
+    Settings settings{
+        .firstLanguage = Language::English, .supabaseUrl = driver::LocalTransport::url, .encryptionKey = "a key"};
     std::string log;
     engine::Runtime runtime{{folder.Path() / "data", folder.Path() / "package"}, 1};
     std::optional<Game> game;

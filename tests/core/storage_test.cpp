@@ -22,7 +22,9 @@ struct StorageTest : CoreTest {
         Publish("Bundle/texts_1", bundle.Zip());
         sam.runtime.prefs.SetString("pTextAssetBundleTag", "texts_1");
     }
-    auto Download(const char* tag) { return sam.Await(storage.DownloadBundleFromStorage(StorageFolders::Pictures, tag)); }
+    auto Download(const char* tag) {
+        return sam.Await(storage.DownloadBundleFromStorage(StorageFolders::Pictures, tag));
+    }
 
     StorageDownloader& storage = sam.game->Storage();
 };
