@@ -45,6 +45,15 @@ TEST_F(DatabaseSetup, SeedingFollowsTheClockAndTheFilesAndAddsRivalsOnRequest) {
     EXPECT_EQ(Sql("select config_name from configs"), "2030-01-07");
 }
 
+TEST(Seeds, TheShippedOnesCanBeRunAgainOnALaterDay) {
+    harness::TestDatabase database(harness::Template::Seeded);
+    const std::string rivals = "select count(*) from private.accounts where is_rival";
+    const std::string before = database.Sql(rivals);
+    server::Seed(database.Url(), server::ShareFolder(), server::Rivals::With,
+                 harness::kStartTime + std::chrono::days(40));
+    EXPECT_EQ(database.Sql(rivals), before);
+}
+
 TEST(Cluster, TheGatewayCarriesOnAfterACrashOfTheDatabase) {
     const auto cluster = harness::StartThrowAwayCluster();
     server::Migrate(cluster->Url(), server::ShareFolder());
