@@ -25,7 +25,7 @@ public:
         Scenery("far", kHorizon);
         Scenery("land", 0);
         DrawRoads();
-        for (const Point& plot : village.plots) painter.Put(Own("pad"), At(plot));
+        for (const Point& plot : village.plots) DrawPad(plot);
         for (const Point& spot : Points(village.layout.Get("features"))) props.push_back({Own("feature"), spot, 1, 62});
         Scatter("props", 26, 34);
         Scatter("garnish", 16, 22);
@@ -82,6 +82,13 @@ private:
         canvas.Stroke(path, village.palette("road"), 29, opacity);
         for (const Point& point : road)
             painter.Put(Own("paving"), At(point + Point{Random(-7, 7), Random(-5, 5)}, Random(0.7, 1.1)));
+    }
+
+    void DrawPad(Point plot) {
+        painter.Put(Own("pad"), At(plot));
+        for (const Step& step : village.light.steps) {
+            if (step.verb == "plot") painter.Put(step.Word(0), At(plot));
+        }
     }
 
     bool IsFree(Point foot, double room) const {

@@ -97,6 +97,13 @@ std::string Row(const std::string& tag, std::string_view type, size_t number) {
     return fmt::format("({}, {}, {})", SqlText(tag), SqlText(type), number);
 }
 
+/// The entry's second field is stored by the game and read by nothing.
+ConfigRow LastVillageRow(size_t count) {
+    ConfigRow row{"content/villages/villages.art", "Configs"};
+    row.values[1] = {fmt::format("lastVillage-{}-0", count - 1)};
+    return row;
+}
+
 /// A bundle that got a new tag replaces its old row: the game expects one row for each number.
 std::string Seed(const std::vector<std::string>& rows) {
     return fmt::format(
@@ -136,6 +143,7 @@ void GenerateVillages(Content& content) {
     }
     for (auto& job : jobs) job.get();
     content.AddSeed(Seeds::Content, "30_villages.sql", Seed(rows));
+    content.configRows.push_back(LastVillageRow(count));
 }
 
 }  // namespace content

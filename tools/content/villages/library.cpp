@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "tools/content/pipeline/files.h"
 
 namespace content::villages {
 namespace {
@@ -17,7 +18,7 @@ std::string Trim(const std::string& text) {
 
 Step ParseStep(const std::string& text, std::string origin) {
     Step step{std::move(origin)};
-    for (const std::string& word : Split(text, ' ')) {
+    for (const std::string& word : Pieces(text, ' ')) {
         if (step.verb.empty() && word[0] >= '1' && word[0] <= '0' + kLevels) {
             step.firstLevel = word.front() - '0';
             step.lastLevel = word.back() == '+' ? kLevels : word.back() - '0';
@@ -33,7 +34,7 @@ Step ParseStep(const std::string& text, std::string origin) {
 }
 
 Block ParseHeading(const std::string& line, const std::string& origin) {
-    const auto cells = Split(line, '|');
+    const auto cells = Pieces(line, '|');
     Block block{ParseStep(cells.at(0), origin)};
     if (block.heading.verb != "village" && block.heading.verb != "building") return block;
     if (cells.size() == 4) block.names = {Trim(cells[1]), Trim(cells[2]), Trim(cells[3])};
@@ -53,13 +54,9 @@ double ParseNumber(std::string_view text) {
     return value;
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start) pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+std::vector<std::string> Pieces(std::string_view text, char separator) {
+    auto pieces = Split(text, separator);
+    std::erase(pieces, "");
     return pieces;
 }
 
@@ -94,12 +91,9 @@ const Step& Block::Get(std::string_view verb) const {
 }
 
 Library::Library(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) files.push_back(entry.path());
-    std::ranges::sort(files);
-    for (const auto& file : files) {
-        if (file.extension() == ".art") ReadArt(file);
-        if (file.extension() == ".svg") ReadPart(file);
+    for (const auto& [path, text] : ReadFolder(folder)) {
+        if (path.ends_with(".art")) ReadArt(path, text);
+        if (path.ends_with(".svg")) ReadPart(path, text);
     }
 }
 
@@ -118,26 +112,23 @@ const std::string* Library::FindPart(std::string_view id) const {
     return part == parts.end() ? nullptr : &part->second;
 }
 
-void Library::ReadArt(const std::filesystem::path& file) {
-    std::ifstream input(file);
+void Library::ReadArt(const std::string& file, const std::string& source) {
+    std::istringstream input(source);
     Block* block = nullptr;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
         if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
-        const auto origin = fmt::format("{}:{}", file.filename().string(), number);
+        const auto origin = fmt::format("{}:{}", file, number);
         if (line[0] != ' ')
             block = &Add(ParseHeading(line, origin));
         else if (!block)
             throw std::runtime_error(origin + ": a step needs a heading above it");
         else
-            for (const std::string& text : Split(line, ';')) block->steps.push_back(ParseStep(text, origin));
+            for (const std::string& text : Pieces(line, ';')) block->steps.push_back(ParseStep(text, origin));
     }
 }
 
-void Library::ReadPart(const std::filesystem::path& file) {
-    std::ostringstream contents;
-    contents << std::ifstream(file).rdbuf();
-    const std::string svg = contents.str();
+void Library::ReadPart(const std::filesystem::path& file, const std::string& svg) {
     const size_t start = svg.find('>', svg.find("<svg")), end = svg.rfind("</svg>");
     if (start == svg.npos || end == svg.npos) throw std::runtime_error(file.string() + ": no <svg> element");
     parts[file.stem().string()] = svg.substr(start + 1, end - start - 1);

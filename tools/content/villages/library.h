@@ -26,7 +26,8 @@ struct Step {
 };
 
 double ParseNumber(std::string_view text);
-std::vector<std::string> Split(std::string_view text, char separator);
+/// Splits the text and drops the empty pieces.
+std::vector<std::string> Pieces(std::string_view text, char separator);
 
 struct Names {
     std::string en, fa, ar;
@@ -55,8 +56,8 @@ public:
     const std::vector<Block>& Villages() const { return villages; }
 
 private:
-    void ReadArt(const std::filesystem::path& file);
-    void ReadPart(const std::filesystem::path& file);
+    void ReadArt(const std::string& file, const std::string& source);
+    void ReadPart(const std::filesystem::path& file, const std::string& svg);
     Block& Add(Block block);
 
     std::map<std::string, Block> blocks;

@@ -11,7 +11,7 @@
 namespace content::villages {
 namespace {
 
-constexpr double kFirstStop = 80;
+constexpr double kFirstStop = kIconFoot.y;
 constexpr double kSwing = 115;
 constexpr int kStepsPerStop = 10;
 constexpr size_t kSeas = 5, kSights = 4;
@@ -32,9 +32,9 @@ Rgb Sea(const Palette& palette, size_t strip) {
 /// An islet that hints at the village across the water.
 void DrawIslet(Canvas& canvas, const Village& village, Point place) {
     Painter painter(village.library, canvas, village.spotlit);
-    const Step& props = village.theme.Get("props");
+    painter.palette.lamps["cloud"] = kWhite;
     painter.Put("map.islet", At(place));
-    painter.Put(props.Word(0), At(place + Point{-12, 4}, 0.75));
+    painter.Put(village.theme.Get("props").Word(0), At(place + Point{-12, 4}, 0.75));
     painter.Put(village.theme.Get("garnish").Word(0), At(place + Point{16, -2}, 0.7));
 }
 
@@ -61,8 +61,9 @@ std::string DrawStrip(const Library& library, size_t strip) {
         else
             painter.Put(fmt::format("map.sight{}", number / 3 % kSights), At(across, away));
     }
-    // The way runs past both edges, so that neighbouring strips join.
-    for (int step = strip == 0 ? 0 : -kStepsPerStop; step < int(kVillagesPerStrip) * kStepsPerStop; ++step)
+    // The next village's shallows and the way run past the edges, so that neighbouring strips join.
+    painter.Put("map.shallows", At(MapStop(kVillagesPerStrip)));
+    for (int step = strip == 0 ? 0 : -kStepsPerStop; step <= int(kVillagesPerStrip) * kStepsPerStop; ++step)
         painter.Put("map.step", At(OnWay(double(step) / kStepsPerStop)));
     return canvas.Svg();
 }

@@ -27,7 +27,7 @@ std::optional<Value> Lookup(const std::pair<std::string_view, Value> (&table)[Si
 
 std::vector<double> Numbers(const std::string& list) {
     std::vector<double> numbers;
-    for (const std::string& piece : Split(list, ',')) numbers.push_back(ParseNumber(piece));
+    for (const std::string& piece : Pieces(list, ',')) numbers.push_back(ParseNumber(piece));
     return numbers;
 }
 

@@ -7,7 +7,7 @@
 namespace content::villages {
 namespace {
 
-constexpr std::array<double, kLevels> kGrowth{0.88, 0.92, 0.96, 1};
+constexpr std::array<double, kLevels> kGrowth{0.8, 0.91, 0.96, 1};
 constexpr int kMachineWidth = 440, kMachineHeight = 480;
 constexpr double kSilhouette = 6;
 constexpr double kSootShare = 0.27;
@@ -51,7 +51,7 @@ Palette BasePalette(const Library& library) {
 std::vector<Point> Points(const Step& step) {
     std::vector<Point> points;
     for (const std::string& pair : step.arguments) {
-        const auto numbers = Split(pair, ',');
+        const auto numbers = Pieces(pair, ',');
         if (numbers.size() != 2) throw std::runtime_error(step.origin + ": a point is x,y");
         points.push_back({ParseNumber(numbers[0]), ParseNumber(numbers[1])});
     }
