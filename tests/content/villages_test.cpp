@@ -23,8 +23,10 @@ fs::path Share(const std::string& path) {
 TEST(Villages, TheTableListsEveryVillageAndAMapThatReachesOneFurther) {
     harness::TestDatabase database;
     const auto numbers = [&](const std::string& type) {
-        return database.Sql("select concat_ws(' ', min(bundle_number), max(bundle_number), count(*)) "
-                            "from bundle_data where type = '" + type + "'");
+        return database.Sql(
+            "select concat_ws(' ', min(bundle_number), max(bundle_number), count(*)) "
+            "from bundle_data where type = '" +
+            type + "'");
     };
     EXPECT_EQ(numbers("Village"), "0 47 48");
     EXPECT_EQ(numbers("Map"), "1 3 3");
@@ -65,8 +67,9 @@ TEST(Villages, AMistakeInTheArtIsReportedWithItsPlace) {
         sources["content/villages/" + path] = bytes;
     }
     sources["content/villages/villages.art"] = "village test day cross | a | b | c\n";
-    const std::string theme = "theme test\n  buildings well well well well well; props oops oops; garnish bush; litter tuft\n"
-                              "figure test.far\nfigure test.crest\nfigure oops\n  ";
+    const std::string theme =
+        "theme test\n  buildings well well well well well; props oops oops; garnish bush; litter tuft\n"
+        "figure test.far\nfigure test.crest\nfigure oops\n  ";
     const std::pair<std::string, std::string> cases[] = {
         {"ball 0 0 5 5 mauve", "test.art:6: unknown colour 'mauve'"},
         {"box 0 0 5 5", "test.art:6: 'box' lacks an argument"},
