@@ -1,0 +1,165 @@
+#include "game/startup/config/config_steps.h"
+
+#include <fmt/core.h>
+
+#include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
+#include "game/core/texts.h"
+
+namespace game::config {
+namespace {
+
+constexpr int Million = 1'000'000;
+
+int LenientInt(const Values& values, int from) {
+    return MireUtility::StrToInt(values.At(from).value_or(""));
+}
+
+template <class T>
+T Read(const Values& values, int from) {
+    using namespace MireUtility;
+    const std::string text = values.At(from).value_or("");
+    if constexpr (std::same_as<T, std::string>) return text;
+    if constexpr (std::same_as<T, int>) return StrToInt(text);
+    if constexpr (std::same_as<T, int64_t>) return StrToLong(text);
+    if constexpr (std::same_as<T, double>) return Parse<double>(text);
+    if constexpr (std::same_as<T, DateTime>) return StrToDateTime(text);
+    if constexpr (std::same_as<T, ChestType>) return StrToChestType(text);
+    if constexpr (std::same_as<T, std::vector<int>>) return StrToIntList(values.Required(from));
+    if constexpr (std::same_as<T, std::vector<CardRewardType>>) {
+        return CardRewardTypeNames.ParseList(Trim(values.Required(from)));
+    }
+    if constexpr (std::same_as<T, std::vector<TokenRewardType>>) {
+        return TokenRewardTypeNames.ParseList(Trim(values.Required(from)));
+    }
+}
+
+DateTime ReadDate(DateReading reading, const std::optional<std::string>& text) {
+    if (!text) return DateTime::Min();
+    return reading == DateReading::Exact ? MireUtility::StrToDateTime(*text) : DateTime::Parse(*text);
+}
+
+Step Each(int first, const std::vector<const char*>& keys, Step (*copy)(int, const char*)) {
+    Steps steps;
+    for (const char* key : keys) steps.push_back(copy(first++, key));
+    return [steps](ConfigTarget& target, const Values& values) { Run(steps, target, values); };
+}
+
+}  // namespace
+
+Values::Values(std::string_view entry) : fields(Split(entry, "-")) {
+    fields.emplace(fields.begin(), entry);
+}
+
+std::optional<std::string> Values::At(int number) const {
+    if (row) return number == Amount ? std::to_string(row->ConfigAmount) : row->Value(number);
+    if (number >= std::ssize(fields)) {
+        throw std::out_of_range(fmt::format("\"{}\" has no field {}", fields[WholeEntry], number));
+    }
+    return fields[static_cast<size_t>(number)];
+}
+
+std::string Values::Required(int number) const {
+    if (auto text = At(number)) return *text;
+    throw std::invalid_argument(fmt::format("{} has no config_values{}", row->ConfigName, number));
+}
+
+void Run(const Steps& steps, ConfigTarget& target, const Values& values) {
+    for (const Step& step : steps) step(target, values);
+}
+
+Step Text(int from, const char* key) {
+    return [=](ConfigTarget& target, const Values& values) {
+        if (auto text = values.At(from)) return target.prefs.SetString(key, std::move(*text));
+        target.prefs.DeleteKey(key);
+    };
+}
+
+Step Int(int from, const char* key) {
+    return [=](ConfigTarget& target, const Values& values) { target.prefs.SetInt(key, LenientInt(values, from)); };
+}
+
+Step Millions(int from, const char* key) {
+    return [=](ConfigTarget& target, const Values& values) {
+        target.prefs.SetInt(key, CheckedMultiply(LenientInt(values, from), Million));
+    };
+}
+
+Step Float(int from, const char* key) {
+    return [=](ConfigTarget& target, const Values& values) {
+        target.prefs.SetFloat(key, MireUtility::StrToFloat(values.Required(from)));
+    };
+}
+
+Step Texts(int first, std::vector<const char*> keys) {
+    return Each(first, keys, Text);
+}
+
+Step Ints(int first, std::vector<const char*> keys) {
+    return Each(first, keys, Int);
+}
+
+template <class T>
+Step Keep(int from, T ConfigSaveData::*field) {
+    return [=](ConfigTarget& target, const Values& values) { target.data.*field = Read<T>(values, from); };
+}
+
+template Step Keep(int, std::string ConfigSaveData::*);
+template Step Keep(int, int ConfigSaveData::*);
+template Step Keep(int, int64_t ConfigSaveData::*);
+template Step Keep(int, double ConfigSaveData::*);
+template Step Keep(int, DateTime ConfigSaveData::*);
+template Step Keep(int, ChestType ConfigSaveData::*);
+template Step Keep(int, std::vector<int> ConfigSaveData::*);
+template Step Keep(int, std::vector<CardRewardType> ConfigSaveData::*);
+template Step Keep(int, std::vector<TokenRewardType> ConfigSaveData::*);
+
+Step Fields(int from, Steps steps) {
+    return [=](ConfigTarget& target, const Values& values) { Run(steps, target, Values(values.Required(from))); };
+}
+
+Step Items(int from, Steps steps) {
+    return [=](ConfigTarget& target, const Values& values) {
+        const std::vector<std::string> items = Split(Trim(values.Required(from)), "-", EmptyPieces::Drop);
+        Run(steps, target, Values(Join(items, "-")));
+    };
+}
+
+Step IfPresent(int column, Steps steps) {
+    return [=](ConfigTarget& target, const Values& values) {
+        if (values.At(column)) Run(steps, target, values);
+    };
+}
+
+Step NeedFloats(std::vector<int> numbers) {
+    return [=](ConfigTarget&, const Values& values) {
+        for (const int number : numbers) MireUtility::StrToFloat(values.Required(number));
+    };
+}
+
+Step NeedField(int number) {
+    return [=](ConfigTarget&, const Values& values) { values.Required(number); };
+}
+
+Step Say(const char* text, int from) {
+    return [=](ConfigTarget& target, const Values& values) { target.log(text + values.At(from).value_or("")); };
+}
+
+Window::Phase Window::At(DateTime now, const Values& row) const {
+    const DateTime opens = ReadDate(reading, row.At(start));
+    const DateTime closes = ReadDate(reading, row.At(end));
+    if (now < opens) return Phase::NotStarted;
+    return now < closes ? Phase::Open : Phase::Over;
+}
+
+Step While(Window window, Steps steps) {
+    return [=](ConfigTarget& target, const Values& row) {
+        const Window::Phase phase = window.At(target.serverDateTime, row);
+        if (phase == Window::Phase::Open) return Run(steps, target, row);
+        if (!window.title) return;
+        const char* why = phase == Window::Phase::NotStarted ? ",  Not Start : " : " Time Passed : ";
+        target.log(fmt::format("{}{}{}", window.title, why, row.Row().ConfigAmount));
+    };
+}
+
+}  // namespace game::config
