@@ -21,6 +21,23 @@ struct ServiceIds {
         Field(std::string, pushAppId))
 };
 
+/// How the attribution service knows the app.
+struct AttributionKeys {
+    RECORD(AttributionKeys,
+        Field(std::string, appToken),
+        Field(std::string, appSecret),
+        Field(std::string, openEventToken))
+};
+
+/// The web pages of the app. The package id is appended to those of the stores.
+struct AppPages {
+    RECORD(AppPages,
+        Field(std::string, cafeBazaar),
+        Field(std::string, myket),
+        Field(std::string, googlePlay),
+        Field(std::string, links))
+};
+
 /// What is fixed for a build, from "settings.json" in the package. The host may override any of it.
 struct Settings {
     RECORD(Settings,
@@ -31,6 +48,11 @@ struct Settings {
         Field(std::string, supabaseKey),
         Field(int, testAccountState),  // above 0, the device signs in to a further account of that number
         Field(std::string, encryptionKey),
+        Field(std::string, packageId),
+        Field(AppPages, pages),
+        Field(AttributionKeys, attribution),
+        Field(std::string, webClientId),  // of the Google sign-in
+        Field(bool, emailRegisterActive),  // the account panel shows its e-mail and phone tabs
         Field(ServiceIds, persianServices),
         Field(ServiceIds, worldServices))
 

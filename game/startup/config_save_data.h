@@ -74,9 +74,11 @@ struct ConfigSaveData {
     DateTime festivalChestTimeEnd;
     std::string chestStarProbabilitiesJson;
     int walletPriceFactor = 0;
-    /// The newest seasons, oldest first. They may arrive after the main scene has opened.
+    /// The newest seasons, oldest first.
     std::vector<LeagueData> leagueDataList;
     std::optional<ConfigModel> medalBucket;
+    /// The villages and map packs that have been looked up so far.
+    std::vector<BundleData> bundleDataList;
 
     // What the player typed into a prize claim, kept only while the app runs.
     std::string bankCardNumber;

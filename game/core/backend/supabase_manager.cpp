@@ -78,6 +78,7 @@ engine::Task<> SupabaseManager::InitializeSupabase(engine::Completion<bool> sign
 
 engine::Task<> SupabaseManager::SignInOrSignUpWithDeviceId() {
     log("📲 Starting Supabase Sign In/Sign Up with Device ID");
+    banState = false;
     try {
         loginState = co_await SignInDevice();
     } catch (const std::exception& error) {

@@ -1,0 +1,48 @@
+#include "game/startup/game_open_record.h"
+
+#include "engine/runtime.h"
+#include "game/core/analytics.h"
+#include "game/core/backend/backend_client.h"
+#include "game/core/device_info.h"
+#include "game/core/game.h"
+#include "game/core/rows/account_rows.h"
+#include "game/core/save/main_save_data.h"
+
+namespace game {
+
+engine::Task<> OpenGameDataAdd(Game& game) {
+    const Logger log(game.runtime);
+    try {
+        const Json opening{{"p_userid", game.Client().UserId()},
+                           {"p_username", game.Save().VillageName},
+                           {"p_deviceid", game.Device().GetDeviceId()},
+                           {"p_time_val", game.Device().LocalTime().ToString()},
+                           {"p_device", game.Device().GetDeviceData()},
+                           {"p_version", game.VersionText()}};
+        const std::string answer = co_await game.Client().Rpc("insert_open_game_data", opening);
+        log("[OpenGameData] insert_open_game_data response: {}", answer);
+        const auto rows = FromJson<std::vector<OpenGameData>>(answer);
+        if (rows.empty()) co_return log("[OpenGameData] RPC returned empty list.");
+        log("[OpenGameData] new inserted Id: {}", rows.front().Id);
+        game.runtime.prefs.SetString("pOpenRowId", std::to_string(rows.front().Id));
+    } catch (const std::exception& error) {
+        log("[OpenGameData] error: {}", error.what());
+    }
+}
+
+void ReportSaveLoaded(Game& game) {
+    const MainSaveData& save = game.Save();
+    if (const auto segment = SegmentationUser(save.BuyCount)) {
+        game.Analytics().SetProperty(Analytics::Service::Design, "dimension1", *segment);
+    }
+    game.Analytics().SupabaseEvent(save.GameOpen != 0 ? "funnel_loadData" : "funnel_02_loadData", save.GameOpen);
+}
+
+std::optional<std::string_view> SegmentationUser(int buyCount) {
+    if (buyCount < 0) return std::nullopt;
+    if (buyCount == 0) return "noBuys";
+    if (buyCount <= 5) return "1to5Buys";
+    return buyCount <= 10 ? "5to10Buys" : "muchBuys";
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/startup/login_manager.h"
+
+#include "engine/ports/device.h"
+#include "engine/ports/sign_in.h"
+#include "engine/runtime.h"
+#include "game/core/analytics.h"
+#include "game/core/game.h"
+#include "game/core/localize_manager.h"
+#include "game/core/scrambled_files.h"
+#include "game/core/settings.h"
+#include "game/startup/load_game.h"
+#include "game/startup/scene_names.h"
+
+namespace game {
+namespace {
+
+constexpr int ShortestPhoneNumber = 10;
+constexpr int LongestPhoneNumber = 11;
+
+}  // namespace
+
+LoginManager::LoginManager(engine::Scene& scene, Game& game, loadGame& loadManager)
+    : Component(scene, "LoginManager"), game(game), loadManager(loadManager) {
+    websiteButton.onClick = [this] { runtime.ports.device->OpenLink(Trim(this->game.Settings().pages.links)); };
+}
+
+void LoginManager::Open() {
+    startButton.SetShown(runtime.ports.signIn != nullptr);
+    phoneButton.SetShown(game.Localize().IsPersian());
+    loginBox.Show();
+}
+
+engine::Task<> LoginManager::CallLoginGoogle() {
+    if (loadingPanel.Shown()) co_return;
+    const auto cover = loadingPanel.Hold();
+    const SignInResult result = co_await OnSignIn();
+    const int callCount = static_cast<int>(result);
+    runtime.prefs.SetInt("pGoogleSignInCallCount", callCount);
+    Log(" ----- pGoogleSignInCallCount : {} ----- ", callCount);
+
+    // The connection error lies under the box, so closing the box is all that a failure needs.
+    loginBox.Hide();
+    if (result == SignInResult::Succeeded) {
+        loadManager.StartGame();
+    } else {
+        game.Analytics().DesignEvent("GoogleSignInError");
+    }
+}
+
+engine::Task<LoginManager::SignInResult> LoginManager::OnSignIn() {
+    Log("Calling SignIn Google");
+    try {
+        if (co_await runtime.ports.signIn->Request(Trim(game.Settings().webClientId))) {
+            co_return SignInResult::Succeeded;
+        }
+        Log("Canceled Sign Google");
+        co_return SignInResult::Cancelled;
+    } catch (const std::exception& error) {
+        Log("Sign Google Got Error: {}", error.what());
+        Log("Faulted Sign Google");
+        co_return SignInResult::Faulted;
+    }
+}
+
+void LoginManager::GuestLogin() {
+    loginBox.Hide();
+    loadManager.StartGame();
+}
+
+void LoginManager::CheckNumber() {
+    const std::string phoneNumber = Trim(phoneNumberInput.Text());
+    const int length = Utf16Length(phoneNumber);
+    const bool fits = length >= ShortestPhoneNumber && length <= LongestPhoneNumber;
+    phoneNumberError.SetShown(!fits);
+    phoneCorrectPanel.SetShown(fits);
+    phoneNumberCheck.Set(phoneNumber);
+}
+
+// By way of the boot scene: the version, the store channel and the language are among the settings that go.
+void LoginManager::ReloadScene() {
+    game.Files().Delete("Login.dat");
+    Log("Re Set Token & Re Load Scene");
+    runtime.prefs.DeleteAll();
+    runtime.LoadScene(BootScene, [&game = game] { game.Renew(); });
+}
+
+}  // namespace game

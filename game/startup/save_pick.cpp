@@ -1,0 +1,118 @@
+#include "game/startup/save_pick.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "game/core/backend/supabase_manager.h"
+#include "game/core/device_info.h"
+#include "game/core/game.h"
+#include "game/core/mire_utility.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+
+namespace game {
+namespace {
+
+using Outcome = SaveLookup::Outcome;
+
+constexpr size_t BuildingCount = 5;
+constexpr int64_t OpeningCoins = 54'000;
+constexpr const char* OpeningElixir = "25";
+
+engine::Task<SaveLookup> ReadServerSave(SupabaseManager& supabase) {
+    SaveLookup lookup = co_await supabase.LoadUserGameData();
+    if (lookup.outcome == Outcome::Failed) throw std::runtime_error("the server save could not be read");
+    co_return lookup;
+}
+
+}  // namespace
+
+void CheckBuildData(MainSaveData& save) {
+    std::vector<int>& levels = save.buildsLevelList;
+    if (levels.empty()) save.buildsRepairList.clear();
+    levels.resize(std::max(levels.size(), BuildingCount));
+    save.buildsRepairList.resize(std::max(save.buildsRepairList.size(), BuildingCount));
+    for (size_t building = 0; building < BuildingCount; ++building) {
+        if (levels[building] == 0) save.buildsRepairList[building] = 0;
+    }
+    const bool hasBuilt = std::ranges::any_of(levels, [](int level) { return level > 0; });
+    if (save.VillageNumber == 0 && save.CurrentSpineCount == 0 && !hasBuilt) {
+        save.CurrentCoin = OpeningCoins;
+        save.CurrentElixir = OpeningElixir;
+    }
+    save.RevengeData = MireUtility::FixRevengeStringFormat(save.RevengeData);
+}
+
+SavePick::SavePick(Game& game) : game(game), log(game.runtime) {}
+
+engine::Task<bool> SavePick::EncryptedLoad() {
+    try {
+        if (game.Client().UserId().empty()) throw std::runtime_error("nobody is signed in");
+        if (TakeLocalSave()) co_return true;
+        if (!co_await ReplaceLocalSave()) co_return false;
+        // Going on from the file proves that the player's progress can be kept.
+        if (TakeLocalSave()) co_return true;
+        log("Save reload already attempted. Aborting.");
+    } catch (const std::exception& error) {
+        log("❌ encryptedSaveLoadManager Load error : {}", error.what());
+    }
+    co_return false;
+}
+
+bool SavePick::TakeLocalSave() {
+    const std::optional<MainSaveData> local = game.SaveFile().LoadData();
+    if (!local) {
+        log("No local save found. Checking server...");
+        return false;
+    }
+    if (local->uId != game.Client().UserId()) {
+        log("The local save has no valid user id. Checking server...");
+        return false;
+    }
+    MainSaveData& save = game.Save() = *local;
+    CheckBuildData(save);
+    log("revengeString (fixed): {}", save.RevengeData);
+    log("New Save File Load , {}", save.VillageName);
+    return true;
+}
+
+engine::Task<bool> SavePick::ReplaceLocalSave() {
+    const SaveLookup lookup = co_await ReadServerSave(game.Supabase());
+    if (lookup.outcome == Outcome::NoRow) {
+        log("⚠️ No server save exists. Creating new save...");
+        co_return co_await CreateNewDefaultUserSave();
+    }
+    log("✅ Server save found. Restoring...");
+    Restore(lookup.row);
+    co_return true;
+}
+
+void SavePick::Restore(const UserSave& row) {
+    MainSaveData save = MainSaveData::FromJson(row.JsonData2);
+    save.uId = game.Client().UserId();
+    save.FixListSizes();
+    game.SaveFile().SaveData(save);
+}
+
+engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
+    const SaveLookup lookup = co_await ReadServerSave(game.Supabase());
+    if (lookup.outcome == Outcome::Found) {
+        log("⚠ User already has a server save. Aborting new save creation.");
+        co_return false;
+    }
+    log("Creating and saving new default user save...");
+    MainSaveData save;
+    save.uId = game.Client().UserId();
+    CheckBuildData(save);
+
+    // An upload that fails is made up for by the first periodic save.
+    const UserSave row{.UserId = save.uId,
+                       .Version = game.runtime.prefs.GetFloat("pVer"),
+                       .Store = game.StoreName(),
+                       .JsonData2 = save.ToJson(),
+                       .UpdatedAt = game.Device().LocalTime()};
+    co_await game.Supabase().SaveUserGameData(row);
+    if (game.SaveFile().SaveData(save)) log("✅ Encrypted Data saved successfully!");
+    co_return true;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/startup/scene_names.h"
+
+namespace game {
+
+class Game;
+
+/// Defines the boot scene and the loader scene, whose end loads the main scene. The host defines that one, and adds
+/// the ConfigDataManager to `runtime.kept`.
+void DefineStartupScenes(Game& game);
+
+}  // namespace game

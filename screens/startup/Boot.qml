@@ -1,0 +1,9 @@
+import QtQuick
+import "../kit"
+
+Splash {
+    Spinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 836
+    }
+}

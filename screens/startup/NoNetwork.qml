@@ -1,0 +1,15 @@
+import QtQuick
+import "../kit"
+
+Stop {
+    titleTag: "loaderNoNetTitle"
+    textTag: "loaderNoNetText"
+    icon: "emoji:📡"
+    tint: "blue"
+
+    BigButton {
+        width: 260
+        path: ".retryButton"
+        tag: "retry"
+    }
+}
