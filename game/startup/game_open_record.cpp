@@ -13,12 +13,10 @@ namespace game {
 engine::Task<> OpenGameDataAdd(Game& game) {
     const Logger log(game.runtime);
     try {
-        const Json opening{{"p_userid", game.Client().UserId()},
-                           {"p_username", game.Save().VillageName},
-                           {"p_deviceid", game.Device().GetDeviceId()},
-                           {"p_time_val", game.Device().LocalTime().ToString()},
-                           {"p_device", game.Device().GetDeviceData()},
-                           {"p_version", game.VersionText()}};
+        const Json opening{
+            {"p_userid", game.Client().UserId()},        {"p_username", game.Save().VillageName},
+            {"p_deviceid", game.Device().GetDeviceId()}, {"p_time_val", game.Device().LocalTime().ToString()},
+            {"p_device", game.Device().GetDeviceData()}, {"p_version", game.VersionText()}};
         const std::string answer = co_await game.Client().Rpc("insert_open_game_data", opening);
         log("[OpenGameData] insert_open_game_data response: {}", answer);
         const auto rows = FromJson<std::vector<OpenGameData>>(answer);

@@ -30,7 +30,7 @@ bool NumberedBundles::AtHand(int number) const {
 
 std::filesystem::path NumberedBundles::ShippedPath(int number) const {
     if (!IsShipped(number)) throw std::out_of_range(fmt::format("{} {} is not shipped", type, number));
-    return game.runtime.folders.package / shipped[static_cast<size_t>(number)];
+    return game.runtime.folders.package / "bundles" / shipped[static_cast<size_t>(number)];
 }
 
 engine::Task<std::optional<engine::Bundle>> NumberedBundles::OpenBundle(NumberedBundles self, int number) {

@@ -14,7 +14,7 @@ Item {
 
         Picture {
             anchors.fill: parent
-            name: "startup/sky"
+            name: "splash/sky"
         }
         Rays {
             anchors.centerIn: logo
@@ -25,7 +25,7 @@ Item {
             y: 400
             width: 540
             height: 560
-            name: "startup/valley"
+            name: "splash/valley"
         }
         Picture {
             id: logo
