@@ -44,15 +44,14 @@ engine::Task<DownloadManager::Outcome> DownloadManager::Run() {
     versionState = false;
     runtime.prefs.SetInt("pFestivalState", 0);
     game.Analytics().DesignEvent("OpenDownloader");
-    const int villageNumber = game.Save().VillageNumber;
-    Log("   DownLoad Manager Start   , VillageNumber : {}", villageNumber);
+    Log("   DownLoad Manager Start   , VillageNumber : {}", game.Save().VillageNumber);
 
     const DateTime serverDateTime = co_await GetTimer();
     co_await engine::RealTime(ConfigDelay);
     leagueRead = Start(GetLeagueData());
     const Outcome outcome = co_await ReadConfigs(serverDateTime);
     if (outcome != Outcome::Ready) co_return outcome;
-    if (!co_await NextProcess(villageNumber)) co_return Outcome::Failed;
+    if (!co_await NextProcess(game.Save().VillageNumber)) co_return Outcome::Failed;
     // The leagues look for their rows once, as the main scene starts.
     co_await engine::Until([this] { return !leagueRead.Running(); });
     co_return Outcome::Ready;

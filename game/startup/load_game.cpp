@@ -94,11 +94,22 @@ engine::Task<> loadGame::HelpView() {
     }
 }
 
-void loadGame::StartGame() {
+void loadGame::StartGame(const char* failureEvent) {
     if (start.Running()) return;
     connectionErrorPanel.Hide();
     banPanel.Hide();
-    start = Start(LoadGameData());
+    start = Start(StartProcess(failureEvent));
+}
+
+engine::Task<> loadGame::StartProcess(const char* failureEvent) {
+    try {
+        co_await LoadGameData();
+    } catch (const std::exception& error) {
+        Log("Load Game Error : {}", error.what());
+        game.Analytics().DesignEvent("ErrorGetCurrentPlayer");
+        connectionErrorPanel.Show();
+    }
+    if (failureEvent && connectionErrorPanel.Shown()) game.Analytics().DesignEvent(failureEvent);
 }
 
 engine::Task<> loadGame::LoadGameData() {

@@ -19,11 +19,12 @@ public:
     void OnDestroy() override;
     void OnQuit() override;
 
-    /// Runs the start from the sign-in on, unless it is running.
-    void StartGame();
+    /// Runs the start from the sign-in on, unless it is running. When it fails, `failureEvent` is reported too.
+    void StartGame(const char* failureEvent = nullptr);
 
 private:
     engine::Task<> HelpView();
+    engine::Task<> StartProcess(const char* failureEvent);
     engine::Task<> LoadGameData();
     engine::Task<bool> CheckDevice();
     engine::Task<> GoToScene();

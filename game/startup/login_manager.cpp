@@ -41,7 +41,7 @@ engine::Task<> LoginManager::CallLoginGoogle() {
     // The connection error lies under the box, so closing the box is all that a failure needs.
     loginBox.Hide();
     if (result == SignInResult::Succeeded) {
-        loadManager.StartGame();
+        loadManager.StartGame("ErrorGoogleSignIn");
     } else {
         game.Analytics().DesignEvent("GoogleSignInError");
     }
