@@ -20,12 +20,14 @@ public:
     /// Makes an item from a layout, on top of the stage. Null, with a warning, when the layout is faulty.
     std::unique_ptr<QQuickItem> Load(const QUrl& layout, const QVariantMap& properties = {});
     Bridge& Widgets() const { return *bridge; }
+    /// Scales the page to the window. It follows a shown window by itself.
+    void Fit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Fit();
+
 
     engine::Runtime& runtime;
     QQuickWindow& window;

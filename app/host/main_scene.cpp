@@ -1,0 +1,16 @@
+#include "app/host/main_scene.h"
+
+#include "app/host/rooms.h"
+#include "game/hooks/score_taker.h"
+
+namespace app {
+
+void AssembleMainScene(engine::Scene& scene, game::Game& game) {
+    const Assembly assembly{scene, scene.Add<game::slotManager>(scene, game), scene.Add<game::hooks::FeatureStarts>(),
+                            scene.Add<game::hooks::Destinations>()};
+    scene.Add<game::hooks::ScoreTakers>();
+
+    AddSlotMachine(assembly);
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/hooks/destinations.h"
+#include "game/hooks/features.h"
+#include "game/slot/slot_manager.h"
+
+// Each room of the main scene is furnished in a file of its own in rooms/, so that a change to one manager's header
+// recompiles one short file. They only make managers and fill hooks; no rule lives there.
+namespace app {
+
+using game::hooks::Destination;
+using game::hooks::Feature;
+
+/// The main scene while it is being put together.
+struct Assembly {
+    engine::Scene& scene;
+    game::slotManager& hub;
+    game::hooks::FeatureStarts& starts;
+    game::hooks::Destinations& destinations;
+};
+
+void AddSlotMachine(const Assembly& assembly);
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "game/slot/countdown.h"
+
+#include "game/slot/server_clock.h"
+
+namespace game {
+
+Countdown::Countdown(const Manager& owner, ui::Place place, std::string_view name)
+    : Label(place, name), owner(owner), tasks(owner.runtime.clock) {}
+
+void Countdown::RunUntil(DateTime instant, std::function<void()> onEnd) {
+    Stop();
+    end = instant;
+    ticking = tasks.Start(Tick(std::move(onEnd)));
+}
+
+TimeSpan Countdown::Left() const {
+    return std::max(end - owner.Get<ServerClock>().Estimate(), TimeSpan());
+}
+
+engine::Task<> Countdown::Tick(std::function<void()> onEnd) {
+    auto& clock = owner.Get<ServerClock>();
+    if (!clock.HasReading()) co_await clock.FirstReading();
+    do {
+        Set(Left().CountdownText());
+        if (onTick) onTick(Left());
+        if (Left() == TimeSpan() && clock.LastReading() < end) clock.GetTimer();
+        co_await engine::RealTime(1s);
+    } while (clock.LastReading() < end);
+
+    Set(Left().CountdownText());
+    ticking = {};
+    if (onEnd) onEnd();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/slot/machine/bet_ladder.h"
+#include "game/slot/panels/help_panel.h"
+
+namespace game {
+
+/// The bet: the elixir that a spin costs, and the multiplier of what it pays. Every scene begins at 1.
+class ModeManager : public Manager {
+public:
+    explicit ModeManager(slotManager& hub);
+
+    int Bet() const { return modeCounter; }
+    void SetEnabled(bool enabled) { modeButton.SetEnabled(enabled); }
+
+    /// Builds the ladder for the player's village. The bet stays until the player changes it.
+    void ModeSetter();
+    /// Narrows the ladder to 1, 2 and 3 for the rest of the scene, when the second village opens.
+    void VillageOneActive();
+    /// Raises the ladder; an empty acceleration ends that, and takes the bet back to 1.
+    void Accelerate(BetAcceleration acceleration);
+    /// Finds the highest open bet, and announces one that has just opened.
+    void ModeChecker();
+    /// Steps the bet on in a moment, because the balance no longer covers it.
+    void ModeProcess();
+
+    void OnStart() override;
+
+private:
+    void SetModeCount();
+    void Choose(int phase);
+    BetLadder ModeConfigSetup() const;
+
+    BetLadder ladder;
+    BetAcceleration accelerator;
+    int modeCounter = 1;
+    int modePhase = 0;
+    int maxMode = 0;
+    int lastMode = 0;
+    int firstOpenModeHelp = 0;
+    engine::TaskHandle steppingBack;
+
+    ui::Button modeButton;
+    ui::Label modeText{modeButton, "modeText"};
+    ui::Cue modeMessage{modeButton, "modeMessage"};
+    ui::Panel modeNotif{modeButton, "modeNotif"};
+    ui::Label modeNotifText{modeNotif, "modeNotifText"};
+    HelpPanel popUpMessage{*this, "popUpMessage", "icon/lock", "helpBetTitle", "betLocked"};
+};
+
+}  // namespace game

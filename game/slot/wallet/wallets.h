@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/slot/wallet/caps.h"
+
+namespace game {
+
+/// The coin and elixir balances, which live in the save record and change only here. Callers use the hub's PA, PR,
+/// WA and WR.
+class Wallets : public Manager {
+public:
+    explicit Wallets(slotManager& hub);
+
+    void AddCoins(int64_t coin);
+    void TakeCoins(int64_t coin);
+    void AddElixir(int64_t count);
+    void TakeElixir(int64_t count);
+    void CoinPop(int coinRate, int64_t coin);
+    /// Shows an amount of elixir that was just won. It pays nothing.
+    void ShowElixirGain(int64_t count);
+
+    Caps CurrentCaps() const { return CapsOf(Save().VillageNumber); }
+    /// Applies the caps of the player's village, and queues the notice of one that has risen.
+    void CapElixir();
+    /// Shows both balances afresh, after something has written the save record directly.
+    void Refresh();
+
+    /// Listeners run after each change of their balance.
+    void OnCoinsChanged(std::function<void()> listener) { coinListeners.push_back(std::move(listener)); }
+    void OnElixirChanged(std::function<void()> listener) { elixirListeners.push_back(std::move(listener)); }
+
+    void OnStart() override { CapElixir(); }
+
+private:
+    void SetCoins(int64_t coins);
+    void SetElixir(int64_t elixir);
+    void OpenShop();
+
+    std::vector<std::function<void()>> coinListeners;
+    std::vector<std::function<void()>> elixirListeners;
+
+    ui::Label currentcCoinText;
+    ui::Button coinPlusButton;
+    ui::Bar elixirSlider;
+    ui::Screen effects{*this, "effects", "slot/WalletEffects", ui::Layer::Effect};
+    ui::Cue coinParticles{effects, "coinParticles"};
+    ui::Cue elixirFadeObject{effects, "elixirFadeObject"};
+};
+
+}  // namespace game

@@ -1,0 +1,6 @@
+import QtQuick
+import "../kit"
+
+Item {
+    Toast { y: 130; textPath: ".messageText" }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Tollbrisk
+import "../kit"
+import "../shell"
+
+// The page that players see most: the machine, its buttons, and the docks around them.
+Section {
+    width: 540
+    height: 960
+
+    Picture { width: 540; height: 960; name: "slot/backdrop" }
+    Stack {
+        x: 90
+        y: 126
+        width: 360
+        spacing: 4
+
+        Dock { path: ".eventBar" }
+    }
+    Machine { x: 50; y: 250 }
+    IconColumn { anchors.left: parent.left; path: ".leagueIcons" }
+    IconColumn { anchors.right: parent.right; path: ".eventIcons" }
+    Item {
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        y: 780
+        width: 140
+        height: 170
+
+        Dock { path: ".petSpot" }
+    }
+    Grid {
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.bottom: toVillage.top
+        anchors.bottomMargin: 6
+        columns: 2
+        layoutDirection: Qt.RightToLeft
+
+        Dock { path: ".cornerIcons" }
+    }
+    PageButton {
+        id: toVillage
+
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        y: 858
+        path: ".toVillageButton"
+        icon: "emoji:🏡"
+        tag: "pageVillage"
+        tint: "green"
+    }
+    IconButton {
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: 64
+        size: 52
+        path: ".dailySpinIcon"
+        icon: "emoji:🎡"
+        tint: "purple"
+    }
+    BetButton { x: 190; y: 762 }
+    SpinButton { x: 155; y: 822 }
+    Hand { x: toVillage.x + 44; y: 885; path: "HelpManager.swipeToVillagePop"; tag: "helpVillageHand" }
+    FlyTo {
+        id: spawner
+
+        x: 270
+        y: 510
+        path: "Payout.itemSpawner"
+        count: cue.value
+        toPath: cue.state
+    }
+    FloatUp { x: 270; y: 470; path: "Payout.itemSpawner"; size: 40 }
+}

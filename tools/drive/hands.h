@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/runtime.h"
+
+namespace drive {
+
+/// How a scenario touches one running game. These hands go straight to the widgets; ScreenHands go through QML.
+class Hands {
+public:
+    explicit Hands(engine::Runtime& runtime) : runtime(runtime) {}
+    virtual ~Hands() = default;
+
+    virtual void Press(ui::Button& button);
+    virtual void Release();
+    virtual void Type(ui::Input& input, const std::string& text);
+    virtual void Drag(float fromY, float toY);
+    virtual void Back() { runtime.PressBack(); }
+
+    /// The rules have moved on by one frame.
+    virtual void Follow(engine::Duration /*step*/) {}
+    virtual void Shoot(const std::filesystem::path& /*file*/) {}
+    /// Loads every layout of the scene, and fails for each widget that none of them shows.
+    virtual void Audit() {}
+
+protected:
+    /// Where a drag runs: beside the machine's buttons, and clear of the columns of icons.
+    static constexpr float dragX = 110;
+
+    engine::Runtime& runtime;
+
+private:
+    std::string held;
+};
+
+}  // namespace drive

@@ -1,0 +1,91 @@
+#include "tools/drive/world.h"
+
+#include "game/core/texts.h"
+
+namespace drive {
+
+World::World(Options chosen) : options(std::move(chosen)) {
+    if (options.screens || !options.gallery.empty()) screens = std::make_unique<Screens>();
+    SwitchTo("player");
+}
+
+void World::SwitchTo(const std::string& name) {
+    auto& player = players[name];
+    if (!player) {
+        player = std::make_unique<Player>(folder.Path() / name, backend, screens.get());
+        player->seed = 1000 * players.size();
+    }
+    current = player.get();
+}
+
+void World::Launch() {
+    if (!options.language.empty()) current->language = options.language;
+    current->Launch();
+}
+
+void World::Pass(engine::Duration length) {
+    constexpr int framesBetweenPictures = 50;
+    for (engine::Duration passed; passed < length; passed += frame) {
+        backend.Advance(frame);
+        for (const auto& [name, player] : players) player->Advance(frame);
+        if (++frames % framesBetweenPictures == 0) FillGallery();
+    }
+}
+
+bool World::PassUntil(const std::function<bool()>& condition, engine::Duration longest) {
+    for (engine::Duration passed; !condition(); passed += frame) {
+        if (passed >= longest) return false;
+        Pass(frame);
+    }
+    return true;
+}
+
+std::vector<ui::Widget*> World::Matching(const std::string& ending) const {
+    const ui::Stage& stage = current->Runtime().stage;
+    if (ui::Widget* exact = stage.Find(ending)) return {exact};
+
+    const std::string suffix = '.' + ending;
+    std::vector<ui::Widget*> found;
+    for (const auto& [path, widget] : stage.All()) {
+        if (path.ends_with(suffix)) found.push_back(widget);
+    }
+    return found;
+}
+
+ui::Widget& World::Widget(const std::string& ending) const {
+    const std::vector<ui::Widget*> all = Matching(ending);
+    if (all.size() == 1) return *all.front();
+    for (const auto test : {&ui::Widget::Reachable, &ui::Widget::Visible}) {
+        std::vector<ui::Widget*> fitting = all;
+        std::erase_if(fitting, [&](const ui::Widget* widget) { return !(widget->*test)(); });
+        if (fitting.size() == 1) return *fitting.front();
+    }
+    Words paths;
+    for (const ui::Widget* widget : all) paths.push_back(widget->Path());
+    throw Failure(all.empty() ? "there is no widget " + ending : ending + " may be any of " + game::Join(paths, ", "));
+}
+
+std::vector<ui::Widget*> World::Controls() const {
+    std::vector<ui::Widget*> found;
+    for (const auto& [path, widget] : current->Runtime().stage.All()) {
+        const bool control = dynamic_cast<ui::Button*>(widget) || dynamic_cast<ui::Input*>(widget);
+        if (control && widget->Reachable()) found.push_back(widget);
+    }
+    return found;
+}
+
+void World::FillGallery() {
+    if (options.gallery.empty() || !current->Running()) return;
+    const auto open = current->Runtime().stage.ScreensIn(nullptr);
+    if (open.empty() || !pictured.insert(open.back()->Path()).second) return;
+    current->Touch().Shoot(options.gallery / (open.back()->Path() + ".png"));
+}
+
+void World::CheckWarnings() {
+    if (!screens) return;
+    const Words warnings = screens->TakeWarnings();
+    const std::set<std::string> distinct(warnings.begin(), warnings.end());
+    if (!distinct.empty()) throw Failure("the screens warn:\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
+}
+
+}  // namespace drive
