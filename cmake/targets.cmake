@@ -24,7 +24,7 @@ function(tollbrisk_tests name)
   tollbrisk_sources(sources ${ARG_FOLDERS})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  tollbrisk_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
 endfunction()
 
@@ -33,10 +33,14 @@ function(tollbrisk_share name folder)
   file(CREATE_LINK "${folder}" "${TOLLBRISK_SHARE}/${name}" SYMBOLIC)
 endfunction()
 
-# Precompiles the standard headers that nearly every file of the rules needs. The project's own headers stay out,
-# so that a change to one rebuilds only its users.
+# tollbrisk_precompile(name [header...]): precompiles the standard headers that nearly every file needs, and any
+# others given. The project's own headers stay out, so that a change to one rebuilds only its users.
 function(tollbrisk_precompile name)
-  target_precompile_headers(${name} PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h>)
+  set(headers <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+      <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>
+      <fmt/core.h> ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+  # A precompiled header holds the path of its checkout. ccache goes by this file instead, so checkouts share a cache.
+  file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum"
+       CONTENT "${headers} ${fmt_VERSION} ${GTest_VERSION} ${Qt6_VERSION}")
 endfunction()
