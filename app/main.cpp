@@ -31,7 +31,8 @@ void FollowWindow(QQuickWindow& window, engine::Runtime& runtime) {
 }
 
 int Run(Host::Options options) {
-    const auto share = std::filesystem::path(QGuiApplication::applicationDirPath().toStdString()).parent_path() / "share";
+    const auto share =
+        std::filesystem::path(QGuiApplication::applicationDirPath().toStdString()).parent_path() / "share";
     options.folders = {absolute(options.folders.data), share / "package"};
     options.seed = QRandomGenerator::system()->generate64();
     if (options.serverUrl.empty()) options.serverUrl = game::Settings::Load(options.folders.package).supabaseUrl;
@@ -39,7 +40,8 @@ int Run(Host::Options options) {
     create_directories(options.folders.data);
     QLockFile lock((options.folders.data / "running.lock").c_str());
     lock.setStaleLockTime(0);
-    if (!lock.tryLock()) throw std::runtime_error("this profile is being played already; choose another with --profile");
+    if (!lock.tryLock())
+        throw std::runtime_error("this profile is being played already; choose another with --profile");
 
     HttpTransport transport(options.serverUrl);
     Speakers speakers(options.folders.package / "sounds");
@@ -51,7 +53,8 @@ int Run(Host::Options options) {
     View view(runtime, window, share / "screens");
     window.setTitle("Tollbrisk");
     window.setIcon(QIcon((options.folders.package / "art/slot/logo.svg").c_str()));
-    window.resize(View::pageSize.scaled(View::pageSize.boundedTo(window.screen()->availableSize() * 0.94), Qt::KeepAspectRatio));
+    window.resize(
+        View::pageSize.scaled(View::pageSize.boundedTo(window.screen()->availableSize() * 0.94), Qt::KeepAspectRatio));
     FollowWindow(window, runtime);
     window.show();
 
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
     app::Host::Options options;
     bool verbose = false;
     CLI::App command("Tollbrisk");
-    command.add_option("--profile", options.folders.data, "The folder that this player's device keeps its data in")->required();
+    command.add_option("--profile", options.folders.data, "The folder that this player's device keeps its data in")
+        ->required();
     command.add_option("--language", options.language)->check(CLI::IsMember({"fa", "en", "ar"}));
     command.add_option("--server", options.serverUrl, "The backend's address")->envname("TOLLBRISK_SERVER");
     command.add_flag("--verbose", verbose, "Print the debug log");

@@ -24,3 +24,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET GLOBAL libsodium)
 pkg_check_modules(Archive REQUIRED IMPORTED_TARGET GLOBAL libarchive)
+
+# Without the "-include" that CMake adds: Clang does not need it, and ccache cannot make its path relative.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)

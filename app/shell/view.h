@@ -27,8 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-
-
     engine::Runtime& runtime;
     QQuickWindow& window;
     QQmlEngine qml;

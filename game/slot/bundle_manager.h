@@ -18,7 +18,8 @@ public:
 
     void OnStart() override {
         // Every manager has started by the next frame, also when the bundle is on the device already.
-        After(0s, [this] { Start(FetchTextAssets(slManager.game, std::bind_front(&BundleManager::ProcessObject, this))); });
+        After(0s,
+              [this] { Start(FetchTextAssets(slManager.game, std::bind_front(&BundleManager::ProcessObject, this))); });
     }
 
 private:

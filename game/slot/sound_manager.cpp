@@ -47,7 +47,8 @@ void SoundManager::OnDestroy() {
 }
 
 engine::Task<> SoundManager::CrossFade(engine::Duration fade) {
-    co_await engine::Tween(fade, engine::Ease::Linear, [this, from = volume](float done) { SetVolume(from * (1 - done)); });
+    co_await engine::Tween(fade, engine::Ease::Linear,
+                           [this, from = volume](float done) { SetVolume(from * (1 - done)); });
     runtime.ports.audio->Stop(ClipOf(std::exchange(playing, wanted)));
     co_await engine::Tween(fade, engine::Ease::Linear, [this](float done) { SetVolume(done); });
 }

@@ -6,11 +6,32 @@ Dialog {
     tint: "red"
     closable: false
 
-    Picture { size: 120; name: "emoji:📡" }
-    Body { tag: "offlineText" }
-    BigButton { width: 260; path: ".retryButton"; tag: "retry" }
+    Picture {
+        size: 120
+        name: "emoji:📡"
+    }
+    Body {
+        tag: "offlineText"
+    }
+    BigButton {
+        width: 260
+        path: ".retryButton"
+        tag: "retry"
+    }
     Line {
-        BigButton { width: 190; height: 54; path: ".restartButton"; tag: "offlineRestart"; tint: "blue" }
-        BigButton { width: 190; height: 54; path: ".quitButton"; tag: "quitLeave"; tint: "red" }
+        BigButton {
+            width: 190
+            height: 54
+            path: ".restartButton"
+            tag: "offlineRestart"
+            tint: "blue"
+        }
+        BigButton {
+            width: 190
+            height: 54
+            path: ".quitButton"
+            tag: "quitLeave"
+            tint: "red"
+        }
     }
 }

@@ -10,9 +10,21 @@ Dialog {
         width: 200
         height: 170
 
-        Rays { anchors.centerIn: parent; width: 250 }
-        Picture { anchors.centerIn: parent; size: 160; path: ".image" }
+        Rays {
+            anchors.centerIn: parent
+            width: 250
+        }
+        Picture {
+            anchors.centerIn: parent
+            size: 160
+            path: ".image"
+        }
     }
-    Body { path: ".text" }
-    BigButton { path: ".ok"; tag: "ok" }
+    Body {
+        path: ".text"
+    }
+    BigButton {
+        path: ".ok"
+        tag: "ok"
+    }
 }

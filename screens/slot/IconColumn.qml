@@ -18,6 +18,8 @@ Scroller {
         x: 4
         y: 5
 
-        Dock { id: dock }
+        Dock {
+            id: dock
+        }
     }
 }

@@ -16,10 +16,14 @@ Item {
         Repeater {
             model: 3
 
-            Reel { Scope.path: "MachineManager.slotList." + index }
+            Reel {
+                Scope.path: "MachineManager.slotList." + index
+            }
         }
     }
-    Link { path: "MachineManager.slotList" }
+    Link {
+        path: "MachineManager.slotList"
+    }
     Effect {
         id: win
 
@@ -38,10 +42,36 @@ Item {
             opacity: Math.abs(Math.sin(win.progress * Math.PI * 3))
         }
     }
-    Picture { width: 440; height: 480; path: "MachineManager.slotMachin" }
-    Figure { x: 94; y: 86; width: 252; height: 46; size: 25; path: "Payout.slotGiftText" }
-    Bar { x: 84; y: 399; width: 280; height: 34; path: "Wallets.elixirSlider"; icon: "elixir"; tint: "purple" }
-    Chip { x: 110; y: 456; width: 220; height: 30; icon: ""; path: "ElixirRefill.elixirExtraCountText" }
+    Picture {
+        width: 440
+        height: 480
+        path: "MachineManager.slotMachin"
+    }
+    Figure {
+        x: 94
+        y: 86
+        width: 252
+        height: 46
+        size: 25
+        path: "Payout.slotGiftText"
+    }
+    Bar {
+        x: 84
+        y: 399
+        width: 280
+        height: 34
+        path: "Wallets.elixirSlider"
+        icon: "elixir"
+        tint: "purple"
+    }
+    Chip {
+        x: 110
+        y: 456
+        width: 220
+        height: 30
+        icon: ""
+        path: "ElixirRefill.elixirExtraCountText"
+    }
     Item {
         x: 220
         y: 260
@@ -49,7 +79,13 @@ Item {
         scale: Math.min(1, win.progress * 4) * (1 + win.progress / 3)
         opacity: Math.min(1, 5 * (1 - win.progress))
 
-        Rays { anchors.centerIn: parent }
-        Picture { anchors.centerIn: parent; size: 200; name: win.cue.picture }
+        Rays {
+            anchors.centerIn: parent
+        }
+        Picture {
+            anchors.centerIn: parent
+            size: 200
+            name: win.cue.picture
+        }
     }
 }

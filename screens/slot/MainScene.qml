@@ -14,7 +14,9 @@ Item {
             height: 960
             path: ".villagePanel"
 
-            Dock { path: ".villagePage" }
+            Dock {
+                path: ".villagePage"
+            }
             PageButton {
                 id: toSlot
                 x: App.rightToLeft ? 14 : 540 - width - 14
@@ -24,8 +26,18 @@ Item {
                 tag: "pageSlot"
                 upward: true
             }
-            Hand { x: 270; y: 880; path: "HelpManager.welcomeHelp"; tag: "helpBuildHand" }
-            Hand { x: toSlot.x + 44; y: 880; path: "HelpManager.swipeHelp"; tag: "helpSwipeHand" }
+            Hand {
+                x: 270
+                y: 880
+                path: "HelpManager.welcomeHelp"
+                tag: "helpBuildHand"
+            }
+            Hand {
+                x: toSlot.x + 44
+                y: 880
+                path: "HelpManager.swipeHelp"
+                tag: "helpSwipeHand"
+            }
         }
         Section {
             y: -960
@@ -33,7 +45,9 @@ Item {
             height: 960
             path: ".dailyGiftPanel"
 
-            Dock { path: ".dailyWheelPage" }
+            Dock {
+                path: ".dailyWheelPage"
+            }
             PageButton {
                 x: App.rightToLeft ? 14 : 540 - width - 14
                 y: 858
@@ -48,9 +62,13 @@ Item {
             height: 960
             path: ".otherVillagePanel"
 
-            Dock { path: ".otherVillagePage" }
+            Dock {
+                path: ".otherVillagePage"
+            }
         }
-        SlotPage { path: ".slotPanel" }
+        SlotPage {
+            path: ".slotPanel"
+        }
     }
     Section {
         width: 540
@@ -59,7 +77,10 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            gradient: Shade { from: "#90150828"; to: "#00150828" }
+            gradient: Shade {
+                from: "#90150828"
+                to: "#00150828"
+            }
         }
         Pill {
             anchors.left: parent.left
@@ -77,7 +98,9 @@ Item {
             height: 52
             spacing: 5
 
-            Dock { path: ".topBar" }
+            Dock {
+                path: ".topBar"
+            }
         }
         Line {
             anchors.left: parent.left
@@ -86,7 +109,9 @@ Item {
             height: 56
             spacing: 8
 
-            Dock { path: ".secondBar" }
+            Dock {
+                path: ".secondBar"
+            }
         }
     }
 }

@@ -2,5 +2,8 @@ import QtQuick
 import "../kit"
 
 Item {
-    Toast { y: 130; textPath: ".messageText" }
+    Toast {
+        y: 130
+        textPath: ".messageText"
+    }
 }

@@ -13,8 +13,31 @@ TapArea {
     width: 88
     height: 88
 
-    Surface { anchors.fill: parent; tint: root.tint; radius: 26; lip: 6 }
-    Picture { x: 17; y: 7; size: 54; name: root.icon }
-    Caption { x: 5; y: 54; width: 78; height: 24; size: 13; tag: root.tag }
-    Picture { x: 30; y: root.upward ? -17 : 73; size: 28; name: "arrow"; rotation: root.upward ? -90 : 90 }
+    Surface {
+        anchors.fill: parent
+        tint: root.tint
+        radius: 26
+        lip: 6
+    }
+    Picture {
+        x: 17
+        y: 7
+        size: 54
+        name: root.icon
+    }
+    Caption {
+        x: 5
+        y: 54
+        width: 78
+        height: 24
+        size: 13
+        tag: root.tag
+    }
+    Picture {
+        x: 30
+        y: root.upward ? -17 : 73
+        size: 28
+        name: "arrow"
+        rotation: root.upward ? -90 : 90
+    }
 }

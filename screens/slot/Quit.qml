@@ -5,10 +5,24 @@ Dialog {
     titleTag: "quitTitle"
     frameWidth: 470
 
-    Picture { size: 150; name: "slot/logo" }
-    Body { tag: "quitText" }
+    Picture {
+        size: 150
+        name: "slot/logo"
+    }
+    Body {
+        tag: "quitText"
+    }
     Line {
-        BigButton { width: 180; path: ".quitButton"; tag: "quitLeave"; tint: "red" }
-        BigButton { width: 180; path: ".stayButton"; tag: "quitStay" }
+        BigButton {
+            width: 180
+            path: ".quitButton"
+            tag: "quitLeave"
+            tint: "red"
+        }
+        BigButton {
+            width: 180
+            path: ".stayButton"
+            tag: "quitStay"
+        }
     }
 }

@@ -13,8 +13,14 @@ Rectangle {
     clip: true
     color: "#fffaea"
 
-    Link { id: strip; path: ".strip" }
-    Link { id: cells; path: ".itemList" }
+    Link {
+        id: strip
+        path: ".strip"
+    }
+    Link {
+        id: cells
+        path: ".itemList"
+    }
     Item {
         y: reel.height / 2 - (strip.y + 0.5) * reel.cell
 
@@ -35,10 +41,22 @@ Rectangle {
         anchors.fill: parent
         border.color: "#50743a1a"
         gradient: Gradient {
-            GradientStop { position: 0; color: "#d0402038" }
-            GradientStop { position: 0.3; color: "#00b08050" }
-            GradientStop { position: 0.7; color: "#00b08050" }
-            GradientStop { position: 1; color: "#d0402038" }
+            GradientStop {
+                position: 0
+                color: "#d0402038"
+            }
+            GradientStop {
+                position: 0.3
+                color: "#00b08050"
+            }
+            GradientStop {
+                position: 0.7
+                color: "#00b08050"
+            }
+            GradientStop {
+                position: 1
+                color: "#d0402038"
+            }
         }
     }
 }

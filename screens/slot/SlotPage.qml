@@ -8,18 +8,33 @@ Section {
     width: 540
     height: 960
 
-    Picture { width: 540; height: 960; name: "slot/backdrop" }
+    Picture {
+        width: 540
+        height: 960
+        name: "slot/backdrop"
+    }
     Stack {
         x: 90
         y: 126
         width: 360
         spacing: 4
 
-        Dock { path: ".eventBar" }
+        Dock {
+            path: ".eventBar"
+        }
     }
-    Machine { x: 50; y: 250 }
-    IconColumn { anchors.left: parent.left; path: ".leagueIcons" }
-    IconColumn { anchors.right: parent.right; path: ".eventIcons" }
+    Machine {
+        x: 50
+        y: 250
+    }
+    IconColumn {
+        anchors.left: parent.left
+        path: ".leagueIcons"
+    }
+    IconColumn {
+        anchors.right: parent.right
+        path: ".eventIcons"
+    }
     Item {
         anchors.left: parent.left
         anchors.leftMargin: 4
@@ -27,7 +42,9 @@ Section {
         width: 140
         height: 170
 
-        Dock { path: ".petSpot" }
+        Dock {
+            path: ".petSpot"
+        }
     }
     Grid {
         anchors.right: parent.right
@@ -37,7 +54,9 @@ Section {
         columns: 2
         layoutDirection: Qt.RightToLeft
 
-        Dock { path: ".cornerIcons" }
+        Dock {
+            path: ".cornerIcons"
+        }
     }
     PageButton {
         id: toVillage
@@ -59,9 +78,20 @@ Section {
         icon: "emoji:🎡"
         tint: "purple"
     }
-    BetButton { x: 190; y: 762 }
-    SpinButton { x: 155; y: 822 }
-    Hand { x: toVillage.x + 44; y: 885; path: "HelpManager.swipeToVillagePop"; tag: "helpVillageHand" }
+    BetButton {
+        x: 190
+        y: 762
+    }
+    SpinButton {
+        x: 155
+        y: 822
+    }
+    Hand {
+        x: toVillage.x + 44
+        y: 885
+        path: "HelpManager.swipeToVillagePop"
+        tag: "helpVillageHand"
+    }
     FlyTo {
         id: spawner
 
@@ -71,5 +101,10 @@ Section {
         count: cue.value
         toPath: cue.state
     }
-    FloatUp { x: 270; y: 470; path: "Payout.itemSpawner"; size: 40 }
+    FloatUp {
+        x: 270
+        y: 470
+        path: "Payout.itemSpawner"
+        size: 40
+    }
 }

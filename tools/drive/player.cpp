@@ -19,9 +19,11 @@ Player::~Player() {
 void Player::Launch() {
     if (Running()) throw Failure("the game is running already");
     const auto share = server::ShareFolder();
-    app::Host::Options options{
-        .folders = {folder, share / "package"}, .seed = seed++, .language = language, .serverUrl = network.url,
- .console = [this](std::string_view line) { (log += line) += '\n'; }};
+    app::Host::Options options{.folders = {folder, share / "package"},
+                               .seed = seed++,
+                               .language = language,
+                               .serverUrl = network.url,
+                               .console = [this](std::string_view line) { (log += line) += '\n'; }};
     host = std::make_unique<app::Host>(options, network, static_cast<Audio&>(*this), static_cast<System&>(*this));
 
     engine::Runtime& runtime = host->Runtime();

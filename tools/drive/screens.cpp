@@ -75,7 +75,8 @@ private:
     static constexpr const char* warnings = "warnings";
 
     static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith("QStandardPaths")) qApp->setProperty(warnings, qApp->property(warnings).toStringList() << message);
+        if (!message.startsWith("QStandardPaths"))
+            qApp->setProperty(warnings, qApp->property(warnings).toStringList() << message);
     }
 
     int argumentCount = 1;
@@ -96,7 +97,8 @@ public:
         window.resize(app::View::pageSize);
         window.contentItem()->setSize(app::View::pageSize);
         view.Fit();
-        QObject::connect(&view.Widgets(), &app::Bridge::pressed, [this](const QString& path) { pressed = path.toStdString(); });
+        QObject::connect(&view.Widgets(), &app::Bridge::pressed,
+                         [this](const QString& path) { pressed = path.toStdString(); });
     }
 
     void Press(ui::Button& button) override {

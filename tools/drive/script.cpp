@@ -106,7 +106,8 @@ engine::Duration ReadDuration(const std::string& word) {
 bool Compare(const std::string& left, const std::string& op, const std::string& right) {
     if (op == "contains") return game::Contains(left, right);
     if (op == "lacks") return !game::Contains(left, right);
-    if (const auto a = game::TryParse<int64_t>(left), b = game::TryParse<int64_t>(right); a && b) return Ordered(*a, op, *b);
+    if (const auto a = game::TryParse<int64_t>(left), b = game::TryParse<int64_t>(right); a && b)
+        return Ordered(*a, op, *b);
     // Equality stays textual here: "1.000" is a thousand on a label, and must not pass for 1.
     const auto a = game::TryParse<double>(left), b = game::TryParse<double>(right);
     return a && b && op != "==" && op != "!=" ? Ordered(*a, op, *b) : Ordered(game::Trim(left), op, game::Trim(right));

@@ -63,8 +63,10 @@ void Spoil(World& world, Arguments arguments) {
     const std::map<std::string, Fault> faults{
         {"drop", Fault::Drop}, {"lose", Fault::Lose}, {"repeat", Fault::Repeat}, {"delay", Fault::Delay}};
     if (arguments[0] == "none") return world.Current().network.ClearFaults();
-    if (!faults.contains(arguments[0]) || arguments.size() < 2) throw Failure("expected drop|lose|repeat|delay PATH [TIMES]");
-    world.Current().network.Spoil(faults.at(arguments[0]), arguments[1], arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
+    if (!faults.contains(arguments[0]) || arguments.size() < 2)
+        throw Failure("expected drop|lose|repeat|delay PATH [TIMES]");
+    world.Current().network.Spoil(faults.at(arguments[0]), arguments[1],
+                                  arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
 }
 
 void Start(World& world, Arguments) {
@@ -96,7 +98,8 @@ Control* FindReachable(World& world, const std::string& ending) {
 
 template <class Control>
 Control& AwaitReachable(World& world, const std::string& ending) {
-    if (!world.PassUntil([&] { return FindReachable<Control>(world, ending); })) throw Failure(ending + " cannot be reached");
+    if (!world.PassUntil([&] { return FindReachable<Control>(world, ending); }))
+        throw Failure(ending + " cannot be reached");
     world.FillGallery();
     return *FindReachable<Control>(world, ending);
 }

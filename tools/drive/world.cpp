@@ -85,7 +85,8 @@ void World::CheckWarnings() {
     if (!screens) return;
     const Words warnings = screens->TakeWarnings();
     const std::set<std::string> distinct(warnings.begin(), warnings.end());
-    if (!distinct.empty()) throw Failure("the screens warn:\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
+    if (!distinct.empty())
+        throw Failure("the screens warn:\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
 }
 
 }  // namespace drive

@@ -20,10 +20,10 @@ constexpr SlotResult unpaidMix{{ItmType::Shield, ItmType::Elixir, ItmType::Shiel
 
 constexpr int taskLadderSpin = 17;
 constexpr std::array<std::pair<int, const char*>, 5> funnelSteps{{{1, "funnel_08_FirstRoll"},
-                                                                 {10, "funnel_Roll10"},
-                                                                 {taskLadderSpin, "funnel_15_TaskLeagueActive"},
-                                                                 {20, "funnel_Roll20"},
-                                                                 {LastScriptedSpin, "funnel_Roll50"}}};
+                                                                  {10, "funnel_Roll10"},
+                                                                  {taskLadderSpin, "funnel_15_TaskLeagueActive"},
+                                                                  {20, "funnel_Roll20"},
+                                                                  {LastScriptedSpin, "funnel_Roll50"}}};
 
 }  // namespace
 
@@ -152,7 +152,8 @@ void MachineManager::SmartSet(int spin) {
 
 void MachineManager::SlotChance(int spin) {
     const int cadence = SaturatingAdd(Config().baseCoef, randomCoef);
-    if (cadence == 0 || spin % cadence != 0) return Log("[RunSlot] spin={}, coef={}, no item this round.", spin, cadence);
+    if (cadence == 0 || spin % cadence != 0)
+        return Log("[RunSlot] spin={}, coef={}, no item this round.", spin, cadence);
 
     const std::vector<float> weights = DrawWeights(Config().chanceConfig, cadence);
     const float roll = Random().Between(0, std::accumulate(weights.begin(), weights.end(), 0.0f));

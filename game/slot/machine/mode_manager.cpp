@@ -9,7 +9,8 @@ namespace {
 
 constexpr int firstConfiguredVillage = 4;
 constexpr const char* defaultBets = "1-2-3-5-10-20-50-100-250-1000-2500-5000-15000-45000-85000-195000-330000";
-constexpr const char* defaultLevels = "5-10-20-50-100-300-900-1500-2000-4000-8000-10000-20000-40000-150000-950000-9500000";
+constexpr const char* defaultLevels =
+    "5-10-20-50-100-300-900-1500-2000-4000-8000-10000-20000-40000-150000-950000-9500000";
 
 std::vector<int> ReadList(const std::string& stored, const char* fallback) {
     std::vector<int> numbers;
@@ -22,7 +23,8 @@ std::vector<int> ReadList(const std::string& stored, const char* fallback) {
 }  // namespace
 
 ModeManager::ModeManager(slotManager& hub)
-    : Manager(hub, "ModeManager"), modeButton(In(Get<MainPages>().slotPanel), "modeButton", [this] { SetModeCount(); }) {
+    : Manager(hub, "ModeManager"),
+      modeButton(In(Get<MainPages>().slotPanel), "modeButton", [this] { SetModeCount(); }) {
     modeText.Set("1");
 }
 

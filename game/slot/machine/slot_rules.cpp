@@ -61,7 +61,8 @@ int SelectSymbol(const std::vector<float>& weights, float roll, bool isEventActi
     float sum = 0;
     for (int index = 0; const float weight : weights) {
         if ((sum += weight) >= roll) {
-            return index == static_cast<int>(ItmType::Event) && !isEventActive ? static_cast<int>(ItmType::CoinPack) : index;
+            return index == static_cast<int>(ItmType::Event) && !isEventActive ? static_cast<int>(ItmType::CoinPack)
+                                                                               : index;
         }
         ++index;
     }
@@ -71,7 +72,8 @@ int SelectSymbol(const std::vector<float>& weights, float roll, bool isEventActi
 std::optional<CoinPrize> CoinPrizeOf(const SlotResult& result, int village, int bet) {
     std::optional<CoinPrize> prize;
     // The bet multiplies the running amount at each step, so coins beside coin packs are multiplied twice.
-    for (const auto& [kind, rules] : {std::pair(ItmType::Coin, coinRules), std::pair(ItmType::CoinPack, coinPackRules)}) {
+    for (const auto& [kind, rules] :
+         {std::pair(ItmType::Coin, coinRules), std::pair(ItmType::CoinPack, coinPackRules)}) {
         if (result.Count(kind) == 0) continue;
         const PrizeRule& rule = rules.at(static_cast<size_t>(result.Count(kind) - 1));
         const int64_t sum = (prize ? prize->coins : 0) + rule.base + rule.perVillage * village;

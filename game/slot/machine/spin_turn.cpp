@@ -19,7 +19,8 @@ constexpr int leaderBoardHelpSpin = 90;
 
 }  // namespace
 
-SpinTurn::SpinTurn(slotManager& hub) : Manager(hub, "SpinTurn"), spinButton(In(Get<MainPages>().slotPanel), "spinButton") {
+SpinTurn::SpinTurn(slotManager& hub)
+    : Manager(hub, "SpinTurn"), spinButton(In(Get<MainPages>().slotPanel), "spinButton") {
     spinButton.onPress = [this] { DownCall(); };
     spinButton.onRelease = [this] { UpCall(); };
 }

@@ -13,7 +13,9 @@ struct SlotResult {
     std::array<ItmType, 3> symbols;
 
     static constexpr SlotResult Triple(ItmType kind) { return {{kind, kind, kind}}; }
-    constexpr int Count(ItmType kind) const { return static_cast<int>(std::count(symbols.begin(), symbols.end(), kind)); }
+    constexpr int Count(ItmType kind) const {
+        return static_cast<int>(std::count(symbols.begin(), symbols.end(), kind));
+    }
     constexpr bool IsTriple(ItmType kind) const { return Count(kind) == 3; }
     bool operator==(const SlotResult&) const = default;
 };

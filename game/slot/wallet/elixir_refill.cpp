@@ -20,7 +20,8 @@ ElixirRefill::ElixirRefill(slotManager& hub)
     : Manager(hub, "ElixirRefill"), elixirExtraCountText(In(Get<MainPages>().slotPanel), "elixirExtraCountText") {
     Get<Wallets>().OnElixirChanged([this] { ElixirProcess(); });
     constexpr int afterTheOffers = 50;
-    Get<ActivePanelManager>().AddElixirEndPanel(afterTheOffers, [this] { notElixirPanel.SetShown(slManager.Elixir() == 0); });
+    Get<ActivePanelManager>().AddElixirEndPanel(afterTheOffers,
+                                                [this] { notElixirPanel.SetShown(slManager.Elixir() == 0); });
 }
 
 void ElixirRefill::ElixirCounter() {

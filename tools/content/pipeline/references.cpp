@@ -61,12 +61,19 @@ bool NamesText(std::string_view lead) {
     const auto name = lead.substr(lead.find_last_of(kMemberSigns) + 1);
     if (name == "imageTag:" || name == "serverTag:") return false;  // These name downloaded pictures.
     return name == "tag:" || name.ends_with("Tag:") || name == "LocalizeSetup(" || name == "SetupText(" ||
-           name == "Text(" || lead == "App.text(";
+           name == "Text(" || name == "Format(" || lead == "App.text(";
 }
 
 bool NamesSound(std::string_view lead) {
     return lead == "sound:" || lead.ends_with("Sound:") || lead.ends_with("Sound(") || lead.ends_with("audio->Play(") ||
            lead.ends_with("audio->Loop(");
+}
+
+/// A layout's file begins with a capital, and a picture's never does.
+bool NamesLayout(const std::string& text, const fs::path& screens) {
+    const size_t slash = text.rfind('/');
+    return slash != text.npos && slash > 0 && text[slash + 1] >= 'A' && text[slash + 1] <= 'Z' &&
+           fs::is_directory(screens / text.substr(0, slash));
 }
 
 /// The picture that a literal names, or nothing. A path is known by its folder in the art; a screen may leave out
@@ -87,6 +94,8 @@ const char* Missing(const Literal& literal, const Content& content) {
     const std::string& name = literal.text;
     if (NamesText(literal.lead)) return content.texts.Has(name) ? nullptr : "text";
     if (NamesSound(literal.lead)) return fs::exists(source / "sounds" / (name + ".score")) ? nullptr : "sound";
+    if (NamesLayout(name, source / "../screens"))
+        return fs::exists(source / "../screens" / (name + ".qml")) ? nullptr : "layout";
     const std::string picture = PictureName(literal, source / "art");
     return picture.empty() || fs::exists(source / "art" / (picture + ".svg")) ? nullptr : "picture";
 }
