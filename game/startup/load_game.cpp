@@ -129,7 +129,10 @@ engine::Task<> loadGame::LoadGameData() {
 
     switch (co_await dlManager.Run()) {
         case DownloadManager::Outcome::Ready: co_await GoToScene(); break;
-        case DownloadManager::Outcome::Outdated: updatePanel.Show(); break;
+        case DownloadManager::Outcome::Outdated:
+            Announce(VersionRefused);
+            updatePanel.Show();
+            break;
         case DownloadManager::Outcome::Failed: connectionErrorPanel.Show(); break;
     }
 }
