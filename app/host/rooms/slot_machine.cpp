@@ -10,6 +10,7 @@
 #include "game/slot/panels/help_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/panels/message_manager.h"
+#include "game/slot/rewards.h"
 #include "game/slot/server_clock.h"
 #include "game/slot/sound_manager.h"
 #include "game/slot/wallet/elixir_refill.h"
@@ -36,6 +37,7 @@ void AddSlotMachine(const Assembly& assembly) {
     destinations.Fill(Destination::Village, [&] { pages.MoveALlPanel(Page::Village); });
 
     hub.Add<Wallets>();
+    hub.Add<Rewards>();
     auto& refill = hub.Add<ElixirRefill>();
     starts.Fill(Feature::ElixirRefill, [&] { refill.ElixirCounter(); });
 

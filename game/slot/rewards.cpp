@@ -1,0 +1,62 @@
+#include "game/slot/rewards.h"
+
+namespace game {
+
+void RewardView::Set(const Manager& owner, const Reward& reward) {
+    const bool counted = reward.kind == RewardKind::Chest || reward.kind == RewardKind::Card;
+    icon.Set(PictureOf(reward));
+    text.Set(counted ? fmt::format("×{}", reward.amount) : owner.AmountStr(reward.amount, UnitWords::Short),
+             reward.amount);
+}
+
+Rewards::Rewards(slotManager& hub) : Manager(hub, "Rewards") {
+    SetGranter(RewardKind::Coin, [&hub](const Reward& reward) { hub.PA(reward.amount); });
+    SetGranter(RewardKind::Elixir, [&hub](const Reward& reward) { hub.WA(reward.amount); });
+
+    const auto countIn = [this](RewardKind kind, auto field) {
+        SetGranter(kind, [this, field](const Reward& reward) { Increase(Save().*field, reward.amount); });
+    };
+    countIn(RewardKind::Wood, &MainSaveData::countWood);
+    countIn(RewardKind::Brick, &MainSaveData::countBrick);
+    countIn(RewardKind::Plaster, &MainSaveData::countPlaster);
+    countIn(RewardKind::Cement, &MainSaveData::countCement);
+    countIn(RewardKind::Soil, &MainSaveData::countSoil);
+    countIn(RewardKind::Stone, &MainSaveData::countStone);
+    countIn(RewardKind::Tile, &MainSaveData::countTile);
+    countIn(RewardKind::Ruby, &MainSaveData::RubyCount);
+}
+
+void Rewards::Grant(const Reward& reward) const {
+    if (reward.amount <= 0) return;
+    const auto granter = granters.find(reward.kind);
+    if (granter == granters.end()) throw std::logic_error("nobody pays " + PictureOf(reward));
+    granter->second(reward);
+}
+
+void Rewards::Grant(const std::vector<Reward>& rewards) const {
+    for (const Reward& reward : rewards) Grant(reward);
+}
+
+void Rewards::Present(std::vector<Reward> rewards, std::string_view titleTag) {
+    std::erase_if(rewards, [](const Reward& reward) { return reward.amount <= 0; });
+    if (rewards.empty()) return;
+    waiting.push_back({std::move(rewards), Text(titleTag)});
+    if (!showing.Running()) showing = Start(ShowAll());
+}
+
+engine::Task<> Rewards::Presented() const {
+    return engine::Until([this] { return !showing.Running(); });
+}
+
+engine::Task<> Rewards::ShowAll() {
+    for (; !waiting.empty(); waiting.pop_front()) {
+        title.Set(waiting.front().title);
+        items.Clear();
+        for (const Reward& reward : waiting.front().rewards) items.Add().Set(*this, reward);
+        PlaySound("reward");
+        panel.Show();
+        co_await panel.Closed();
+    }
+}
+
+}  // namespace game

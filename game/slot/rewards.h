@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+
+#include "game/slot/manager.h"
+#include "game/slot/reward.h"
+
+namespace game {
+
+/// A reward as a picture and an amount, for any list or tile. Its layout binds ".icon" and ".text".
+struct RewardView : ui::Group {
+    using Group::Group;
+    void Set(const Manager& owner, const Reward& reward);
+
+    ui::Picture icon{*this, "icon"};
+    ui::Label text{*this, "text"};
+};
+
+/// Grants rewards of every kind, and shows the player what they got.
+class Rewards : public Manager {
+public:
+    using Granter = std::function<void(const Reward&)>;
+
+    explicit Rewards(slotManager& hub);
+
+    /// The owner of a wallet says how its kind is paid.
+    void SetGranter(RewardKind kind, Granter granter) { granters[kind] = std::move(granter); }
+
+    /// Pays at once; an amount below 1 is nothing. Throws for a kind that nobody pays.
+    void Grant(const Reward& reward) const;
+    void Grant(const std::vector<Reward>& rewards) const;
+
+    /// Shows rewards in the pop-up, after any that it is showing already. It pays nothing.
+    void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations");
+    /// Waits until the player has closed the pop-up for the last of them.
+    engine::Task<> Presented() const;
+
+private:
+    struct Showing {
+        std::vector<Reward> rewards;
+        std::string title;
+    };
+
+    engine::Task<> ShowAll();
+
+    std::map<RewardKind, Granter> granters;
+    std::deque<Showing> waiting;
+    engine::TaskHandle showing;
+
+    ui::Dialog panel{*this, "panel", "slot/Rewards"};
+    ui::Label title{panel, "title"};
+    ui::List<RewardView> items{panel, "items"};
+};
+
+}  // namespace game
