@@ -20,5 +20,6 @@ struct Assembly {
 };
 
 void AddSlotMachine(const Assembly& assembly);
+void AddVillage(const Assembly& assembly);
 
 }  // namespace app
