@@ -48,8 +48,7 @@ Item {
         }
     }
     Confetti {
-        x: 270
-        y: 300
-        Component.onCompleted: play()
+        anchors.fill: parent
+        running: true
     }
 }

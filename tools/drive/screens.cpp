@@ -61,8 +61,8 @@ void Reveal(const QQuickItem& item) {
 
 class Screens::Toolkit {
 public:
-    Toolkit() : application(argumentCount, arguments) { qInstallMessageHandler(Collect); }
-    ~Toolkit() { qInstallMessageHandler(nullptr); }
+    Toolkit() : formerHandler(qInstallMessageHandler(Collect)), application(argumentCount, arguments) {}
+    ~Toolkit() { qInstallMessageHandler(formerHandler); }
 
     static std::vector<std::string> TakeWarnings() {
         std::vector<std::string> taken;
@@ -75,10 +75,11 @@ private:
     static constexpr const char* warnings = "warnings";
 
     static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith("QStandardPaths"))
+        if (qApp && !message.startsWith("QStandardPaths"))
             qApp->setProperty(warnings, qApp->property(warnings).toStringList() << message);
     }
 
+    QtMessageHandler formerHandler;
     int argumentCount = 1;
     char name[6] = "drive";
     char* arguments[2] = {name, nullptr};
