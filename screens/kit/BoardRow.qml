@@ -21,6 +21,8 @@ Card {
     property alias prize: prize.text
     property alias prizeIconPath: prize.iconPath
     property alias prizeIcon: prize.icon
+    // Room that is kept free at the end, for what is laid over the line.
+    property real reserved: 0
     readonly property string medal: ["medal_gold", "medal_silver", "medal_bronze"][Number(rank.text) - 1] ?? ""
 
     visible: widget.shown
@@ -75,7 +77,7 @@ Card {
     Amount {
         id: prize
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: 12 + root.reserved
         anchors.verticalCenter: rank.verticalCenter
         size: 19
         maxWidth: 140

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/slot/boards/board_dialog.h"
+
+namespace game {
+
+/// The main top board, which ranks players by their stars. Beginners and veterans each have a board of their own.
+class LeaderBoardManager : public Manager {
+public:
+    explicit LeaderBoardManager(slotManager& hub) : Manager(hub, "LeaderBoardManager") {}
+
+    /// Sends the star total to the player's board.
+    engine::Task<> SubmitScore();
+    /// Sends it, and shows that board.
+    void LeaderBoardCall();
+
+private:
+    bool IsBeginner() const;
+    std::string LeaderBoardId() const { return IsBeginner() ? "topStar2" : "topStar1"; }
+    engine::Task<> GetLeaderBoard();
+
+    BoardDialog leaderBoardPanel{*this, "leaderBoardPanel", {"leaderboard", "blue", "icon/trophy", "icon/star"}};
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+import QtQuick
+import "../kit"
+
+Sheet {
+    titlePath: ".title"
+    tint: widget.state || "purple"
+
+    Line {
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 116
+
+        Item {
+            width: 110
+            height: 110
+
+            Rays {
+                anchors.centerIn: parent
+                width: 190
+            }
+            Picture {
+                anchors.centerIn: parent
+                path: ".emblem"
+                size: 100
+            }
+        }
+        Body {
+            width: 360
+            height: 104
+            visible: text !== ""
+            path: ".note"
+            light: true
+        }
+    }
+    BoardView {
+        x: 16
+        y: 126
+        width: 508
+        height: 716
+        path: ".board"
+    }
+}
