@@ -20,6 +20,7 @@ struct Assembly {
 };
 
 void AddSlotMachine(const Assembly& assembly);
+void AddPlayerLevel(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 

@@ -7,11 +7,13 @@ namespace content {
 
 // Each is defined in its feature's own file.
 void CheckConfigCatalogue(const Content&, Problems&);
+void GeneratePlayerLevels(Content&);
+void GenerateVideoSteps(Content&);
 
 std::vector<Feature> Features() {
     return {
-        {"configuration", nullptr, CheckConfigCatalogue},
-        {"sounds", nullptr, CheckScores},
+        {"configuration", nullptr, CheckConfigCatalogue}, {"player levels", GeneratePlayerLevels, nullptr},
+        {"rewarded video", GenerateVideoSteps, nullptr},  {"sounds", nullptr, CheckScores},
         {"villages", GenerateVillages, nullptr},
     };
 }

@@ -1,0 +1,45 @@
+#include "game/slot/level/level_guides.h"
+
+#include "game/slot/avatars.h"
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/level/vip_manager.h"
+
+namespace game {
+
+void FrameViewrManager::OpenFrameViewPane() {
+    const auto& levels = Get<VipManager>();
+    avatar.Set(AvatarListManager::Picture(Save().AvatarIndex));
+    frameItemList.Resize(levels.TopLevel());
+    for (int level = 1; level <= levels.TopLevel(); ++level) {
+        FrameViewItem& item = frameItemList[level - 1];
+        item.frameIndexText.Set(std::to_string(level));
+        item.frameImage.Set(levels.FrameOf(level));
+        item.SetState(level == levels.Level() ? "own" : level > levels.Level() ? "locked" : "");
+    }
+    framePanel.Show();
+}
+
+void FactorManager::Open() {
+    struct Kind {
+        std::string_view name;
+        const char* picture;
+        std::string_view tag;
+    };
+    constexpr Kind kinds[] = {{"Friend", "icon/heart", "vipFactorFriend"},
+                              {"Coupon", "icon/ticket", "vipFactorCoupon"},
+                              {"Video", "icon/video", "vipFactorVideo"},
+                              {"Optional", "icon/shop", "vipFactorOptional"},
+                              {"Balloon", "balloon/red", "vipFactorBalloon"}};
+    factors.Clear();
+    for (const Kind& kind : kinds) {
+        const VipRewardFactor growth = StoredRewardFactor(Prefs(), kind.name, {0, 0});
+        FactorRow& row = factors.Add();
+        row.icon.Set(kind.picture);
+        row.title.Set(Text(kind.tag));
+        row.stepText.Set(Localize().Format("vipFactorStep", growth.step));
+        row.factorText.Set(fmt::format("×{}", growth.factor));
+    }
+    factorPanel.Show();
+}
+
+}  // namespace game

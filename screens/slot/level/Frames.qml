@@ -1,0 +1,35 @@
+import QtQuick
+import Tollbrisk
+import "../../kit"
+
+Dialog {
+    titleTag: "vipFrames"
+    tint: "blue"
+
+    Rows {
+        width: 420
+        height: 640
+        path: ".frameItemList"
+        columns: 4
+        spacing: 6
+
+        Card {
+            width: 98
+            height: 104
+            tint: item.state === "own" ? "gold" : item.state === "locked" ? "night" : "paper"
+
+            Link {
+                id: item
+                path: "."
+            }
+            Avatar {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -3
+                size: 68
+                path: "FrameViewrManager.avatar"
+                framePath: ".frameImage"
+                levelPath: ".frameIndexText"
+            }
+        }
+    }
+}
