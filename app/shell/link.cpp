@@ -85,12 +85,20 @@ void Link::Bind() {
 
     bridge->Attach(*this, fullPath);
     const ui::Widget* widget = Target();
-    if (!widget) return void(qmlWarning(this) << "there is no widget " << FullPath());
+    if (!widget) return WarnIfItStaysMissing();
     look = widget->Appearance();
     // A cue that was played in the very frame in which its screen appeared is still to be heard.
     if (dynamic_cast<const ui::Cue*>(widget) && bridge->IsFresh(fullPath) && look.count > 0) --look.count;
     if (rows) rows->Resize(look.count);
     emit changed();
+}
+
+// A scope that is itself bound to a link gets its path a moment later.
+void Link::WarnIfItStaysMissing() {
+    const auto check = [this, missing = fullPath] {
+        if (fullPath == missing && !Target()) qmlWarning(this) << "there is no widget " << FullPath();
+    };
+    QMetaObject::invokeMethod(this, check, Qt::QueuedConnection);
 }
 
 void Link::Unbind() {

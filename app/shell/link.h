@@ -85,6 +85,7 @@ signals:
 
 private:
     void Bind();
+    void WarnIfItStaysMissing();
     void Unbind();
     engine::ui::Widget* Target() const;
 

@@ -161,6 +161,7 @@ public:
                                           {"scope", QString::fromStdString(screen->Scope())},
                                           {"layout", view.Widgets().LayoutUrl(screen->Layout())},
                                           {"modal", false}});
+            QCoreApplication::processEvents();
             bound.insert(Shape(path));
             for (const auto& link : view.Widgets().Links()) bound.insert(Shape(link.first));
         }
