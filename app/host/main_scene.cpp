@@ -14,6 +14,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddPlayerLevel(assembly);
     AddBoards(assembly);
     AddVillage(assembly);
+    AddPets(assembly);
 }
 
 }  // namespace app

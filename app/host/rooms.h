@@ -23,5 +23,6 @@ void AddSlotMachine(const Assembly& assembly);
 void AddPlayerLevel(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
+void AddPets(const Assembly& assembly);
 
 }  // namespace app

@@ -7,6 +7,8 @@ namespace content {
 
 // Each is defined in its feature's own file.
 void CheckConfigCatalogue(const Content&, Problems&);
+void GeneratePets(Content&);
+void CheckPets(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
 void GenerateVideoSteps(Content&);
 
