@@ -14,8 +14,11 @@ void GenerateVideoSteps(Content&);
 
 std::vector<Feature> Features() {
     return {
-        {"configuration", nullptr, CheckConfigCatalogue}, {"player levels", GeneratePlayerLevels, nullptr},
-        {"rewarded video", GenerateVideoSteps, nullptr},  {"sounds", nullptr, CheckScores},
+        {"configuration", nullptr, CheckConfigCatalogue},
+        {"player levels", GeneratePlayerLevels, nullptr},
+        {"rewarded video", GenerateVideoSteps, nullptr},
+        {"sounds", nullptr, CheckScores},
+        {"pets", GeneratePets, CheckPets},
         {"villages", GenerateVillages, nullptr},
     };
 }
