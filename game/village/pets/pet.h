@@ -19,7 +19,11 @@ constexpr size_t IndexOf(PetKind kind) {
 /// As it is saved.
 enum class PetState { Locked = 0, Egg = 1, Hatched = 2 };
 
+/// From the least lively to the liveliest.
 enum class PetPose { Egg, Asleep, Awake };
+
+/// The word by which a screen tells the poses apart.
+std::string NameOf(PetPose pose);
 
 /// The name of a pet's picture, which is square.
 std::string PetPicture(PetKind kind, PetPose pose = PetPose::Awake);

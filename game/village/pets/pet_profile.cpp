@@ -15,6 +15,11 @@ const PetProfile& ProfileOf(PetKind kind) {
     return profiles.at(IndexOf(kind));
 }
 
+std::string NameOf(PetPose pose) {
+    constexpr std::array names{"egg", "asleep", "awake"};
+    return names.at(static_cast<size_t>(pose));
+}
+
 std::string PetPicture(PetKind kind, PetPose pose) {
     constexpr std::array endings{"_egg", "_asleep", ""};
     return std::string("pet/").append(ProfileOf(kind).art).append(endings.at(static_cast<size_t>(pose)));

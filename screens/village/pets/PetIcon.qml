@@ -1,0 +1,54 @@
+import QtQuick
+import "../../kit"
+
+// The pet beside the slot machine.
+Item {
+    width: 140
+    height: 170
+
+    PetFigure {
+        x: 4
+        y: 10
+        width: 132
+        path: ".petButton"
+    }
+    Chip {
+        x: 12
+        y: 142
+        width: 116
+        height: 26
+        path: ".awakeText"
+    }
+    Chip {
+        x: 12
+        y: 142
+        width: 116
+        height: 26
+        path: ".freeFoodText"
+        icon: "food"
+    }
+    Section {
+        id: snack
+
+        x: 2
+        y: -14
+        width: 136
+        height: 30
+        path: ".freeFoodPopup"
+
+        Chip {
+            anchors.fill: parent
+            tag: "petFree1"
+            icon: "food"
+        }
+        PopIn {
+            target: snack
+        }
+    }
+    Hand {
+        x: 76
+        y: 84
+        scale: 0.7
+        path: ".eggHelpHand"
+    }
+}
