@@ -76,8 +76,10 @@ void PetGalleryScrollManager::OnPointer(engine::Pointer pointer) {
 
 void PetGalleryScrollManager::Tap(PetKind kind) {
     if (dragged) return;
-    if (kind != petSelect) ScrollUp(kind);
-    else if (!hatching && Get<PetManager>().State(kind) == PetState::Egg) Start(PetActive(kind));
+    if (kind != petSelect)
+        ScrollUp(kind);
+    else if (!hatching && Get<PetManager>().State(kind) == PetState::Egg)
+        Start(PetActive(kind));
 }
 
 void PetGalleryScrollManager::Step(int pets) {

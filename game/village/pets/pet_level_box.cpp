@@ -113,6 +113,7 @@ engine::Task<> PetLevelBox::LevelUp(PetUpgrade upgrade) {
     levelUpText.Set(fmt::format("{} {}", owner.Text("taskLeagueDes6"), upgrade.to.level));
     levelUpStarText.Set(owner.AmountStr(upgrade.stars, UnitWords::Short));
     owner.PlaySound("level_up");
+    cheer.Play();
     const auto shown = levelUpBox.Hold();
     co_await engine::RealTime(2s);
 }

@@ -50,6 +50,7 @@ private:
     ui::Button freeFoodButton{*this, "freeFoodButton", [this] { FreeFoodButton(); }};
     Countdown freeFoodText{owner, *this, "freeFoodText"};
     ui::Cue fed{*this, "fed"};
+    ui::Cue cheer{*this, "cheer"};
     ui::Panel levelUpBox{*this, "levelUpBox"};
     ui::Label levelUpText{levelUpBox, "levelUpText"};
     ui::Label levelUpStarText{levelUpBox, "levelUpStarText"};

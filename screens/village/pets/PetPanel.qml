@@ -101,9 +101,9 @@ Sheet {
         id: levelUp
 
         x: 130
-        y: 70
+        y: 290
         width: 280
-        height: 124
+        height: 112
         path: ".levelBox.levelUpBox"
 
         Card {
@@ -129,6 +129,6 @@ Sheet {
     }
     Confetti {
         anchors.fill: parent
-        running: levelUp.visible
+        path: ".levelBox.cheer"
     }
 }
