@@ -66,7 +66,7 @@ void DesktopPush::SetTag(std::string_view name, std::string_view value) {
 }
 
 engine::Task<engine::Adverts::Outcome> TestAdverts::ShowRewarded(std::string) {
-    constexpr engine::Duration length = 5s;
+    constexpr engine::Duration length = 11s;  // The game counts no view under ten seconds.
     if (panel.Shown() || !runtime.ports.transport->Reachable()) co_return Outcome::Unavailable;
 
     const auto shown = panel.Hold();

@@ -12,6 +12,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
 
     AddSlotMachine(assembly);
     AddPlayerLevel(assembly);
+    AddFreeRewards(assembly);
     AddBoards(assembly);
     AddVillage(assembly);
     AddPets(assembly);

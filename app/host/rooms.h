@@ -21,6 +21,7 @@ struct Assembly {
 
 void AddSlotMachine(const Assembly& assembly);
 void AddPlayerLevel(const Assembly& assembly);
+void AddFreeRewards(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);

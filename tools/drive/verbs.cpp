@@ -133,10 +133,12 @@ ui::Button* WayOut(World& world) {
     return nullptr;
 }
 
-void Dismiss(World& world, Arguments) {
+/// With a control, it stops at the dialog that has it.
+void Dismiss(World& world, Arguments arguments) {
     constexpr int mostPresses = 60;
     const auto covered = [&] { return world.Current().Runtime().stage.TopModal(); };
     for (int presses = 0; world.PassUntil(covered, 2s); ++presses) {
+        if (!arguments.empty() && FindReachable<ui::Button>(world, arguments[0])) return;
         const bool moved = world.PassUntil([&] { return !covered() || WayOut(world); });
         if (!moved || presses == mostPresses) throw Failure("cannot get rid of " + covered()->Path());
         world.FillGallery();

@@ -8,12 +8,12 @@ namespace game {
 
 void FrameViewrManager::OpenFrameViewPane() {
     const auto& levels = Get<VipManager>();
-    avatar.Set(AvatarListManager::Picture(Save().AvatarIndex));
     frameItemList.Resize(levels.TopLevel());
     for (int level = 1; level <= levels.TopLevel(); ++level) {
         FrameViewItem& item = frameItemList[level - 1];
         item.frameIndexText.Set(std::to_string(level));
         item.frameImage.Set(levels.FrameOf(level));
+        item.avatar.Set(AvatarListManager::Picture(Save().AvatarIndex));
         item.SetState(level == levels.Level() ? "own" : level > levels.Level() ? "locked" : "");
     }
     framePanel.Show();

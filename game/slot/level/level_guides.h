@@ -17,10 +17,10 @@ private:
         using Group::Group;
         ui::Label frameIndexText{*this, "frameIndexText"};
         ui::Picture frameImage{*this, "frameImage"};
+        ui::Picture avatar{*this, "avatar"};
     };
 
     ui::Dialog framePanel{*this, "framePanel", "slot/level/Frames"};
-    ui::Picture avatar{framePanel, "avatar"};
     ui::List<FrameViewItem> frameItemList{framePanel, "frameItemList"};
 };
 

@@ -70,7 +70,6 @@ private:
     LevelCard before{vipPopUpPanel, "before"};
     LevelCard reached{vipPopUpPanel, "reached"};
     ui::Label starTextP{vipPopUpPanel, "starTextP"};
-    ui::Button continueButton{vipPopUpPanel, "continueButton", [this] { vipPopUpPanel.Hide(); }};
 };
 
 }  // namespace game

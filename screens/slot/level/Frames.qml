@@ -26,7 +26,7 @@ Dialog {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -3
                 size: 68
-                path: "FrameViewrManager.avatar"
+                path: ".avatar"
                 framePath: ".frameImage"
                 levelPath: ".frameIndexText"
             }

@@ -12,7 +12,7 @@ Item {
             size: 40
         }
         BigButton {
-            path: ".continueButton"
+            path: "@.close"
             tag: "continue"
         }
     }

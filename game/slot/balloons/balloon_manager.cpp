@@ -1,0 +1,110 @@
+#include "game/slot/balloons/balloon_manager.h"
+
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/machine/spin_turn.h"
+#include "game/slot/rewards.h"
+
+namespace game {
+namespace {
+
+using balloons::Type;
+
+constexpr auto firstWaveAfter = 34s;
+constexpr int mostCountedSpins = 8;
+
+// The flight, in the units of the page.
+constexpr float middle = 270;
+constexpr float spread = 540 / 4.5F;
+constexpr float startY = 1020;
+constexpr float endY = -160;
+constexpr float minSpeed = 140;
+constexpr float maxSpeed = 220;
+
+constexpr std::array bodySprites{"balloon/red", "balloon/blue", "balloon/green", "balloon/purple", "balloon/orange"};
+constexpr std::array balloonSpriteList{"balloon/red", "balloon/gold", "balloon/orange", "balloon/green",
+                                       "balloon/blue"};
+
+}  // namespace
+
+BalloonManager::BalloonManager(slotManager& hub) : Manager(hub, "BalloonManager") {
+    Get<SpinTurn>().OnSpin([this] { BalloonSetter(); });
+}
+
+void BalloonManager::StartFestival(int type) {
+    balloonStateEvent = true;
+    balloonType = type >= 0 && type < std::ssize(balloonSpriteList) ? static_cast<Type>(type) : Type::Plain;
+}
+
+std::string BalloonManager::IconPicture() const {
+    return balloonSpriteList.at(static_cast<size_t>(balloonType));
+}
+
+void BalloonManager::BalloonSetter() {
+    if (!balloonStateEvent) return;
+    if (spinCounter == 0) Start(CreatBalloon());
+    spinCounter = std::min(spinCounter + 1, mostCountedSpins);
+    maxBalloonCreat = Random().Range(1, spinCounter);
+}
+
+engine::Task<> BalloonManager::CreatBalloon() {
+    co_await engine::RealTime(firstWaveAfter);
+    while (balloonStateEvent) {
+        sky.Show();
+        for (int made = 0; made < maxBalloonCreat; ++made) {
+            Launch(FreeBalloon());
+            co_await engine::RealTime(std::chrono::milliseconds(Random().Range(700, 1600)));
+        }
+        co_await engine::RealTime(std::chrono::seconds(Random().Range(120, 1200)));
+    }
+}
+
+BalloonManager::BalloonItem& BalloonManager::FreeBalloon() {
+    for (BalloonItem& balloon : balloonList) {
+        if (!balloon.Shown()) return balloon;
+    }
+    BalloonItem& balloon = balloonList.Add();
+    balloon.body.onClick = [this, &balloon] { BalloonGift(balloon); };
+    return balloon;
+}
+
+void BalloonManager::Launch(BalloonItem& balloon) {
+    const int cap = balloons::DrawCap(Random().Range(0, 300), slManager.Bet());
+    balloon.gift =
+        GiftOf(balloonType, Random().Range(3, cap), Save().UserVipType, StoredRewardFactor(Prefs(), "Balloon"));
+
+    const bool plain = balloonType == Type::Plain;
+    balloon.body.SetPicture(plain ? Random().Pick(bodySprites) : IconPicture());
+    balloon.cargo.Set(PictureOf(balloon.gift));
+    balloon.cargo.SetShown(!plain);
+    balloon.place.SetPosition(middle + Random().Between(-spread, spread), startY);
+    balloon.body.Show();
+    balloon.Show();
+    balloon.flight = Start(Fly(&balloon));
+}
+
+engine::Task<> BalloonManager::Fly(BalloonItem* balloon) {
+    const std::chrono::duration<float> length((startY - endY) / Random().Between(minSpeed, maxSpeed));
+    co_await balloon->place.MoveTo(balloon->place.X(), endY, length, engine::Ease::Linear);
+    balloon->Hide();
+}
+
+void BalloonManager::BalloonGift(BalloonItem& balloon) {
+    // A hidden button hears no second tap.
+    balloon.body.Hide();
+    balloon.flight.Cancel();
+    const Reward& gift = balloon.gift;
+    balloon.balloonPop.Play("+" + AmountStr(gift.amount), PictureOf(gift));
+    PlaySound("pop");
+    After(3s, [&balloon] { balloon.Hide(); });
+
+    Increase(Save().BalloonCount);
+    Get<Rewards>().Grant(gift);
+    if (gift.kind == RewardKind::Elixir) {
+        Increase(Save().ElixirAddBalloon, gift.amount);
+        Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", gift.amount, "Action", "Balloon");
+    } else if (gift.kind == RewardKind::Coin) {
+        Analytics().ResourceEvent(ResourceFlow::Source, "Coin", gift.amount, "Action", "Balloon");
+    }
+}
+
+}  // namespace game

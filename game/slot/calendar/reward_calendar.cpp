@@ -1,0 +1,130 @@
+#include "game/slot/calendar/reward_calendar.h"
+
+#include "game/hooks/golden_season.h"
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/wallet/wallets.h"
+
+namespace game {
+
+using namespace calendar;
+
+void RewardCalendar::RewardCalendarItem::Set(const Manager& owner, std::string name, const Prize& prize) {
+    title.Set(std::move(name));
+    rewards.Clear();
+    if (prize.coins > 0) rewards.Add().Set(owner, {RewardKind::Coin, prize.coins});
+    if (prize.elixir > 0) rewards.Add().Set(owner, {RewardKind::Elixir, prize.elixir});
+    if (prize.chest) rewards.Add().Set(owner, Reward::Chest(*prize.chest));
+}
+
+RewardCalendar::RewardCalendar(slotManager& hub) : Manager(hub, "RewardCalendar") {
+    rewardCalendarList.Resize(daysInRow);
+    monthlyRewardList.Resize(std::ssize(milestones));
+    for (Day& day : rewardCalendarList) day.itemButton.onClick = [this] { GetDailyReward(); };
+
+    rewardCalendarPanel.onShown = [this] {
+        SetUpDay();
+        SetUpGrowth();
+        SetCoinValue();
+        ItemSetter(*dayOpen);
+        CheckMonthlyItem(Save().RCalendarMonth);
+    };
+    rewardCalendarPanel.onHidden = [this] { rewardTimeText.Stop(); };
+}
+
+void RewardCalendar::CalendarSetup() {
+    constexpr int firstVillage = 2;
+    if (Save().VillageNumber < firstVillage || Now() == DateTime::Min()) return;
+    if (Save().RCalendarTime.empty()) {
+        Save().RCalendarTime = Now().ToString();
+    } else {
+        const DateTime opened = DateTime::TryParse(Save().RCalendarTime).value_or(DateTime::Min());
+        Log("reward calendar delta time : {}", (Now() - opened).TotalHours());
+        if (!Due(opened, Now())) return;
+        Log(" new reward calendar gift open ");
+    }
+    Get<ActivePanelManager>().AddPanel(rewardCalendarPanel);
+}
+
+void RewardCalendar::SetUpDay() {
+    const auto stored = DateTime::TryParse(Save().RCalendarTime);
+    if (!stored) Log(" Reward Calendar Error : unreadable time {}", Save().RCalendarTime);
+    const Opening opening = OpenDay(stored.value_or(Now()), Now());
+    Save().RCalendarTime = opening.time.ToString();
+    dayOpen = opening.keepsRow ? std::clamp(Save().RCalendarDay, 0, daysInRow - 1) : 0;
+    rewardTimeText.RunUntil(opening.time + 24h);
+}
+
+void RewardCalendar::SetUpGrowth() {
+    const auto* season = Find<hooks::GoldenSeason>();
+    const bool goldenPurchase = season && season->SeasonRunning() && Save().GoldenPurchase == 1;
+    const int vipValue = std::max(Prefs().GetInt("pCalendarVipValue"), 1);
+    growth = {StoredRewardFactor(Prefs(), "Calendar"), Save().UserVipType, goldenPurchase ? vipValue : 1};
+
+    rewardCalendarPanel.SetState(goldenPurchase ? "golden" : "");
+    vipNotifyText.Set(Localize().Format(goldenPurchase ? "calendarGoldenOn" : "calendarGoldenOff", vipValue));
+    vipNotifyText.SetShown(vipValue > 1);
+    factorValueText.Set(Localize().Format("calendarGrowth", growth.factor.step, growth.factor.factor));
+}
+
+void RewardCalendar::SetCoinValue() {
+    for (int day = 0; day < daysInRow; ++day) {
+        rewardCalendarList[day].Set(*this, Localize().Format("calendarDay", day + 1), DayPrize(day, growth));
+    }
+    for (int index = 0; const int stamp : milestones) {
+        monthlyRewardList[index++].Set(*this, std::to_string(stamp), StampPrize(stamp, growth));
+    }
+}
+
+void RewardCalendar::ItemSetter(int day) {
+    for (int index = 0; Day & item : rewardCalendarList) {
+        item.SetState(index < day ? "taken" : index == dayOpen ? "ready" : "");
+        item.itemButton.SetEnabled(index++ == dayOpen);
+    }
+    claimButton.SetEnabled(dayOpen.has_value());
+}
+
+void RewardCalendar::CheckMonthlyItem(int stamps) {
+    monthlySlider.Set(stamps, stampsInMonth);
+    monthlySlider.SetText(fmt::format("{} / {}", stamps, stampsInMonth));
+    for (int index = 0; const int stamp : milestones) {
+        monthlyRewardList[index++].SetState(stamps >= stamp ? "taken" : "");
+    }
+}
+
+void RewardCalendar::GetDailyReward() {
+    if (!dayOpen) return;
+    const int day = *std::exchange(dayOpen, std::nullopt);
+    const int stamp = std::clamp(Save().RCalendarMonth, 0, stampsInMonth - 1) + 1;
+    const Prize prize = ClaimPrize(day, stamp, growth);
+    Save().RCalendarDay = (day + 1) % daysInRow;
+    Save().RCalendarMonth = stamp % stampsInMonth;
+    CalenderReward(prize);
+    Start(DailyRewardProcess(day, stamp, prize.chest));
+}
+
+void RewardCalendar::CalenderReward(const Prize& prize) {
+    constexpr int coinRate = 250;
+    if (prize.coins > 0) slManager.CoinPop(coinRate, prize.coins);
+    if (prize.elixir <= 0) return;
+    slManager.WA(prize.elixir);
+    Get<Wallets>().ShowElixirGain(prize.elixir);
+    Increase(Save().ElixirAddCalendar, prize.elixir);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", prize.elixir, "Gift", "Calendar");
+}
+
+engine::Task<> RewardCalendar::DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest) {
+    constexpr auto timeTraveling = 0.8s;
+    const auto pagesBusy = Get<MainPages>().Hold();
+    ItemSetter(day + 1);
+    monthlySeal.Play({}, {}, day);
+    co_await engine::RealTime(timeTraveling);
+    CheckMonthlyItem(stamp);
+    PlaySound("reward");
+    co_await engine::RealTime(1.1s);
+    rewardCalendarPanel.Hide();
+    if (chest) Get<Rewards>().Grant(Reward::Chest(*chest));
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/slot/calendar/calendar_rules.h"
+#include "game/slot/countdown.h"
+#include "game/slot/rewards.h"
+
+namespace game {
+
+/// The seven-day login calendar, with its track of thirty stamps.
+class RewardCalendar : public Manager {
+public:
+    explicit RewardCalendar(slotManager& hub);
+
+    /// Queues the calendar when a day of it is due, from village 2 on.
+    void CalendarSetup();
+
+private:
+    /// A day or a milestone. Its state is "ready" for today, and "taken" once it has paid.
+    struct RewardCalendarItem : ui::Group {
+        using Group::Group;
+        void Set(const Manager& owner, std::string name, const calendar::Prize& prize);
+
+        ui::Label title{*this, "title"};
+        ui::List<RewardView> rewards{*this, "rewards"};
+    };
+    struct Day : RewardCalendarItem {
+        using RewardCalendarItem::RewardCalendarItem;
+        ui::Button itemButton{*this, "itemButton"};
+    };
+
+    void SetUpDay();
+    void SetUpGrowth();
+    void SetCoinValue();
+    void ItemSetter(int day);
+    void CheckMonthlyItem(int stamps);
+    void GetDailyReward();
+    void CalenderReward(const calendar::Prize& prize);
+    engine::Task<> DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest);
+
+    /// Today's day until it is claimed. It reaches the save record only with the claim.
+    std::optional<int> dayOpen;
+    calendar::Growth growth;
+
+    /// Its state is "golden" while the golden multiplier applies.
+    ui::Dialog rewardCalendarPanel{*this, "rewardCalendarPanel", "slot/gifts/Calendar"};
+    ui::List<Day> rewardCalendarList{rewardCalendarPanel, "rewardCalendarList"};
+    ui::List<RewardCalendarItem> monthlyRewardList{rewardCalendarPanel, "monthlyRewardList"};
+    ui::Bar monthlySlider{rewardCalendarPanel, "monthlySlider"};
+    /// The stamp's flight; its value is the day that it leaves.
+    ui::Cue monthlySeal{rewardCalendarPanel, "monthlySeal"};
+    ui::Label vipNotifyText{rewardCalendarPanel, "vipNotifyText"};
+    ui::Label factorValueText{rewardCalendarPanel, "factorValueText"};
+    ui::Button claimButton{rewardCalendarPanel, "claimButton", [this] { GetDailyReward(); }};
+    Countdown rewardTimeText{*this, rewardCalendarPanel, "rewardTimeText"};
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// Pays the reward for rating the game. The caller sees to it that this happens once.
+class RewardManager : public Manager {
+public:
+    explicit RewardManager(slotManager& hub) : Manager(hub, "RewardManager") {}
+
+    void GetReward(int64_t elixirReward, int64_t coinReward);
+};
+
+}  // namespace game

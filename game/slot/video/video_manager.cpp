@@ -1,0 +1,174 @@
+#include "game/slot/video/video_manager.h"
+
+#include "engine/ports/adverts.h"
+#include "game/core/texts.h"
+#include "game/slot/bundle_manager.h"
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+
+namespace game {
+namespace {
+
+constexpr auto placementId = "4b7e0c92-1f5a-4d38-9e26-7a0b3c8d5f14";
+constexpr auto shortestView = 10s;
+constexpr int iconOrder = 90;
+constexpr int placeInElixirRound = 40;
+
+std::string_view KindTag(RewardKind kind) {
+    switch (kind) {
+        case RewardKind::Elixir: return "rewardDes1";
+        case RewardKind::Coin: return "rewardDes2";
+        case RewardKind::Food: return "rewardDes3";
+        case RewardKind::Xp: return "rewardDes4";
+        default: return "rewardDes5";
+    }
+}
+
+}  // namespace
+
+VideoManager::VideoManager(slotManager& hub)
+    : Manager(hub, "VideoManager"),
+      icon(*this, "icon", "slot/gifts/VideoIcon", Get<MainPages>().eventIcons, iconOrder) {
+    Get<BundleManager>().AddReceiver([this](const TextAssetBundleManager& assets) {
+        rewardArray = SplitLines(assets.videoData);
+        Log("Video _rewardArray count : {}", rewardArray.size());
+        EnableProcess();
+    });
+    Get<ActivePanelManager>().AddElixirEndPanel(placeInElixirRound, [this] {
+        if (Ready() && Save().VillageNumber > 0 && Now() >= LockEnd()) Open();
+    });
+    iconButton.onClick = [this] {
+        if (Get<MainPages>().OpenIcon(videoPanel)) Open();
+    };
+    buttonTimer.onTick = [this](TimeSpan left) {
+        buttonTimer.Set(fmt::format("{} {}", left.WholeSeconds(), Text("videoError2")));
+    };
+}
+
+void VideoManager::EnableProcess() {
+    if (!rewardArray.empty()) SetSliderText();
+    icon.SetShown(Ready());
+}
+
+void VideoManager::Open() {
+    EnableProcess();
+    if (!Ready()) return MessageSet(Text("afterTryDes2"));
+    messageText.Set({});
+    ShowLock();
+    videoPanel.Show();
+    // The game may have ended between the last view of a step and its reward.
+    if (StepFilled()) OfferReward();
+}
+
+void VideoManager::SetFestivalValue(int value) {
+    festivalValue = std::max(value, 1);
+    EnableProcess();
+    ShowLock();
+}
+
+DateTime VideoManager::LockEnd() const {
+    const auto videoTimer = DateTime::TryParse(Prefs().GetString("pVideoTimer"));
+    return videoTimer ? *videoTimer + video::LockTime(Save().VideoSeen, festivalValue) : DateTime::Min();
+}
+
+Reward VideoManager::StepReward() const {
+    const Reward& base = step->reward;
+    return {base.kind, base.kind == RewardKind::Token ? 1 : SaturatingMultiply(base.amount, festivalValue)};
+}
+
+void VideoManager::SetSliderText() {
+    Save().VideoNumber = video::WrapStep(Save().VideoNumber);
+    try {
+        video::Step read = video::ReadStep(rewardArray.at(static_cast<size_t>(Save().VideoNumber)));
+        read.reward.amount = StoredRewardFactor(Prefs(), "Video").Grow(read.reward.amount, Save().UserVipType);
+        step = read;
+    } catch (const std::exception& error) {
+        return Log("Video Setup Error : {}", error.what());
+    }
+    ShowPoints();
+    rewardIcon.Set(*this, StepReward());
+    rewardIconTextOld.Set(AmountStr(step->reward.amount, UnitWords::Short));
+    rewardIconTextOld.SetShown(festivalValue > 1 && step->reward.kind != RewardKind::Token);
+}
+
+void VideoManager::ShowPoints() {
+    sliderImage.Set(Save().VideoCount, step->rewardCap);
+    sliderImage.SetText(fmt::format("{} / {}", Save().VideoCount, step->rewardCap));
+}
+
+void VideoManager::ShowLock() {
+    const bool locked = Now() < LockEnd();
+    buttonTimer.SetShown(locked);
+    if (locked) buttonTimer.RunUntil(LockEnd(), [this] { buttonTimer.Hide(); });
+}
+
+void VideoManager::VideoButton() {
+    if (watching) return;
+    if (Now() < LockEnd()) return PlaySound("error");
+    Start(AdShowVideo());
+}
+
+engine::Task<> VideoManager::AdShowVideo() {
+    using Outcome = engine::Adverts::Outcome;
+    const auto busy = engine::Raise(watching);
+    messageText.Set(Text("videoError1") + "\n" + Text("multiDevError4"));
+    const engine::Duration timeShowStart = runtime.clock.Now();
+    Outcome outcome{};
+    {
+        const auto cover = loading.Hold();
+        outcome = co_await runtime.ports.adverts->ShowRewarded(placementId);
+    }
+
+    if (outcome == Outcome::Skipped) {
+        messageText.Set(Text("videoError6") + "\n" + Text("videoError7"));
+        MessageSet(Text("videoError5"));
+    } else if (outcome == Outcome::Unavailable || runtime.clock.Now() < timeShowStart + shortestView) {
+        messageText.Set(Text("afterTryDes2"));
+    } else {
+        CountView();
+        co_await SliderAnimate();
+    }
+}
+
+void VideoManager::CountView() {
+    Increase(Save().VideoSeen);
+    Increase(Save().VideoCount);
+    Prefs().SetString("pVideoTimer", Now().ToString());
+    Analytics().DesignEvent("VideoWall:Show");
+    messageText.Set({});
+    ShowLock();
+}
+
+engine::Task<> VideoManager::SliderAnimate() {
+    fadeVideoIcon.Play("+1", "icon/video");
+    co_await engine::RealTime(1.2s);
+    ShowPoints();
+    PlaySound("tick");
+    co_await engine::RealTime(0.5s);
+    if (StepFilled()) OfferReward();
+}
+
+void VideoManager::OfferReward() {
+    offered = StepReward();
+    prizeIcon.Set(PictureOf(offered));
+    rewardCountText.Set(MireUtility::DigitNumber(offered.amount));
+    rewardDesText.Set(AmountStr(offered.amount) + " " + Text(KindTag(offered.kind)));
+    PlaySound("reward");
+    rewardItem.Show();
+}
+
+void VideoManager::GetReward() {
+    Get<Rewards>().Grant(offered);
+    if (offered.kind == RewardKind::Elixir || offered.kind == RewardKind::Coin) {
+        const auto currency = offered.kind == RewardKind::Elixir ? "Elixir" : "Coin";
+        Analytics().ResourceEvent(ResourceFlow::Source, currency, offered.amount, "Action", "Video");
+    }
+    Save().VideoCount = std::max(Save().VideoCount - step->rewardCap, 0);
+    Increase(Save().VideoNumber);
+    rewardItem.Hide();
+    SetSliderText();
+    if (StepFilled()) OfferReward();
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+import QtQuick
+import "../../kit"
+
+SideIcon {
+    path: ".iconButton"
+    icon: "video"
+    tint: "teal"
+    tag: "free"
+}
