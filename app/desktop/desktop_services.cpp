@@ -65,6 +65,13 @@ void DesktopPush::SetTag(std::string_view name, std::string_view value) {
     record.SetProperty(engine::Analytics::Service::Mobile, fmt::format("push.{}", name), value);
 }
 
+void DesktopPush::Deliver(const Message& message) {
+    if (onReceived) onReceived(message);
+    toasts.Post(message.title, message.text, [this, message] {
+        if (onOpened) onOpened(message);
+    });
+}
+
 engine::Task<engine::Adverts::Outcome> TestAdverts::ShowRewarded(std::string) {
     constexpr engine::Duration length = 11s;  // The game counts no view under ten seconds.
     if (panel.Shown() || !runtime.ports.transport->Reachable()) co_return Outcome::Unavailable;

@@ -53,18 +53,20 @@ private:
     engine::TaskHandle watching;
 };
 
-/// A push registration whose address is the player's user id.
+/// A push registration whose address is the player's user id. Messages show as toasts.
 class DesktopPush : public engine::Push {
 public:
-    explicit DesktopPush(engine::Analytics& record) : record(record) {}
+    DesktopPush(engine::Analytics& record, Toasts& toasts) : record(record), toasts(toasts) {}
 
     void Start(std::string_view) override { started = true; }
     std::string PlayerId() const override { return started ? userId : ""; }
     void SetExternalId(std::string_view id) override { userId = id; }
     void SetTag(std::string_view name, std::string_view value) override;
+    void Deliver(const Message& message) override;
 
 private:
     engine::Analytics& record;
+    Toasts& toasts;
     bool started = false;
     std::string userId;
 };

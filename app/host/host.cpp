@@ -50,7 +50,7 @@ void Host::AddStandIns(System& system) {
     ports.device = &kept.Add<DesktopDevice>(runtime.folders.data, system, toasts);
     ports.analytics = &kept.Add<FileAnalytics>(runtime.folders.data / "analytics.log");
     ports.notifications = &kept.Add<ToastNotifications>(kept, toasts);
-    ports.push = &kept.Add<DesktopPush>(*ports.analytics);
+    ports.push = &kept.Add<DesktopPush>(*ports.analytics, toasts);
     ports.adverts = &kept.Add<TestAdverts>(kept);
 }
 

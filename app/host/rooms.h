@@ -20,6 +20,7 @@ struct Assembly {
 };
 
 void AddSlotMachine(const Assembly& assembly);
+void AddPlayerServices(const Assembly& assembly);
 void AddPlayerLevel(const Assembly& assembly);
 void AddFreeRewards(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);

@@ -51,6 +51,8 @@ public:
     virtual std::string PlayerId() const = 0;
     virtual void SetExternalId(std::string_view userId) = 0;
     virtual void SetTag(std::string_view name, std::string_view value) = 0;
+    /// Shows a message that the backend has brought for this device.
+    virtual void Deliver(const Message& message) = 0;
 
     /// A message arrived while the game is in front; the player opened one. Whoever sets these clears them again.
     std::function<void(const Message&)> onReceived;

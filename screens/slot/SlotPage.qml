@@ -77,6 +77,10 @@ Section {
         path: ".dailySpinIcon"
         icon: "emoji:🎡"
         tint: "purple"
+
+        Badge {
+            path: "MenuNotificationManager.dailyGiftNotify"
+        }
     }
     BetButton {
         x: 190

@@ -35,6 +35,7 @@ struct Phone : engine::Device, engine::Analytics, engine::Push {
     std::string PlayerId() const override { return {}; }
     void SetExternalId(std::string_view) override {}
     void SetTag(std::string_view, std::string_view) override {}
+    void Deliver(const Message&) override {}
 
     std::string secret;
     std::chrono::minutes standardOffset{};

@@ -1,6 +1,6 @@
 #include "game/slot/wallet/elixir_refill.h"
 
-#include "engine/ports/notifications.h"
+#include "game/slot/outside/notifier.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/server_clock.h"
@@ -12,7 +12,6 @@ namespace {
 constexpr int secondsPerStep = 3600;
 constexpr int64_t mostStepsMadeUp = 10;
 constexpr int lastImplausibleYear = 2014;
-constexpr const char* reminderChannel = "notif_elixir";
 
 }  // namespace
 
@@ -127,11 +126,9 @@ void ElixirRefill::ShowCountdown() {
 
 void ElixirRefill::RemindWhenFull(bool wanted) {
     if (std::exchange(reminded, wanted) == wanted) return;
-    engine::Notifications& notifications = *runtime.ports.notifications;
-    notifications.DeleteChannel(reminderChannel);
-    if (!wanted || Prefs().GetInt("pNotifState") != 0) return;
-    notifications.RegisterChannel({reminderChannel, "elixirFull", "elixir capacity is full"});
-    notifications.Schedule({reminderChannel, Text("tollbriskTitle1"), Text("notifyDes1"), "icon_2", 10h});
+    constexpr int hoursToFill = 10;
+    if (wanted) return Get<Notifier>().SendNotificationElixir(hoursToFill);
+    Get<Notifier>().CancelNotificationElixir();
 }
 
 }  // namespace game

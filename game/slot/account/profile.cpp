@@ -1,0 +1,71 @@
+#include "game/slot/account/profile.h"
+
+#include "game/core/backend/main_leader_board_manager.h"
+#include "game/core/backend/supabase_manager.h"
+#include "game/core/device_info.h"
+#include "game/core/save/save_summaries.h"
+#include "game/slot/server_clock.h"
+
+namespace game {
+
+void Profile::SAdd() {
+    PropertySet();
+    SubmitScore();
+}
+
+std::string Profile::LeaderBoardId() const {
+    return Save().CurrentStar < MireUtility::StrToLong(Prefs().GetString("pTopLeadMax1")) ? "topStar2" : "topStar1";
+}
+
+void Profile::OnFocus(bool focused) {
+    if (focused && !checking.Running()) checking = Start(CheckInternet());
+}
+
+engine::Task<> Profile::SetupGlobalData() {
+    const MainSaveData& save = Save();
+    const DeviceInfo& device = slManager.game.Device();
+    const UserData row{
+        .Id = Client().UserId(),
+        .DeviceId = device.GetDeviceId(),
+        .PhoneNumber = save.phone,
+        .Gmail = save.mail,
+        .GlobalData = ToJson(PublicProfile(save)),
+        .Username = save.VillageName.empty() ? fmt::format("Player{}", Random().Range(1000, 9999)) : save.VillageName,
+        .DeviceData = device.DeviceName()};
+    try {
+        const std::vector<UserData> stored = co_await Client().From<UserData>().Upsert(row);
+        slManager.game.Supabase().CurrentUserData = stored.at(0);
+        Log("Global data stored");
+    } catch (const std::exception& error) {
+        Log("Global data error : {}", error.what());
+    }
+}
+
+engine::Task<> Profile::Submit() {
+    auto& clock = Get<ServerClock>();
+    if (!clock.HasReading()) co_await clock.FirstReading();
+
+    Log("Call Submit Score to LeaderBoard : {}", LeaderBoardId());
+    const SubmitOutcome outcome =
+        co_await Get<MainLeaderBoardManager>().SubmitScore(LeaderBoardId(), Save().CurrentStar, ScoreMethod::Last);
+    constexpr int errorsThatAlarm = 2;
+    if (outcome == SubmitOutcome::Accepted) {
+        // A good reading of the clock takes the connection error away.
+        if (std::exchange(leadErrorCount, 0) > 0) clock.GetTimer();
+        checkNetPanel.Hide();
+        co_return;
+    }
+    Log("Slot SubmitScore error: the score was not accepted");
+    if (++leadErrorCount != errorsThatAlarm) co_return;
+    clock.ShowConnectionError();
+    if (!checking.Running()) checking = Start(CheckInternet());
+}
+
+engine::Task<> Profile::CheckInternet() {
+    // On a good connection the answer comes before the notice would flicker.
+    engine::TaskHandle notice = After(0.5s, [this] { checkNetPanel.Show(); });
+    for (co_await Submit(); leadErrorCount > 0; co_await Submit()) co_await engine::RealTime(6s);
+    notice.Cancel();
+}
+
+}  // namespace game

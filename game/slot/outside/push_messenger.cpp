@@ -1,0 +1,74 @@
+#include "game/slot/outside/push_messenger.h"
+
+#include "engine/ports/notifications.h"
+#include "game/core/backend/backend_client.h"
+#include "game/core/backend/realtime.h"
+
+namespace game {
+namespace {
+
+struct PushRow {
+    static constexpr std::string_view Table = "push_messages";
+    RECORD(PushRow, Column(std::string, Contents, "contents"))
+};
+
+}  // namespace
+
+std::string BuyerTag(int buyCount, int64_t buyPrices) {
+    if (buyCount <= 0) return "NotBuyerUser";
+    int group = 1;
+    for (const int64_t from : {100'000, 1'000'000, 10'000'000, 20'000'000, 50'000'000}) group += buyPrices >= from;
+    return fmt::format("BuyerUser{}", group);
+}
+
+void PushMessenger::SendPushNotificationToTargetUser(std::string playerId, std::string message) {
+    if (!playerId.empty() && !message.empty()) Start(SendPushToOtherPerson(std::move(playerId), std::move(message)));
+}
+
+void PushMessenger::OnAwake() {
+    SetExternalId();
+    engine::Push& push = *runtime.ports.push;
+    push.onReceived = [this](const engine::Push::Message& message) { Log("Push received : {}", message.text); };
+    push.onOpened = [this](const engine::Push::Message& message) { Log("Push opened : {}", message.text); };
+    Start(Listen());
+}
+
+void PushMessenger::OnDestroy() {
+    runtime.ports.push->onReceived = {};
+    runtime.ports.push->onOpened = {};
+}
+
+void PushMessenger::SetExternalId() {
+    engine::Push& push = *runtime.ports.push;
+    push.SetExternalId(Save().uId);
+    Save().pushPlayerId = push.PlayerId();
+    push.SetTag("UserType", BuyerTag(Save().BuyCount, Save().BuyPrices));
+    Log("Push id : {}", Save().pushPlayerId);
+}
+
+engine::Task<> PushMessenger::Listen() {
+    const auto deliver = [this](const PushRow& row) {
+        runtime.ports.push->Deliver({Text("tollbriskTitle1"), row.Contents});
+    };
+    for (;;) {
+        try {
+            subscription = co_await Client().Realtime().Subscribe<PushRow>("public:push_messages", deliver);
+            co_return;
+        } catch (const BackendError& error) {
+            Log("Push channel error : {}", error.what());
+        }
+        co_await engine::RealTime(30s);
+    }
+}
+
+engine::Task<> PushMessenger::SendPushToOtherPerson(std::string playerId, std::string message) {
+    try {
+        const bool sent =
+            co_await Client().Rpc<bool>("send_push", {{"p_player_id", playerId}, {"p_contents", message}});
+        Log("Push to {} : {}", playerId, sent ? "sent" : "refused");
+    } catch (const BackendError& error) {
+        Log("Push send error : {}", error.what());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// The tag by which the push service groups players by what they have spent.
+std::string BuyerTag(int buyCount, int64_t buyPrices);
+
+/// Registers the device for push messages, hands it those that arrive, and sends them to other players.
+class PushMessenger : public Manager {
+public:
+    explicit PushMessenger(slotManager& hub) : Manager(hub, "PushMessenger") {}
+
+    /// Returns at once, and a failure is only logged. `playerId` is the other's `GlobalData.pushPoleId`.
+    void SendPushNotificationToTargetUser(std::string playerId, std::string message);
+
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    void SetExternalId();
+    engine::Task<> Listen();
+    engine::Task<> SendPushToOtherPerson(std::string playerId, std::string message);
+
+    std::shared_ptr<void> subscription;
+};
+
+}  // namespace game
