@@ -39,7 +39,7 @@ TapArea {
             path: ".rewards"
             columns: 0
             enabled: false
-            opacity: root.taken ? 0.45 : 1
+            opacity: root.taken ? 0 : 1
 
             Item {
                 width: 120

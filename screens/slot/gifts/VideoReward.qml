@@ -1,16 +1,21 @@
 import QtQuick
 import "../../kit"
 
-RewardPopup {
-    iconPath: ".prizeIcon"
-    textPath: ".rewardCountText"
-
-    Caption {
-        path: ".rewardDesText"
-        size: 24
+Item {
+    // The bright video panel lies below, and would shine through the pop-up's own veil.
+    Dim {
     }
-    BigButton {
-        path: "@.close"
-        tag: "collect"
+    RewardPopup {
+        iconPath: ".prizeIcon"
+        textPath: ".rewardCountText"
+
+        Caption {
+            path: ".rewardDesText"
+            size: 24
+        }
+        BigButton {
+            path: "@.close"
+            tag: "collect"
+        }
     }
 }

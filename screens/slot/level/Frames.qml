@@ -10,12 +10,12 @@ Dialog {
         width: 420
         height: 640
         path: ".frameItemList"
-        columns: 4
+        columns: 3
         spacing: 6
 
         Card {
-            width: 98
-            height: 104
+            width: 132
+            height: 138
             tint: item.state === "own" ? "gold" : item.state === "locked" ? "night" : "paper"
 
             Link {
@@ -25,7 +25,7 @@ Dialog {
             Avatar {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -3
-                size: 68
+                size: 92
                 path: ".avatar"
                 framePath: ".frameImage"
                 levelPath: ".frameIndexText"
