@@ -1,6 +1,7 @@
 #include "game/slot/level/vip_manager.h"
 
 #include "engine/files.h"
+#include "game/slot/account/profile.h"
 #include "game/slot/avatars.h"
 #include "game/slot/bundle_manager.h"
 #include "game/slot/level/vip_upgrade.h"
@@ -60,6 +61,7 @@ bool VipManager::Rise() {
 
 void VipManager::PopUpVip() {
     Refresh();
+    Get<Profile>().SAdd();
     Get<ActivePanelManager>().AddPanel(vipPopUpPanel);
 }
 

@@ -1,5 +1,6 @@
 #include "game/slot/level/vip_upgrade.h"
 
+#include "game/slot/account/profile.h"
 #include "game/slot/level/level_guides.h"
 #include "game/slot/wallet/wallets.h"
 
@@ -91,6 +92,7 @@ void VipUpgrade::Pour(int64_t elixir) {
 void VipUpgrade::UpgradeVipType() {
     Log("Add Star : {}", levels.Row(levels.Level()).stars);
     levels.Rise();
+    Get<Profile>().SAdd();
     Log(" Upgrade Vip Success ");
 
     constexpr std::array milestones{1, 2, 3, 5, 10, 20, 50, 100};
