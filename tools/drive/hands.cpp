@@ -15,10 +15,10 @@ void Hands::Type(ui::Input& input, const std::string& text) {
     input.Edit(text);
 }
 
-void Hands::Drag(float fromY, float toY) {
-    runtime.ReportPointer({engine::Pointer::Phase::Down, dragX, fromY});
-    runtime.ReportPointer({engine::Pointer::Phase::Move, dragX, toY});
-    runtime.ReportPointer({engine::Pointer::Phase::Up, dragX, toY});
+void Hands::Drag(Spot from, Spot to) {
+    runtime.ReportPointer({engine::Pointer::Phase::Down, from.x, from.y});
+    runtime.ReportPointer({engine::Pointer::Phase::Move, to.x, to.y});
+    runtime.ReportPointer({engine::Pointer::Phase::Up, to.x, to.y});
 }
 
 }  // namespace drive

@@ -6,6 +6,11 @@
 
 namespace drive {
 
+/// A point of the page.
+struct Spot {
+    float x, y;
+};
+
 /// How a scenario touches one running game. These hands go straight to the widgets; ScreenHands go through QML.
 class Hands {
 public:
@@ -15,7 +20,7 @@ public:
     virtual void Press(ui::Button& button);
     virtual void Release();
     virtual void Type(ui::Input& input, const std::string& text);
-    virtual void Drag(float fromY, float toY);
+    virtual void Drag(Spot from, Spot to);
     virtual void Back() { runtime.PressBack(); }
 
     /// The rules have moved on by one frame.
@@ -25,9 +30,6 @@ public:
     virtual void Audit() {}
 
 protected:
-    /// Where a drag runs: beside the machine's buttons, and clear of the columns of icons.
-    static constexpr float dragX = 110;
-
     engine::Runtime& runtime;
 
 private:

@@ -126,11 +126,11 @@ public:
         for (const QChar letter : QString::fromStdString(text)) SendKey(Qt::Key_unknown, {}, letter);
     }
 
-    void Drag(float fromY, float toY) override {
+    void Drag(Spot from, Spot to) override {
         Settle();
-        pointer = {dragX, fromY};
+        pointer = {from.x, from.y};
         SendMouse(QEvent::MouseButtonPress);
-        pointer.setY(toY);
+        pointer = {to.x, to.y};
         SendMouse(QEvent::MouseMove);
         SendMouse(QEvent::MouseButtonRelease);
     }

@@ -116,9 +116,13 @@ void TapIfThere(World& world, Arguments arguments) {
 }
 
 void Swipe(World& world, Arguments arguments) {
-    constexpr float upper = 330, lower = 600;
-    if (arguments[0] != "up" && arguments[0] != "down") throw Failure("expected up or down");
-    arguments[0] == "up" ? world.Current().Touch().Drag(lower, upper) : world.Current().Touch().Drag(upper, lower);
+    // Beside the machine's buttons, and clear of the columns of icons.
+    constexpr Spot upper{110, 330}, lower{110, 600}, right{310, 330};
+    const std::map<std::string, std::pair<Spot, Spot>> drags{
+        {"up", {lower, upper}}, {"down", {upper, lower}}, {"left", {right, upper}}, {"right", {upper, right}}};
+    const auto drag = drags.find(arguments[0]);
+    if (drag == drags.end()) throw Failure("expected up, down, left or right");
+    world.Current().Touch().Drag(drag->second.first, drag->second.second);
     world.Pass(1s);
 }
 

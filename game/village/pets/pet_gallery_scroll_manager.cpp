@@ -61,11 +61,12 @@ void PetGalleryScrollManager::Refresh(PetKind kind) {
 void PetGalleryScrollManager::OnPointer(engine::Pointer pointer) {
     using Phase = engine::Pointer::Phase;
     if (pointer.phase == Phase::Down) {
-        dragged = false;
         const bool onRow = pointer.y > rowTop && pointer.y < rowBottom;
         if (onRow && petScroll.Reachable() && Get<PetManager>().Started()) drag = {pointer.x, petScroll.X()};
     } else if (pointer.phase == Phase::Up) {
         if (std::exchange(drag, {}) && dragged) ScrollUp(petSelect);
+        // The release that ends a drag also reaches the button under the finger, in this same frame.
+        After(0s, [this] { dragged = false; });
     } else if (drag && (dragged || std::abs(pointer.x - drag->pointerX) > tapSlack)) {
         dragged = true;
         snap.Cancel();

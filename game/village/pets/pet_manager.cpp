@@ -1,5 +1,6 @@
 #include "game/village/pets/pet_manager.h"
 
+#include "game/slot/account/profile.h"
 #include "game/slot/bundle_manager.h"
 #include "game/slot/rewards.h"
 #include "game/slot/server_clock.h"
@@ -129,7 +130,7 @@ void PetManager::Apply(PetKind kind, const PetUpgrade& upgrade) {
     if (upgrade.cost > 0) AddMissionScore(MissionType::Pet, upgrade.cost);
     if (upgrade.Levels() == 0) return;
     AddTask(TaskItemType::PetUp, upgrade.Levels());
-    if (onStarsChanged) onStarsChanged();
+    Get<Profile>().SAdd();
 }
 
 void PetManager::SetTextAssets(const std::array<std::string_view, allPets.size()>& texts) {
@@ -192,7 +193,7 @@ void PetManager::FestivalCheck() {
         const auto upgrade = Table(kind).Upgrade(Progress(kind), 0, discount);
         if (!upgrade || upgrade->Levels() == 0) continue;
         SetProgress(kind, {upgrade->to.level, -upgrade->cost});
-        if (onStarsChanged) onStarsChanged();
+        Get<Profile>().SAdd();
     }
     Changed();
 }

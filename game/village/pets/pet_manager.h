@@ -55,8 +55,6 @@ public:
 
     /// Runs after every change to the pets, the pool or the food.
     void OnChange(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
-    /// Runs when the pets' stars have changed.
-    std::function<void()> onStarsChanged;
 
 private:
     void SetTextAssets(const std::array<std::string_view, allPets.size()>& texts);
