@@ -12,6 +12,8 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
 
     AddSlotMachine(assembly);
     AddPlayerServices(assembly);
+    AddMenu(assembly);
+    AddDayGifts(assembly);
     AddPlayerLevel(assembly);
     AddFreeRewards(assembly);
     AddBoards(assembly);

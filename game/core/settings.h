@@ -35,7 +35,8 @@ struct AppPages {
         Field(std::string, cafeBazaar),
         Field(std::string, myket),
         Field(std::string, googlePlay),
-        Field(std::string, links))
+        Field(std::string, links),
+        Field(std::string, social))
 };
 
 /// What is fixed for a build, from "settings.json" in the package. The host may override any of it.
@@ -49,6 +50,7 @@ struct Settings {
         Field(int, testAccountState),  // above 0, the device signs in to a further account of that number
         Field(std::string, encryptionKey),
         Field(std::string, packageId),
+        Field(std::string, developerName),  // as the Cafe Bazaar store knows the makers
         Field(AppPages, pages),
         Field(AttributionKeys, attribution),
         Field(std::string, webClientId),  // of the Google sign-in

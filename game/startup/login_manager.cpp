@@ -6,10 +6,9 @@
 #include "game/core/analytics.h"
 #include "game/core/game.h"
 #include "game/core/localize_manager.h"
-#include "game/core/scrambled_files.h"
 #include "game/core/settings.h"
 #include "game/startup/load_game.h"
-#include "game/startup/scene_names.h"
+#include "game/startup/startup_scenes.h"
 
 namespace game {
 namespace {
@@ -76,12 +75,9 @@ void LoginManager::CheckNumber() {
     phoneNumberCheck.Set(phoneNumber);
 }
 
-// By way of the boot scene: the version, the store channel and the language are among the settings that go.
 void LoginManager::ReloadScene() {
-    game.Files().Delete("Login.dat");
     Log("Re Set Token & Re Load Scene");
-    runtime.prefs.DeleteAll();
-    runtime.LoadScene(BootScene, [&game = game] { game.Renew(); });
+    ResetAndReboot(game);
 }
 
 }  // namespace game

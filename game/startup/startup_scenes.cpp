@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/game.h"
+#include "game/core/scrambled_files.h"
 #include "game/startup/game_start.h"
 #include "game/startup/load_game.h"
 
@@ -10,6 +11,13 @@ namespace game {
 void DefineStartupScenes(Game& game) {
     game.runtime.DefineScene(BootScene, [&game](engine::Scene& scene) { scene.Add<GameStart>(scene, game); });
     game.runtime.DefineScene(LoaderScene, [&game](engine::Scene& scene) { scene.Add<loadGame>(scene, game); });
+}
+
+// By way of the boot scene: the version, the store channel and the language are among the settings that go.
+void ResetAndReboot(Game& game) {
+    game.Files().Delete("Login.dat");
+    game.runtime.prefs.DeleteAll();
+    game.runtime.LoadScene(BootScene, [&game] { game.Renew(); });
 }
 
 }  // namespace game

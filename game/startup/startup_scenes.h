@@ -10,4 +10,7 @@ class Game;
 /// the ConfigDataManager to `runtime.kept`.
 void DefineStartupScenes(Game& game);
 
+/// Forgets the sign-in token and all stored settings, and starts the game anew when the frame ends.
+void ResetAndReboot(Game& game);
+
 }  // namespace game

@@ -8,13 +8,17 @@
 
 namespace game {
 
-void Profile::SAdd() {
-    PropertySet();
-    SubmitScore();
+std::string FallbackName(engine::Random& random) {
+    return fmt::format("Player{}", random.Range(1000, 9999));
 }
 
-std::string Profile::LeaderBoardId() const {
-    return Save().CurrentStar < MireUtility::StrToLong(Prefs().GetString("pTopLeadMax1")) ? "topStar2" : "topStar1";
+void Profile::SAdd() {
+    PropertySet();
+    Start(SubmitScore());
+}
+
+bool Profile::IsBeginner() const {
+    return Save().CurrentStar < MireUtility::StrToLong(Prefs().GetString("pTopLeadMax1"));
 }
 
 void Profile::OnFocus(bool focused) {
@@ -24,14 +28,13 @@ void Profile::OnFocus(bool focused) {
 engine::Task<> Profile::SetupGlobalData() {
     const MainSaveData& save = Save();
     const DeviceInfo& device = slManager.game.Device();
-    const UserData row{
-        .Id = Client().UserId(),
-        .DeviceId = device.GetDeviceId(),
-        .PhoneNumber = save.phone,
-        .Gmail = save.mail,
-        .GlobalData = ToJson(PublicProfile(save)),
-        .Username = save.VillageName.empty() ? fmt::format("Player{}", Random().Range(1000, 9999)) : save.VillageName,
-        .DeviceData = device.DeviceName()};
+    const UserData row{.Id = Client().UserId(),
+                       .DeviceId = device.GetDeviceId(),
+                       .PhoneNumber = save.phone,
+                       .Gmail = save.mail,
+                       .GlobalData = ToJson(PublicProfile(save)),
+                       .Username = save.VillageName.empty() ? FallbackName(Random()) : save.VillageName,
+                       .DeviceData = device.DeviceName()};
     try {
         const std::vector<UserData> stored = co_await Client().From<UserData>().Upsert(row);
         slManager.game.Supabase().CurrentUserData = stored.at(0);
@@ -41,7 +44,7 @@ engine::Task<> Profile::SetupGlobalData() {
     }
 }
 
-engine::Task<> Profile::Submit() {
+engine::Task<> Profile::SubmitScore() {
     auto& clock = Get<ServerClock>();
     if (!clock.HasReading()) co_await clock.FirstReading();
 
@@ -64,7 +67,7 @@ engine::Task<> Profile::Submit() {
 engine::Task<> Profile::CheckInternet() {
     // On a good connection the answer comes before the notice would flicker.
     engine::TaskHandle notice = After(0.5s, [this] { checkNetPanel.Show(); });
-    for (co_await Submit(); leadErrorCount > 0; co_await Submit()) co_await engine::RealTime(6s);
+    for (co_await SubmitScore(); leadErrorCount > 0; co_await SubmitScore()) co_await engine::RealTime(6s);
     notice.Cancel();
 }
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-/// Publishes what others see of the player: the profile row, and the score on the star boards. No call waits or throws.
+/// A name for a player who has none, such as "Player4711".
+std::string FallbackName(engine::Random& random);
+
+/// Publishes what others see of the player: the profile row, and the score on the star boards. No call throws.
 class Profile : public Manager {
 public:
     explicit Profile(slotManager& hub) : Manager(hub, "Profile") {}
@@ -13,15 +16,16 @@ public:
     void SAdd();
     /// Upserts the profile row.
     void PropertySet() { Start(SetupGlobalData()); }
-    void SubmitScore() { Start(Submit()); }
-    /// The star board on which the player stands.
-    std::string LeaderBoardId() const;
+    /// Sends the star total to the player's board. Two failures in a row bring up the connection error.
+    engine::Task<> SubmitScore();
+    /// Beginners and veterans each have a star board of their own.
+    bool IsBeginner() const;
+    std::string LeaderBoardId() const { return IsBeginner() ? "topStar2" : "topStar1"; }
 
     void OnFocus(bool focused) override;
 
 private:
     engine::Task<> SetupGlobalData();
-    engine::Task<> Submit();
     engine::Task<> CheckInternet();
 
     int leadErrorCount = 0;

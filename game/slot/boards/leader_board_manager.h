@@ -9,14 +9,10 @@ class LeaderBoardManager : public Manager {
 public:
     explicit LeaderBoardManager(slotManager& hub) : Manager(hub, "LeaderBoardManager") {}
 
-    /// Sends the star total to the player's board.
-    engine::Task<> SubmitScore();
-    /// Sends it, and shows that board.
+    /// Sends the star total to the player's board, and shows that board.
     void LeaderBoardCall();
 
 private:
-    bool IsBeginner() const;
-    std::string LeaderBoardId() const { return IsBeginner() ? "topStar2" : "topStar1"; }
     engine::Task<> GetLeaderBoard();
 
     BoardDialog leaderBoardPanel{*this, "leaderBoardPanel", {"leaderboard", "blue", "icon/trophy", "icon/star"}};

@@ -1,0 +1,54 @@
+#include "game/slot/day/comeback_gift.h"
+
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/panels/active_panel_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int firstVillageWithPetGifts = 8;
+
+std::vector<Reward> RewardsOf(const ComebackAmounts& gift) {
+    return {{RewardKind::Coin, gift.coins},
+            {RewardKind::Elixir, gift.elixir},
+            {RewardKind::Food, gift.food},
+            {RewardKind::Xp, gift.xp}};
+}
+
+}  // namespace
+
+void ComebackGift::ReturnGiftProcess() {
+    const std::string lastOpen = std::exchange(Save().TimeOpenGame, Now().ToString());
+    if (lastOpen.size() < 2) return Analytics().DesignEvent("firstOpenGame");
+
+    const DateTime lastTimeOpenGame = DateTime::TryParse(lastOpen).value_or(DateTime::Min());
+    if (lastTimeOpenGame == DateTime::Min()) return Log(" return gift process timer error : {}", lastOpen);
+    if (const auto base = ComebackGiftFor(Now() - lastTimeOpenGame)) Offer(*base);
+}
+
+void ComebackGift::Offer(ComebackAmounts base) {
+    const bool forPets = Save().VillageNumber >= firstVillageWithPetGifts;
+    owed = {.xp = forPets ? SetRewardReturn(base.xp) : 0,
+            .food = forPets ? base.food : 0,
+            .coins = SetRewardReturn(base.coins),
+            .elixir = SetRewardReturn(base.elixir)};
+    gifts.Clear();
+    for (const Reward& reward : RewardsOf(*owed)) {
+        if (reward.amount > 0) gifts.Add().Set(*this, reward);
+    }
+    Get<ActivePanelManager>().AddPanel(returnGiftPanel);
+}
+
+int64_t ComebackGift::SetRewardReturn(int64_t amount) const {
+    return StoredRewardFactor(Prefs(), "Return").Grow(amount, Save().UserVipType);
+}
+
+void ComebackGift::CreateMixPop() {
+    returnGiftPanel.Hide();
+    const std::optional<ComebackAmounts> gift = std::exchange(owed, std::nullopt);
+    if (!gift) return;
+    Get<Rewards>().Grant(RewardsOf(*gift));
+    Get<Rewards>().Present(RewardsOf(*gift));
+}
+
+}  // namespace game

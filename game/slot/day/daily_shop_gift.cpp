@@ -1,0 +1,58 @@
+#include "game/slot/day/daily_shop_gift.h"
+
+#include "game/slot/day/day_cycle.h"
+#include "game/slot/level/reward_factor.h"
+#include "game/slot/menu/menu_notification_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/rewards.h"
+
+namespace game {
+
+DailyShopGift::DailyShopGift(slotManager& hub, ui::Dock& shopShelf)
+    : Manager(hub, "DailyShopGift"), card(*this, "card", "slot/day/ShopGift", shopShelf) {
+    Get<DayCycle>().OnDay([this] { Refresh(); });
+    Get<MainPages>().OnArrival([this](Page) { Refresh(); });
+}
+
+void DailyShopGift::Refresh() {
+    const bool open = Offered() && Save().DailyShoGiftState == 0;
+    card.SetShown(Offered());
+    dailyShopGiftOn.SetShown(open);
+    dailyShopGiftOff.SetShown(!open);
+    if (open) return Get<MenuNotificationManager>().ShopNotifyActive();
+    Get<MenuNotificationManager>().ShopNotifySeen();
+    if (Offered()) dailyShopGiftTimer.RunUntil(Get<DayCycle>().DayEnd());
+}
+
+bool DailyShopGift::Offered() const {
+    constexpr int firstVillage = 2;
+    return Prefs().GetInt("pDailyShopGift") == 1 && Save().VillageNumber >= firstVillage;
+}
+
+void DailyShopGift::DailyShoGiftSet() {
+    if (Save().DailyShoGiftState != 0) return;
+    const Reward gift = Draw();
+    Save().DailyShoGiftState = 1;
+    Get<Rewards>().Grant(gift);
+
+    const bool elixir = gift.kind == RewardKind::Elixir;
+    if (elixir) Increase(Save().ElixirAddDaily, gift.amount);
+    Analytics().ResourceEvent(ResourceFlow::Source, elixir ? "Elixir" : "Coin", gift.amount, "Gift", "Daily");
+    Refresh();
+    Get<Rewards>().Present({gift}, "dailyShopGiftTitle");
+}
+
+Reward DailyShopGift::Draw() {
+    constexpr int64_t elixirUnit = 10;
+    constexpr int64_t coinUnit = 100'000;
+    const int elixirUnits = Random().Range(2, 50);
+    const int coinUnits = Random().Range(5, 500);
+    if (Random().Range(1, 5) >= 3) return {RewardKind::Coin, CheckedMultiply(SetReward(coinUnits), coinUnit)};
+    return {RewardKind::Elixir, CheckedMultiply(SetReward(elixirUnits), elixirUnit)};
+}
+
+int64_t DailyShopGift::SetReward(int64_t amount) const {
+    return StoredRewardFactor(Prefs(), "Daily").Grow(amount, Save().UserVipType);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// The main menu and its button. It has an entry for each destination that the scene offers.
+class MenuManager : public Manager {
+public:
+    explicit MenuManager(slotManager& hub);
+
+    /// Opens the menu, if the pages are free.
+    void MenuActive();
+    void OnAwake() override { ShowBadges(); }
+
+private:
+    /// A tile of the menu. Its badge is at its own path and ".notify".
+    struct Entry : ui::Button {
+        Entry(ui::Place place, std::string_view name, hooks::Destination destination)
+            : Button(place, name), destination(destination) {}
+
+        hooks::Destination destination;
+        ui::Label notify{{*this, Path()}, "notify"};
+    };
+
+    /// The tag of the reason why the player may not go there yet; empty when they may.
+    std::string_view Obstacle(hooks::Destination destination) const;
+    void Choose(hooks::Destination destination);
+    void LeaveFor(ui::Panel& panel);
+    void Fill();
+    void ShowBadges();
+
+    ui::Screen menuIcon;
+    ui::Button menuButton{menuIcon, "menuButton", [this] { MenuActive(); }};
+    ui::Label notifyText{menuIcon, "notifyText"};
+
+    ui::Dialog menuPanel{*this, "menuPanel", "slot/menu/Menu"};
+    ui::Picture avatar{menuPanel, "avatar"};
+    ui::Picture frame{menuPanel, "frame"};
+    ui::Label userName{menuPanel, "userName"};
+    ui::Button settings{menuPanel, "settings"};
+    ui::Button quit{menuPanel, "quit"};
+    ui::Button socialBox{menuPanel, "socialBox"};
+    std::deque<Entry> entries;
+};
+
+}  // namespace game

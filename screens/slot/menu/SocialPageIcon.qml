@@ -1,0 +1,9 @@
+import QtQuick
+import "../../kit"
+
+SideIcon {
+    path: ".iconButton"
+    icon: "emoji:📸"
+    tint: "pink"
+    tag: "free"
+}
