@@ -63,7 +63,7 @@ Sheet {
 
             MenuTile {
                 path: ".slotMachine"
-                icon: "slot/machine"
+                icon: "emoji:🎰"
                 tag: "pageSlot"
                 tint: "orange"
             }
