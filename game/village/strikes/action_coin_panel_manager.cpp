@@ -1,0 +1,71 @@
+#include "game/village/strikes/action_coin_panel_manager.h"
+
+#include "game/core/texts.h"
+#include "game/slot/avatars.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/village/strikes/other_village_manager.h"
+#include "game/village/targets/target_village_manager.h"
+
+namespace game {
+namespace {
+
+struct Wording {
+    const char* look;
+    const char* titleTag;
+    const char* storyTag;
+    const char* analyticsItem;
+};
+
+/// In the order of hooks::Strike.
+constexpr std::array<Wording, 4> wordings{{{"attack", "attackWonTitle", "attackWon", "Attack"},
+                                           {"blocked", "attackBlockedTitle", "attackBlocked", "AttackBlock"},
+                                           {"raid", "raidWonTitle", "raidWon", "Raid"},
+                                           {"raid", "raidPerfect", "raidWon", "Raid"}}};
+
+}  // namespace
+
+ActionCoinPanelManager::ActionCoinPanelManager(slotManager& hub)
+    : Manager(hub, "ActionCoinPanelManager"),
+      panel(*this, "panel", "village/StrikeResult", Get<MainPages>().otherVillagePage,
+            OtherVillageManager::ResultOrder) {}
+
+engine::Task<> ActionCoinPanelManager::Reward(hooks::Strike strike, TargetVillage target, int64_t coins, int bet) {
+    const Wording& wording = wordings.at(static_cast<size_t>(strike));
+    const int64_t total = SaturatingMultiply(coins, bet);
+
+    panel.SetState(wording.look);
+    titleText.Set(Text(wording.titleTag));
+    storyText.Set(Localize().Format(wording.storyTag, IsolateName(target.userName)));
+    avatar.Set(AvatarListManager::Picture(target.avatarIndex));
+    SetCoins(coins);
+    modeText.Hide();
+    collectButton.Show();
+    Get<OtherVillageManager>().Overlay(panel);
+    PlaySound("win");
+    engine::TaskHandle multiplying = bet > 1 ? Start(Multiply(total, bet)) : engine::TaskHandle();
+
+    co_await engine::Until([this] { return !collectButton.Shown(); });
+    multiplying.Cancel();
+    slManager.PA(total);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", total, "Action", wording.analyticsItem);
+    SetCoins(total);
+    coinPop.Play();
+    PlaySound("coins");
+}
+
+void ActionCoinPanelManager::SetCoins(int64_t coins) {
+    coinText.Set(AmountStr(coins), coins);
+}
+
+engine::Task<> ActionCoinPanelManager::Multiply(int64_t total, int bet) {
+    co_await engine::RealTime(0.75s);
+    modeText.Set(Get<TargetVillageManager>().BetLabel(bet));
+    modeText.Show();
+    PlaySound("pop");
+    co_await engine::RealTime(0.6s);
+    SetCoins(total);
+    coinPop.Play();
+    PlaySound("coin");
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/village/strikes/strike_rules.h"
+
+namespace game {
+
+/// An attack, from the choice of a building to the collected reward.
+class AttackManager : public Manager {
+public:
+    explicit AttackManager(slotManager& hub);
+
+    engine::Task<hooks::Strike> Play(int bet);
+
+private:
+    /// The crosshairs over one building.
+    struct Aim : ui::Group {
+        using Group::Group;
+        ui::Motion place{*this, "place"};
+        ui::Button attackButton{*this, "attackButton"};
+    };
+
+    void SetTarget(const Target& chosen);
+    void PlaceAims();
+    void SetAttackTarget(int index);
+    void SendNotice(int buildIndex);
+    engine::Task<> Swing(int buildIndex);
+    engine::Task<int64_t> LionAttack(int64_t coins, int percent);
+
+    /// The target that chance gave, and the one on the page, which differs after a choice of revenge.
+    Target drawn;
+    Target target;
+    AttackOutcome outcome = AttackOutcome::Destroy;
+    int tapped = 0;
+
+    ui::Screen page;
+    /// Shown while the player has yet to choose a building.
+    ui::Panel aiming{page, "aiming"};
+    ui::List<Aim> aims{aiming, "aims"};
+    /// The hand of the very first attack.
+    ui::Motion attackHelp{aiming, "attackHelp"};
+    ui::Button revengeButton{aiming, "revengeButton"};
+    ui::Button friendsButton{aiming, "friendsButton"};
+    /// Where the blow lands.
+    ui::Motion attackPlan{page, "attackPlan"};
+    /// Its text says whether the hammer is "blocked".
+    ui::Cue hammer{page, "hammer"};
+    ui::Cue attackPop{page, "attackPop"};
+    /// Its picture is the shield or the cow.
+    ui::Cue blockPop{page, "blockPop"};
+    ui::Cue lionPop{page, "lionPop"};
+};
+
+}  // namespace game

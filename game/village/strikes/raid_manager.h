@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/village/strikes/strike_rules.h"
+
+namespace game {
+
+/// A raid, from the first dig to the collected reward.
+class RaidManager : public Manager {
+public:
+    explicit RaidManager(slotManager& hub);
+
+    engine::Task<hooks::Strike> Play(int bet);
+
+private:
+    /// A mark, and the hole that it becomes.
+    struct RaidItem : ui::Group {
+        using Group::Group;
+        ui::Motion place{*this, "place"};
+        ui::Button raidButton{*this, "raidButton"};
+        /// "coins" or "empty" once it is known.
+        ui::Panel hole{*this, "hole"};
+        /// Its picture is the digger: the spade or the otter.
+        ui::Cue digPop{*this, "digPop"};
+        ui::Cue rewardPop{*this, "rewardPop"};
+        ui::Cue emptyPop{*this, "emptyPop"};
+    };
+
+    void PlaceMarks();
+    void ShowProgress(const RaidDig& dig);
+    void ShowTotal(int64_t coins);
+    void EnableAllButton(bool enabled);
+    engine::Task<int> ChooseHole();
+    engine::Task<> Open(RaidItem& item, std::string digger);
+    engine::Task<> RaidHole(RaidItem& item, int64_t coins);
+    engine::Task<int64_t> DigOtter(const RaidDig& dig, int percent);
+
+    std::optional<int> tapped;
+
+    ui::Screen page;
+    ui::List<RaidItem> raidHoles{page, "raidHoles"};
+    /// The hand of the very first raid.
+    ui::Motion touchHelp{page, "touchHelp"};
+    ui::Panel raidHeaderPanel{page, "raidHeaderPanel"};
+    ui::Label raidVillageCoinText{raidHeaderPanel, "raidVillageCoinText"};
+    ui::Label raidAllCoinText{raidHeaderPanel, "raidAllCoinText"};
+    /// Its value is the number of digs left.
+    ui::Label spades{raidHeaderPanel, "spades"};
+};
+
+}  // namespace game
