@@ -19,6 +19,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddBoards(assembly);
     AddVillage(assembly);
     AddPets(assembly);
+    AddStrikes(assembly);
 }
 
 }  // namespace app

@@ -28,5 +28,6 @@ void AddFreeRewards(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
+void AddStrikes(const Assembly& assembly);
 
 }  // namespace app

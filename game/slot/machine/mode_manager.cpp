@@ -80,6 +80,7 @@ void ModeManager::Choose(int phase) {
     // A misread ladder must not make spins free.
     modeCounter = std::max(ladder.modeState.at(phase), 1);
     modeText.Set(MireUtility::DigitNumber(modeCounter));
+    if (onBetChanged) onBetChanged();
 }
 
 BetLadder ModeManager::ModeConfigSetup() const {

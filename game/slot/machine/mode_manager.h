@@ -24,6 +24,9 @@ public:
     /// Steps the bet on in a moment, because the balance no longer covers it.
     void ModeProcess();
 
+    /// Runs when the bet has changed.
+    std::function<void()> onBetChanged;
+
     void OnStart() override;
 
 private:
