@@ -14,8 +14,11 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 TEST(StrikeRules, RewardsGrowWithTheVillageUpToTheirCaps) {
-    const std::array<int, 3> cases[] = {{2, 75'000, 50'000},   {3, 100'000, 50'000},   {4, 100'000, 75'000},
-                                        {72, 675'000, 500'000}, {200, 1'400'000, 500'000}};
+    const std::array<int, 3> cases[] = {{2, 75'000, 50'000},
+                                        {3, 100'000, 50'000},
+                                        {4, 100'000, 75'000},
+                                        {72, 675'000, 500'000},
+                                        {200, 1'400'000, 500'000}};
     for (const auto [village, attack, block] : cases) {
         EXPECT_EQ(AttackReward(village), attack) << village;
         EXPECT_EQ(BlockReward(village), block) << village;
@@ -45,8 +48,11 @@ TEST(StrikeRules, ShieldsAndCowsDecideFromTheThirdAttackOn) {
     };
     engine::Random random(1);
     for (const auto& c : cases) {
-        const TargetVillage target{
-            .shieldCount = c.shields, .petIndex = c.pet, .cowTime = c.cowTime, .buildsData = "2", .repairData = c.damage};
+        const TargetVillage target{.shieldCount = c.shields,
+                                   .petIndex = c.pet,
+                                   .cowTime = c.cowTime,
+                                   .buildsData = "2",
+                                   .repairData = c.damage};
         EXPECT_EQ(DecideAttack(target, c.attackCount, c.cowPercent, DateTime(2030, 1, 7), random), c.outcome)
             << "case " << &c - cases;
     }

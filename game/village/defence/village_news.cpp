@@ -1,6 +1,7 @@
 #include "game/village/defence/village_news.h"
 
 #include "game/slot/avatars.h"
+#include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/pets/pet.h"
@@ -18,6 +19,7 @@ VillageNews::VillageNews(slotManager& hub)
     : Manager(hub, "VillageNews"),
       newsIcon(*this, "newsIcon", "village/NewsIcon", Get<MainPages>().villagePage, iconOrder) {
     newsButton.onClick = [this] { Get<MainPages>().OpenIcon(attackNewsPanel); };
+    attackNewsPanel.onShown = [this] { Get<MenuNotificationManager>().NewsSeen(); };
 }
 
 void VillageNews::NewsItemInst(NewsKind kind, std::optional<int> minutesAgo) {
@@ -31,6 +33,7 @@ void VillageNews::NewsItemInst(NewsKind kind, std::optional<int> minutesAgo) {
     newsItems.Add();
     for (int row = 0; const News& news : history) Fill(newsItems[row++], news);
     newsIcon.Show();
+    if (kind != NewsKind::CowBlock) Get<MenuNotificationManager>().NewsNotifyAdd();
 
     if (minutesAgo) return Get<ActivePanelManager>().AddPanel(attackNewsPanel);
     Fill(popUpItem, history.front());

@@ -20,7 +20,8 @@ OtherVillageManager::OtherVillageManager(slotManager& hub)
       page(*this, "page", "village/OtherVillage", Get<MainPages>().otherVillagePage, VillageOrder) {
     Get<villageManager>().OnLoaded([this] { SetVillageMain(); });
     Get<MainPages>().OnArrival([this](Page arrived) {
- if (arrived != Page::OtherVillage) DisableProcess(); });
+        if (arrived != Page::OtherVillage) DisableProcess();
+    });
 }
 
 engine::Task<int> OtherVillageManager::AttackProcess(int bet) {

@@ -2,6 +2,7 @@
 
 #include "game/core/backend/backend_client.h"
 #include "game/core/rows/feature_rows.h"
+#include "game/slot/outside/push_messenger.h"
 
 namespace game {
 
@@ -19,8 +20,8 @@ void AttackNotices::AttackLogRealCow(const Target& target) {
 }
 
 void AttackNotices::AttackLogRealRaid(const Target& target, int64_t coin) {
-    Start(Send(target,
-               {"raid", fmt::format("raid-{}", coin), fmt::format("{} {}", coin, Text("attackDes10")), "Raid Log Coin"}));
+    Start(Send(target, {"raid", fmt::format("raid-{}", coin), fmt::format("{} {}", coin, Text("attackDes10")),
+                        "Raid Log Coin"}));
 }
 
 engine::Task<> AttackNotices::Send(Target target, Notice notice) {
@@ -42,7 +43,7 @@ engine::Task<> AttackNotices::Send(Target target, Notice notice) {
         co_return;
     }
     Log("{} Add Row To Table ", notice.logName);
-    //PUSH
+    Get<PushMessenger>().SendPushNotificationToTargetUser(victim.pushId, row.SenderUsername + " " + notice.pushText);
 }
 
 }  // namespace game
