@@ -2,6 +2,7 @@
 
 #include "app/desktop/desktop_device.h"
 #include "app/desktop/desktop_services.h"
+#include "app/desktop/test_store.h"
 #include "app/desktop/toasts.h"
 #include "app/host/main_scene.h"
 #include "game/core/game.h"
@@ -52,6 +53,7 @@ void Host::AddStandIns(System& system) {
     ports.notifications = &kept.Add<ToastNotifications>(kept, toasts);
     ports.push = &kept.Add<DesktopPush>(*ports.analytics, toasts);
     ports.adverts = &kept.Add<TestAdverts>(kept);
+    ports.billing = &kept.Add<TestStore>(kept);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     scene.Add<game::hooks::ScoreTakers>();
 
     AddSlotMachine(assembly);
+    AddStore(assembly);
     AddPlayerServices(assembly);
     AddMenu(assembly);
     AddDayGifts(assembly);

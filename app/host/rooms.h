@@ -23,6 +23,7 @@ void AddSlotMachine(const Assembly& assembly);
 void AddPlayerServices(const Assembly& assembly);
 void AddMenu(const Assembly& assembly);
 void AddDayGifts(const Assembly& assembly);
+void AddStore(const Assembly& assembly);
 void AddPlayerLevel(const Assembly& assembly);
 void AddFreeRewards(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);

@@ -26,7 +26,9 @@ struct AttributionKeys {
     RECORD(AttributionKeys,
         Field(std::string, appToken),
         Field(std::string, appSecret),
-        Field(std::string, openEventToken))
+        Field(std::string, openEventToken),
+        Field(std::string, purchaseEventToken),
+        Field(std::string, revenueEventToken))
 };
 
 /// The web pages of the app. The package id is appended to those of the stores.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "game/core/chest_type.h"
+#include "game/core/record.h"
 
 namespace game {
 
 /// All that a player can be given. Features that number their rewards differently map their own kinds to these.
+/// Pending purchases are saved with these numbers, so a new kind goes at the end.
 enum class RewardKind {
     Coin,
     Elixir,
@@ -28,15 +30,14 @@ enum class RewardKind {
 };
 
 struct Reward {
-    RewardKind kind = RewardKind::Coin;
-    int64_t amount = 0;
-    /// Which chest (a ChestType), or which card of the album.
-    int variant = 0;
+    RECORD(Reward,
+        Field(RewardKind, kind),
+        Field(int64_t, amount),
+        Field(int, variant))  // which chest (a ChestType), or which card of the album
 
     static constexpr Reward Chest(ChestType type, int64_t count = 1) {
         return {RewardKind::Chest, count, static_cast<int>(type)};
     }
-    bool operator==(const Reward&) const = default;
 };
 
 std::string PictureOf(RewardKind kind);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/record.h"
+#include "game/slot/reward.h"
+
+namespace game {
+
+/// All that is needed to grant a purchase. It is saved before the payment, so it holds whatever happens afterwards.
+struct Order {
+    RECORD(Order,
+        Field(int, index),  // in the catalogue
+        Field(std::vector<Reward>, goods),  // paid and shown by the store
+        Field(std::string, seller),  // whose handler runs at the grant; empty when the goods are all
+        Field(std::string, payload))  // for that handler
+};
+
+enum class PaymentRoute { StoreChannel, ChargeCredit };
+
+/// An order on its way through the store.
+struct Purchase {
+    RECORD(Purchase,
+        Field(int64_t, id),
+        Field(Order, order),
+        Field(std::string, productId),
+        Field(double, price),  // of one payment
+        Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
+        Field(int, multipleNumber))  // of the goods; 0 until that is decided
+};
+
+}  // namespace game

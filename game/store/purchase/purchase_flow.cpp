@@ -1,0 +1,212 @@
+#include "game/store/purchase/purchase_flow.h"
+
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/server_clock.h"
+#include "game/store/purchase/purchase_grants.h"
+#include "game/store/purchase/store_channel_link.h"
+#include "game/store/store_manager.h"
+#include "game/store/wallets/charge_manager.h"
+
+namespace game {
+
+using Outcome = engine::Billing::Outcome;
+
+PurchaseFlow::PurchaseFlow(slotManager& hub) : Manager(hub, "PurchaseFlow") {
+    cashButton.onClick = [this] {
+        chargePurchaseAcceptPanel.Hide();
+        paying = Start(CashPurchaseProduct(confirming));
+    };
+}
+
+void PurchaseFlow::OnStart() {
+    runtime.ports.billing->onLatePayment = [this] { Start(CollectHeld()); };
+    Start(CheckErrorPurchase());
+}
+
+void PurchaseFlow::Begin(Order order) {
+    const auto& store = Get<StoreManager>();
+    const std::string productId = store.At(order.index).productId;
+    const double price = store.Price(order.index);
+    Log(" call purchase for : {} , pIndex : {}", productId, order.index);
+    Analytics().DesignEvent("PurchaseCall");
+    if (price <= 0 || (order.goods.empty() && order.seller.empty())) return MessageSet(Text("storeNotForSale"));
+    ChooseRoute({.order = std::move(order), .productId = productId, .price = price});
+}
+
+void PurchaseFlow::PayAgain() {
+    if (Paying() || PaidTwice()) return;
+    Save().MultiplePurchaseState = static_cast<int>(Stage::SecondPaymentAsked);
+    ChooseRoute(Ledger().paid.at(0));
+}
+
+bool PurchaseFlow::PaidTwice() const {
+    const PurchaseLedger ledger = Ledger();
+    return !ledger.paid.empty() && ledger.paid.front().payments.size() > 1;
+}
+
+void PurchaseFlow::SetMultiplier(int multipleNumber) {
+    PurchaseLedger ledger = Ledger();
+    Purchase& purchase = ledger.paid.at(0);
+    // Two payments never buy less than two packs, whatever a slot says.
+    purchase.multipleNumber = purchase.payments.size() > 1 ? std::max(multipleNumber, 2) : 1;
+    Save().MultipleNumber = purchase.multipleNumber;
+    Save().MultiplePurchaseState = static_cast<int>(Stage::GrantPending);
+    Commit(ledger);
+}
+
+PurchaseLedger PurchaseFlow::Ledger() const {
+    return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
+}
+
+void PurchaseFlow::Commit(const PurchaseLedger& ledger) {
+    Save().PendingPurchases = ToJson(ledger);
+    Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
+    slManager.FuncSaveForce();
+}
+
+void PurchaseFlow::ChooseRoute(Purchase purchase) {
+    if (Paying()) return;
+    const auto& charge = Get<ChargeManager>();
+    const bool withCredit = products::PayableWithCredit(purchase.order.index) && charge.Covers(purchase.price);
+    Log("chChecker : {} ,p : {} ,ChAmount : {}", withCredit ? 1 : 0, purchase.price, Save().ChargeAmount);
+    if (!withCredit) {
+        paying = Start(CashPurchaseProduct(std::move(purchase)));
+        return;
+    }
+    const auto& store = Get<StoreManager>();
+    productText.Set(store.At(purchase.order.index).productName);
+    goods.Clear();
+    for (const Reward& good : purchase.order.goods) goods.Add().Set(*this, good);
+    priceText.Set(store.MoneyText(purchase.price));
+    creditText.Set(charge.BalanceText() + " " + store.GetCurrencyDisplay());
+    confirming = std::move(purchase);
+    chargePurchaseAcceptPanel.Show();
+}
+
+void PurchaseFlow::ChargePurchaseProduct() {
+    chargePurchaseAcceptPanel.Hide();
+    auto& charge = Get<ChargeManager>();
+    if (!charge.Covers(confirming.price)) return ChooseRoute(confirming);
+
+    Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
+    PurchaseLedger ledger = Ledger();
+    ledger.Book(confirming, PaymentRoute::ChargeCredit);
+    charge.ChR(confirming.price);
+    Increase(Save().ChargeBuyCount);
+    Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
+    Commit(ledger);
+    MessageSet(Text("buyDes14"));
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+engine::Task<> PurchaseFlow::CashPurchaseProduct(Purchase purchase) {
+    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    co_await engine::Until([this] { return recovered; });
+    // A channel does not sell a product again while it holds one.
+    co_await CollectHeld();
+
+    Increase(Save().BuyStart);
+    Analytics().SupabaseEvent("funnel_Purchase_Start", MireUtility::StrToInt(fmt::format("{}", purchase.price)));
+    PurchaseLedger ledger = Ledger();
+    ledger.Ask(purchase);
+    Commit(ledger);
+
+    const auto result = co_await Get<StoreChannelLink>().Pay(purchase);
+    if (result.outcome == Outcome::Paid) {
+        TakeIn(result.receipt);
+    } else if (result.outcome == Outcome::Delayed) {
+        MessageSet(Text("storeDelayed"));
+    } else {
+        ledger = Ledger();
+        ledger.Withdraw(purchase.productId);
+        Commit(ledger);
+        if (result.outcome == Outcome::Failed) MessageSet(Text("storeFailed"));
+    }
+}
+
+void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
+    PurchaseLedger ledger = Ledger();
+    if (ledger.Remember(receipt.reference)) {
+        const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
+        ledger.Book(request ? *request : Unasked(receipt.productId), PaymentRoute::StoreChannel);
+        Commit(ledger);
+    } else {
+        Log("Purchase Get Before : {}", receipt.productId);
+    }
+    // Should this fail, the receipt comes again and is known by its reference.
+    Start(runtime.ports.billing->Consume(receipt.reference));
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+/// A payment that this save knows nothing of, as after a reinstall, buys what the catalogue says.
+Purchase PurchaseFlow::Unasked(const std::string& productId) const {
+    const auto& store = Get<StoreManager>();
+    const std::optional<int> index = store.ProcessIndex(productId);
+    return {.order = index ? store.OrderOf(*index) : Order(),
+            .productId = productId,
+            .price = store.ProcessPrice(productId)};
+}
+
+engine::Task<> PurchaseFlow::CollectHeld() {
+    if (!Get<StoreChannelLink>().Connected()) co_return;
+    const std::vector<engine::Billing::Receipt> receipts = co_await runtime.ports.billing->HeldPurchases();
+    if (receipts.empty()) co_return;
+    if (Get<StoreChannelLink>().Current() == engine::Billing::Channel::Myket) {
+        Analytics().DesignEvent("queryPurchasesSucceed:Myket");
+    }
+    const PurchaseLedger before = Ledger();
+    for (const auto& receipt : receipts) {
+        if (std::ranges::count(before.references, receipt.reference) == 0) MessageSet(Text("storeRecovered"));
+        TakeIn(receipt);
+    }
+    // Time for the channel to let go of them.
+    co_await engine::RealTime(0.5s);
+}
+
+engine::Task<> PurchaseFlow::CheckErrorPurchase() {
+    {
+        const engine::ScopeExit done([this] { recovered = true; });
+        co_await Get<StoreChannelLink>().Connect();
+        co_await Get<ServerClock>().FirstReading();
+        co_await CollectHeld();
+    }
+    Log("multiplePurchaseState: {} ,lastPurchaseIdNotGet: {}", Save().MultiplePurchaseState,
+        Save().LastPurchaseIdNotGet);
+    if (Ledger().paid.empty()) {
+        Log(" Not Find Any Error Purchase ");
+        co_return;
+    }
+    Log("  Find Error Purchase ");
+    if (Save().MultiplePurchaseState == static_cast<int>(Stage::SecondPaymentAsked) && !PaidTwice()) SetMultiplier(1);
+    granting = Start(GrantPaid());
+}
+
+engine::Task<> PurchaseFlow::GrantPaid() {
+    while (!Ledger().paid.empty()) {
+        if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);
+
+        PurchaseLedger ledger = Ledger();
+        const Purchase purchase = ledger.paid.front();
+        ledger.paid.erase(ledger.paid.begin());
+        // It leaves the ledger before its goods arrive, since paying some of them writes the save.
+        Save().PendingPurchases = ToJson(ledger);
+        Save().MultiplePurchaseState = static_cast<int>(Stage::None);
+        runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
+        Commit(Ledger());
+    }
+}
+
+engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {
+    auto* wheel = Find<PurchaseMultiplier>();
+    if (wheel && products::Multipliable(purchase.order.index) && !purchase.order.goods.empty()) {
+        Save().MultiplePurchaseState = static_cast<int>(Stage::WheelOpen);
+        try {
+            co_await wheel->Offer(purchase);
+        } catch (const std::exception&) {
+            runtime.clock.Report(std::current_exception());
+        }
+    }
+    if (Ledger().paid.front().multipleNumber == 0) SetMultiplier(1);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/ports/billing.h"
+#include "game/slot/rewards.h"
+#include "game/store/purchase/purchase_ledger.h"
+
+namespace game {
+
+/// The wheel that may multiply a pack between its payment and its grant. Without one, packs are granted at once.
+class PurchaseMultiplier {
+public:
+    virtual ~PurchaseMultiplier() = default;
+    /// Ends when the goods are to be granted. Meanwhile it uses the flow's PayAgain, PaidTwice and SetMultiplier.
+    /// It is called again after a restart unless the multiplier was set, perhaps with both payments made.
+    virtual engine::Task<> Offer(Purchase purchase) = 0;
+};
+
+/// Takes an order through its payment to its grant. Each step is on the disk before the next one begins, and the
+/// channel holds a payment until then, so goods arrive exactly once wherever the game dies.
+class PurchaseFlow : public Manager {
+public:
+    explicit PurchaseFlow(slotManager& hub);
+
+    /// Sellers call StoreManager::PurchaseProduct.
+    void Begin(Order order);
+    /// Whether a payment is being confirmed or made.
+    bool Paying() const { return paying.Running() || chargePurchaseAcceptPanel.Shown(); }
+
+    // For the multiplier, about the purchase that it was offered.
+    void PayAgain();
+    bool PaidTwice() const;
+    /// Call it as soon as the slot is drawn, before the wheel turns.
+    void SetMultiplier(int multipleNumber);
+
+    void OnStart() override;
+    void OnDestroy() override { runtime.ports.billing->onLatePayment = nullptr; }
+
+private:
+    /// How far the oldest paid purchase is, as the save record numbers it.
+    enum class Stage { None, WheelOpen, GrantPending, SecondPaymentAsked };
+
+    PurchaseLedger Ledger() const;
+    /// Writes the local file too.
+    void Commit(const PurchaseLedger& ledger);
+
+    void ChooseRoute(Purchase purchase);
+    void ChargePurchaseProduct();
+    engine::Task<> CashPurchaseProduct(Purchase purchase);
+    void TakeIn(const engine::Billing::Receipt& receipt);
+    Purchase Unasked(const std::string& productId) const;
+    engine::Task<> CollectHeld();
+    engine::Task<> CheckErrorPurchase();
+    engine::Task<> GrantPaid();
+    engine::Task<> Multiply(Purchase purchase);
+
+    bool recovered = false;
+    Purchase confirming;
+    engine::TaskHandle paying;
+    engine::TaskHandle granting;
+
+    ui::Dialog chargePurchaseAcceptPanel{*this, "chargePurchaseAcceptPanel", "store/PayWithCredit"};
+    ui::Label productText{chargePurchaseAcceptPanel, "productText"};
+    ui::List<RewardView> goods{chargePurchaseAcceptPanel, "goods"};
+    ui::Label priceText{chargePurchaseAcceptPanel, "priceText"};
+    ui::Label creditText{chargePurchaseAcceptPanel, "creditText"};
+    ui::Button creditButton{chargePurchaseAcceptPanel, "creditButton", [this] { ChargePurchaseProduct(); }};
+    ui::Button cashButton{chargePurchaseAcceptPanel, "cashButton"};
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/store/purchase/purchase_grants.h"
+
+#include "game/slot/rewards.h"
+#include "game/store/purchase/purchase_record.h"
+#include "game/store/wallets/charge_manager.h"
+
+namespace game {
+
+void PurchaseGrants::ConsumePurchase(const Purchase& purchase) {
+    Log("Consume Purchase: {} ,mNumber: {}", purchase.productId, purchase.multipleNumber);
+    const Order& order = purchase.order;
+    const auto seller = sellers.find(order.seller);
+    const bool deliverable = order.seller.empty() ? !order.goods.empty() : seller != sellers.end();
+    if (deliverable) {
+        std::vector<Reward> goods = order.goods;
+        for (Reward& good : goods) good.amount = SaturatingMultiply(good.amount, purchase.multipleNumber);
+        AddSources(goods, {&MainSaveData::ElixirAddBuy, "Buy", "Purchase", "storeThanks"});
+        if (seller != sellers.end()) runtime.stage.Call([&] { seller->second(purchase); });
+    } else {
+        RefundAsCredit(purchase);
+    }
+    PlaySound("purchase");
+    runtime.stage.Call([&] { Get<PurchaseRecord>().Record(purchase); });
+    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(purchase); });
+}
+
+void PurchaseGrants::RefundAsCredit(const Purchase& purchase) {
+    const double paid = purchase.price * static_cast<double>(purchase.payments.size());
+    Get<ChargeManager>().ChA(paid);
+    MessageSet(Localize().Format("storeCredited", Get<StoreManager>().MoneyText(paid)));
+}
+
+void PurchaseGrants::AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps) {
+    using enum RewardKind;
+    AddSources({{Elixir, elixirs}, {Coin, coins}, {Food, foods}, {Xp, xps}},
+               {&MainSaveData::ElixirAddDaily, "Main", "Return", "congratulations"});
+}
+
+void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& source) {
+    for (const Reward& good : goods) {
+        if (good.amount <= 0) continue;
+        // One kind that fails must not cost the player the others.
+        runtime.stage.Call([&] { Get<Rewards>().Grant(good); });
+        if (good.kind == RewardKind::Xp) Increase(Save().XpAddBuy, good.amount);
+        if (good.kind == RewardKind::Elixir) Increase(Save().*source.elixirTotal, good.amount);
+        if (good.kind == RewardKind::Elixir || good.kind == RewardKind::Coin) {
+            Analytics().ResourceEvent(ResourceFlow::Source, good.kind == RewardKind::Coin ? "Coin" : "Elixir",
+                                      good.amount, source.itemType, source.itemId);
+        }
+    }
+    Get<Rewards>().Present(goods, source.titleTag);
+}
+
+}  // namespace game

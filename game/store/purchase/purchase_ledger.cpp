@@ -1,0 +1,53 @@
+#include "game/store/purchase/purchase_ledger.h"
+
+#include <algorithm>
+
+#include "game/store/catalogue/products.h"
+
+namespace game {
+namespace {
+
+/// A request that the game died over is never answered, so the lists have to forget.
+constexpr size_t KeptRequests = 16;
+constexpr size_t KeptReferences = 64;
+
+template <class T>
+void Append(std::vector<T>& list, T item, size_t most) {
+    list.push_back(std::move(item));
+    if (list.size() > most) list.erase(list.begin());
+}
+
+}  // namespace
+
+void PurchaseLedger::Ask(Purchase purchase) {
+    Append(asked, std::move(purchase), KeptRequests);
+}
+
+std::optional<Purchase> PurchaseLedger::Withdraw(std::string_view productId) {
+    const auto latest = std::find_if(asked.rbegin(), asked.rend(),
+                                     [&](const Purchase& request) { return SameProduct(request.productId, productId); });
+    if (latest == asked.rend()) return std::nullopt;
+    Purchase request = std::move(*latest);
+    asked.erase(std::next(latest).base());
+    return request;
+}
+
+bool PurchaseLedger::Remember(const std::string& reference) {
+    if (std::ranges::count(references, reference) > 0) return false;
+    Append(references, reference, KeptReferences);
+    return true;
+}
+
+void PurchaseLedger::Book(Purchase purchase, PaymentRoute route) {
+    const auto first = std::ranges::find(paid, purchase.id, &Purchase::id);
+    if (first != paid.end() && first->payments.size() == 1 && first->multipleNumber == 0) {
+        first->payments.push_back(route);
+        return;
+    }
+    purchase.id = ++lastId;
+    purchase.payments = {route};
+    purchase.multipleNumber = 0;
+    paid.push_back(std::move(purchase));
+}
+
+}  // namespace game

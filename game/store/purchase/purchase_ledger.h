@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/store/purchase/order.h"
+
+namespace game {
+
+/// The purchases that are under way. It is part of the save record, so a purchase leaves it in the same write that
+/// stores its goods.
+struct PurchaseLedger {
+    RECORD(PurchaseLedger,
+        Field(int64_t, lastId),
+        Field(std::vector<Purchase>, asked),  // of the channel, which may yet say that they were paid
+        Field(std::vector<Purchase>, paid),  // and not granted, oldest first
+        Field(std::vector<std::string>, references))  // of the latest payments that were taken in
+
+    void Ask(Purchase purchase);
+    /// Removes and gives the latest request for the product.
+    std::optional<Purchase> Withdraw(std::string_view productId);
+    /// False when the payment was taken in before.
+    bool Remember(const std::string& reference);
+    /// A second payment joins its purchase while that still waits for one, and is else a purchase of its own.
+    void Book(Purchase purchase, PaymentRoute route);
+};
+
+}  // namespace game

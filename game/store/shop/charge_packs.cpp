@@ -1,0 +1,130 @@
+#include "game/store/shop/charge_packs.h"
+
+#include "game/core/texts.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/server_clock.h"
+#include "game/store/catalogue/store_rules.h"
+#include "game/store/purchase/gift_box.h"
+#include "game/store/shop/shop.h"
+#include "game/store/wallets/charge_manager.h"
+
+namespace game {
+namespace {
+
+constexpr auto SellerKey = "charge";
+constexpr int PackCount = products::ChargePacks.size();
+/// The festival's panel shows the packs from this one up.
+constexpr int FirstPromoted = 2;
+constexpr int FestivalVillage = 2;
+constexpr int LastAnnouncedDay = 14;
+
+double ToCents(double amount) {
+    return static_cast<double>(RoundHalfEven(amount * 100)) / 100;
+}
+
+}  // namespace
+
+ChargePacks::ChargePacks(slotManager& hub)
+    : Manager(hub, "ChargePacks"),
+      chargeBox(*this, "chargeBox", "store/ChargeBox", Get<Shop>().chargeDock),
+      chargeFestivalIcon(*this, "chargeFestivalIcon", "store/ChargeFestivalIcon", Get<MainPages>().eventIcons, 45) {
+    Get<StoreManager>().AddSeller(SellerKey, [this](const Purchase& purchase) { Grant(purchase); });
+    Get<StoreManager>().OnChanged([this] { Refresh(); });
+    festivalButton.onClick = [this] { Get<MainPages>().OpenIcon(chargeFestivalPanel); };
+}
+
+std::vector<double> ChargePacks::Amounts() const {
+    const std::vector<int> gifts = GiftPercents();
+    std::vector<double> amounts;
+    for (int pack = 0; pack < PackCount; ++pack) {
+        const double price = Get<StoreManager>().Price(products::ChargePacks[pack]);
+        amounts.push_back(price + price * gifts[pack] / 100);
+    }
+    return amounts;
+}
+
+std::vector<int> ChargePacks::chargeGiftListFestival() const {
+    const bool persian = Localize().IsPersian();
+    const engine::Prefs& prefs = Prefs();
+    const ChargeCaps caps = persian ? ChargeCaps{prefs.GetInt("pChargeCap1"), prefs.GetInt("pChargeCap2"),
+                                                 prefs.GetFloat("pChargeCapValue1"), prefs.GetFloat("pChargeCapValue2")}
+                                    : ChargeCaps{prefs.GetInt("pChargeCap1Usd"), prefs.GetInt("pChargeCap2Usd"),
+                                                 prefs.GetFloat("pChargeCapValue1Usd"),
+                                                 prefs.GetFloat("pChargeCapValue2Usd")};
+    std::vector<int> percents = MireUtility::StrToIntList(prefs.GetString("pChargeGiftDataFestival"));
+    percents.resize(PackCount);
+    for (int& percent : percents) percent = FestivalGiftPercent(percent, Save().BuyPrices, caps, persian);
+    return percents;
+}
+
+engine::Task<> ChargePacks::StartProcess() {
+    const std::string priceList = Prefs().GetString("pChargePackData", "19900-99900-399900-999900-3999900");
+    Log("Charge Pack Price List : {}", priceList);
+    const std::vector<int> prices = MireUtility::StrToIntList(priceList);
+    for (int pack = 0; pack < std::min<int64_t>(PackCount, std::ssize(prices)); ++pack) {
+        Get<StoreManager>().SetTomanPrice(products::ChargePacks[pack], prices[pack]);
+    }
+    Refresh();
+    chargeBox.Show();
+    co_await Get<ServerClock>().FirstReading();
+    CheckFestival();
+}
+
+void ChargePacks::CheckFestival() {
+    const auto start = DateTime::TryParse(Prefs().GetString("pChargeFestivalTimeStart"));
+    const auto end = DateTime::TryParse(Prefs().GetString("pChargeFestivalTimeEnd"));
+    if (Save().VillageNumber < FestivalVillage || !start || !end || *start > Now() || *end <= Now()) return;
+
+    chargeFestivalIcon.Show();
+    Refresh();
+    Log(" Active Charge Gift Festival : {}", GiftPercents().back());
+    timerText.RunUntil(*end, [this] {
+        Log("ChargeManager ~~~~~~~~~~~~~~~ Charge Festival End  ~~~~~~~~~~~~~~~ ");
+        chargeFestivalIcon.Hide();
+        chargeFestivalPanel.Hide();
+        Refresh();
+    });
+    if (Save().DaysCount > LastAnnouncedDay) return;
+    Get<ActivePanelManager>().AddPanel([this] { chargeFestivalPanel.SetShown(chargeFestivalIcon.Shown()); });
+}
+
+std::vector<int> ChargePacks::GiftPercents() const {
+    if (chargeFestivalIcon.Shown()) return chargeGiftListFestival();
+    std::vector<int> chargeGiftListNormal = MireUtility::StrToIntList(Prefs().GetString("pChargeGiftDataNormal"));
+    chargeGiftListNormal.resize(PackCount);
+    return chargeGiftListNormal;
+}
+
+void ChargePacks::Refresh() {
+    auto& store = Get<StoreManager>();
+    const std::vector<int> gifts = GiftPercents();
+    const std::vector<double> amounts = Amounts();
+    const auto fill = [&](PackTile& tile, int pack) {
+        tile.Sell(store, {products::ChargePacks[pack], {}, SellerKey, fmt::format("{}", amounts[pack])},
+                  MireUtility::DigitNumber(ToCents(amounts[pack])));
+        tile.bonus.Set(gifts[pack] > 0 ? fmt::format("+{}%", gifts[pack]) : "");
+    };
+    const bool largestHidden = !Localize().IsPersian() && Prefs().GetInt("pMaxDollarValue") == 1;
+    const int sold = largestHidden ? PackCount - 1 : PackCount;
+    chargePacks.Resize(sold);
+    festivalPacks.Resize(sold - FirstPromoted);
+    for (int pack = 0; pack < sold; ++pack) {
+        fill(chargePacks[pack], pack);
+        if (pack >= FirstPromoted) fill(festivalPacks[pack - FirstPromoted], pack);
+    }
+    chargeGiftMaxTextIcon.Set(fmt::format("+{}%", gifts[sold - 1]));
+    timerText.SetShown(chargeFestivalIcon.Shown());
+}
+
+void ChargePacks::Grant(const Purchase& purchase) {
+    const double amount = TryParse<double>(purchase.order.payload).value_or(purchase.price);
+    Get<ChargeManager>().ChA(amount);
+    Increase(Save().BuyCountCharge);
+    Increase(Save().BuyValueCharge, Truncate(purchase.price));
+    chargeFestivalPanel.Hide();
+    Get<GiftBox>().Offer({purchase.productId, GiftType::Charge, Truncate(amount)}, PictureOf(RewardKind::Charge),
+                         Get<StoreManager>().MoneyText(ToCents(amount)));
+}
+
+}  // namespace game

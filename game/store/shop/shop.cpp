@@ -1,0 +1,82 @@
+#include "game/store/shop/shop.h"
+
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/wallet/wallets.h"
+#include "game/store/purchase/store_channel_link.h"
+
+namespace game {
+namespace {
+
+constexpr int SpinsBeforeShop = 30;
+constexpr int PetPackVillage = 4;
+
+}  // namespace
+
+Shop::Shop(slotManager& hub)
+    : Manager(hub, "Shop"), couponIcon(*this, "couponIcon", "store/CouponIcon", Get<MainPages>().eventIcons, 40) {
+    Get<StoreManager>().OnChanged([this] { Refresh(); });
+    Get<Wallets>().OnElixirChanged([this] { ShowElixir(); });
+    shopPanel.onShown = [this] { CountOpening(); };
+    couponButton.onClick = [this] {
+        if (Get<MainPages>().Free()) ShopOpen();
+    };
+}
+
+void Shop::ShopOpen(ShopSection section) {
+    if (Get<MainPages>().Current() == Page::OtherVillage) return;
+    if (Save().CurrentSpineCount <= SpinsBeforeShop) return MessageSet(Text("shopNotify1"));
+    Show(section);
+}
+
+void Shop::Show(ShopSection section) {
+    constexpr std::array states{"top", "coins", "chests", "charge"};
+    Refresh();
+    shopPanel.SetState(states.at(static_cast<size_t>(section)));
+    shopPanel.BringToFront();
+    Get<StoreManager>().ShowAllProducts();
+}
+
+void Shop::Refresh() {
+    Fill(elixirPacks, products::ElixirPacks, &Product::elixir);
+    Fill(coinPacks, products::CoinPacks, &Product::coin);
+    Fill(petPacks, products::PetPacks, &Product::xP);
+    foodPanel.SetShown(Save().VillageNumber >= PetPackVillage);
+    ShowElixir();
+
+    const int couponValue = Get<StoreManager>().Boosts().couponValue;
+    couponHeaderValue.Set(couponValue > 1 ? fmt::format("+{} x", couponValue - 1) : "");
+    couponIcon.SetShown(couponValue > 1);
+
+    using enum engine::Billing::Channel;
+    const auto channel = Get<StoreChannelLink>().Current();
+    storText.Set(Text(channel == CafeBazaar ? "shopByBazaar" : channel == Myket ? "shopByMyket" : "shopSafePayment"));
+}
+
+void Shop::Fill(ui::List<PackTile>& tiles, int firstIndex, int64_t Product::*good) {
+    auto& store = Get<StoreManager>();
+    const int couponValue = store.Boosts().couponValue;
+    const auto worded = [&](int64_t amount) {
+        return good == &Product::coin ? AmountStr(amount) : MireUtility::DigitNumber(amount);
+    };
+    tiles.Resize(products::PackCount);
+    for (int pack = 0; pack < products::PackCount; ++pack) {
+        const Product& product = store.At(firstIndex + pack);
+        PackTile& tile = tiles[pack];
+        tile.Sell(store, store.OrderOf(firstIndex + pack), worded(SaturatingMultiply(product.*good, couponValue)));
+        tile.plainAmount.Set(couponValue > 1 ? worded(product.*good) : "");
+        tile.bonus.Set(product.food > 0 ? fmt::format("+{}", product.food) : "");
+    }
+}
+
+void Shop::ShowElixir() {
+    elixirText.Set(MireUtility::DigitNumber(slManager.Elixir()), slManager.Elixir());
+}
+
+void Shop::CountOpening() {
+    const int shopOpenCount = SaturatingAdd(Prefs().GetInt("pShopOpenCount"), 1);
+    Prefs().SetInt("pShopOpenCount", shopOpenCount);
+    if (shopOpenCount == 1) Analytics().DesignEvent("ShopOpenFirst");
+    Analytics().DesignEvent("ShopOpen");
+}
+
+}  // namespace game

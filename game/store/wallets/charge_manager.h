@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// The charge credit: stored money that pays in the store. It is kept in tomans; the amounts that are passed here are
+/// tomans in Persian and dollars otherwise.
+class ChargeManager : public Manager {
+public:
+    explicit ChargeManager(slotManager& hub);
+
+    void ChA(double value);
+    /// The caller has checked the balance.
+    void ChR(double value);
+    bool Covers(double price) const;
+    std::string BalanceText() const;
+    void ShowChargeValue() { chargeAmountText.Set(BalanceText()); }
+
+    void OnStart() override { ShowChargeValue(); }
+
+private:
+    int64_t InTomans(double value) const;
+    float Dollars() const;
+
+    ui::Screen pill;
+    ui::Label chargeAmountText{*this, "chargeAmountText"};
+    ui::Button pillButton{pill, "pillButton"};
+};
+
+}  // namespace game

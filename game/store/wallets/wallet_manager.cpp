@@ -1,0 +1,148 @@
+#include "game/store/wallets/wallet_manager.h"
+
+#include "game/core/texts.h"
+#include "game/slot/bundle_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/startup/config_save_data.h"
+#include "game/store/shop/shop.h"
+
+namespace game {
+namespace {
+
+/// Players who had spent this much before the meter came skip its first tiers.
+constexpr int VeteranSpending = 12'000;
+constexpr int VeteranTier = 2;
+
+std::string_view DescriptionTag(RewardKind kind) {
+    switch (kind) {
+        case RewardKind::Elixir: return "rewardDes1";
+        case RewardKind::Coin: return "rewardDes2";
+        case RewardKind::Food: return "rewardDes3";
+        case RewardKind::Xp: return "rewardDes4";
+        default: return "rewardDes5";
+    }
+}
+
+/// "1,234.50".
+std::string WithCents(double amount) {
+    const int64_t cents = RoundHalfEven(amount * 100);
+    return fmt::format("{}.{:02}", Replace(MireUtility::DigitNumber(cents / 100), ".", ","), cents % 100);
+}
+
+}  // namespace
+
+WalletManager::WalletManager(slotManager& hub)
+    : Manager(hub, "WalletManager"), meter(*this, "meter", "store/Meter", Get<Shop>().meterDock) {
+    // Whoever has something on the meter got there by it, and keeps the tiers that it has earned them.
+    if (Save().PurchaseNumber == 0 && Save().PurchaseAmount == 0 && Save().BuyPrices > VeteranSpending) {
+        Save().PurchaseNumber = VeteranTier;
+    }
+    Get<BundleManager>().AddReceiver([this](const TextAssetBundleManager& assets) { StartProcess(assets.walletAsset); });
+    Get<StoreManager>().OnChanged([this] {
+        if (!showing.Running()) SetSliderText();
+    });
+}
+
+void WalletManager::SetPurchase(int64_t price) {
+    const int festivalValue = std::max(Get<StoreManager>().Boosts().walletFestivalValue, 0);
+    Log("Wallet Purchase Input , price : {} , festivalValue : {}", price, festivalValue);
+    const double amount = static_cast<double>(price) * TomansPerUnit();
+    const int64_t credit = Truncate(amount + amount * festivalValue / 100);
+    Increase(Save().PurchaseAmount, credit);
+    AddMissionScore(MissionType::Purchase, price);
+    showing.Cancel();
+    showing = Start(ShowProgress("+" + FormatPrice(credit)));
+}
+
+void WalletManager::StartProcess(std::string_view walletRewardData) {
+    tiers = ParseWalletTiers(walletRewardData);
+    Log("Wallet SetSliderText, purchaseAmountWallet: {} ,purchaseArrayNumber: {}", Save().PurchaseAmount,
+        Save().PurchaseNumber);
+    SetSliderText();
+    showing.Cancel();
+    if (RewardDue()) showing = Start(ShowProgress({}));
+}
+
+const WalletTier* WalletManager::Tier() const {
+    const auto number = static_cast<size_t>(Save().PurchaseNumber);
+    return number < tiers.size() ? &tiers[number] : nullptr;
+}
+
+Reward WalletManager::RewardOf(const WalletTier& tier) const {
+    const auto config = Split(Prefs().GetString("pWalletConfig", "7*1.7"), "*");
+    const VipRewardFactor growth{MireUtility::StrToInt(config.front()), TryParse<float>(config.back()).value_or(1)};
+    return WalletReward(tier, growth, Save().UserVipType);
+}
+
+double WalletManager::TomansPerUnit() const {
+    const int dollarPrice = Prefs().GetInt("pDollarPrice");
+    if (Localize().IsPersian() || dollarPrice <= 0) return 1;
+    return static_cast<double>(dollarPrice) / std::max(Config().walletPriceFactor, 1);
+}
+
+std::string WalletManager::FormatPrice(int64_t toman) const {
+    if (Localize().IsPersian() || Prefs().GetInt("pDollarPrice") <= 0) return MireUtility::DigitNumber(toman);
+    return "$" + WithCents(static_cast<double>(toman) / TomansPerUnit());
+}
+
+void WalletManager::SetSliderText() {
+    const int festivalValue = Get<StoreManager>().Boosts().walletFestivalValue;
+    festivalText.Set(festivalValue > 0 ? fmt::format("+{}%", festivalValue) : "");
+    meter.SetShown(!tiers.empty());
+    const WalletTier* tier = Tier();
+    nextReward.SetShown(tier != nullptr);
+    if (!tier) {
+        sliderImage.Set(1.0);
+        sliderImage.SetText(Text("meterComplete"));
+        return;
+    }
+    const int64_t collected = std::min(Save().PurchaseAmount, tier->rewardCap);
+    sliderImage.Set(collected, tier->rewardCap);
+    sliderImage.SetText(FormatPrice(collected) + " / " + FormatPrice(tier->rewardCap));
+    nextReward.Set(*this, RewardOf(*tier));
+}
+
+engine::Task<> WalletManager::ShowProgress(std::string credited) {
+    constexpr auto fillTime = 0.72s;
+    co_await engine::RealTime(fillTime);
+    co_await ShopInView();
+    if (!credited.empty()) fadeWalletText.Play(credited);
+    SetSliderText();
+    while (RewardDue()) {
+        co_await engine::RealTime(fillTime);
+        co_await ShopInView();
+        if (!RewardDue()) break;
+        const Reward reward = RewardOf(*Tier());
+        rewardIcon.Set(PictureOf(reward));
+        rewardCountText.Set(AmountStr(reward.amount));
+        rewardDesText.Set(Text(DescriptionTag(reward.kind)));
+        PlaySound("fanfare");
+        rewardItem.Show();
+        co_await rewardItem.Closed();
+    }
+}
+
+/// Waits until nothing lies over the shop or, if that is closed, over the pages.
+engine::Task<> WalletManager::ShopInView() const {
+    return engine::Until(
+        [this] { return runtime.stage.TopModal() == &Get<Shop>().shopPanel || Get<MainPages>().Free(); });
+}
+
+void WalletManager::GetReward() {
+    rewardItem.Hide();
+    if (!RewardDue()) return;
+    const Reward reward = RewardOf(*Tier());
+    Get<Rewards>().Grant(reward);
+    Save().PurchaseAmount -= Tier()->rewardCap;
+    Increase(Save().PurchaseNumber);
+    if (reward.kind == RewardKind::Elixir) Increase(Save().ElixirAddWallet, reward.amount);
+    if (reward.kind == RewardKind::Elixir || reward.kind == RewardKind::Coin) {
+        Analytics().ResourceEvent(ResourceFlow::Source, reward.kind == RewardKind::Coin ? "Coin" : "Elixir",
+                                  reward.amount, "Gift", "Wallet");
+    }
+    PlaySound("reward");
+    SetSliderText();
+    if (RewardDue() && !showing.Running()) showing = Start(ShowProgress({}));
+}
+
+}  // namespace game
