@@ -13,8 +13,11 @@ void PurchaseGrants::ConsumePurchase(const Purchase& purchase) {
     const bool deliverable = order.seller.empty() ? !order.goods.empty() : seller != sellers.end();
     if (deliverable) {
         std::vector<Reward> goods = order.goods;
-        for (Reward& good : goods) good.amount = SaturatingMultiply(good.amount, purchase.multipleNumber);
-        AddSources(goods, {&MainSaveData::ElixirAddBuy, "Buy", "Purchase", "storeThanks"});
+        for (Reward& good : goods) {
+            good.amount = SaturatingMultiply(good.amount, purchase.multipleNumber);
+            if (good.kind == RewardKind::Elixir) Increase(Save().ElixirAddBuy, good.amount);
+        }
+        AddSources(goods, {"Buy", "Purchase", "storeThanks"});
         if (seller != sellers.end()) runtime.stage.Call([&] { seller->second(purchase); });
     } else {
         RefundAsCredit(purchase);
@@ -32,8 +35,8 @@ void PurchaseGrants::RefundAsCredit(const Purchase& purchase) {
 
 void PurchaseGrants::AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps) {
     using enum RewardKind;
-    AddSources({{Elixir, elixirs}, {Coin, coins}, {Food, foods}, {Xp, xps}},
-               {&MainSaveData::ElixirAddDaily, "Main", "Return", "congratulations"});
+    Increase(Save().ElixirAddDaily, elixirs);
+    AddSources({{Elixir, elixirs}, {Coin, coins}, {Food, foods}, {Xp, xps}}, {"Main", "Return", "congratulations"});
 }
 
 void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& source) {
@@ -42,7 +45,6 @@ void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& 
         // One kind that fails must not cost the player the others.
         runtime.stage.Call([&] { Get<Rewards>().Grant(good); });
         if (good.kind == RewardKind::Xp) Increase(Save().XpAddBuy, good.amount);
-        if (good.kind == RewardKind::Elixir) Increase(Save().*source.elixirTotal, good.amount);
         if (good.kind == RewardKind::Elixir || good.kind == RewardKind::Coin) {
             Analytics().ResourceEvent(ResourceFlow::Source, good.kind == RewardKind::Coin ? "Coin" : "Elixir",
                                       good.amount, source.itemType, source.itemId);

@@ -25,7 +25,6 @@ public:
 private:
     /// How the analytics and the save's totals tell one source of goods from another.
     struct Source {
-        int64_t MainSaveData::*elixirTotal;
         std::string_view itemType;
         std::string_view itemId;
         std::string_view titleTag;

@@ -24,8 +24,9 @@ void PurchaseLedger::Ask(Purchase purchase) {
 }
 
 std::optional<Purchase> PurchaseLedger::Withdraw(std::string_view productId) {
-    const auto latest = std::find_if(asked.rbegin(), asked.rend(),
-                                     [&](const Purchase& request) { return SameProduct(request.productId, productId); });
+    const auto latest = std::find_if(asked.rbegin(), asked.rend(), [&](const Purchase& request) {
+        return SameProduct(request.productId, productId);
+    });
     if (latest == asked.rend()) return std::nullopt;
     Purchase request = std::move(*latest);
     asked.erase(std::next(latest).base());

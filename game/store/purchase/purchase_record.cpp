@@ -140,18 +140,12 @@ void PurchaseRecord::NoteLastPurchase(const std::string& productId) {
 Json PurchaseRecord::OtherData(int optionalType) const {
     const auto& store = Get<StoreManager>();
     const StoreBoosts& boosts = store.Boosts();
-    return {{"Coupon", boosts.couponValue},
-            {"Wallet", boosts.walletFestivalValue},
-            {"Vip", boosts.vipFestivalValue},
-            {"Arch", boosts.architectValue},
-            {"Pet", boosts.petFestivalValue},
-            {"Charge", Get<ChargePacks>().Amounts()},
-            {"Guarantee", boosts.guaranteeMinFactor},
-            {"Option", optionalType},
-            {"Ver", Prefs().GetFloat("pVer")},
-            {"DeviceId", slManager.game.Device().GetDeviceId()},
-            {"Accelerator", Save().AcceleratorIndex},
-            {"Currency", store.CurrencyCode()}};
+    return {{"Coupon", boosts.couponValue},           {"Wallet", boosts.walletFestivalValue},
+            {"Vip", boosts.vipFestivalValue},         {"Arch", boosts.architectValue},
+            {"Pet", boosts.petFestivalValue},         {"Charge", Get<ChargePacks>().Amounts()},
+            {"Guarantee", boosts.guaranteeMinFactor}, {"Option", optionalType},
+            {"Ver", Prefs().GetFloat("pVer")},        {"DeviceId", slManager.game.Device().GetDeviceId()},
+            {"Accelerator", Save().AcceleratorIndex}, {"Currency", store.CurrencyCode()}};
 }
 
 engine::Task<> PurchaseRecord::Send(PurchaseData row) {

@@ -118,9 +118,7 @@ std::string StoreChannelLink::Obstacle(const std::string& productId) {
 void StoreChannelLink::ReportFailure(const std::string& productId, const Billing::Result& result) {
     const bool cancelled = result.outcome == Billing::Outcome::Cancelled;
     switch (Current()) {
-        case CafeBazaar:
-            Log("Bazaar Purchase Error : {}", result.error);
-            return Increase(Save().BuysError);
+        case CafeBazaar: Log("Bazaar Purchase Error : {}", result.error); return Increase(Save().BuysError);
         case Myket: return Analytics().DesignEvent("PurchaseFailed:Myket:" + result.error);
         case GooglePlay: return Log("Google Purchase Failed: {}, Reason: {}", productId, result.error);
         case Gateway: return Analytics().DesignEvent(cancelled ? "PurchaseCancel:ZarinPal" : "PurchaseFailed:ZarinPal");

@@ -47,11 +47,11 @@ std::vector<double> ChargePacks::Amounts() const {
 std::vector<int> ChargePacks::chargeGiftListFestival() const {
     const bool persian = Localize().IsPersian();
     const engine::Prefs& prefs = Prefs();
-    const ChargeCaps caps = persian ? ChargeCaps{prefs.GetInt("pChargeCap1"), prefs.GetInt("pChargeCap2"),
-                                                 prefs.GetFloat("pChargeCapValue1"), prefs.GetFloat("pChargeCapValue2")}
-                                    : ChargeCaps{prefs.GetInt("pChargeCap1Usd"), prefs.GetInt("pChargeCap2Usd"),
-                                                 prefs.GetFloat("pChargeCapValue1Usd"),
-                                                 prefs.GetFloat("pChargeCapValue2Usd")};
+    const ChargeCaps caps =
+        persian ? ChargeCaps{prefs.GetInt("pChargeCap1"), prefs.GetInt("pChargeCap2"),
+                             prefs.GetFloat("pChargeCapValue1"), prefs.GetFloat("pChargeCapValue2")}
+                : ChargeCaps{prefs.GetInt("pChargeCap1Usd"), prefs.GetInt("pChargeCap2Usd"),
+                             prefs.GetFloat("pChargeCapValue1Usd"), prefs.GetFloat("pChargeCapValue2Usd")};
     std::vector<int> percents = MireUtility::StrToIntList(prefs.GetString("pChargeGiftDataFestival"));
     percents.resize(PackCount);
     for (int& percent : percents) percent = FestivalGiftPercent(percent, Save().BuyPrices, caps, persian);

@@ -12,7 +12,8 @@ constexpr std::array dailySpriteList{"store/offer_basket", "store/offer_cart", "
 }  // namespace
 
 DayOffers::DayOffers(slotManager& hub)
-    : Manager(hub, "DayOffers"), dailyOfferPanel(*this, "dailyOfferPanel", "store/DayOffers", Get<Shop>().offerDock, 50) {
+    : Manager(hub, "DayOffers"),
+      dailyOfferPanel(*this, "dailyOfferPanel", "store/DayOffers", Get<Shop>().offerDock, 50) {
     Get<StoreManager>().OnChanged([this] { SetDailyOffer(); });
 }
 

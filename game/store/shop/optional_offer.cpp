@@ -46,7 +46,8 @@ void OptionalOffer::SetupPrice() {
 }
 
 int64_t OptionalOffer::SetReward(int64_t amount) const {
-    const VipRewardFactor growth{Prefs().GetInt("pOptionalFactorVip", 5), Prefs().GetFloat("pOptionalFactorValue", 1.4F)};
+    const VipRewardFactor growth{Prefs().GetInt("pOptionalFactorVip", 5),
+                                 Prefs().GetFloat("pOptionalFactorValue", 1.4F)};
     return growth.GrowAndRound(amount, Save().UserVipType);
 }
 
@@ -61,7 +62,8 @@ void OptionalOffer::Open(const Currency& currency, int64_t missing) {
     auto& store = Get<StoreManager>();
     const Order order{products::OptionalPacks + position, {{currency.kind, amounts[position]}}};
     descriptionText.Set(Text(currency.descriptionTag));
-    amountText.Set(AmountStr(amounts[position], currency.kind == RewardKind::Coin ? UnitWords::Short : UnitWords::Long));
+    amountText.Set(
+        AmountStr(amounts[position], currency.kind == RewardKind::Coin ? UnitWords::Short : UnitWords::Long));
     optionalItem.SetText(store.PriceText(order.index));
     optionalItem.onClick = [&store, order] { store.PurchaseProduct(order); };
     optionalPanel.SetState(std::string(currency.state));

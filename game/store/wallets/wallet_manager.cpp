@@ -37,7 +37,8 @@ WalletManager::WalletManager(slotManager& hub)
     if (Save().PurchaseNumber == 0 && Save().PurchaseAmount == 0 && Save().BuyPrices > VeteranSpending) {
         Save().PurchaseNumber = VeteranTier;
     }
-    Get<BundleManager>().AddReceiver([this](const TextAssetBundleManager& assets) { StartProcess(assets.walletAsset); });
+    Get<BundleManager>().AddReceiver(
+        [this](const TextAssetBundleManager& assets) { StartProcess(assets.walletAsset); });
     Get<StoreManager>().OnChanged([this] {
         if (!showing.Running()) SetSliderText();
     });
