@@ -1,5 +1,6 @@
 #include "game/village/pets/pet_level_box.h"
 
+#include "game/store/shop/optional_offer.h"
 #include "game/village/pets/pet_manager.h"
 #include "game/village/pets/pet_profile.h"
 
@@ -83,8 +84,9 @@ void PetLevelBox::UpGradPet10X() {
     Start(Upgrade(pet, *upgrade, false));
 }
 
-void PetLevelBox::OfferXp([[maybe_unused]] int64_t amount) {
+void PetLevelBox::OfferXp(int64_t amount) {
     owner.MessageSet(owner.Text("petNeed2"));
+    owner.Get<OptionalOffer>().SetXpOffer(amount);
 }
 
 engine::Task<> PetLevelBox::Upgrade(PetKind kind, PetUpgrade upgrade, bool pour) {
