@@ -3,6 +3,7 @@
 #include "game/slot/account/profile.h"
 #include "game/slot/level/level_guides.h"
 #include "game/slot/wallet/wallets.h"
+#include "game/store/shop/optional_offer.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void VipUpgrade::ElixirUseForUpgrade() {
         AddTask(TaskItemType::Vip);
     } else if (elixirCount <= 0) {
         Log(" Not Elixir For Vip Upgrade ");
+        Get<OptionalOffer>().SetElixirPack(missing);
     } else {
         notifyText.Set(Localize().Format("vipPourAllText", DigitNumber(missing), DigitNumber(elixirCount)));
         notifyElixirBox.Show();
