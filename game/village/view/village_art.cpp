@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/runtime.h"
-#include "game/core/game.h"
-#include "game/startup/numbered_bundles.h"
+#include "game/village/view/bundle_reading.h"
 
 namespace game {
 namespace {
@@ -39,17 +37,8 @@ VillageArt ReadVillage(const engine::Bundle& bundle, int number, const std::stri
 }  // namespace
 
 engine::Task<std::optional<VillageArt>> LoadVillageArt(Game& game, int number) {
-    const std::optional<engine::Bundle> bundle = co_await NumberedBundles::Villages(game).Open(number);
-    if (!bundle) co_return std::nullopt;
-    try {
-        co_return ReadVillage(*bundle, number, game.runtime.language);
-    } catch (const std::exception& error) {
-        game.runtime.Log(fmt::format("Error loading  village bundle : {}", error.what()));
-    }
-    // A downloaded file that is no village would otherwise be kept for ever.
-    std::error_code ignored;
-    if (!NumberedBundles::Villages(game).IsShipped(number)) std::filesystem::remove(bundle->File(), ignored);
-    co_return std::nullopt;
+    return ReadNumberedBundle<VillageArt>(game, NumberedBundles::Villages(game), number,
+        [number](const auto& bundle, const auto& language) { return ReadVillage(bundle, number, language); });
 }
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "game/village/building/village_name_manager.h"
+
+#include "game/core/backend/supabase_manager.h"
+#include "game/core/texts.h"
+#include "game/slot/avatars.h"
+#include "game/village/village_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int shortestName = 4;
+constexpr int longestName = 20;
+constexpr int avatarsInSpin = 25;
+
+/// Both characters separate the fields of stored lists.
+std::string RemoveInvalidCharacters(std::string_view name) {
+    return Replace(Replace(name, "*", ""), "-", "");
+}
+
+}  // namespace
+
+engine::Task<> VillageNameManager::Ask() {
+    avatarIndex = Random().Range(0, avatarsInSpin);
+    nameInput.Set(fmt::format("{} {}", Text("user1"), Random().Range(6565, 90'898'009)));
+    spinning = Start(StartAvatars());
+    villageNamePanel.Show();
+    return villageNamePanel.Closed();
+}
+
+engine::Task<> VillageNameManager::StartAvatars() {
+    for (int step = 0; step < avatarsInSpin; ++step) {
+        StepAvatar(1);
+        co_await engine::RealTime(0.05s);
+    }
+}
+
+void VillageNameManager::StepAvatar(int step) {
+    avatarIndex = (avatarIndex + step + AvatarListManager::Count()) % AvatarListManager::Count();
+    avatarObject.Set(AvatarListManager::Picture(avatarIndex));
+}
+
+void VillageNameManager::PickAvatar(int step) {
+    spinning.Cancel();
+    StepAvatar(step);
+}
+
+void VillageNameManager::SetVillageData() {
+    const std::string name = Trim(RemoveInvalidCharacters(nameInput.Text()));
+    const int length = Utf16Length(name);
+    Log("Set Name : {} , len: {}", name, length);
+    nameInputError.SetShown(length < shortestName || length > longestName);
+    if (!nameInputError.Shown()) Start(SetupName(name));
+}
+
+engine::Task<> VillageNameManager::SetupName(std::string name) {
+    spinning.Cancel();
+    Save().VillageName = name;
+    Save().AvatarIndex = avatarIndex;
+    villageNamePanel.Hide();
+    Get<villageManager>().ShowOwner();
+    Analytics().DesignEvent("TutorialNew_SetVillageName");
+    Analytics().Funnel("funnel_07_SetName");
+    co_await slManager.game.Supabase().SetName(name);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/village/progress/star_total_process.h"
+
+#include "game/hooks/event_stars.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/village/buildings.h"
+
+namespace game {
+namespace {
+
+constexpr int topBarOrder = 10;
+/// By then the tables of pets and levels have come.
+constexpr auto firstCountDelay = 7s;
+
+}  // namespace
+
+StarTotalProcess::StarTotalProcess(slotManager& hub)
+    : Manager(hub, "StarTotalProcess"),
+      starPill(*this, "starPill", "village/StarPill", Get<MainPages>().topBar, topBarOrder) {
+    starPill.Show();
+}
+
+void StarTotalProcess::StarProcess() {
+    int64_t totalStar = 0;
+    const auto add = [&](ui::Label& text, int64_t stars) {
+        text.Set(MireUtility::DigitNumber(stars));
+        Increase(totalStar, stars);
+    };
+    add(starTextVillage, VillageStars());
+    add(starTextEvent, EventStars());
+    Save().CurrentStar = Saturate<decltype(MainSaveData::CurrentStar)>(totalStar);
+    ShowTotal();
+}
+
+void StarTotalProcess::OnStart() {
+    ShowTotal();
+    After(firstCountDelay, [this] { StarProcess(); });
+}
+
+int64_t StarTotalProcess::VillageStars() const {
+    const Buildings buildings = BuildingsOf(Save());
+    return int64_t{Save().VillageNumber} * FullTotalLevel + TotalLevel(buildings) - DamagedCount(buildings);
+}
+
+int64_t StarTotalProcess::EventStars() const {
+    const auto* event = Find<hooks::EventStars>();
+    if (!event) return 0;
+    const std::vector<int64_t> worth = event->StarsByPlace();
+    int64_t stars = 0;
+    for (size_t place = 0; place < std::min(worth.size(), Save().topListEvent.size()); ++place) {
+        Increase(stars, SaturatingMultiply(worth[place], Save().topListEvent[place]));
+    }
+    return stars;
+}
+
+void StarTotalProcess::ShowTotal() {
+    for (ui::Label* text : {&starText, &starTotalText}) {
+        text->Set(MireUtility::DigitNumber(Save().CurrentStar), Save().CurrentStar);
+    }
+}
+
+void StarTotalProcess::OpenBreakdown() {
+    if (Get<MainPages>().OpenIcon(starPanel)) StarProcess();
+}
+
+}  // namespace game

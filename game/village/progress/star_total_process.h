@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// Counts the player's stars, shows them in the top bar, and tells where they come from.
+class StarTotalProcess : public Manager {
+public:
+    explicit StarTotalProcess(slotManager& hub);
+
+    /// Recounts the stars into the save's `CurrentStar`.
+    void StarProcess();
+
+    void OnStart() override;
+
+private:
+    int64_t VillageStars() const;
+    int64_t EventStars() const;
+    void ShowTotal();
+    void OpenBreakdown();
+
+    ui::Screen starPill;
+    ui::Button starButton{starPill, "starButton", [this] { OpenBreakdown(); }};
+    ui::Label starText{starPill, "starText"};
+
+    ui::Dialog starPanel{*this, "starPanel", "village/Stars"};
+    ui::Label starTextVillage{starPanel, "starTextVillage"};
+    ui::Label starTextEvent{starPanel, "starTextEvent"};
+    ui::Label starTextOtter{starPanel, "starTextOtter"};
+    ui::Label starTextLion{starPanel, "starTextLion"};
+    ui::Label starTextCow{starPanel, "starTextCow"};
+    ui::Label starTextVip{starPanel, "starTextVip"};
+    ui::Label starTotalText{starPanel, "starTotalText"};
+};
+
+}  // namespace game
