@@ -5,11 +5,16 @@
 #include "game/core/device_info.h"
 #include "game/core/save/save_summaries.h"
 #include "game/slot/server_clock.h"
+#include "game/village/progress/star_total_process.h"
 
 namespace game {
 
 std::string FallbackName(engine::Random& random) {
     return fmt::format("Player{}", random.Range(1000, 9999));
+void Profile::SAdd() {
+    Get<StarTotalProcess>().StarProcess();
+    PropertySet();
+    SubmitScore();
 }
 
 void Profile::SAdd() {

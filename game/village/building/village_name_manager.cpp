@@ -4,6 +4,8 @@
 #include "game/core/texts.h"
 #include "game/slot/avatars.h"
 #include "game/village/village_manager.h"
+#include "game/slot/account/profile.h"
+#include "game/slot/level/vip_manager.h"
 
 namespace game {
 namespace {
@@ -58,6 +60,8 @@ engine::Task<> VillageNameManager::SetupName(std::string name) {
     Save().AvatarIndex = avatarIndex;
     villageNamePanel.Hide();
     Get<villageManager>().ShowOwner();
+    Get<VipManager>().Refresh();
+    Get<Profile>().PropertySet();
     Analytics().DesignEvent("TutorialNew_SetVillageName");
     Analytics().Funnel("funnel_07_SetName");
     co_await slManager.game.Supabase().SetName(name);

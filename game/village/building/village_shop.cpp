@@ -6,6 +6,7 @@
 #include "game/village/progress/star_total_process.h"
 #include "game/village/progress/village_completion.h"
 #include "game/village/village_manager.h"
+#include "game/slot/menu/menu_notification_manager.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,7 @@ void VillageShop::Refresh() {
     const int affordable = upGradCounter();
     upGradCounterObject.Set(std::to_string(affordable));
     upGradCounterObject.SetShown(affordable > 0);
+    Get<MenuNotificationManager>().AddVillageNotify(affordable);
     fastBuildItems.SetShown(Prices() && Save().VillageNumber > 0);
     if (!Prices()) return;
 

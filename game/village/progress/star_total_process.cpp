@@ -3,6 +3,8 @@
 #include "game/hooks/event_stars.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/buildings.h"
+#include "game/slot/level/vip_manager.h"
+#include "game/village/pets/pet_manager.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,10 @@ void StarTotalProcess::StarProcess() {
     };
     add(starTextVillage, VillageStars());
     add(starTextEvent, EventStars());
+    add(starTextOtter, Get<PetManager>().Stars(PetKind::Otter));
+    add(starTextLion, Get<PetManager>().Stars(PetKind::Lion));
+    add(starTextCow, Get<PetManager>().Stars(PetKind::Cow));
+    add(starTextVip, Get<VipManager>().StarsBelow(Save().UserVipType));
     Save().CurrentStar = Saturate<decltype(MainSaveData::CurrentStar)>(totalStar);
     ShowTotal();
 }

@@ -4,6 +4,7 @@
 #include "game/slot/machine/mode_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/help_manager.h"
+#include "game/slot/level/vip_manager.h"
 
 namespace game {
 namespace {
@@ -81,11 +82,12 @@ void UnlockLadder::ReportProgression(int completedVillage) const {
 
 void UnlockLadder::VillageOneActive() {
     Get<ModeManager>().VillageOneActive();
-    for (const hooks::Feature feature : {Cards, Pets}) Get<hooks::FeatureStarts>().Run(feature);
+    Get<hooks::FeatureStarts>().Run(Cards);
 }
 
 void UnlockLadder::FirstVillageCompleted() {
     Save().UserVipType = std::max(Save().UserVipType, 1);
+    Get<VipManager>().PopUpVip();
     Get<ActivePanelManager>().AddHelp(Get<HelpManager>().modeHelp);
     Get<ModeManager>().ModeSetter();
 }
