@@ -9,6 +9,7 @@
 #include "game/startup/numbered_bundles.h"
 #include "game/village/building/village_shop.h"
 #include "game/village/progress/star_total_process.h"
+#include "game/slot/account/renaming.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,7 @@ bool villageManager::DownGradVillage() {
 
 void villageManager::OnStart() {
     Get<Wallets>().OnCoinsChanged([this] { priceButtonCheker(); });
-    Get<MainPages>().OnArrival([this](Page) { ShowOwner(); });
+    Get<Renaming>().OnRenamed([this] { ShowOwner(); });
     SetupVillage();
 }
 

@@ -11,13 +11,10 @@ namespace game {
 
 std::string FallbackName(engine::Random& random) {
     return fmt::format("Player{}", random.Range(1000, 9999));
-void Profile::SAdd() {
-    Get<StarTotalProcess>().StarProcess();
-    PropertySet();
-    SubmitScore();
 }
 
 void Profile::SAdd() {
+    Get<StarTotalProcess>().StarProcess();
     PropertySet();
     Start(SubmitScore());
 }

@@ -13,14 +13,14 @@ constexpr int changeNameDayNeed = 20;
 constexpr int shortestName = 4;
 constexpr int longestName = 12;
 
-std::string WithoutSeparators(std::string_view name) {
-    return Trim(Replace(Replace(name, "*", ""), "-", ""));
-}
-
 }  // namespace
 
 bool CheckVillageName(std::string_view name) {
     return name.find_first_of("*-") == std::string_view::npos;
+}
+
+std::string WithoutSeparators(std::string_view name) {
+    return Trim(Replace(Replace(name, "*", ""), "-", ""));
 }
 
 int64_t RenameCost(int changeNameCount) {

@@ -6,6 +6,8 @@ namespace game {
 
 /// Whether a name is free of "*" and "-", which separate the stored lists.
 bool CheckVillageName(std::string_view name);
+/// The name without them, and without white space around it.
+std::string WithoutSeparators(std::string_view name);
 /// The elixir that a renaming costs after so many earlier ones.
 int64_t RenameCost(int changeNameCount);
 

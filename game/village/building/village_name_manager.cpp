@@ -6,6 +6,7 @@
 #include "game/village/village_manager.h"
 #include "game/slot/account/profile.h"
 #include "game/slot/level/vip_manager.h"
+#include "game/slot/account/renaming.h"
 
 namespace game {
 namespace {
@@ -14,19 +15,16 @@ constexpr int shortestName = 4;
 constexpr int longestName = 20;
 constexpr int avatarsInSpin = 25;
 
-/// Both characters separate the fields of stored lists.
-std::string RemoveInvalidCharacters(std::string_view name) {
-    return Replace(Replace(name, "*", ""), "-", "");
-}
-
 }  // namespace
 
 engine::Task<> VillageNameManager::Ask() {
     avatarIndex = Random().Range(0, avatarsInSpin);
-    nameInput.Set(fmt::format("{} {}", Text("user1"), Random().Range(6565, 90'898'009)));
+    const std::string suggestion = fmt::format("{} {}", Text("user1"), Random().Range(6565, 90'898'009));
+    nameInput.Set(suggestion);
     spinning = Start(StartAvatars());
     villageNamePanel.Show();
-    return villageNamePanel.Closed();
+    co_await villageNamePanel.Closed();
+    if (Save().VillageName.empty()) Start(SetupName(suggestion));
 }
 
 engine::Task<> VillageNameManager::StartAvatars() {
@@ -47,7 +45,7 @@ void VillageNameManager::PickAvatar(int step) {
 }
 
 void VillageNameManager::SetVillageData() {
-    const std::string name = Trim(RemoveInvalidCharacters(nameInput.Text()));
+    const std::string name = WithoutSeparators(nameInput.Text());
     const int length = Utf16Length(name);
     Log("Set Name : {} , len: {}", name, length);
     nameInputError.SetShown(length < shortestName || length > longestName);

@@ -9,7 +9,7 @@ class VillageNameManager : public Manager {
 public:
     explicit VillageNameManager(slotManager& hub) : Manager(hub, "VillageNameManager") {}
 
-    /// Shows the dialog with a suggestion, and waits until it is closed.
+    /// Shows the dialog and waits until it is closed. Whoever just closes it gets the suggested name.
     engine::Task<> Ask();
 
 private:
