@@ -1,6 +1,7 @@
 #include "game/village/village_manager.h"
 
 #include "game/hooks/destinations.h"
+#include "game/slot/account/renaming.h"
 #include "game/slot/avatars.h"
 #include "game/slot/machine/machine_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
@@ -9,7 +10,6 @@
 #include "game/startup/numbered_bundles.h"
 #include "game/village/building/village_shop.h"
 #include "game/village/progress/star_total_process.h"
-#include "game/slot/account/renaming.h"
 
 namespace game {
 namespace {

@@ -32,9 +32,15 @@ RewardPopup {
                 name: "star"
                 scale: 0
 
-                SequentialAnimation on scale {
-                    PauseAnimation { duration: 150 + 110 * Math.max(0, index) }
-                    NumberAnimation { to: 1; duration: 300; easing.type: Easing.OutBack }
+                SequentialAnimation on scale  {
+                    PauseAnimation {
+                        duration: 150 + 110 * Math.max(0, index)
+                    }
+                    NumberAnimation {
+                        to: 1
+                        duration: 300
+                        easing.type: Easing.OutBack
+                    }
                 }
             }
         }

@@ -14,8 +14,16 @@ Dialog {
         size: 22
     }
     Line {
-        Prize { icon: "coin_pile"; path: ".completeRewardCoinText"; tint: "orange" }
-        Prize { icon: "elixir_pile"; path: ".completeRewardElixirText"; tint: "purple" }
+        Prize {
+            icon: "coin_pile"
+            path: ".completeRewardCoinText"
+            tint: "orange"
+        }
+        Prize {
+            icon: "elixir_pile"
+            path: ".completeRewardElixirText"
+            tint: "purple"
+        }
     }
     BigButton {
         path: ".completeRewardButton"

@@ -46,8 +46,10 @@ Section {
                 path: ".priceText"
             }
         }
-        Behavior on width {
-            NumberAnimation { duration: 120 }
+        Behavior on width  {
+            NumberAnimation {
+                duration: 120
+            }
         }
     }
 }

@@ -7,10 +7,19 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    Link { id: way; path: ".wayPath" }
-    Link { id: reveal; path: ".reveal" }
+    Link {
+        id: way
+        path: ".wayPath"
+    }
+    Link {
+        id: reveal
+        path: ".reveal"
+    }
     Dim {
-        gradient: Shade { from: "#5fd0f5"; to: "#1f7fd0" }
+        gradient: Shade {
+            from: "#5fd0f5"
+            to: "#1f7fd0"
+        }
 
         Picture {
             anchors.fill: parent
@@ -74,8 +83,11 @@ Item {
                 name: "lock"
                 rotation: way.value === 1 ? 14 : 0
 
-                Behavior on rotation {
-                    SpringAnimation { spring: 6; damping: 0.05 }
+                Behavior on rotation  {
+                    SpringAnimation {
+                        spring: 6
+                        damping: 0.05
+                    }
                 }
             }
         }

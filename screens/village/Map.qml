@@ -26,11 +26,26 @@ Item {
         LayoutMirroring.childrenInherit: true
         Component.onCompleted: reveal()
 
-        Link { id: whole; path: ".contentRect" }
-        Link { id: target; path: ".scrollRect" }
-        Link { id: strips; path: ".strips" }
-        Link { id: icons; path: ".mapIconList" }
-        Link { id: ownAvatar; path: ".ownAvatar" }
+        Link {
+            id: whole
+            path: ".contentRect"
+        }
+        Link {
+            id: target
+            path: ".scrollRect"
+        }
+        Link {
+            id: strips
+            path: ".strips"
+        }
+        Link {
+            id: icons
+            path: ".mapIconList"
+        }
+        Link {
+            id: ownAvatar
+            path: ".ownAvatar"
+        }
         Item {
             y: whole.y - target.y
             onYChanged: sea.reveal()
@@ -47,8 +62,14 @@ Item {
                 fillMode: Image.Stretch
                 name: stripPlace.y > 0 && sea.near(strip) ? stripImage.picture : ""
 
-                Link { id: stripPlace; path: ".place" }
-                Link { id: stripImage; path: ".image" }
+                Link {
+                    id: stripPlace
+                    path: ".place"
+                }
+                Link {
+                    id: stripImage
+                    path: ".image"
+                }
             }
         }
         Repeater {

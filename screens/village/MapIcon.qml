@@ -17,8 +17,14 @@ TapArea {
     height: 200
     path: ".mapIcon"
 
-    Link { id: row; path: "." }
-    Link { id: place; path: ".place" }
+    Link {
+        id: row
+        path: "."
+    }
+    Link {
+        id: place
+        path: ".place"
+    }
     Item {
         anchors.fill: parent
         visible: root.drawn
@@ -68,12 +74,20 @@ TapArea {
             visible: root.current
             name: root.current ? root.avatar : ""
 
-            SequentialAnimation on y {
+            SequentialAnimation on y  {
                 running: root.current
                 loops: Animation.Infinite
 
-                NumberAnimation { to: -14; duration: 600; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 2; duration: 600; easing.type: Easing.InOutSine }
+                NumberAnimation {
+                    to: -14
+                    duration: 600
+                    easing.type: Easing.InOutSine
+                }
+                NumberAnimation {
+                    to: 2
+                    duration: 600
+                    easing.type: Easing.InOutSine
+                }
             }
         }
     }

@@ -17,7 +17,8 @@ Dialog {
         path: ".items"
         spacing: 5
 
-        ShopRow {}
+        ShopRow {
+        }
     }
     Line {
         path: ".sumPriceBox"

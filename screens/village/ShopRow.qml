@@ -25,7 +25,10 @@ Section {
         height: 102
         radius: 12
         edgeWidth: 2
-        gradient: Shade { from: "#a8e2ff"; to: "#c6f0a0" }
+        gradient: Shade {
+            from: "#a8e2ff"
+            to: "#c6f0a0"
+        }
 
         Picture {
             id: before

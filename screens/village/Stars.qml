@@ -11,12 +11,36 @@ Dialog {
         icon: "star"
         size: 46
     }
-    Source { icon: "map"; tag: "starsVillages"; path: ".starTextVillage" }
-    Source { icon: "crown"; tag: "starsLevel"; path: ".starTextVip" }
-    Source { icon: "emoji:🦦"; tag: "starsOtter"; path: ".starTextOtter" }
-    Source { icon: "emoji:🦁"; tag: "starsLion"; path: ".starTextLion" }
-    Source { icon: "emoji:🐮"; tag: "starsCow"; path: ".starTextCow" }
-    Source { icon: "trophy"; tag: "starsEvents"; path: ".starTextEvent" }
+    Source {
+        icon: "map"
+        tag: "starsVillages"
+        path: ".starTextVillage"
+    }
+    Source {
+        icon: "crown"
+        tag: "starsLevel"
+        path: ".starTextVip"
+    }
+    Source {
+        icon: "emoji:🦦"
+        tag: "starsOtter"
+        path: ".starTextOtter"
+    }
+    Source {
+        icon: "emoji:🦁"
+        tag: "starsLion"
+        path: ".starTextLion"
+    }
+    Source {
+        icon: "emoji:🐮"
+        tag: "starsCow"
+        path: ".starTextCow"
+    }
+    Source {
+        icon: "trophy"
+        tag: "starsEvents"
+        path: ".starTextEvent"
+    }
 
     component Source: Card {
         property alias icon: picture.name

@@ -94,12 +94,20 @@ Item {
             id: affordable
             path: "VillageShop.upGradCounterObject"
 
-            SequentialAnimation on scale {
+            SequentialAnimation on scale  {
                 running: affordable.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 1.4; duration: 450; easing.type: Easing.InOutQuad }
-                NumberAnimation { to: 1.1; duration: 450; easing.type: Easing.InOutQuad }
+                NumberAnimation {
+                    to: 1.4
+                    duration: 450
+                    easing.type: Easing.InOutQuad
+                }
+                NumberAnimation {
+                    to: 1.1
+                    duration: 450
+                    easing.type: Easing.InOutQuad
+                }
             }
         }
     }

@@ -16,7 +16,8 @@ TEST(BuildPrices, GrowByLevelBuildingAndVillage) {
     EXPECT_EQ(villages[1].price[0], (Levels{81, 89, 97, 105}));
     EXPECT_EQ(villages[9].price[0][0], 2053);
     EXPECT_EQ(villages[10].price[0][0], 2237);
-    EXPECT_NEAR(static_cast<double>(villages[135].price[0][0]) / static_cast<double>(villages[134].price[0][0]), 1.25, 1e-6);
+    EXPECT_NEAR(static_cast<double>(villages[135].price[0][0]) / static_cast<double>(villages[134].price[0][0]), 1.25,
+                1e-6);
 }
 
 TEST(BuildPrices, NextStepKnowsRepairsDiscountsAndTheTop) {
@@ -25,8 +26,11 @@ TEST(BuildPrices, NextStepKnowsRepairsDiscountsAndTheTop) {
         Building building;
         int discount;
         int64_t coins;
-    } cases[] = {{{0, false}, 0, 54'000}, {{0, false}, 20, 43'200}, {{4, true}, 0, 35'000},
-                 {{1, true}, 50, 13'500}, {{4, false}, 0, 0}};
+    } cases[] = {{{0, false}, 0, 54'000},
+                 {{0, false}, 20, 43'200},
+                 {{4, true}, 0, 35'000},
+                 {{1, true}, 50, 13'500},
+                 {{4, false}, 0, 0}};
     for (const auto& [building, discount, coins] : cases) EXPECT_EQ(village.NextStep(0, building, discount), coins);
 }
 

@@ -2,11 +2,11 @@
 
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/texts.h"
-#include "game/slot/avatars.h"
-#include "game/village/village_manager.h"
 #include "game/slot/account/profile.h"
-#include "game/slot/level/vip_manager.h"
 #include "game/slot/account/renaming.h"
+#include "game/slot/avatars.h"
+#include "game/slot/level/vip_manager.h"
+#include "game/village/village_manager.h"
 
 namespace game {
 namespace {

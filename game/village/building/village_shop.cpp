@@ -1,12 +1,12 @@
 #include "game/village/building/village_shop.h"
 
+#include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/building/first_village_guide.h"
 #include "game/village/progress/star_total_process.h"
 #include "game/village/progress/village_completion.h"
 #include "game/village/village_manager.h"
-#include "game/slot/menu/menu_notification_manager.h"
 
 namespace game {
 namespace {

@@ -122,7 +122,7 @@ void MapManager::AddPack(const MapIconPack& pack) {
 void MapManager::SetMapIcons() {
     const int current = Save().VillageNumber;
     ownAvatar.Set(AvatarListManager::Picture(Save().AvatarIndex));
-    for (int village = 0; MapIcon& icon : mapIconList) {
+    for (int village = 0; MapIcon & icon : mapIconList) {
         const MapIconPack::Stop& stop = mapPacks.at(PackOf(village)).StopOf(village);
         icon.SetState(village < current ? "finished" : village == current ? "current" : "locked");
         icon.mapIcon.SetPicture(village > current ? stop.lockedSprite : stop.mapSprite);

@@ -1,9 +1,9 @@
 #include "game/village/progress/star_total_process.h"
 
 #include "game/hooks/event_stars.h"
+#include "game/slot/level/vip_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/buildings.h"
-#include "game/slot/level/vip_manager.h"
 #include "game/village/pets/pet_manager.h"
 
 namespace game {

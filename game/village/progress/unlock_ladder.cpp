@@ -1,10 +1,10 @@
 #include "game/village/progress/unlock_ladder.h"
 
 #include "game/hooks/features.h"
+#include "game/slot/level/vip_manager.h"
 #include "game/slot/machine/mode_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/help_manager.h"
-#include "game/slot/level/vip_manager.h"
 
 namespace game {
 namespace {
@@ -38,8 +38,8 @@ constexpr FirstHelp firstHelps[] = {
 /// Each start tests the saved village number, which still is the completed one. So the last four side leagues and
 /// the duel only open at a later start of the scene.
 constexpr std::pair<int, hooks::Feature> starts[] = {
-    {0, WeeklyEvent}, {1, Festival}, {2, Calendar},  {2, GoldenWay}, {3, MiniLeague}, {4, Accelerator}, {4, MainLeague},
-    {5, Castle},      {5, Treasure}, {5, Jungle},    {5, Sky},       {5, Arcade},     {5, Alchemy},     {5, Museum},
+    {0, WeeklyEvent}, {1, Festival},  {2, Calendar}, {2, GoldenWay}, {3, MiniLeague}, {4, Accelerator}, {4, MainLeague},
+    {5, Castle},      {5, Treasure},  {5, Jungle},   {5, Sky},       {5, Arcade},     {5, Alchemy},     {5, Museum},
     {5, Mansion},     {5, Legendary}, {6, Marathon}, {6, Duel},      {10, Deal},
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/server_clock.h"
 #include "game/slot/wallet/wallets.h"
 #include "game/village/map/map_manager.h"
 #include "game/village/progress/star_total_process.h"
@@ -29,12 +30,11 @@ void VillageCompletion::VillageCompleteCheck() {
 }
 
 void VillageCompletion::OnStart() {
-    auto& panels = Get<ActivePanelManager>();
-    if (RewardOwed()) panels.AddPanel([this] { Start(CheckVillageGift()); });
-    if (!Complete()) return;
-    panels.AddPanel([this] {
-        if (Complete()) celebrating = Start(CompletPopActive({}));
-    });
+    if (Complete()) {
+        celebrating = Start(Resume());
+    } else if (RewardOwed()) {
+        Get<ActivePanelManager>().AddPanel([this] { Start(CheckVillageGift()); });
+    }
 }
 
 bool VillageCompletion::Complete() const {
@@ -47,6 +47,14 @@ int64_t VillageCompletion::RewardCoins() const {
 
 int64_t VillageCompletion::RewardElixir() const {
     return cvrewardElixirValue + Save().VillageNumber * elixirPerVillage;
+}
+
+engine::Task<> VillageCompletion::Resume() {
+    const auto busy = Get<MainPages>().Hold();
+    // The features that the ladder starts need the time.
+    if (auto& clock = Get<ServerClock>(); !clock.HasReading()) co_await clock.FirstReading();
+    co_await CheckVillageGift();
+    co_await CompletPopActive(0.7s);
 }
 
 engine::Task<> VillageCompletion::CompletPopActive(engine::Duration delay) {

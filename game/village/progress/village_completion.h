@@ -22,6 +22,7 @@ private:
     int64_t RewardCoins() const;
     int64_t RewardElixir() const;
 
+    engine::Task<> Resume();
     engine::Task<> CompletPopActive(engine::Duration delay);
     void NextVillage();
     engine::Task<> CheckVillageGift();

@@ -37,7 +37,8 @@ VillageArt ReadVillage(const engine::Bundle& bundle, int number, const std::stri
 }  // namespace
 
 engine::Task<std::optional<VillageArt>> LoadVillageArt(Game& game, int number) {
-    return ReadNumberedBundle<VillageArt>(game, NumberedBundles::Villages(game), number,
+    return ReadNumberedBundle<VillageArt>(
+        game, NumberedBundles::Villages(game), number,
         [number](const auto& bundle, const auto& language) { return ReadVillage(bundle, number, language); });
 }
 
