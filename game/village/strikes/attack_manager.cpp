@@ -24,16 +24,16 @@ AttackManager::AttackManager(slotManager& hub)
     friendsButton.onClick = [this] { Get<RevengeList>().FriendPanelLoad(); };
     Get<RevengeList>().onChosen = [this](const Target& chosen) {
         PlaySound("whoosh");
-        SetTarget(chosen);
+        SetupAttackData(chosen);
     };
 }
 
 engine::Task<hooks::Strike> AttackManager::Play(int bet) {
     auto& village = Get<OtherVillageManager>();
     drawn = Get<TargetVillageManager>().AttackTargetVillage();
-    SetTarget(drawn);
+    SetupAttackData(drawn);
     village.Overlay(page);
-    co_await village.Arrive();
+    co_await village.ActiveOtherVillage();
 
     aiming.Show();
     co_await aiming.Closed();
@@ -53,7 +53,7 @@ engine::Task<hooks::Strike> AttackManager::Play(int bet) {
     co_return strike;
 }
 
-void AttackManager::SetTarget(const Target& chosen) {
+void AttackManager::SetupAttackData(const Target& chosen) {
     target = chosen;
     const int cowPercent = Get<PetManager>().EffectAt(PetKind::Cow, target.village.cowLevel);
     outcome = DecideAttack(target.village, Save().AttackCount, cowPercent, Now(), Random());

@@ -20,7 +20,7 @@ private:
         ui::Button attackButton{*this, "attackButton"};
     };
 
-    void SetTarget(const Target& chosen);
+    void SetupAttackData(const Target& chosen);
     void PlaceAims();
     void SetAttackTarget(int index);
     void SendNotice(int buildIndex);

@@ -46,7 +46,7 @@ void OtherVillageManager::SetupVillage(const TargetVillage& target) {
     villageName.Set(target.userName);
 }
 
-engine::Task<> OtherVillageManager::Arrive() {
+engine::Task<> OtherVillageManager::ActiveOtherVillage() {
     co_await engine::RealTime(0.85s);
     PlaySound("whoosh");
     co_await Get<MainPages>().Pan(Page::OtherVillage, 0.72s);

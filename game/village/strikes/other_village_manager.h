@@ -25,7 +25,7 @@ public:
     /// Lays a target out on one of the looks at hand.
     void SetupVillage(const TargetVillage& target);
     /// Pans over from the slot machine, and slides the header in.
-    engine::Task<> Arrive();
+    engine::Task<> ActiveOtherVillage();
     /// Shows what a pet has earned.
     engine::Task<> ShowPetReward(PetKind pet, int64_t bonus, engine::Duration length);
 

@@ -26,11 +26,11 @@ engine::Task<hooks::Strike> RaidManager::Play(int bet) {
     RaidDig dig(targets.RaidCoin(), Save().RaidCount, Random());
 
     village.SetupVillage(target.village);
-    PlaceMarks();
+    ActiveRaidButton();
     ShowProgress(dig);
     ShowTotal(0);
     village.Overlay(page);
-    co_await village.Arrive();
+    co_await village.ActiveOtherVillage();
     raidHeaderPanel.Show();
 
     while (dig.DigsLeft() > 0) {
@@ -55,7 +55,7 @@ engine::Task<hooks::Strike> RaidManager::Play(int bet) {
     co_return strike;
 }
 
-void RaidManager::PlaceMarks() {
+void RaidManager::ActiveRaidButton() {
     const VillageArt& art = *Get<OtherVillageManager>().view.Art();
     raidHoles.Clear();
     for (int hole = 0; hole < RaidDig::holeCount; ++hole) {

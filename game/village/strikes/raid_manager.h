@@ -26,7 +26,7 @@ private:
         ui::Cue emptyPop{*this, "emptyPop"};
     };
 
-    void PlaceMarks();
+    void ActiveRaidButton();
     void ShowProgress(const RaidDig& dig);
     void ShowTotal(int64_t coins);
     void EnableAllButton(bool enabled);
