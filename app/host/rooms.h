@@ -30,5 +30,6 @@ void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
+void AddCards(const Assembly& assembly);
 
 }  // namespace app

@@ -17,17 +17,25 @@ TimeSpan Countdown::Left() const {
     return std::max(end - owner.Get<ServerClock>().Estimate(), TimeSpan());
 }
 
+std::string Countdown::Wording() const {
+    constexpr int longestClock = 48;
+    const TimeSpan left = Left();
+    if (!inDays || left.WholeHours() <= longestClock) return left.CountdownText();
+    return fmt::format("{} {} {} {}", left.Days(), owner.Text("deltaTimeDay1"), left.Hours(),
+                       owner.Text("deltaTimeHours"));
+}
+
 engine::Task<> Countdown::Tick(std::function<void()> onEnd) {
     auto& clock = owner.Get<ServerClock>();
     if (!clock.HasReading()) co_await clock.FirstReading();
     do {
-        Set(Left().CountdownText());
+        Set(Wording());
         if (onTick) onTick(Left());
         if (Left() == TimeSpan() && clock.LastReading() < end) clock.GetTimer();
         co_await engine::RealTime(1s);
     } while (clock.LastReading() < end);
 
-    Set(Left().CountdownText());
+    Set(Wording());
     ticking = {};
     if (onEnd) onEnd();
 }

@@ -18,10 +18,13 @@ public:
     TimeSpan Left() const;
     void CancelTasks() override { Stop(); }
 
+    /// Words more than 48 whole hours as days and hours.
+    bool inDays = false;
     /// Runs each second after the text is set, to copy it elsewhere or to word it differently.
     std::function<void(TimeSpan left)> onTick;
 
 private:
+    std::string Wording() const;
     engine::Task<> Tick(std::function<void()> onEnd);
 
     const Manager& owner;

@@ -2,6 +2,7 @@
 
 #include "game/hooks/profile_cards.h"
 #include "game/slot/avatars.h"
+#include "game/slot/level/vip_manager.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ void LeagueLeadItem::Fill(Standing next) {
     const bool ranked = standing.rank > 0;
     SetState(standing.isMe ? "own" : "");
     leadRankText.Set(ranked ? std::to_string(standing.rank) : "");
-    leadNameText.Set(standing.leadName);
+    const std::string nameless = standing.isMe ? owner.Text("boardYou") : owner.Text("boardNameless");
+    leadNameText.Set(standing.leadName.empty() ? nameless : standing.leadName);
     leadScoreText.Set(MireUtility::DigitNumber(standing.leadScore), standing.leadScore);
     leadScoreText.SetShown(ranked);
     if (standing.isMe) {
@@ -45,7 +47,7 @@ void LeagueLeadItem::OfferClaim(std::function<void()> claim) {
 void LeagueLeadItem::SetAvatarData(int avatarIndex, int vipLevel) {
     const bool known = avatarIndex >= 0 && avatarIndex < AvatarListManager::Count();
     leadLogo.Set(AvatarListManager::Picture(avatarIndex));
-    (void)known, (void)vipLevel;
+    leadFrame.Set(owner.Get<VipManager>().FrameOf(known ? vipLevel : 0));
 }
 
 void LeagueLeadItem::SetAvatarDataMe() {

@@ -6,6 +6,8 @@
 namespace content {
 
 // Each is defined in its feature's own file.
+void GenerateCards(Content&);
+void CheckCards(const Content&, Problems&);
 void CheckConfigCatalogue(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
@@ -14,6 +16,7 @@ void GenerateVideoSteps(Content&);
 
 std::vector<Feature> Features() {
     return {
+        {"cards", GenerateCards, CheckCards},
         {"configuration", nullptr, CheckConfigCatalogue},
         {"player levels", GeneratePlayerLevels, nullptr},
         {"rewarded video", GenerateVideoSteps, nullptr},

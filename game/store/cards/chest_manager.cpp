@@ -1,0 +1,136 @@
+#include "game/store/cards/chest_manager.h"
+
+#include "engine/files.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/rewards.h"
+#include "game/startup/config_save_data.h"
+#include "game/store/cards/card_manager.h"
+
+namespace game {
+namespace {
+
+constexpr auto Rattle = 1100ms;
+constexpr auto CardWaitTime = 330ms;
+constexpr auto FaceDown = 650ms;
+constexpr auto LastLook = 750ms;
+constexpr int CelebratedStars = 4;
+
+}  // namespace
+
+ChestManager::ChestManager(slotManager& hub) : Manager(hub, "ChestManager") {
+    Get<Rewards>().SetGranter(RewardKind::Chest, [this](const Reward& reward) {
+        for (int64_t count = 0; count < reward.amount; ++count) ChestSetup(static_cast<ChestType>(reward.variant));
+    });
+}
+
+void ChestManager::ChestSetup(ChestType chestType) {
+    Log("Chest Setup Call : {}", ChestTypeNames.Name(chestType));
+    Chest chest{chestType, festivalChest};
+    Deal(chest);
+    waiting.push_back(std::move(chest));
+    Increase(Save().chestOpenCount);
+    AddMissionScore(MissionType::Chest, 1);
+    AddTask(TaskItemType::Chest);
+    if (!showing.Running()) showing = Start(ShowAll());
+}
+
+engine::Task<> ChestManager::Opened() const {
+    return engine::Until([this] { return !showing.Running(); });
+}
+
+engine::Task<> ChestManager::OpenChest(ChestType chestType) {
+    ChestSetup(chestType);
+    co_await Opened();
+}
+
+ChestStarProbability ChestManager::OddsOf(ChestType chestType) const {
+    const auto lookIn = [&](std::string_view text) -> std::optional<ChestStarProbability> {
+        try {
+            const auto list = ParseChestProbabilitiesFromJson(text);
+            if (const auto* odds = FindOdds(list, chestType)) return *odds;
+        } catch (const std::exception& error) {
+            Log("JSON parsing failed: {}", error.what());
+        }
+        return std::nullopt;
+    };
+    if (const auto odds = lookIn(Config().chestStarProbabilitiesJson)) return *odds;
+
+    const std::string name = ChestTypeNames.Name(chestType);
+    Log("Chest config for {} not found in runtime config. Trying fallback file...", name);
+    const auto chestConfigJson = engine::ReadFile(runtime.folders.package / "files" / "chest_odds.json");
+    if (const auto odds = lookIn(chestConfigJson.value_or(""))) return *odds;
+    Log("Final fallback failed. Setting all starWeights to 0 for {}", name);
+    return {chestType, {}};
+}
+
+void ChestManager::Deal(Chest& chest) {
+    auto& album = Get<CardManager>();
+    const StarWeights starWeights = WeightsOf(OddsOf(chest.type));
+    for (int left = ProfileOf(chest.type).Cards(chest.festival); left > 0; --left) {
+        const auto number = WeightedRandomSelection(album.Cards(), chest.type, starWeights, Random());
+        if (!number) return Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
+        const bool isNew = album.UpdateCardFound(*number);
+        chest.cards.push_back({*number, isNew});
+        chest.newStar += album.Scoring().ProcessStars(album.CardAt(*number)->starCount, isNew);
+        Increase(Save().cardFindTotal);
+    }
+}
+
+engine::Task<> ChestManager::ShowAll() {
+    const auto pages = Get<MainPages>().Hold();
+    auto& album = Get<CardManager>();
+    // Whoever granted the chest may present it within the same frame.
+    co_await engine::NextFrame();
+    while (!waiting.empty()) {
+        co_await Get<Rewards>().Presented();
+        Chest chest = std::move(waiting.front());
+        waiting.pop_front();
+        // A gift can come before the cards have.
+        if (chest.cards.empty() && co_await album.LoadCards()) Deal(chest);
+
+        co_await Reveal(chest);
+        co_await chestPanel.Closed();
+        album.SetupCardSets();
+        album.Start(album.SubmitScore(chest.newStar));
+    }
+}
+
+engine::Task<> ChestManager::Reveal(Chest chest) {
+    const ChestProfile& profile = ProfileOf(chest.type);
+    const int count = profile.Cards(chest.festival);
+    chestName.Set(Text(profile.nameTag));
+    chestImage.Set(PictureOf(chest.type));
+    festivalTitle.SetShown(chest.festival);
+    blankNote.SetShown(chest.cards.empty());
+    cardCount.Set({}, count);
+    cardItemList.Clear();
+    chestPanel.close.Hide();
+    chestPanel.SetState("closed");
+    chestPanel.Show();
+    PlaySound("dice");
+    co_await engine::RealTime(Rattle);
+
+    chestPanel.SetState("open");
+    PlaySound("chest");
+    for (int place = 0; place < count; ++place) {
+        cardItemList.Add();
+        if (place < std::ssize(chest.cards)) {
+            After(FaceDown, [this, place, dealt = chest.cards[static_cast<size_t>(place)]] { TurnOver(place, dealt); });
+        }
+        co_await engine::RealTime(CardWaitTime);
+    }
+    co_await engine::RealTime(LastLook);
+    chestPanel.close.SetText(waiting.empty() ? Text("collect") : Text("chestNext"));
+    chestPanel.close.Show();
+}
+
+void ChestManager::TurnOver(int place, DealtCard dealt) {
+    const Card& card = *Get<CardManager>().CardAt(dealt.number);
+    cardItemList[place].SetupCard(card);
+    if (dealt.isNew) cardItemList[place].SetBadge(Text("new1"));
+    const bool celebrated = dealt.isNew && card.starCount >= CelebratedStars;
+    if (celebrated) rareCard.Play();
+    PlaySound(celebrated ? "win" : "card");
+}
+
+}  // namespace game

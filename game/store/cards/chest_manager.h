@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+
+#include "game/slot/manager.h"
+#include "game/store/cards/card_item_manager.h"
+#include "game/store/cards/chest_odds.h"
+
+namespace game {
+
+/// Opens chests. Their cards go into the album at once, so that quitting loses none, and are then shown one chest
+/// after another. Granting `Reward::Chest` comes here too; the show follows the pop-up that presents it.
+class ChestManager : public Manager {
+public:
+    explicit ChestManager(slotManager& hub);
+
+    /// Charges nothing.
+    void ChestSetup(ChestType chestType);
+    /// Waits until the player has closed the last chest.
+    engine::Task<> Opened() const;
+    /// ChestSetup, and then Opened.
+    engine::Task<> OpenChest(ChestType chestType);
+
+    /// From the configuration, or else from the odds that ship with the game. No stars when neither has the chest.
+    ChestStarProbability OddsOf(ChestType chestType) const;
+
+    /// While the chest festival runs, chests hold half as many cards again.
+    bool festivalChest = false;
+
+private:
+    struct DealtCard {
+        int number;
+        bool isNew;
+    };
+    struct Chest {
+        ChestType type;
+        bool festival;
+        /// None while there was no album to deal from.
+        std::vector<DealtCard> cards{};
+        int64_t newStar = 0;
+    };
+
+    void Deal(Chest& chest);
+    engine::Task<> ShowAll();
+    engine::Task<> Reveal(Chest chest);
+    void TurnOver(int place, DealtCard dealt);
+
+    std::deque<Chest> waiting;
+    engine::TaskHandle showing;
+
+    /// Its state is "closed" and then "open".
+    ui::Dialog chestPanel{*this, "chestPanel", "store/cards/Chest"};
+    ui::Label chestName{chestPanel, "chestName"};
+    ui::Picture chestImage{chestPanel, "chestImage"};
+    ui::Panel festivalTitle{chestPanel, "festivalTitle"};
+    ui::Panel blankNote{chestPanel, "blankNote"};
+    ui::Label cardCount{chestPanel, "cardCount"};
+    ui::List<CardItemManager> cardItemList{chestPanel, "cardItemList"};
+    ui::Cue rareCard{chestPanel, "rareCard"};
+};
+
+}  // namespace game
