@@ -36,7 +36,7 @@ void AccountPanel::GetUserDetail() {
     userAvatar.Set(AvatarListManager::Picture(save.AvatarIndex));
     frameAvatar.Set(Get<VipManager>().FrameOf(save.UserVipType));
     vipTypeTextProfile.Set(std::to_string(save.UserVipType));
-    userName.Set(save.VillageName);
+    userName.Set(save.VillageName.empty() ? Text("villageYours") : save.VillageName);
     teamNameText.Set(save.partyName.empty() ? Text("notTeamDes1") : save.partyName);
     ShowIfAny(emailText, save.mail);
     ShowIfAny(phoneText2, save.phone);

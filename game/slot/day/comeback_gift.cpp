@@ -2,6 +2,7 @@
 
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
+#include "game/store/purchase/purchase_grants.h"
 
 namespace game {
 namespace {
@@ -46,9 +47,7 @@ int64_t ComebackGift::SetRewardReturn(int64_t amount) const {
 void ComebackGift::CreateMixPop() {
     returnGiftPanel.Hide();
     const std::optional<ComebackAmounts> gift = std::exchange(owed, std::nullopt);
-    if (!gift) return;
-    Get<Rewards>().Grant(RewardsOf(*gift));
-    Get<Rewards>().Present(RewardsOf(*gift));
+    if (gift) Get<PurchaseGrants>().AddSourcesR(gift->elixir, gift->coins, gift->food, gift->xp);
 }
 
 }  // namespace game

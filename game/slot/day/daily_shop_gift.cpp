@@ -5,11 +5,12 @@
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/rewards.h"
+#include "game/store/shop/shop.h"
 
 namespace game {
 
-DailyShopGift::DailyShopGift(slotManager& hub, ui::Dock& shopShelf)
-    : Manager(hub, "DailyShopGift"), card(*this, "card", "slot/day/ShopGift", shopShelf) {
+DailyShopGift::DailyShopGift(slotManager& hub)
+    : Manager(hub, "DailyShopGift"), card(*this, "card", "slot/day/ShopGift", Get<Shop>().offerDock) {
     Get<DayCycle>().OnDay([this] { Refresh(); });
     Get<MainPages>().OnArrival([this](Page) { Refresh(); });
 }

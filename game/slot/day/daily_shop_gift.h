@@ -8,7 +8,7 @@ namespace game {
 /// The free gift that the shop holds once on each day.
 class DailyShopGift : public Manager {
 public:
-    DailyShopGift(slotManager& hub, ui::Dock& shopShelf);
+    explicit DailyShopGift(slotManager& hub);
 
     /// Shows the gift as it stands now, for instance after a village has unlocked it.
     void Refresh();

@@ -94,7 +94,7 @@ void MenuManager::LeaveFor(ui::Panel& panel) {
 void MenuManager::Fill() {
     avatar.Set(AvatarListManager::Picture(Save().AvatarIndex));
     frame.Set(Get<VipManager>().FrameOf(Save().UserVipType));
-    userName.Set(Save().VillageName);
+    userName.Set(Save().VillageName.empty() ? Text("villageYours") : Save().VillageName);
     socialBox.SetShown(Localize().IsPersian() && Get<SocialRewards>().Offered());
     for (Entry& entry : entries) {
         entry.SetShown(Get<hooks::Destinations>().Has(entry.destination));
