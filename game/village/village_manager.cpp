@@ -108,14 +108,14 @@ void villageManager::CallLoad() {
     StoreBuildings(Save(), BuildingsOf(Save()));
     ShowOwner();
     priceButtonCheker();
-    if (view.Shown()) Get<MachineManager>().MachinSpriteChanger(view.Art()->slotMachin);
 
     const int64_t ordinal = Save().VillageNumber + int64_t{1};
     villageNumberText.Set(Art() ? Localize().Format("villageCaption", ordinal, Art()->name)
                                 : Localize().Format("villageNumber", ordinal));
-    if (!Art()) return;
+    if (!view.Shown()) return;
     Log("village bundle Load successfully.");
-    Start(DownStart(Art()->number));
+    Get<MachineManager>().MachinSpriteChanger(view.Art()->slotMachin);
+    Start(DownStart(view.Art()->number));
     for (const auto& listener : loadListeners) runtime.stage.Call(listener);
 }
 

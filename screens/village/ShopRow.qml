@@ -7,6 +7,7 @@ Section {
     id: root
 
     readonly property bool finished: widget.state === "top"
+    readonly property bool repairing: buy.widget.state === "repair"
 
     path: "."
     width: 440
@@ -40,8 +41,9 @@ Section {
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: before.visible ? 26 : 0
-            y: -10
-            size: 116
+            // Low levels fill little of their picture, whose ground lies at 83 % of its height.
+            y: 88 - 0.83 * size
+            size: level.value === 0 || root.repairing && level.value < 0.5 ? 170 : 116
             path: ".buildIcon"
             effect: buy.usable ? "" : "grey"
         }
@@ -133,7 +135,7 @@ Section {
             width: 150
             height: 54
             path: ".buildLevButton"
-            tint: root.widget.state === "dear" ? "wood" : widget.state === "repair" ? "orange" : "green"
+            tint: root.widget.state === "dear" ? "wood" : root.repairing ? "orange" : "green"
         }
     }
     Surface {

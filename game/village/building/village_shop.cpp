@@ -7,6 +7,7 @@
 #include "game/village/progress/star_total_process.h"
 #include "game/village/progress/village_completion.h"
 #include "game/village/village_manager.h"
+#include "game/store/shop/optional_offer.h"
 
 namespace game {
 namespace {
@@ -193,7 +194,7 @@ void VillageShop::Build(int index, const Step& step) {
 void VillageShop::Refuse(int64_t price) {
     PlaySound("error");
     MessageSet(Text("villageNeedCoins"));
-    (void)price;
+    Get<OptionalOffer>().SetCoinPack(price);
     Get<ActivePanelManager>().EndCoinCall();
     if (Save().notCoinNeedCount == 0) Analytics().Funnel("funnel_17_CoinPopUp");
     Increase(Save().notCoinNeedCount);
