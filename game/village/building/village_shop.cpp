@@ -3,11 +3,11 @@
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/store/shop/optional_offer.h"
 #include "game/village/building/first_village_guide.h"
 #include "game/village/progress/star_total_process.h"
 #include "game/village/progress/village_completion.h"
 #include "game/village/village_manager.h"
-#include "game/store/shop/optional_offer.h"
 
 namespace game {
 namespace {
