@@ -1,5 +1,9 @@
 # What ./play, ./check and ./dev share. Sourced, with $root set to the top of the project.
 
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/tests/support/foreign_leaks.txt:print_suppressions=0
+
 install_packages() {
     local package missing=()
     for package in $(sed 's/#.*//' "$root/tools/packages.txt"); do

@@ -4,24 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/core/texts.h"
 #include "tools/drive/verbs.h"
 
 namespace {
-
-/// What helps to see why a step failed: where the player stands, and the end of the game's log.
-void Explain(drive::World& world) {
-    constexpr size_t logLines = 12;
-    const auto lines = game::SplitLines(world.Current().log);
-    for (size_t i = lines.size() - std::min(lines.size(), logLines); i < lines.size(); ++i) {
-        fmt::print("    log: {}\n", lines[i].substr(0, 200));
-    }
-    if (!world.Current().Running()) return;
-    const ui::Screen* top = world.Current().Runtime().stage.TopModal();
-    fmt::print("    on top: {}\n    controls:", top ? top->Path() : "nothing");
-    for (const ui::Widget* control : world.Controls()) fmt::print(" {}", control->Path());
-    fmt::print("\n");
-}
 
 bool Play(const std::string& file, drive::Options options) {
     const std::vector<drive::Step> steps = drive::ReadScript(file);

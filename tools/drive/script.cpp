@@ -94,6 +94,11 @@ std::vector<Step> ReadScript(const std::filesystem::path& file) {
     return steps;
 }
 
+Step ReadStep(const std::string& line) {
+    const Words words = SplitWords(line).value();
+    return {{}, line, words.at(0), {words.begin() + 1, words.end()}};
+}
+
 engine::Duration ReadDuration(const std::string& word) {
     const std::map<std::string, engine::Duration> units{{"ms", 1ms}, {"s", 1s}, {"m", 1min}, {"h", 1h}, {"d", 24h}};
     const size_t cut = std::min(word.find_first_not_of("0123456789."), word.size());

@@ -29,6 +29,9 @@ struct Step {
 /// Words are parted by blanks; double quotes keep one together, and may run over several lines.
 std::vector<Step> ReadScript(const std::filesystem::path& file);
 
+/// One line that is neither a block nor an include.
+Step ReadStep(const std::string& line);
+
 /// "250ms", "1.5s", "10m", "30h" or "2d".
 engine::Duration ReadDuration(const std::string& word);
 

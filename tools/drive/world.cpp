@@ -89,4 +89,17 @@ void World::CheckWarnings() {
         throw Failure("the screens warn:\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
 }
 
+void Explain(World& world) {
+    constexpr size_t logLines = 12;
+    const auto lines = game::SplitLines(world.Current().log);
+    for (size_t i = lines.size() - std::min(lines.size(), logLines); i < lines.size(); ++i) {
+        fmt::print("    log: {}\n", lines[i].substr(0, 200));
+    }
+    if (!world.Current().Running()) return;
+    const ui::Screen* top = world.Current().Runtime().stage.TopModal();
+    fmt::print("    on top: {}\n    controls:", top ? top->Path() : "nothing");
+    for (const ui::Widget* control : world.Controls()) fmt::print(" {}", control->Path());
+    fmt::print("\n");
+}
+
 }  // namespace drive

@@ -63,4 +63,7 @@ private:
     int64_t frames = 0;
 };
 
+/// Prints what helps to see why a step failed: the end of the game's log, and where the player stands.
+void Explain(World& world);
+
 }  // namespace drive

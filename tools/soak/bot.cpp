@@ -1,0 +1,131 @@
+#include "tools/soak/bot.h"
+
+#include "game/core/texts.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/startup/scene_names.h"
+#include "game/village/building/village_shop.h"
+
+namespace soak {
+namespace {
+
+/// These end the account or the run, as they are meant to.
+constexpr std::array forbidden{"quitButton", "deleteConfirm", "logOut", "resetButton"};
+
+constexpr std::array sampleTexts{"Rosa", "باغ انار", "قرية النور", "", "0", "09121234567", "a-b*c'; --", "😀😀😀", "<b>%s{0}</b>",
+                                 "a very long text that goes on well past what any name would need"};
+
+bool Mentions(const ui::Widget& control, std::string_view part) {
+    return game::Contains(control.Path(), part);
+}
+
+}  // namespace
+
+void Bot::Wander() {
+    if (!recorder.world.Current().Running()) return recorder.Do("launch");
+    const std::vector<ui::Widget*> choices = Choices();
+    const int roll = random.Range(0, 100);
+    if (roll < 3) {
+        recorder.Do("swipe {}", random.Range(0, 2) == 0 ? "up" : "down");
+    } else if (roll < 10) {
+        recorder.Do("back");
+    } else if (!choices.empty()) {
+        const ui::Widget& control = *random.Pick(choices);
+        const std::string path = control.Path();
+        Use(control);
+        if (roll < 25) recorder.Do("try {}", path);  // An impatient second tap.
+    }
+    constexpr std::array pauses{20, 100, 400, 400, 1000, 2500};
+    recorder.Do("wait {}ms", random.Pick(pauses));
+}
+
+bool Bot::Progress() {
+    if (!InMainScene()) {
+        StepHome();
+    } else if (Build()) {
+        recorder.Do("wait 800ms");
+    } else if (!AtMachine()) {
+        StepHome();
+    } else {
+        const auto& hub = recorder.world.Current().Runtime().CurrentScene()->Get<game::slotManager>();
+        if (hub.Elixir() < hub.Bet()) return false;
+        recorder.Do("spin");
+    }
+    return true;
+}
+
+void Bot::Recover() {
+    constexpr int mostSteps = 400;
+    for (int step = 0; !AtMachine(); ++step) {
+        if (step == mostSteps) throw drive::Failure("the player cannot get back to the spin button");
+        StepHome();
+    }
+}
+
+bool Bot::InMainScene() const {
+    const drive::Player& player = recorder.world.Current();
+    return player.Running() && player.Runtime().SceneName() == game::MainScene;
+}
+
+bool Bot::Free() const {
+    return InMainScene() && recorder.world.Current().Runtime().CurrentScene()->Get<game::MainPages>().Free();
+}
+
+bool Bot::AtMachine() const {
+    return Free() && recorder.world.Widget("SpinTurn.spinButton").Reachable();
+}
+
+bool Bot::Build() {
+    const engine::Runtime& runtime = recorder.world.Current().Runtime();
+    if (runtime.CurrentScene()->Get<game::VillageShop>().upGradCounter() == 0) return false;
+    for (const ui::Widget* control : Choices()) {
+        if (!Mentions(*control, "buildLevButton")) continue;
+        const std::string row = control->Path().substr(0, control->Path().rfind('.'));
+        if (runtime.stage.Find(row)->Appearance().state != "affordable") continue;
+        Use(*control);
+        return true;
+    }
+    return Free() && PressFirst({"villageShopButton", "toVillageButton"});
+}
+
+std::vector<ui::Widget*> Bot::Choices() const {
+    if (!recorder.world.Current().Running()) return {};
+    std::vector<ui::Widget*> choices = recorder.world.Controls();
+    std::erase_if(choices, [this](const ui::Widget* control) {
+        return (!buys && Mentions(*control, "payButton")) || (!buys && Mentions(*control, "delayButton")) ||
+               std::any_of(forbidden.begin(), forbidden.end(), [&](const char* part) { return Mentions(*control, part); });
+    });
+    return choices;
+}
+
+bool Bot::PressFirst(std::initializer_list<std::string_view> parts) {
+    const std::vector<ui::Widget*> choices = Choices();
+    for (const std::string_view part : parts) {
+        for (const ui::Widget* control : choices) {
+            if (!Mentions(*control, part)) continue;
+            Use(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Bot::Use(const ui::Widget& control) {
+    if (dynamic_cast<const ui::Input*>(&control)) {
+        recorder.Do("type {} \"{}\"", control.Path(), random.Pick(sampleTexts));
+    } else {
+        recorder.Do("try {}", control.Path());
+    }
+}
+
+void Bot::StepHome() {
+    if (!recorder.world.Current().Running()) return recorder.Do("launch");
+    // Mostly the obvious way out; now and then any other, for a dialog that wants something done first.
+    const bool obvious = random.Range(0, 5) > 0 && PressFirst({".close", "fromVillageButton", "fromWheelButton", "retry"});
+    std::vector<ui::Widget*> choices = Choices();
+    const bool onOwnPages = InMainScene() && !recorder.world.Current().Runtime().stage.TopModal() &&
+                            recorder.world.Widget("MainPages.hud").Shown();
+    if (!obvious && !choices.empty() && !onOwnPages) Use(*random.Pick(choices));
+    recorder.Do("wait 500ms");
+}
+
+}  // namespace soak

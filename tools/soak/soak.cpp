@@ -1,0 +1,113 @@
+#include "tools/soak/soak.h"
+
+#include "game/core/save/main_save_data.h"
+#include "game/core/texts.h"
+
+namespace soak {
+namespace {
+
+constexpr int visitsADay = 3;
+constexpr int actionsAVisit = 60;
+/// A thrifty player goes on until the elixir is spent; this only stops one who could go on for ever.
+constexpr int mostThriftyActions = 2000;
+
+}  // namespace
+
+Soak::Soak(const Plan& plan)
+    : recorder({.screens = plan.screens}),
+      plan(plan),
+      random(static_cast<uint64_t>(plan.seed)),
+      bot(recorder, static_cast<uint64_t>(plan.seed) << 32, !plan.thrifty) {}
+
+void Soak::Run() {
+    Arrange();
+    for (int day = 1; day <= plan.days; ++day) {
+        for (int visit = 0; visit < visitsADay; ++visit) {
+            if (visit > 0 || day > 1) {
+                recorder.Do("quit");
+                recorder.Do("skip {}h", 24 / visitsADay);
+                recorder.Do("reseed");
+            }
+            Visit();
+            arrivals.resize(static_cast<size_t>(recorder.world.Current().Save().VillageNumber), day);
+        }
+    }
+    CheckRestart();
+}
+
+std::string Soak::FinalState() const {
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    return game::Replace(save.ToJson(), save.uId, "");
+}
+
+void Soak::Arrange() {
+    constexpr std::array languages{"en", "fa", "ar"};
+    recorder.Do("seed {}", plan.seed);
+    recorder.Do("language {}", random.Pick(languages));
+    recorder.Do("skip {}h", random.Range(0, 24 * 28));
+    recorder.Do("reseed");
+    if (plan.thrifty || plan.seed % 4 == 0) return;
+
+    constexpr std::array lateVillages{2, 5, 6, 8, 12, 12, 25, 47};
+    recorder.Do("save VillageNumber={0} VillageNumberGift={0} UserVipType={0} CurrentSpineCount=500", random.Pick(lateVillages));
+    recorder.Do("save CurrentCoin={} CurrentElixir={} TokenWheel={}", random.Range(0, 500'000'000), random.Range(0, 5'000),
+                random.Range(0, 2'000));
+}
+
+void Soak::Visit() {
+    recorder.Do("start");
+    if (plan.thrifty) {
+        recorder.Do("wait 3s");
+        for (int action = 0; action < mostThriftyActions && bot.Progress(); ++action) CheckBalances();
+    }
+    for (int action = 0; action < actionsAVisit && !plan.thrifty; ++action) {
+        if (plan.faults) MaybeFault();
+        // In runs, since one random press seldom leads anywhere.
+        if (action % 30 >= 6 || !bot.Progress()) bot.Wander();
+        CheckBalances();
+    }
+    Heal();
+    bot.Recover();
+}
+
+void Soak::MaybeFault() {
+    constexpr std::array spoilers{"drop", "lose", "repeat", "delay"};
+    constexpr std::array targets{"/", "/function/", "/table/", "/storage/"};
+    const int roll = random.Range(0, 200);
+    if (roll < 16) {
+        const char* spoiler = random.Pick(spoilers);
+        recorder.Do("fault {} {}", spoiler, random.Pick(targets));
+    } else if (roll < 19) {
+        recorder.Do("kill");
+    } else if (roll < 21) {
+        recorder.Do("skip {}m", random.Range(1, 600));
+    } else if (roll < 23) {
+        recorder.Do("{} off", roll == 21 ? "backend" : "net");
+    } else if (roll < 50 && !(recorder.world.backend.running && recorder.world.Current().network.online)) {
+        Heal();
+    }
+}
+
+void Soak::Heal() {
+    if (!plan.faults) return;
+    recorder.Do("fault none");
+    recorder.Do("backend on");
+    recorder.Do("net on");
+}
+
+void Soak::CheckBalances() {
+    if (!recorder.world.Current().Running()) return;
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    for (const char* field : {"CurrentCoin", "CurrentElixir", "TokenWheel", "ChargeAmount", "FoodCount", "XpCurrent"}) {
+        if (save.GetField(field).starts_with('-')) recorder.Do("expect save.{} >= 0", field);
+    }
+}
+
+void Soak::CheckRestart() {
+    recorder.Do("keep spins save.CurrentSpineCount");
+    recorder.Do("quit");
+    recorder.Do("start");
+    recorder.Do("expect save.CurrentSpineCount == $spins");
+}
+
+}  // namespace soak

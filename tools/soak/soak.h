@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tools/soak/bot.h"
+
+namespace soak {
+
+struct Plan {
+    int seed = 1;
+    int days = 1;
+    /// Spoil requests, kill the game, jump the clock and stop the backend.
+    bool faults = false;
+    /// A new player who only spins and builds, and never buys: the measure of the game's pace.
+    bool thrifty = false;
+    bool screens = false;
+};
+
+/// One seeded player's days with the game, and what must hold throughout.
+class Soak {
+public:
+    explicit Soak(const Plan& plan);
+
+    /// Throws at the first demand that is not met.
+    void Run();
+    /// The save record without what differs from run to run by design, such as the user's id.
+    std::string FinalState() const;
+    /// The day on which each village was reached, from village 1 on.
+    const std::vector<int>& Arrivals() const { return arrivals; }
+
+    Recorder recorder;
+
+private:
+    void Arrange();
+    void Visit();
+    void MaybeFault();
+    void Heal();
+    void CheckBalances();
+    void CheckRestart();
+
+    Plan plan;
+    engine::Random random;
+    Bot bot;
+    std::vector<int> arrivals;
+};
+
+}  // namespace soak

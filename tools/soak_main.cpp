@@ -1,0 +1,54 @@
+// Lets one seeded player loose on the game. A failure leaves a scenario that replays it.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/files.h"
+#include "tools/soak/soak.h"
+
+namespace {
+
+/// The final state, or none after a failure has been reported.
+std::optional<std::string> Play(const soak::Plan& plan, const std::filesystem::path& finds) {
+    soak::Soak run(plan);
+    try {
+        run.Run();
+    } catch (const std::exception& error) {
+        const auto replay = finds / fmt::format("seed_{}.scenario", plan.seed);
+        engine::WriteFile(replay, run.recorder.Scenario());
+        fmt::print("seed {}: FAILED: {}\n    replay: ./dev drive {}\n", plan.seed, error.what(), replay.string());
+        drive::Explain(run.recorder.world);
+        return std::nullopt;
+    }
+    if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
+    return run.FinalState();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    soak::Plan plan;
+    bool twice = false;
+    std::filesystem::path finds = "build/soak";
+    CLI::App command("Lets one seeded player loose on the game.");
+    command.add_option("seed", plan.seed)->required();
+    command.add_option("--days", plan.days);
+    command.add_flag("--faults", plan.faults, "Spoil requests, kill the game, jump the clock, stop the backend");
+    command.add_flag("--thrifty", plan.thrifty, "A new player who only spins and builds; prints the pace");
+    command.add_flag("--screens", plan.screens, "Play through the real screens");
+    command.add_flag("--twice", twice, "Play the seed again, and demand the same final state");
+    command.add_option("--finds", finds, "Where the scenario of a failure goes");
+    CLI11_PARSE(command, argc, argv);
+
+    const auto state = Play(plan, finds);
+    if (!state) return 1;
+    if (const auto again = twice ? Play(plan, finds) : state; again != state) {
+        engine::WriteFile(finds / fmt::format("seed_{}.first.json", plan.seed), *state);
+        engine::WriteFile(finds / fmt::format("seed_{}.second.json", plan.seed), again.value_or(""));
+        fmt::print("seed {}: FAILED: two runs end differently; see {}\n", plan.seed, finds.string());
+        return 1;
+    }
+    fmt::print("seed {}: passed\n", plan.seed);
+    return 0;
+}
