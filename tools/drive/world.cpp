@@ -76,9 +76,10 @@ std::vector<ui::Widget*> World::Controls() const {
 
 void World::FillGallery() {
     if (options.gallery.empty() || !current->Running()) return;
-    const auto open = current->Runtime().stage.ScreensIn(nullptr);
-    if (open.empty() || !pictured.insert(open.back()->Path()).second) return;
-    current->Touch().Shoot(options.gallery / (open.back()->Path() + ".png"));
+    const ui::Stage& stage = current->Runtime().stage;
+    const auto open = stage.ScreensIn(nullptr);
+    const ui::Screen* top = stage.TopModal() ? stage.TopModal() : open.empty() ? nullptr : open.front();
+    if (top && pictured.insert(top->Path()).second) current->Touch().Shoot(options.gallery / (top->Path() + ".png"));
 }
 
 void World::CheckWarnings() {

@@ -11,7 +11,15 @@ namespace {
 /// These end the account or the run, as they are meant to.
 constexpr std::array forbidden{"quitButton", "deleteConfirm", "logOut", "resetButton"};
 
-constexpr std::array sampleTexts{"Rosa", "باغ انار", "قرية النور", "", "0", "09121234567", "a-b*c'; --", "😀😀😀", "<b>%s{0}</b>",
+constexpr std::array sampleTexts{"Rosa",
+                                 "باغ انار",
+                                 "قرية النور",
+                                 "",
+                                 "0",
+                                 "09121234567",
+                                 "a-b*c'; --",
+                                 "😀😀😀",
+                                 "<b>%s{0}</b>",
                                  "a very long text that goes on well past what any name would need"};
 
 bool Mentions(const ui::Widget& control, std::string_view part) {
@@ -92,7 +100,8 @@ std::vector<ui::Widget*> Bot::Choices() const {
     std::vector<ui::Widget*> choices = recorder.world.Controls();
     std::erase_if(choices, [this](const ui::Widget* control) {
         return (!buys && Mentions(*control, "payButton")) || (!buys && Mentions(*control, "delayButton")) ||
-               std::any_of(forbidden.begin(), forbidden.end(), [&](const char* part) { return Mentions(*control, part); });
+               std::any_of(forbidden.begin(), forbidden.end(),
+                           [&](const char* part) { return Mentions(*control, part); });
     });
     return choices;
 }
@@ -120,7 +129,8 @@ void Bot::Use(const ui::Widget& control) {
 void Bot::StepHome() {
     if (!recorder.world.Current().Running()) return recorder.Do("launch");
     // Mostly the obvious way out; now and then any other, for a dialog that wants something done first.
-    const bool obvious = random.Range(0, 5) > 0 && PressFirst({".close", "fromVillageButton", "fromWheelButton", "retry"});
+    const bool obvious =
+        random.Range(0, 5) > 0 && PressFirst({".close", "fromVillageButton", "fromWheelButton", "retry"});
     std::vector<ui::Widget*> choices = Choices();
     const bool onOwnPages = InMainScene() && !recorder.world.Current().Runtime().stage.TopModal() &&
                             recorder.world.Widget("MainPages.hud").Shown();

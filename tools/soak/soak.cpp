@@ -49,9 +49,10 @@ void Soak::Arrange() {
     if (plan.thrifty || plan.seed % 4 == 0) return;
 
     constexpr std::array lateVillages{2, 5, 6, 8, 12, 12, 25, 47};
-    recorder.Do("save VillageNumber={0} VillageNumberGift={0} UserVipType={0} CurrentSpineCount=500", random.Pick(lateVillages));
-    recorder.Do("save CurrentCoin={} CurrentElixir={} TokenWheel={}", random.Range(0, 500'000'000), random.Range(0, 5'000),
-                random.Range(0, 2'000));
+    recorder.Do("save VillageNumber={0} VillageNumberGift={0} UserVipType={0} CurrentSpineCount=500",
+                random.Pick(lateVillages));
+    recorder.Do("save CurrentCoin={} CurrentElixir={} TokenWheel={}", random.Range(0, 500'000'000),
+                random.Range(0, 5'000), random.Range(0, 2'000));
 }
 
 void Soak::Visit() {
