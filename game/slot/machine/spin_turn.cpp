@@ -1,12 +1,12 @@
 #include "game/slot/machine/spin_turn.h"
 
-#include "game/hooks/destinations.h"
 #include "game/slot/machine/machine_manager.h"
 #include "game/slot/machine/mode_manager.h"
 #include "game/slot/machine/payout.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/help_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/store/shop/shop.h"
 
 namespace game {
 namespace {
@@ -49,8 +49,8 @@ void SpinTurn::Begin(bool automatic) {
     if (CanAfford()) {
         automaticStart = automatic;
         Start(Play());
-    } else if (!GoTo(hooks::Destination::Shop)) {
-        Get<ActivePanelManager>().EndProcess();
+    } else {
+        Get<Shop>().Show();
     }
 }
 

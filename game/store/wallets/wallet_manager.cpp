@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-/// Players who had spent this much before the meter came skip its first tiers.
+/// Players who have spent this much skip the first tiers, though not a reward that is waiting.
 constexpr int VeteranSpending = 12'000;
 constexpr int VeteranTier = 2;
 
@@ -33,10 +33,6 @@ std::string WithCents(double amount) {
 
 WalletManager::WalletManager(slotManager& hub)
     : Manager(hub, "WalletManager"), meter(*this, "meter", "store/Meter", Get<Shop>().meterDock) {
-    // Whoever has something on the meter got there by it, and keeps the tiers that it has earned them.
-    if (Save().PurchaseNumber == 0 && Save().PurchaseAmount == 0 && Save().BuyPrices > VeteranSpending) {
-        Save().PurchaseNumber = VeteranTier;
-    }
     Get<BundleManager>().AddReceiver(
         [this](const TextAssetBundleManager& assets) { StartProcess(assets.walletAsset); });
     Get<StoreManager>().OnChanged([this] {
@@ -57,6 +53,7 @@ void WalletManager::SetPurchase(int64_t price) {
 
 void WalletManager::StartProcess(std::string_view walletRewardData) {
     tiers = ParseWalletTiers(walletRewardData);
+    if (Save().PurchaseNumber == 0 && Save().BuyPrices > VeteranSpending && !RewardDue()) Save().PurchaseNumber = VeteranTier;
     Log("Wallet SetSliderText, purchaseAmountWallet: {} ,purchaseArrayNumber: {}", Save().PurchaseAmount,
         Save().PurchaseNumber);
     SetSliderText();

@@ -11,6 +11,7 @@ void CheckCards(const Content&, Problems&);
 void CheckConfigCatalogue(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
+void CheckStore(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
 void GenerateVideoSteps(Content&);
 
@@ -22,6 +23,7 @@ std::vector<Feature> Features() {
         {"rewarded video", GenerateVideoSteps, nullptr},
         {"sounds", nullptr, CheckScores},
         {"pets", GeneratePets, CheckPets},
+        {"store", nullptr, CheckStore},
         {"villages", GenerateVillages, nullptr},
     };
 }

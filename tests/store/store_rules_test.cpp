@@ -1,0 +1,87 @@
+#include "game/store/catalogue/store_rules.h"
+
+#include <gmock/gmock.h>
+
+#include "game/store/catalogue/products.h"
+#include "game/store/purchase/purchase_ledger.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using Sizes = std::array<int64_t, 6>;
+
+TEST(PackSizes, CoinsGrowWithEachVillageAndElixirWithEachFortieth) {
+    const Sizes coinBases{75, 120, 300, 800, 2300, 6000};
+    const Sizes elixirBases{30, 85, 230, 470, 1400, 3300};
+    const std::tuple<int, Sizes, Sizes> cases[] = {
+        {0, coinBases, elixirBases},
+        {1, {76, 120, 300, 810, 2300, 6100}, elixirBases},
+        {10, {85, 140, 360, 970, 2700, 7300}, elixirBases},
+        {40, {130, 230, 630, 1700, 5000, 13000}, {30, 110, 290, 610, 1800, 4200}},
+    };
+    for (const auto& [village, coins, elixir] : cases) {
+        for (int pack = 0; pack < 6; ++pack) {
+            EXPECT_EQ(CoinPackSize(coinBases[pack], village), coins[pack] * 10'000) << village;
+            EXPECT_EQ(ElixirPackSize(elixirBases[pack], pack, village), elixir[pack]) << village;
+        }
+    }
+    EXPECT_EQ(ElixirPackSize(3300, 5, 80), 5400);
+}
+
+TEST(JustEnough, TakesTheFirstPackThatCoversOrElseTheLargest) {
+    for (const auto& [missing, position] : {std::pair{-5, 0}, {10, 0}, {11, 1}, {300, 2}, {451, 2}}) {
+        EXPECT_EQ(JustEnoughPack({10, 90, 450}, missing), position) << missing;
+    }
+    EXPECT_EQ(JustEnoughPack({0, 90, 450}, 0), 2);
+}
+
+TEST(Charge, CountsDollarsGenerouslyAndScalesFestivalGifts) {
+    EXPECT_FLOAT_EQ(CreditInDollars(150'000, 100'000), 2.02F);
+    EXPECT_EQ(CreditInDollars(150'000, 0), 0);
+    const ChargeCaps caps{1000, 5000, 0.5F, 0.8F};
+    EXPECT_EQ(FestivalGiftPercent(50, 999, caps, true), 25);
+    EXPECT_EQ(FestivalGiftPercent(50, 999, caps, false), 12);
+    EXPECT_EQ(FestivalGiftPercent(50, 1000, caps, true), 40);
+    EXPECT_EQ(FestivalGiftPercent(50, 5000, caps, true), 50);
+}
+
+TEST(Meter, GrowsAmountsButNotFoodOrTheToken) {
+    const auto tiers = ParseWalletTiers("50-2-3\r\n60-3-4\n70-5-9\n80-1-3000000000\n");
+    std::vector<int64_t> amounts;
+    for (const WalletTier& tier : tiers) amounts.push_back(WalletReward(tier, {7, 1.7F}, 14).amount);
+    EXPECT_THAT(amounts, ElementsAre(8'670'000, 4, 1, testing::Gt(8'000'000'000)));
+    EXPECT_EQ(tiers[0].rewardCap, 50'000);
+    for (const char* table : {"0-1-5", "50-6-1", "50-1"}) EXPECT_ANY_THROW(ParseWalletTiers(table)) << table;
+}
+
+TEST(Catalogue, SkipsBadLinesRefusesBadPricesAndKnowsBothFormsOfAnIdentifier) {
+    const Catalogue catalogue = ParseCatalogue("a-1.99-1-2-3-4-5-A\n\nb-1-2\n c-x-0-0-0-0-0-C \n");
+    ASSERT_EQ(catalogue.products.size(), 2U);
+    EXPECT_EQ(catalogue.products[0].xP, 4);
+    EXPECT_THAT(catalogue.errors, ElementsAre("Incorrect line in file (line 3): b-1-2"));
+    for (const char* price : {"", "x", "0", "-1", "nan", "inf"}) EXPECT_FALSE(ReadPrice(price)) << price;
+    EXPECT_TRUE(SameProduct("timerOffer_01", "timeroffer_1"));
+    EXPECT_FALSE(SameProduct("timerOffer_01", "timeroffer_10"));
+}
+
+TEST(PurchaseLedger, ASecondPaymentThatComesTooLateIsAPurchaseOfItsOwn) {
+    using enum PaymentRoute;
+    PurchaseLedger ledger;
+    ledger.Book({.productId = "a"}, ChargeCredit);
+    const Purchase again = ledger.paid[0];
+    ledger.Book({.productId = "b"}, StoreChannel);
+    ledger.Book(again, StoreChannel);
+    ASSERT_EQ(ledger.paid.size(), 2U);
+    EXPECT_THAT(ledger.paid[0].payments, ElementsAre(ChargeCredit, StoreChannel));
+
+    ledger.paid[1].multipleNumber = 1;
+    ledger.Book(ledger.paid[1], StoreChannel);
+    ledger.Book(again, StoreChannel);
+    ASSERT_EQ(ledger.paid.size(), 4U);
+    EXPECT_EQ(ledger.paid[2].multipleNumber, 0);
+    EXPECT_THAT(ledger.paid[3].payments, ElementsAre(StoreChannel));
+}
+
+}  // namespace
+}  // namespace game
