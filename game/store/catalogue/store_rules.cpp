@@ -16,8 +16,12 @@ int64_t CoinPackSize(int64_t base, int village) {
 
 int64_t ElixirPackSize(int64_t base, int pack, int village) {
     constexpr SizeBand bands[] = {{10, 10}, {1'000, 100}};
-    const VipRewardFactor growth{40, pack == 0 ? 1.2F : 1.3F};
-    return village < growth.step ? base : RoundDownBySize(growth.Grow(base, village, Rounding::Up), bands);
+    constexpr int villagesToAStep = 40;
+    const VipRewardFactor growth{1, pack == 0 ? 1.2F : 1.3F};
+    for (int step = 0; step < village / villagesToAStep; ++step) {
+        base = RoundDownBySize(growth.Grow(base, 1, Rounding::Up), bands);
+    }
+    return base;
 }
 
 int JustEnoughPack(const std::vector<int64_t>& amounts, int64_t missing) {
