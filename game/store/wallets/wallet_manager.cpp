@@ -53,7 +53,8 @@ void WalletManager::SetPurchase(int64_t price) {
 
 void WalletManager::StartProcess(std::string_view walletRewardData) {
     tiers = ParseWalletTiers(walletRewardData);
-    if (Save().PurchaseNumber == 0 && Save().BuyPrices > VeteranSpending && !RewardDue()) Save().PurchaseNumber = VeteranTier;
+    if (Save().PurchaseNumber == 0 && Save().BuyPrices > VeteranSpending && !RewardDue())
+        Save().PurchaseNumber = VeteranTier;
     Log("Wallet SetSliderText, purchaseAmountWallet: {} ,purchaseArrayNumber: {}", Save().PurchaseAmount,
         Save().PurchaseNumber);
     SetSliderText();

@@ -76,8 +76,8 @@ void CheckStore(const Content& content, Problems& problems) {
     for (const ConfigRow& row : content.ConfigRows("tokenConfig")) {
         problems.Require(row.Numbers(5).size() == 8, row.where, "the token packs are four counts and four prices");
         for (const int justEnough : {6, 7, 8, 9}) {
-if (!row.Value(justEnough).empty()) RequireLadder(row, justEnough, 6, problems);
-}
+            if (!row.Value(justEnough).empty()) RequireLadder(row, justEnough, 6, problems);
+        }
     }
     CheckMeter(content, problems);
 }
