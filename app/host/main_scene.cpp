@@ -21,6 +21,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddVillage(assembly);
     AddPets(assembly);
     AddStrikes(assembly);
+    AddLeagues(assembly);
     AddCards(assembly);
 }
 

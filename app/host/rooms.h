@@ -30,6 +30,7 @@ void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
+void AddLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
 
 }  // namespace app

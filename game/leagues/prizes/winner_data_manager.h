@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/leagues/prizes/prize_claim.h"
+#include "game/slot/manager.h"
+
+namespace game {
+
+enum class ClaimOutcome { Paid, AlreadyClaimed, Failed };
+
+/// Records the claims of money prizes, one at a time, and pays those that are taken as credit once their row is stored.
+class WinnerDataManager : public Manager {
+public:
+    explicit WinnerDataManager(slotManager& hub) : Manager(hub, "WinnerDataManager") {}
+
+    /// A bank prize: asks the winner for a bank card, or to take credit with a bonus instead.
+    void WinnerDataSet(PrizeClaim claim);
+    /// A credit prize: records it, adds the credit and shows it. The caller pays nothing itself. After a failure,
+    /// of which the player is told, it may be called again; no prize is paid twice.
+    engine::Task<ClaimOutcome> GetCharge(PrizeClaim claim);
+
+private:
+    /// A line of the bank form, with the mark that shows while it is too short.
+    struct BankField {
+        BankField(ui::Panel& panel, const std::string& name, int shortest);
+        std::string Value() const;
+        bool Check();
+
+        ui::Input input;
+        ui::Panel error;
+        int shortest;
+    };
+
+    engine::Task<> RequestCharge();
+    engine::Task<> BankDataSet();
+    /// How many of the player's rows claim this prize by credit, or by any route; none when that could not be read.
+    engine::Task<std::optional<int>> GetRow(PrizeClaim claim, bool anyRoute);
+    engine::Task<bool> RowAdd(PrizeClaim claim, std::string requestCharge);
+    void Credit(const PrizeClaim& claim);
+    void TellTeam(const PrizeClaim& claim) const;
+    /// The league's title and number.
+    std::string SetType(const PrizeClaim& claim) const;
+    std::string RankText(int rank) const;
+    CreditOffer OfferFor(const PrizeClaim& claim) const;
+
+    /// The claim on the bank-card panel.
+    PrizeClaim offered;
+    bool claiming = false;
+
+    ui::Dialog bankCardDataPanel{*this, "bankCardDataPanel", "leagues/BankClaim"};
+    ui::Label claimTitleText{bankCardDataPanel, "claimTitleText"};
+    ui::Label rewardAmountText{bankCardDataPanel, "rewardAmountText"};
+    BankField bankCardNumber{bankCardDataPanel, "bankCardNumber", 16};
+    BankField bankCardName{bankCardDataPanel, "bankCardName", 5};
+    BankField bankCardBankName{bankCardDataPanel, "bankCardBankName", 3};
+    ui::Button bankButton{bankCardDataPanel, "bankButton", [this] { Start(BankDataSet()); }};
+    ui::Label maxChargeWinnerText{bankCardDataPanel, "maxChargeWinnerText"};
+    ui::Button chargeButton{bankCardDataPanel, "chargeButton", [this] { Start(RequestCharge()); }};
+
+    ui::Dialog getChargePanel{*this, "getChargePanel", "leagues/CreditPrize"};
+    ui::Label rankTextChargePanel{getChargePanel, "rankTextChargePanel"};
+    ui::Label leagueTypeTextChargePanel{getChargePanel, "leagueTypeTextChargePanel"};
+    ui::Label chargeAmountTextChargePanel{getChargePanel, "chargeAmountTextChargePanel"};
+};
+
+}  // namespace game
