@@ -23,6 +23,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddStrikes(assembly);
     AddLeagues(assembly);
     AddCards(assembly);
+    AddOffers(assembly);
 }
 
 }  // namespace app

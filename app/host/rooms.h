@@ -32,5 +32,6 @@ void AddPets(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
 void AddLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
+void AddOffers(const Assembly& assembly);
 
 }  // namespace app

@@ -36,6 +36,14 @@ struct ConfigSaveData {
         int64_t Reward5 = 0;
     };
 
+    /// A dated row whose window had not opened when the loader read it.
+    struct ComingRow {
+        DateTime opens;
+        ConfigModel row;
+    };
+
+    std::vector<ComingRow> comingRows;
+
     // The card league that is running.
     int cardLeagueNumber = 0;
     std::string cardLeagueName;

@@ -27,8 +27,7 @@ void StoreManager::AddSeller(std::string key, Seller handler) {
 Order StoreManager::OrderOf(int index) const {
     using enum RewardKind;
     const Product& product = At(index);
-    const bool pack = InFamily(index, CoinPacks) || InFamily(index, ElixirPacks) || InFamily(index, PetPacks);
-    const auto boosted = [&](int64_t amount) { return SaturatingMultiply(amount, pack ? boosts.couponValue : 1); };
+    const auto boosted = [&](int64_t amount) { return SaturatingMultiply(amount, CouponOf(index)); };
     std::vector<Reward> goods{{Elixir, boosted(product.elixir)},
                               {Coin, boosted(product.coin)},
                               {Food, product.food},
@@ -40,6 +39,17 @@ Order StoreManager::OrderOf(int index) const {
 
 void StoreManager::SetTomanPrice(int index, double price) {
     if (Localize().IsPersian()) Entry(index).price = fmt::format("{}", price);
+}
+
+void StoreManager::SetGoods(int index, const Product& goods) {
+    for (const auto good : {&Product::coin, &Product::elixir, &Product::food, &Product::xP}) {
+        Entry(index).*good = goods.*good;
+    }
+}
+
+int StoreManager::CouponOf(int index) const {
+    const bool pack = InFamily(index, CoinPacks) || InFamily(index, ElixirPacks) || InFamily(index, PetPacks);
+    return pack ? boosts.couponValue : 1;
 }
 
 std::optional<int> StoreManager::ProcessIndex(std::string_view productId) const {

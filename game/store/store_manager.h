@@ -45,6 +45,10 @@ public:
     std::string PriceText(int index) const { return MoneyText(Price(index)); }
     /// Applies a configured price. That is for Persian only: elsewhere the catalogue's or the channel's holds.
     void SetTomanPrice(int index, double price);
+    /// Gives an offer its configured coins, elixir, food and experience.
+    void SetGoods(int index, const Product& goods);
+    /// What the festival coupon multiplies this product by.
+    int CouponOf(int index) const;
 
     const std::vector<Product>& Products() const { return entries; }
     std::optional<int> ProcessIndex(std::string_view productId) const;

@@ -105,10 +105,10 @@ Item {
                     readonly property bool radial: root.slices > 8
 
                     x: -width / 2
-                    y: prize.y + prize.height + (radial ? width / 2 - height / 2 : 0)
+                    y: prize.y + (prize.shownName ? prize.height : 0) + (radial ? width / 2 - height / 2 : 0)
                     rotation: radial ? 90 : 0
                     width: root.reach * (radial ? 0.38 : 3.3 / Math.max(5, root.slices))
-                    size: root.size * 0.045
+                    size: root.size * (prize.shownName ? 0.045 : 0.06)
                     path: root.field(index, root.textField)
                     text: root.segment(index).text || widget.text
                 }

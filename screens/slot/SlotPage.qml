@@ -75,7 +75,7 @@ Section {
         y: 64
         size: 52
         path: ".dailySpinIcon"
-        icon: "emoji:🎡"
+        icon: "wheel/icon"
         tint: "purple"
 
         Badge {

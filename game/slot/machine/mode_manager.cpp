@@ -49,6 +49,10 @@ void ModeManager::Accelerate(BetAcceleration acceleration) {
     Log(" Accelerator Mode Set , Index : {}", accelerator.tier);
 }
 
+std::vector<int> ModeManager::PlainBets() const {
+    return ReadList(Prefs().GetString("pModeStateFestival"), defaultBets);
+}
+
 void ModeManager::ModeChecker() {
     if (Save().VillageNumber == 0) return;
     maxMode = ladder.MaxMode(slManager.Elixir());
@@ -84,8 +88,7 @@ void ModeManager::Choose(int phase) {
 }
 
 BetLadder ModeManager::ModeConfigSetup() const {
-    BetLadder configured{ReadList(Prefs().GetString("pModeStateFestival"), defaultBets),
-                         ReadList(Prefs().GetString("pModeElixirFestival"), defaultLevels)};
+    BetLadder configured{PlainBets(), ReadList(Prefs().GetString("pModeElixirFestival"), defaultLevels)};
     for (int& bet : configured.modeState) bet = accelerator.Raise(bet);
     return configured;
 }

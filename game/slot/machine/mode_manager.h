@@ -19,6 +19,8 @@ public:
     void VillageOneActive();
     /// Raises the ladder; an empty acceleration ends that, and takes the bet back to 1.
     void Accelerate(BetAcceleration acceleration);
+    /// The configured bets, before any accelerator.
+    std::vector<int> PlainBets() const;
     /// Finds the highest open bet, and announces one that has just opened.
     void ModeChecker();
     /// Steps the bet on in a moment, because the balance no longer covers it.

@@ -10,7 +10,6 @@ constexpr float pageWidth = 540;
 constexpr float pageHeight = 960;
 constexpr float swipeLentgh = pageHeight / 10;
 constexpr auto swipeCooldown = 0.75s;
-constexpr int dailyWheelVillage = 3;
 
 struct Offset {
     float x, y;

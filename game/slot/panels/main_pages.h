@@ -10,6 +10,8 @@ enum class Page { Village, Slot, DailyWheel, OtherVillage };
 /// The main scene's screen: its sliding pages, the docks in which features show themselves, and the swipe.
 class MainPages : public Manager {
 public:
+    static constexpr int dailyWheelVillage = 3;
+
     explicit MainPages(slotManager& hub);
 
     Page Current() const { return dragPhase; }

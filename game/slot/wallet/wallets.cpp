@@ -76,8 +76,13 @@ void Wallets::Refresh() {
 
 void Wallets::SetCoins(int64_t coins) {
     Save().CurrentCoin = coins;
-    currentcCoinText.Set(DigitNumber(coins), coins);
+    ShowCoins();
     for (const auto& listener : coinListeners) runtime.stage.Call(listener);
+}
+
+void Wallets::ShowCoins() {
+    const int64_t coins = slManager.Coins() - hiddenCoins;
+    currentcCoinText.Set(DigitNumber(coins), coins);
 }
 
 void Wallets::SetElixir(int64_t elixir) {

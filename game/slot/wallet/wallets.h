@@ -19,6 +19,15 @@ public:
     /// Shows an amount of elixir that was just won. It pays nothing.
     void ShowElixirGain(int64_t count);
 
+    /// Leaves coins out of the shown balance for the rest of the scope: a prize that is paid before it is revealed.
+    auto HideGain(int64_t coin) {
+        hiddenCoins = coin;
+        return engine::ScopeExit([this] {
+            hiddenCoins = 0;
+            ShowCoins();
+        });
+    }
+
     Caps CurrentCaps() const { return CapsOf(Save().VillageNumber); }
     /// Applies the caps of the player's village, and queues the notice of one that has risen.
     void CapElixir();
@@ -33,9 +42,11 @@ public:
 
 private:
     void SetCoins(int64_t coins);
+    void ShowCoins();
     void SetElixir(int64_t elixir);
     void OpenShop();
 
+    int64_t hiddenCoins = 0;
     std::vector<std::function<void()>> coinListeners;
     std::vector<std::function<void()>> elixirListeners;
 

@@ -361,6 +361,10 @@ const Kinds Rows = {
 
 }  // namespace
 
+void ApplyConfig(const ConfigModel& row, ConfigTarget& target) {
+    RunKind(Rows, row.ConfigName, target, Values(row));
+}
+
 void ApplyConfigs(std::span<const ConfigModel> rows, ConfigTarget& target) {
     std::vector<ConfigModel> eventBucketList;
     for (const ConfigModel& row : rows) {
@@ -369,7 +373,7 @@ void ApplyConfigs(std::span<const ConfigModel> rows, ConfigTarget& target) {
         } else if (ToLower(Trim(row.ConfigName)) == ToLower("eventData")) {
             eventBucketList.push_back(row);
         } else {
-            RunKind(Rows, row.ConfigName, target, Values(row));
+            ApplyConfig(row, target);
         }
     }
     CheckEventList(std::move(eventBucketList), target);

@@ -156,6 +156,9 @@ Step While(Window window, Steps steps) {
     return [=](ConfigTarget& target, const Values& row) {
         const Window::Phase phase = window.At(target.serverDateTime, row);
         if (phase == Window::Phase::Open) return Run(steps, target, row);
+        if (phase == Window::Phase::NotStarted) {
+            target.data.comingRows.push_back({ReadDate(window.reading, row.At(window.start)), row.Row()});
+        }
         if (!window.title) return;
         const char* why = phase == Window::Phase::NotStarted ? ",  Not Start : " : " Time Passed : ";
         target.log(fmt::format("{}{}{}", window.title, why, row.Row().ConfigAmount));

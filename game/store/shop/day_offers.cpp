@@ -39,18 +39,17 @@ void DayOffers::Fill(Card& card, int position) {
     const auto field = [&](size_t number, int64_t unit = 1) {
         return CheckedMultiply(MireUtility::StrToLong(fields.at(number)), unit);
     };
-    using enum RewardKind;
-    Order order{products::DayOffers + position,
-                {{Elixir, field(1)}, {Coin, field(2, 1'000'000)}, {Food, field(3)}, {Xp, field(4, 1'000)}}};
-    std::erase_if(order.goods, [](const Reward& good) { return good.amount <= 0; });
 
+    const int index = products::DayOffers + position;
     auto& store = Get<StoreManager>();
-    store.SetTomanPrice(order.index, static_cast<double>(field(0)));
-    card.name.Set(store.At(order.index).productName);
+    store.SetTomanPrice(index, static_cast<double>(field(0)));
+    store.SetGoods(index, {.coin = field(2, 1'000'000), .elixir = field(1), .food = field(3), .xP = field(4, 1'000)});
+    const Order order = store.OrderOf(index);
+    card.name.Set(store.At(index).productName);
     card.picture.Set(dailySpriteList.at(static_cast<size_t>(field(5))));
     card.goods.Clear();
     for (const Reward& good : order.goods) card.goods.Add().Set(*this, good);
-    card.buy.SetText(store.PriceText(order.index));
+    card.buy.SetText(store.PriceText(index));
     card.buy.onClick = [&store, order] { store.PurchaseProduct(order); };
 }
 

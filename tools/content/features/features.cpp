@@ -12,6 +12,8 @@ void CheckConfigCatalogue(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
+void GenerateOffers(Content&);
+void CheckOffers(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
 void GenerateVideoSteps(Content&);
 
@@ -21,6 +23,7 @@ std::vector<Feature> Features() {
         {"configuration", nullptr, CheckConfigCatalogue},
         {"player levels", GeneratePlayerLevels, nullptr},
         {"rewarded video", GenerateVideoSteps, nullptr},
+        {"offers", GenerateOffers, CheckOffers},
         {"sounds", nullptr, CheckScores},
         {"pets", GeneratePets, CheckPets},
         {"store", nullptr, CheckStore},

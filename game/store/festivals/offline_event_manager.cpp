@@ -1,0 +1,137 @@
+#include "game/store/festivals/offline_event_manager.h"
+
+#include "game/hooks/destinations.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/store/festivals/festival_rules.h"
+#include "game/store/offers/icon_order.h"
+
+namespace game {
+namespace {
+
+using enum FestivalType;
+
+constexpr int lastCouponPanelDay = 2;
+constexpr int extraCardsPercent = 50;
+
+struct BoostLook {
+    const char* picture;
+    const char* tag;
+    const char* valueForm;
+};
+
+BoostLook LookOf(FestivalType type) {
+    constexpr std::array<BoostLook, 8> looks{{{"icon/ticket", "festivalCoupon", "×{}"},
+                                              {"emoji:🏡", "festivalBuild", "{} %"},
+                                              {"icon/crown", "festivalVip", "{} %"},
+                                              {"icon/xp", "festivalPet", "{} %"},
+                                              {"icon/coin_pack", "festivalWallet", "{} %"},
+                                              {"icon/trophy", "festivalEventReward", "{} %"},
+                                              {"emoji:🎈", "festivalBalloon", "★"},
+                                              {"chest/golden", "festivalChest", "{} %"}}};
+    return looks.at(static_cast<size_t>(type));
+}
+
+constexpr std::pair<FestivalType, const char*> percentages[] = {{Wallet, "pFestivalValueWallet"},
+                                                                {Build, "pFestivalValueBuild"},
+                                                                {Vip, "pFestivalValueVip"},
+                                                                {Pet, "pFestivalValuePet"},
+                                                                {EventReward, "pFestivalValueEventReward"}};
+
+}  // namespace
+
+OfflineEventManager::OfflineEventManager(slotManager& hub)
+    : Manager(hub, "OfflineEventManager"),
+      festivalIcon(*this, "festivalIcon", "store/FestivalIcon", Get<MainPages>().eventIcons, IconOrder::festival),
+      openButton(festivalIcon, "openButton", [this] { Get<MainPages>().OpenIcon(festivalPanel); }) {
+    couponButton.onClick = [this] {
+        couponPanel.Hide();
+        GoTo(hooks::Destination::Shop);
+    };
+}
+
+void OfflineEventManager::SetupFestival() {
+    if (Save().VillageNumber == 0) return;
+    Log(" ===== Festival Process ====== ");
+    const auto end = DateTime::TryParse(Prefs().GetString("pFestivalEndTime"));
+    if (Prefs().GetInt("pFestivalState") != 1 || !end || *end <= Now()) return;
+    festivalEndTime = *end;
+
+    // The end is set first, so that boosts which began before a failure still end.
+    couponTimerText.RunUntil(festivalEndTime, [this] { EndFestival(); });
+    festivalIcon.Show();
+    try {
+        Begin(Balloon, Prefs().GetInt("pFestivalValueBalloon"), festivalEndTime);
+        SetupCoupon();
+        for (const auto& [type, key] : percentages) {
+            Begin(type, ScaleByVillage(Prefs().GetInt(key), Save().VillageNumber, Config()), festivalEndTime);
+        }
+    } catch (const std::exception& error) {
+        Log(" ===== Festival Process Error : {} ", error.what());
+    }
+    if (!chestFestival.Running()) chestFestival = Start(ChestFestivalSetup());
+}
+
+void OfflineEventManager::Begin(FestivalType type, int value, DateTime end) {
+    if (!switches.contains(type)) return;
+    running[type] = {value, end};
+    switches.at(type)(value);
+    SetItems();
+}
+
+void OfflineEventManager::End(FestivalType type) {
+    if (running.erase(type) == 0) return;
+    Log("{} ~~~~~~~~~~~~~~~ Festival End ", LookOf(type).tag);
+    runtime.stage.Call([&] { switches.at(type)(std::nullopt); });
+    SetItems();
+}
+
+void OfflineEventManager::EndFestival() {
+    Log(" Coupon End Time ");
+    for (const auto& [type, onChange] : switches) {
+        if (type != Chest) End(type);
+    }
+    festivalIcon.Hide();
+    festivalPanel.Hide();
+    couponPanel.Hide();
+}
+
+// The count is not scaled by village: the floor of that scaling is sized for percentages.
+void OfflineEventManager::SetupCoupon() {
+    const VipRewardFactor growth{Prefs().GetInt("pCouponFactorVip"), Prefs().GetFloat("pCouponFactorValue")};
+    const int count = Narrow<int>(growth.Grow(Prefs().GetInt("pFestivalValueCoupon"), Save().UserVipType));
+    if (count <= 0) return;
+    if (!running.contains(Coupon) && Save().DaysCount <= lastCouponPanelDay) {
+        Get<ActivePanelManager>().AddPanel(couponPanel);
+    }
+    couponText1.Set(fmt::format("{} {}", MireUtility::DigitNumber(count + 1), Text("modeDes2")));
+    couponText2.Set(Localize().Format("couponPanelText", MireUtility::DigitNumber(count)));
+    Begin(Coupon, count, festivalEndTime);
+}
+
+/// The chest festival can only begin during a festival, but it runs to its own end.
+engine::Task<> OfflineEventManager::ChestFestivalSetup() {
+    const DateTime start = Config().festivalChestTimeStart;
+    const DateTime end = Config().festivalChestTimeEnd;
+    while (Now() < std::min(start, festivalEndTime)) co_await engine::RealTime(1s);
+    if (Now() >= std::min(end, festivalEndTime)) co_return;
+
+    Log(" Chest Festival Active ");
+    Begin(Chest, extraCardsPercent, end);
+    while (Now() < end) co_await engine::RealTime(1s);
+    End(Chest);
+}
+
+void OfflineEventManager::SetItems() {
+    items.Clear();
+    for (const auto& [type, boost] : running) {
+        const BoostLook look = LookOf(type);
+        FestivalItem& item = items.Add(*this);
+        item.icon.Set(look.picture);
+        item.text.Set(Text(look.tag));
+        item.valueText.Set(fmt::format(fmt::runtime(look.valueForm), type == Coupon ? boost.value + 1 : boost.value));
+        item.timerText.RunUntil(boost.end);
+    }
+}
+
+}  // namespace game

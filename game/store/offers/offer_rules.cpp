@@ -1,0 +1,37 @@
+#include "game/store/offers/offer_rules.h"
+
+#include "engine/duration.h"
+#include "game/core/mire_utility.h"
+#include "game/core/texts.h"
+
+namespace game {
+
+OfferDay OfferDayAt(DateTime now) {
+    constexpr auto changeOver = 22h;
+    // A card's last minute already belongs to the next one.
+    const DateTime soon = now + 1min;
+    const DateTime day = soon.Date() + (soon.TimeOfDay() >= changeOver ? 24h : 0h);
+    return {day.DayOfYear() % OfferCardCount, day + changeOver};
+}
+
+std::vector<int> ParseSlotValues(std::string_view text) {
+    const std::vector<std::string> fields = Split(TrimEnd(text), "-");
+    std::vector<int> values;
+    for (size_t slot = 0; slot < PurchaseWheelSlots; ++slot) {
+        values.push_back(MireUtility::StrToInt(fields[slot % fields.size()]));
+    }
+    return values;
+}
+
+GuaranteeStep GuaranteeStepFor(std::span<const int> checkPointList, int guaranteeUse) {
+    constexpr int firstCount = 2;
+    constexpr int outOfReach = 99;
+    if (checkPointList.empty()) return {outOfReach, 0};
+    if (checkPointList.back() <= guaranteeUse) return {outOfReach, checkPointList.back()};
+    for (int passed = static_cast<int>(checkPointList.size()) - 1; passed > 0; --passed) {
+        if (checkPointList[passed - 1] <= guaranteeUse) return {firstCount + passed, checkPointList[passed - 1]};
+    }
+    return {firstCount, 0};
+}
+
+}  // namespace game

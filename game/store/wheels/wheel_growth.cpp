@@ -1,0 +1,34 @@
+#include "game/store/wheels/wheel_growth.h"
+
+#include "game/core/texts.h"
+
+namespace game {
+namespace {
+
+/// Reads "step-factor". What cannot be read makes nothing grow.
+VipRewardFactor ReadFactor(const std::string& stored, const char* whenEmpty) {
+    const std::vector<std::string> fields = Split(stored.empty() ? whenEmpty : stored, "-");
+    if (fields.size() < 2) return {0, 1};
+    return {MireUtility::StrToInt(fields[0]), TryParse<float>(fields[1]).value_or(1)};
+}
+
+}  // namespace
+
+WheelGrowth WheelGrowth::OfDailyWheel(const engine::Prefs& prefs) {
+    return {ReadFactor(prefs.GetString("pDailyVipFactor", "10-1.851"), "15-1.2"),
+            ReadFactor(prefs.GetString("pDailyVillageFactor", "5-1.325"), "25-1.4")};
+}
+
+WheelGrowth WheelGrowth::OfTokenWheel(const engine::Prefs& prefs) {
+    return {{prefs.GetInt("vipFactorCountToken", 15), prefs.GetFloat("vipFactorToken", 2.1F)},
+            {prefs.GetInt("villageFactorCountToken", 30), prefs.GetFloat("villageFactorToken", 1.6F)}};
+}
+
+void WheelFactors::Set(const Manager& owner, const WheelGrowth& growth) {
+    factorTextVip.Set(fmt::format("×{}", growth.vip.factor));
+    factorLevelTextVip.Set(owner.Localize().Format("wheelEveryLevels", growth.vip.step));
+    factorTextVillage.Set(fmt::format("×{}", growth.village.factor));
+    factorLevelTextVillage.Set(owner.Localize().Format("wheelEveryVillages", growth.village.step));
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+import QtQuick
+import "../kit"
+
+RewardPopup {
+    icon: "coin_pile"
+    textPath: ".rewardText"
+
+    BigButton {
+        path: "@.close"
+        tag: "collect"
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+SideIcon {
+    path: ".openButton"
+    tint: "pink"
+    tag: "specialOfferIcon"
+}
