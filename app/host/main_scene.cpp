@@ -22,6 +22,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddPets(assembly);
     AddStrikes(assembly);
     AddLeagues(assembly);
+    AddSideLeagues(assembly);
     AddCards(assembly);
     AddOffers(assembly);
 }

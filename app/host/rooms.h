@@ -31,6 +31,7 @@ void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
 void AddLeagues(const Assembly& assembly);
+void AddSideLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
 void AddOffers(const Assembly& assembly);
 

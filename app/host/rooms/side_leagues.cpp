@@ -1,0 +1,21 @@
+#include "game/leagues/side/side_leagues.h"
+
+#include "app/host/rooms/side_league.h"
+#include "game/leagues/side/arcade/arcade_league_manager.h"
+#include "game/leagues/side/wheels/side_booster_manager.h"
+#include "game/leagues/side/wheels/wheel_offer_manager.h"
+
+namespace app {
+
+using namespace game;
+
+void AddSideLeagues(const Assembly& assembly) {
+    auto& sideLeagues = assembly.hub.Add<SideLeagues>();
+    assembly.destinations.Fill(Destination::SideLeague, [&] { sideLeagues.OpenRunning(); });
+    assembly.hub.Add<SideBoosterManager>();
+    assembly.hub.Add<WheelOfferManager>();
+
+    AddSideLeague<ArcadeLeagueManager>(assembly, Feature::Arcade);
+}
+
+}  // namespace app
