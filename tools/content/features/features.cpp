@@ -11,6 +11,7 @@ void CheckCards(const Content&, Problems&);
 void CheckConfigCatalogue(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
+void CheckSideLeagues(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
 void GenerateOffers(Content&);
 void CheckOffers(const Content&, Problems&);
@@ -26,6 +27,7 @@ std::vector<Feature> Features() {
         {"offers", GenerateOffers, CheckOffers},
         {"sounds", nullptr, CheckScores},
         {"pets", GeneratePets, CheckPets},
+        {"side leagues", nullptr, CheckSideLeagues},
         {"store", nullptr, CheckStore},
         {"villages", GenerateVillages, nullptr},
     };
