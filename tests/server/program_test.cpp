@@ -1,74 +1,24 @@
 // The server as a program: real sockets, and one local server for several games.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
-#include "server/database/process.h"
+#include "server/database/cluster.h"
 #include "tests/server/backend.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/harness/server_program.h"
 
 namespace tests {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using asio::ip::tcp;
+struct Program : harness::ServerProgram {
+    using ServerProgram::ServerProgram;
 
-/// A running tollbrisk-server, and a client of the URL that it prints.
-class Program {
-public:
-    explicit Program(std::vector<std::string> words) {
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        output = server::Descriptor(ends[0]);
-        words.insert(words.begin(), server::ThisProgram().parent_path() / "tollbrisk-server");
-        child = server::Spawn({.words = words, .descriptors = {{STDOUT_FILENO, server::Descriptor(ends[1]).Number()}}});
-        url = ReadLine();
+    Reply Post(const std::string& path, const Json& body, const std::string& token = "") const {
+        const server::Response response = harness::GatewayConnection(url).Post(path, body.dump(), token);
+        return {response.status, Json::parse(response.body)};
     }
-
-    std::string ReadLine() {
-        std::string line;
-        for (char c; read(output.Number(), &c, 1) == 1 && c != '\n';) line += c;
-        return line;
-    }
-
-    int End(int signal) {
-        kill(child, signal);
-        return server::Wait(child);
-    }
-
-    tcp::socket Connect() {
-        tcp::socket socket(context);
-        socket.connect(
-            {asio::ip::address_v4::loopback(), static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))});
-        return socket;
-    }
-
-    Reply Post(const std::string& path, const Json& body, const std::string& token = "") {
-        http::request<http::string_body> request(http::verb::post, path, 11, body.dump());
-        if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-        request.prepare_payload();
-        tcp::socket socket = Connect();
-        http::write(socket, request);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> response;
-        http::read(socket, buffer, response);
-        return {static_cast<int>(response.result_int()), Json::parse(response.body())};
-    }
-
-    std::string url;
-
-private:
-    asio::io_context context;
-    server::Descriptor output;
-    pid_t child = 0;
 };
 
 TEST(Program, ServesHttpAndWebSocket) {
@@ -77,15 +27,11 @@ TEST(Program, ServesHttpAndWebSocket) {
     const Json session = program.Post("/auth/sign-up", Backend::Credentials("ann")).Value();
     EXPECT_EQ(program.Post("/auth/sign-up", std::string(2 * server::kMaxRequestBytes, 'x')).status, 413);
 
-    beast::websocket::stream<tcp::socket, false> socket(program.Connect());
-    socket.handshake("localhost", "/realtime");
-    const auto hear = [&socket] {
-        beast::flat_buffer buffer;
-        socket.read(buffer);
-        return Json::parse(beast::buffers_to_string(buffer.data()));
-    };
-    socket.write(asio::buffer(Json({{"type", "auth"}, {"token", session["access_token"]}}).dump()));
-    socket.write(asio::buffer(Json({{"type", "subscribe"}, {"channel", "c"}, {"table", "user_messages"}}).dump()));
+    harness::GatewayConnection socket(program.url);
+    socket.Upgrade();
+    const auto hear = [&socket] { return Json::parse(socket.Hear()); };
+    socket.Send(Json({{"type", "auth"}, {"token", session["access_token"]}}).dump());
+    socket.Send(Json({{"type", "subscribe"}, {"channel", "c"}, {"table", "user_messages"}}).dump());
     ASSERT_EQ(hear()["type"], "subscribed");
 
     const Json row = {{"sender_id", session["user"]["id"]}, {"receiver_id", session["user"]["id"]}};
@@ -93,6 +39,57 @@ TEST(Program, ServesHttpAndWebSocket) {
     ASSERT_TRUE(stored.Ok()) << stored;
     EXPECT_EQ(hear()["row"], stored.body.at(0));
     EXPECT_EQ(program.End(SIGTERM), 0);
+}
+
+TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
+    const TemporaryFolder folder;
+    server::Cluster cluster(folder.Path() / "database", server::Cluster::Keeping::Durable);
+    const std::vector<std::string> serve{"serve", "--database", cluster.Url(), "--listen", "127.0.0.1:0"};
+    Program first(serve), second(serve);
+    const Json session = first.Post("/auth/sign-up", Backend::Credentials("ann")).Value();
+    const std::string token = session["access_token"];
+    const Json user = session["user"]["id"];
+
+    harness::GatewayConnection socket(second.url);
+    socket.Upgrade();
+    socket.Send(Json({{"type", "auth"}, {"token", token}}).dump());
+    socket.Send(Json({{"type", "subscribe"}, {"channel", "c"}, {"table", "user_messages"}}).dump());
+    socket.Hear();
+    first.Post("/table/user_messages/insert", {{"row", {{"sender_id", user}, {"receiver_id", user}}}}, token);
+    EXPECT_EQ(Json::parse(socket.Hear())["type"], "insert");
+
+    const Json point = {{"p_leaderboard_id", "crash"}, {"p_score", 1},      {"p_score_time", ""},
+                        {"p_update_type", "sum"},      {"p_user_data", ""}, {"p_user_id", user}};
+    std::atomic<int> sent = 0, acknowledged = 0;
+    const auto load = [&](std::stop_token stop, const Program* gateway) {
+        while (!stop.stop_requested()) {
+            try {
+                ++sent;
+                const bool stored = gateway->Post("/function/submit_score", point, token).Ok();
+                acknowledged += stored;
+                std::this_thread::sleep_for(std::chrono::milliseconds(stored ? 0 : 100));
+            } catch (const std::exception&) {
+                return;  // This gateway was killed.
+            }
+        }
+    };
+    const auto awaitMore = [&] {
+        for (const int before = acknowledged; acknowledged < before + 30;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    {
+        const std::jthread one(load, &first), two(load, &second);
+        awaitMore();
+        first.End(SIGKILL);
+        awaitMore();
+        cluster.Crash();
+        cluster.Start();
+        awaitMore();
+    }
+    const Json own = {{"p_leaderboard_id", "crash"}, {"p_user_id", user}};
+    const int stored = second.Post("/function/get_user_leaderboard_row", own, token).Value().at(0)["score"];
+    EXPECT_GE(stored, acknowledged);
+    EXPECT_LE(stored, sent);
 }
 
 TEST(Program, GamesShareALocalServerThatStopsWithTheLastAndKeepsItsData) {

@@ -25,6 +25,8 @@ public:
 
     /// The rules have moved on by one frame.
     virtual void Follow(engine::Duration /*step*/) {}
+    /// Draws what has changed, as a window does at each frame.
+    virtual void Draw() {}
     virtual void Shoot(const std::filesystem::path& /*file*/) {}
     /// Loads every layout of the scene, and fails for each widget that none of them shows.
     virtual void Audit() {}

@@ -3,6 +3,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQuickRenderControl>
+#include <QQuickRenderTarget>
 #include <QRegularExpression>
 #include <QVariantAnimation>
 
@@ -143,6 +144,16 @@ public:
         if ((behind += step) >= 100ms) Settle();
     }
 
+    void Draw() override {
+        if (canvas.isNull()) {
+            canvas = QImage(app::View::pageSize, QImage::Format_RGB32);
+            window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&canvas));
+        }
+        Settle();
+        renderer.sync();
+        renderer.render();
+    }
+
     void Shoot(const std::filesystem::path& file) override {
         // Let whatever has just appeared finish popping up.
         for (int step = 0; step < 4; ++step) Follow(100ms);
@@ -161,7 +172,7 @@ public:
                                           {"scope", QString::fromStdString(screen->Scope())},
                                           {"layout", view.Widgets().LayoutUrl(screen->Layout())},
                                           {"modal", false}});
-            QCoreApplication::processEvents();
+            canvas.isNull() ? QCoreApplication::processEvents() : Draw();
             bound.insert(Shape(path));
             for (const auto& link : view.Widgets().Links()) bound.insert(Shape(link.first));
         }
@@ -209,6 +220,7 @@ private:
     }
 
     SteppedAnimations& animations;
+    QImage canvas;
     QQuickRenderControl renderer;
     QQuickWindow window;
     app::View view;

@@ -1,0 +1,199 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/files.h"
+#include "game/core/save/main_save_data.h"
+#include "server/database/cluster.h"
+#include "server/database/connection.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/harness/server_program.h"
+
+namespace bench {
+namespace {
+
+using nlohmann::json;
+
+constexpr int connections = 32;
+constexpr std::chrono::seconds loadLength(8);
+
+struct Account {
+    std::string id;
+    std::string token;
+};
+
+/// A gateway on a database that really flushes to disk.
+class Backend {
+public:
+    ~Backend() {
+        gateway.reset();
+        cluster.reset();
+        remove_all(folder);
+    }
+
+    Account SignUp(int number) const {
+        const json credentials{{"email", fmt::format("{}@bench.invalid", number)}, {"password", std::string(32, 'p')}};
+        const json session =
+            json::parse(harness::GatewayConnection(Url()).Post("/auth/sign-up", credentials.dump()).body);
+        return {session.at("user").at("id"), session.at("access_token")};
+    }
+
+    void FillBoard(const std::string& board, int players) {
+        database.RunScript(fmt::format(
+            "insert into leaderboard_scores (leaderboard_id, user_id, score, user_data) select '{}', 'p' || n, "
+            "(random() * random() * 1e7)::bigint, repeat('x', 80) from generate_series(1, {}) n",
+            board, players));
+        database.RunScript("vacuum analyze");
+    }
+
+    /// The mean time of a query that runs as the given user.
+    double TimeOf(const std::string& user, const std::string& query, int times) {
+        database.Run({"select set_config('app.user_id', $1, false)", {user}});
+        database.Run({query});
+        return SecondsOf([&] {
+                   for (int turn = 0; turn < times; ++turn) database.Run({query});
+               }) /
+               times;
+    }
+
+    const std::string& Url() const { return gateway->url; }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tollbrisk-bench-{}", getpid());
+    std::optional<server::Cluster> cluster{std::in_place, folder / "database", server::Cluster::Keeping::Durable};
+    std::optional<harness::ServerProgram> gateway{
+        std::in_place,
+        std::vector<std::string>{"serve", "--database", cluster->Url(), "--listen", "127.0.0.1:0", "--workers", "32"}};
+    server::Connection database{cluster->Url()};
+};
+
+double GatewayRate(const Backend& backend, const std::vector<Account>& accounts, const std::string& save) {
+    std::atomic<int64_t> done = 0;
+    const auto end = std::chrono::steady_clock::now() + loadLength;
+    const auto load = [&](const Account& account) {
+        const std::string score =
+            json{{"p_leaderboard_id", "gateway"}, {"p_score", 7},        {"p_score_time", ""},
+                 {"p_update_type", "sum"},        {"p_user_data", "{}"}, {"p_user_id", account.id}}
+                .dump();
+        const std::string row = json{{"row", {{"user_id", account.id}, {"json_data_2", save}}}}.dump();
+        harness::GatewayConnection connection(backend.Url());
+        while (std::chrono::steady_clock::now() < end) {
+            done += connection.Post("/function/submit_score", score, account.token).status == 200;
+            done += connection.Post("/table/user_saves/upsert", row, account.token).status == 200;
+        }
+    };
+    {
+        std::vector<std::jthread> clients;
+        for (const Account& account : accounts) clients.emplace_back(load, std::cref(account));
+    }
+    return static_cast<double>(done) / loadLength.count();
+}
+
+/// The same two transactions, each in one round trip and answered as JSON, with nothing in between.
+double PgbenchRate(Backend& backend, const std::string& save) {
+    backend.database.RunScript(
+        fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", connections - 1));
+    engine::WriteFile(backend.folder / "script", R"(\startpipeline
+select private.begin_request(:client_id, '', '');
+select to_json(submit_score('pgbench', 7, '', 'sum', '{}', :client_id));
+\endpipeline
+\startpipeline
+select private.begin_request(:client_id, '', '');
+with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
+    do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
+\endpipeline
+)");
+    const server::Descriptor report(backend.folder / "report", O_WRONLY | O_CREAT);
+    server::Wait(server::Spawn(
+        {.words = {POSTGRES_BIN "/pgbench", "--no-vacuum", "--protocol=prepared",
+                   fmt::format("--client={}", connections), "--jobs=4", fmt::format("--time={}", loadLength.count()),
+                   "--define=save=" + save, "--file", backend.folder / "script", backend.cluster->Url()},
+         .descriptors = {{STDOUT_FILENO, report.Number()}}}));
+    const std::string text = server::ReadFile(backend.folder / "report");
+    const std::string label = "tps = ";
+    if (text.find(label) == std::string::npos) throw std::runtime_error("pgbench failed: " + text);
+    return 2 * std::stod(text.substr(text.find(label) + label.size()));
+}
+
+double Ratio(std::string_view unit, double upper, double lower) {
+    fmt::print(stderr, "  {:.3f} over {:.3f} {}\n", upper, lower, unit);
+    return upper / lower;
+}
+
+}  // namespace
+
+double GatewayVsPgbench() {
+    Backend backend;
+    std::vector<Account> accounts;
+    for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
+    const std::string save = game::MainSaveData().ToJson();
+    const double gateway = GatewayRate(backend, accounts, save);
+    return Ratio("transactions a second", gateway, PgbenchRate(backend, save));
+}
+
+double RankVsCount() {
+    Backend backend;
+    backend.FillBoard("large", 1'000'000);
+    double rank = 0, count = 0;
+    constexpr int players = 20;
+    for (int player = 1; player <= players; ++player) {
+        const std::string user = fmt::format("p{}", player);
+        rank += backend.TimeOf(user, fmt::format("select * from get_user_leaderboard_row('large', '{}')", user), 20);
+        count += backend.TimeOf(
+            user,
+            fmt::format("select count(*) from leaderboard_scores where leaderboard_id = 'large' and score > "
+                        "(select score from leaderboard_scores where leaderboard_id = 'large' and user_id = '{}')",
+                        user),
+            3);
+    }
+    return Ratio("ms", rank * 1000 / players, count * 1000 / players);
+}
+
+double Top1mVs10k() {
+    Backend backend;
+    backend.FillBoard("large", 1'000'000);
+    backend.FillBoard("small", 10'000);
+    const auto top = [&](const std::string& board) {
+        const std::string leader = server::FirstValue(backend.database.Run(
+            {"select user_id from leaderboard_scores where leaderboard_id = $1 order by score desc limit 1", {board}}));
+        return 1000 *
+               backend.TimeOf(
+                   leader, fmt::format("select * from get_leaderboard_with_user('{}', '{}', 50)", board, leader), 2000);
+    };
+    const double large = top("large");
+    return Ratio("ms", large, top("small"));
+}
+
+double SocketsHeld() {
+    constexpr size_t wanted = 19'500;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    const Backend backend;
+    const std::string auth = json{{"type", "auth"}, {"token", backend.SignUp(0).token}}.dump();
+    const std::string subscribe = json{{"type", "subscribe"}, {"channel", "c"}, {"table", "user_messages"}}.dump();
+    harness::GatewayConnection asker(backend.Url());
+    std::deque<harness::GatewayConnection> sockets;
+    size_t held = 0;
+    try {
+        for (; held < wanted; ++held) {
+            harness::GatewayConnection& socket = sockets.emplace_back(backend.Url());
+            socket.Upgrade();
+            socket.Send(auth);
+            socket.Send(subscribe);
+            if (json::parse(socket.Hear()).at("type") != "subscribed") break;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "  {}\n", error.what());
+    }
+    return asker.Post("/function/get_server_time", "{}").status == 200 ? static_cast<double>(held) : 0;
+}
+
+}  // namespace bench

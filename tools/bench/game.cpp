@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <fstream>
+
+#include "game/slot/machine/spin_turn.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/soak/bot.h"
+
+namespace bench {
+namespace {
+
+/// A player in a late village, for whom every feature is on.
+class Veteran {
+public:
+    explicit Veteran(bool screens) : recorder({.screens = screens}) {
+        recorder.Do("save VillageNumber=12 VillageNumberGift=12 CurrentSpineCount=200 CurrentElixir=1000000");
+        recorder.Do("start");
+        recorder.Do("dismiss");
+    }
+
+    /// One frame of auto-spin. When something has stopped it or asks for the player, this first sees to that.
+    /// Gives the seconds of work that the frame itself took.
+    double Frame() {
+        const engine::Runtime& runtime = recorder.world.Current().Runtime();
+        const bool away = !recorder.world.Widget("MainPages.hud").Shown();
+        if (away || runtime.stage.TopModal() || !runtime.CurrentScene()->Get<game::SpinTurn>().AutoSpinning()) Resume();
+        return SecondsOf([this] {
+            recorder.world.Pass(drive::World::frame);
+            recorder.world.Current().Touch().Draw();
+        });
+    }
+
+    soak::Recorder recorder;
+
+private:
+    void Resume() {
+        recorder.world.Current().Runtime().CurrentScene()->Get<game::SpinTurn>().StopAutoSpin();
+        bot.Recover();
+        recorder.Do("hold SpinTurn.spinButton 2.02s");
+        recorder.world.Current().Touch().Draw();
+    }
+
+    soak::Bot bot{recorder, 1, false};
+};
+
+double ResidentMegabytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+double EmptyWindowMegabytes() {
+    const drive::Screens toolkit;
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.show();
+    window.grabWindow();
+    return ResidentMegabytes();
+}
+
+}  // namespace
+
+double SimSpeedup() {
+    constexpr int frames = 90'000;
+    Veteran player(false);
+    double work = 0;
+    for (int frame = 0; frame < frames; ++frame) work += player.Frame();
+    return frames * drive::World::frame.Seconds() / work;
+}
+
+double FrameP99Ms() {
+    Veteran player(true);
+    std::vector<double> frames(4'000);
+    for (double& frame : frames) frame = 1000 * player.Frame();
+    std::sort(frames.begin(), frames.end());
+    fmt::print(stderr, "  median {:.2f} ms, longest {:.2f} ms\n", frames[frames.size() / 2], frames.back());
+    return frames[frames.size() * 99 / 100];
+}
+
+double RssVsEmptyWindow() {
+    const double empty = EmptyWindowMegabytes();
+    Veteran player(true);
+    player.Frame();
+    player.recorder.Do("audit");
+    fmt::print(stderr, "  {:.0f} MB, with the gateway in the same process, over {:.0f} MB\n", ResidentMegabytes(),
+               empty);
+    return ResidentMegabytes() / empty;
+}
+
+/// All the work of a start, also that which hides behind a wait, and all the waiting beyond the fixed waits.
+double StartOverheadS() {
+    constexpr double fixedWaits = 3.35;
+    Veteran player(true);
+    drive::World& world = player.recorder.world;
+    player.recorder.Do("quit");
+    const double work = SecondsOf([&] {
+        player.recorder.Do("launch");
+        player.recorder.Do("await scene == main");
+        world.Current().Touch().Draw();
+    });
+    const double waited = world.Current().Runtime().clock.Now().Seconds() - fixedWaits;
+    fmt::print(stderr, "  {:.2f} s of work, and {:.2f} s of round trips at 40 ms each\n", work, waited);
+    return work + waited;
+}
+
+}  // namespace bench

@@ -1,0 +1,52 @@
+// Runs the benchmarks that are named, or all of them, and prints a line "name value" for each.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "server/database/process.h"
+#include "tools/bench/benchmarks.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, double (*)()> benchmarks[] = {
+    {"gateway_vs_pgbench", bench::GatewayVsPgbench},
+    {"rank_vs_count", bench::RankVsCount},
+    {"top_1m_vs_10k", bench::Top1mVs10k},
+    {"sockets_held", bench::SocketsHeld},
+    {"sim_speedup", bench::SimSpeedup},
+    {"frame_p99_ms", bench::FrameP99Ms},
+    {"rss_vs_empty_window", bench::RssVsEmptyWindow},
+    {"start_overhead_s", bench::StartOverheadS},
+};
+
+int RunOne(std::string_view wanted) {
+    for (const auto& [name, measure] : benchmarks) {
+        if (name != wanted) continue;
+        fmt::print("{} {:g}\n", name, measure());
+        return 0;
+    }
+    throw std::runtime_error("there is no such benchmark");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc == 2) return RunOne(argv[1]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", argv[1], error.what());
+        return 1;
+    }
+
+    // Each in a process of its own, so that none inherits another's memory or caches.
+    std::vector<std::string> names(argv + 1, argv + argc);
+    if (names.empty()) {
+        for (const auto& benchmark : benchmarks) names.emplace_back(benchmark.first);
+    }
+    int status = 0;
+    for (const std::string& name : names)
+        status |= server::Wait(server::Spawn({.words = {server::ThisProgram(), name}}));
+    return status;
+}
