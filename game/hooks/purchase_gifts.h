@@ -15,6 +15,7 @@ struct PurchaseGift {
     /// With "_X" and the multiplier after it, for a multiplied purchase.
     std::string giftProductId;
     GiftType giftType = GiftType::Elixir;
+    /// Credit is counted in tomans.
     int64_t giftCount = 0;
 };
 

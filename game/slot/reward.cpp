@@ -5,9 +5,10 @@
 namespace game {
 
 std::string PictureOf(RewardKind kind) {
-    constexpr std::array pictures{"icon/coins",   "icon/elixir", "icon/food", "icon/xp",  "icon/token", "icon/charge",
-                                  "chest/wooden", "icon/cards",  "emoji:🪵",  "emoji:🧱", "emoji:🪣",   "emoji:🏗️",
-                                  "emoji:⛰️",      "emoji:🪨",    "emoji:🔷",  "icon/ruby"};
+    constexpr std::array pictures{"icon/coins",    "icon/elixir",    "icon/food",        "icon/xp",
+                                  "icon/token",    "icon/charge",    "chest/wooden",     "icon/cards",
+                                  "material/wood", "material/brick", "material/plaster", "material/cement",
+                                  "material/soil", "material/stone", "material/tile",    "icon/ruby"};
     return pictures.at(static_cast<size_t>(kind));
 }
 

@@ -1,5 +1,7 @@
 #include "game/slot/rewards.h"
 
+#include "game/slot/materials.h"
+
 namespace game {
 
 void RewardView::Set(const Manager& owner, const Reward& reward) {
@@ -12,18 +14,11 @@ void RewardView::Set(const Manager& owner, const Reward& reward) {
 Rewards::Rewards(slotManager& hub) : Manager(hub, "Rewards") {
     SetGranter(RewardKind::Coin, [&hub](const Reward& reward) { hub.PA(reward.amount); });
     SetGranter(RewardKind::Elixir, [&hub](const Reward& reward) { hub.WA(reward.amount); });
-
-    const auto countIn = [this](RewardKind kind, auto field) {
-        SetGranter(kind, [this, field](const Reward& reward) { Increase(Save().*field, reward.amount); });
-    };
-    countIn(RewardKind::Wood, &MainSaveData::countWood);
-    countIn(RewardKind::Brick, &MainSaveData::countBrick);
-    countIn(RewardKind::Plaster, &MainSaveData::countPlaster);
-    countIn(RewardKind::Cement, &MainSaveData::countCement);
-    countIn(RewardKind::Soil, &MainSaveData::countSoil);
-    countIn(RewardKind::Stone, &MainSaveData::countStone);
-    countIn(RewardKind::Tile, &MainSaveData::countTile);
-    countIn(RewardKind::Ruby, &MainSaveData::RubyCount);
+    SetGranter(RewardKind::Ruby, [this](const Reward& reward) { Increase(Save().RubyCount, reward.amount); });
+    for (int number = 0; number < MaterialCount; ++number) {
+        SetGranter(MaterialKind(number),
+                   [this, number](const Reward& reward) { Increase(MaterialStock(Save(), number), reward.amount); });
+    }
 }
 
 void Rewards::Grant(const Reward& reward) const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
 #include "game/core/texts.h"
 
 namespace game {
@@ -67,6 +68,10 @@ Reward WalletReward(const WalletTier& tier, VipRewardFactor growth, int level) {
     const auto kind = tier.reward.kind;
     if (kind == RewardKind::Food || kind == RewardKind::Token) return tier.reward;
     return {kind, growth.Grow(tier.reward.amount, level)};
+}
+
+double ToCents(double amount) {
+    return static_cast<double>(RoundHalfEven(amount * 100)) / 100;
 }
 
 }  // namespace game

@@ -42,4 +42,7 @@ struct WalletTier {
 std::vector<WalletTier> ParseWalletTiers(std::string_view table);
 Reward WalletReward(const WalletTier& tier, VipRewardFactor growth, int level);
 
+/// The amount to two decimals.
+double ToCents(double amount);
+
 }  // namespace game

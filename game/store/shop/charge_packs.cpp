@@ -19,10 +19,6 @@ constexpr int FirstPromoted = 2;
 constexpr int FestivalVillage = 2;
 constexpr int LastAnnouncedDay = 14;
 
-double ToCents(double amount) {
-    return static_cast<double>(RoundHalfEven(amount * 100)) / 100;
-}
-
 }  // namespace
 
 ChargePacks::ChargePacks(slotManager& hub)
@@ -123,8 +119,8 @@ void ChargePacks::Grant(const Purchase& purchase) {
     Increase(Save().BuyCountCharge);
     Increase(Save().BuyValueCharge, Truncate(purchase.price));
     chargeFestivalPanel.Hide();
-    Get<GiftBox>().Offer({purchase.productId, GiftType::Charge, Truncate(amount)}, PictureOf(RewardKind::Charge),
-                         Get<StoreManager>().MoneyText(ToCents(amount)));
+    Get<GiftBox>().Offer({purchase.productId, GiftType::Charge, Get<ChargeManager>().InTomans(amount)},
+                         PictureOf(RewardKind::Charge), Get<StoreManager>().MoneyText(ToCents(amount)));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/slot/rewards.h"
 #include "game/store/catalogue/store_rules.h"
 #include "game/store/shop/shop.h"
+#include "game/store/store_manager.h"
 
 namespace game {
 
@@ -18,17 +19,25 @@ ChargeManager::ChargeManager(slotManager& hub)
 }
 
 void ChargeManager::ChA(double value) {
-    const int before = Save().ChargeAmount;
-    Increase(Save().ChargeAmount, InTomans(value));
-    ShowChargeValue();
-    Log("Charge Add , Current : {}  +  {}  ===>  {}", before, InTomans(value), Save().ChargeAmount);
+    AddTomans(InTomans(value));
 }
 
 void ChargeManager::ChR(double value) {
+    AddTomans(-InTomans(value));
+}
+
+void ChargeManager::AddTomans(int64_t tomans) {
     const int before = Save().ChargeAmount;
-    Increase(Save().ChargeAmount, -InTomans(value));
+    Increase(Save().ChargeAmount, tomans);
     ShowChargeValue();
-    Log("Charge Reduce , Current : {}  -  {}  ===>  {}", before, InTomans(value), Save().ChargeAmount);
+    if (tomans < 0) return Log("Charge Reduce , Current : {}  -  {}  ===>  {}", before, -tomans, Save().ChargeAmount);
+    Log("Charge Add , Current : {}  +  {}  ===>  {}", before, tomans, Save().ChargeAmount);
+}
+
+std::string ChargeManager::TomansText(int64_t tomans) const {
+    const auto amount = static_cast<double>(tomans);
+    const int dollarPrice = std::max(Prefs().GetInt("pDollarPrice"), 1);
+    return Get<StoreManager>().MoneyText(Localize().IsPersian() ? amount : ToCents(amount / dollarPrice));
 }
 
 bool ChargeManager::Covers(double price) const {

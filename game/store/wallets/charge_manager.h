@@ -13,6 +13,11 @@ public:
     void ChA(double value);
     /// The caller has checked the balance.
     void ChR(double value);
+    /// Credit that travels between players is in tomans, whatever their languages. A negative amount takes credit.
+    void AddTomans(int64_t tomans);
+    int64_t InTomans(double value) const;
+    /// An amount of tomans in the player's currency, with its name.
+    std::string TomansText(int64_t tomans) const;
     bool Covers(double price) const;
     std::string BalanceText() const;
     void ShowChargeValue() { chargeAmountText.Set(BalanceText()); }
@@ -20,7 +25,6 @@ public:
     void OnStart() override { ShowChargeValue(); }
 
 private:
-    int64_t InTomans(double value) const;
     float Dollars() const;
 
     ui::Screen pill;

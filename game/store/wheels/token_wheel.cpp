@@ -2,6 +2,7 @@
 
 #include "engine/ports/device.h"
 #include "engine/ports/transport.h"
+#include "game/slot/materials.h"
 #include "game/slot/server_clock.h"
 #include "game/slot/sound_manager.h"
 #include "game/startup/config_save_data.h"
@@ -16,18 +17,10 @@ constexpr WheelProfile profile{.slots = 12, .rMin = 48, .rMax = 72, .rTime = 3s}
 constexpr auto holdTime = 3s;
 constexpr auto resultTime = 2.3s;
 
-/// The material that the player has least of, which the team mine lists first.
-RewardKind ScarcestMaterial(const MainSaveData& save) {
-    const std::array stock{save.countWood, save.countBrick, save.countPlaster, save.countCement,
-                           save.countSoil, save.countStone, save.countTile};
-    return static_cast<RewardKind>(static_cast<int>(RewardKind::Wood) +
-                                   (std::ranges::min_element(stock) - stock.begin()));
-}
-
 RewardKind KindOf(TokenRewardType type, const MainSaveData& save) {
     using enum RewardKind;
     const std::array kinds{Elixir, Coin,    Food,   Xp,   Card,  Token, Wood,
-                           Brick,  Plaster, Cement, Soil, Stone, Tile,  ScarcestMaterial(save),
+                           Brick,  Plaster, Cement, Soil, Stone, Tile,  MaterialKind(MaterialsByScarcity(save).front()),
                            Charge};
     return kinds.at(static_cast<size_t>(type));
 }
