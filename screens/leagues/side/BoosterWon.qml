@@ -3,18 +3,19 @@ import Tollbrisk
 import "../../kit"
 
 Item {
+    Link {
+        id: kind
+        path: ".fadeBoosterTypeText"
+    }
+    Link {
+        id: percent
+        path: ".fadeBoosterCountText"
+    }
     Banner {
-        y: 400
-        height: 130
+        y: 460
         path: "@"
-        tint: "teal"
+        tint: "night"
         iconPath: ".fadeBoosterImage"
-        textPath: ".fadeBoosterCountText"
-
-        Title {
-            y: -54
-            width: 540
-            path: ".fadeBoosterTypeText"
-        }
+        text: kind.text + " \u200e+" + percent.text + "\u200e"
     }
 }

@@ -13,8 +13,8 @@ SideIcon {
         id: look
     }
     Picture {
-        x: 0
-        y: 0
+        x: 46
+        y: 32
         size: 26
         name: "lock"
         visible: parent.widget.state === "waiting"

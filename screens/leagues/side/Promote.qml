@@ -63,6 +63,19 @@ Sheet {
         color: "#ffe08a"
         path: ".limitedText"
     }
+    Link {
+        id: coming
+        path: ".startTimeTileBox"
+    }
+    Body {
+        x: 50
+        y: 644
+        width: 440
+        height: 150
+        light: true
+        path: ".theme.help"
+        visible: coming.shown
+    }
     Stack {
         y: 644
         spacing: 6
@@ -116,8 +129,8 @@ Sheet {
         tint: "blue"
     }
     Section {
-        x: 400
-        y: 690
+        x: 350
+        y: 672
         path: ".helpTouch"
 
         Picture {

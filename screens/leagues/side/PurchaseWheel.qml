@@ -13,7 +13,7 @@ Sheet {
     }
     Body {
         x: 30
-        y: 20
+        y: 580
         width: 480
         height: 80
         light: true
@@ -22,12 +22,12 @@ Sheet {
     }
     Rays {
         x: -60
-        y: 60
+        y: -6
         width: 660
     }
     PrizeWheel {
         x: 30
-        y: 150
+        y: 90
         size: 480
         hubIcon: currency.picture
     }
@@ -43,7 +43,7 @@ Sheet {
         path: ".prizeText"
     }
     Banner {
-        y: 340
+        y: 280
         opacity: prize.text ? 1 : 0
         icon: currency.picture
         text: prize.text
