@@ -26,7 +26,7 @@ public:
     virtual void AddElixirUse(int64_t /*elixir*/) {}
     /// Counts the strike, and keeps its points as the pending score.
     virtual void CountStrike(Strike strike) = 0;
-    /// Takes the pending score times the bet. None when there is no score or it does not count now; it then stays.
+    /// Takes the pending score times the bet. None when there is no score or it does not count now.
     virtual std::optional<FlyIn> PassScore(int bet) = 0;
 };
 

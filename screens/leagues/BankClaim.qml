@@ -29,36 +29,9 @@ Dialog {
     Body {
         path: ".claimTitleText"
     }
-    Surface {
-        width: 420
-        height: 300
-        radius: 24
-        tint: "blue"
-
-        Stack {
-            y: 18
-
-            BankField {
-                path: ".bankCardNumber"
-                tag: "claimCardNumber"
-                inputMethodHints: Qt.ImhDigitsOnly
-            }
-            BankField {
-                path: ".bankCardName"
-                tag: "claimCardName"
-            }
-            BankField {
-                path: ".bankCardBankName"
-                tag: "claimBankName"
-            }
-            BigButton {
-                width: 300
-                height: 58
-                path: ".bankButton"
-                tag: "claimByBank"
-                icon: "emoji:💳"
-            }
-        }
+    BankForm {
+        buttonPath: ".bankButton"
+        buttonTag: "claimByBank"
     }
     Body {
         size: 18

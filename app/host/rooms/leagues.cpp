@@ -2,6 +2,8 @@
 #include "game/leagues/league_limited_manager.h"
 #include "game/leagues/league_panels_manager.h"
 #include "game/leagues/prizes/winner_data_manager.h"
+#include "game/leagues/slot/slot_league.h"
+#include "game/leagues/delete_account_request.h"
 
 namespace app {
 
@@ -12,8 +14,18 @@ void AddLeagues(const Assembly& assembly) {
 
     hub.Add<LeagueLimitedManager>();
     hub.Add<WinnerDataManager>();
+    hub.Add<BankDataPanel>();
+    hub.Add<DeleteAccountRequest>();
     auto& allLeagues = hub.Add<LeaguePanelsManager>();
     destinations.Fill(Destination::AllLeagues, [&] { allLeagues.Open(); });
+
+    auto& league = hub.Add<LeagueManager>();
+    auto& miniLeague = hub.Add<MiniLeagueManager>();
+    starts.Fill(Feature::MainLeague, [&] { league.StartProcess(); });
+    starts.Fill(Feature::MiniLeague, [&] { miniLeague.StartProcess(); });
+    auto& takers = scene.Get<hooks::ScoreTakers>();
+    takers.league = &league;
+    takers.miniLeague = &miniLeague;
 }
 
 }  // namespace app

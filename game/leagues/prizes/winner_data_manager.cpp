@@ -4,7 +4,6 @@
 #include "game/core/backend/backend_error.h"
 #include "game/core/device_info.h"
 #include "game/core/rows/feature_rows.h"
-#include "game/core/texts.h"
 #include "game/hooks/team_news.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/startup/config_save_data.h"
@@ -26,18 +25,6 @@ std::string UnansweredKey(const PrizeClaim& claim) {
 
 }  // namespace
 
-WinnerDataManager::BankField::BankField(ui::Panel& panel, const std::string& name, int shortest)
-    : input(panel, name, [this] { error.Hide(); }), error(panel, name + "Error"), shortest(shortest) {}
-
-std::string WinnerDataManager::BankField::Value() const {
-    return Trim(input.Text());
-}
-
-bool WinnerDataManager::BankField::Check() {
-    error.SetShown(Utf16Length(Value()) < shortest);
-    return !error.Shown();
-}
-
 void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     offered = std::move(claim);
     const CreditOffer offer = OfferFor(offered);
@@ -45,10 +32,7 @@ void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     rewardAmountText.Set(AmountStr(offered.rewardAmount) + " " + Text("claimUnit"));
     maxChargeWinnerText.Set(Localize().Format("claimCreditOffer", offer.chargeRequestGift));
     chargeButton.SetText(AmountStr(offer.rewardAmountCharge) + " " + Text("claimCreditUnit"));
-    bankCardNumber.input.Set(Config().bankCardNumber);
-    bankCardName.input.Set(Config().bankCardName);
-    bankCardBankName.input.Set(Config().bankName);
-    for (BankField* field : {&bankCardNumber, &bankCardName, &bankCardBankName}) field->error.Hide();
+    form.Fill();
     bankCardDataPanel.Show();
 }
 
@@ -75,9 +59,7 @@ engine::Task<> WinnerDataManager::RequestCharge() {
 }
 
 engine::Task<> WinnerDataManager::BankDataSet() {
-    bool complete = true;
-    for (BankField* field : {&bankCardNumber, &bankCardName, &bankCardBankName}) complete &= field->Check();
-    if (!complete || claiming) co_return;
+    if (!form.Check() || claiming) co_return;
     const auto busy = engine::Raise(claiming);
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
 
@@ -88,10 +70,7 @@ engine::Task<> WinnerDataManager::BankDataSet() {
         MessageSet(Text("claimAlreadyMade"));
         co_return;
     }
-    ConfigSaveData& config = runtime.kept.Get<ConfigDataManager>().configSaveData;
-    config.bankCardNumber = bankCardNumber.Value();
-    config.bankCardName = bankCardName.Value();
-    config.bankName = bankCardBankName.Value();
+    form.Store();
     if (!co_await RowAdd(claim, ByBank)) co_return;
     bankCardDataPanel.Hide();
     TellTeam(claim);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/leagues/prizes/bank_card_form.h"
 #include "game/leagues/prizes/prize_claim.h"
-#include "game/slot/manager.h"
 
 namespace game {
 
@@ -19,17 +19,6 @@ public:
     engine::Task<ClaimOutcome> GetCharge(PrizeClaim claim);
 
 private:
-    /// A line of the bank form, with the mark that shows while it is too short.
-    struct BankField {
-        BankField(ui::Panel& panel, const std::string& name, int shortest);
-        std::string Value() const;
-        bool Check();
-
-        ui::Input input;
-        ui::Panel error;
-        int shortest;
-    };
-
     engine::Task<> RequestCharge();
     engine::Task<> BankDataSet();
     /// How many of the player's rows claim this prize by credit, or by any route; none when that could not be read.
@@ -49,9 +38,7 @@ private:
     ui::Dialog bankCardDataPanel{*this, "bankCardDataPanel", "leagues/BankClaim"};
     ui::Label claimTitleText{bankCardDataPanel, "claimTitleText"};
     ui::Label rewardAmountText{bankCardDataPanel, "rewardAmountText"};
-    BankField bankCardNumber{bankCardDataPanel, "bankCardNumber", 16};
-    BankField bankCardName{bankCardDataPanel, "bankCardName", 5};
-    BankField bankCardBankName{bankCardDataPanel, "bankCardBankName", 3};
+    BankCardForm form{*this, bankCardDataPanel};
     ui::Button bankButton{bankCardDataPanel, "bankButton", [this] { Start(BankDataSet()); }};
     ui::Label maxChargeWinnerText{bankCardDataPanel, "maxChargeWinnerText"};
     ui::Button chargeButton{bankCardDataPanel, "chargeButton", [this] { Start(RequestCharge()); }};

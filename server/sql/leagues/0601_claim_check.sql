@@ -1,0 +1,38 @@
+-- A claim is only the player's word. This sets each beside what the boards and the lotteries say, for the operator.
+create view private.claim_check as
+with claims as (
+    select claim.*,
+           case leaguetype
+               when 'League' then 'topLeague'
+               when 'miniLeague' then 'topMiniLeague'
+               when 'goldenLeague' then 'topWay'
+               when 'GoldenLottery' then 'topWay'
+               else 'top' || regexp_replace(leaguetype, '(League|Lottery)$', '')
+           end || '-' || leaguenumber as board,
+           leaguetype like '%Lottery' as lottery
+    from "WinnerData" as claim
+), facts as (
+    select claims.*, season.league_end, season.reward_type, score.last_score_at, place.board_rank,
+           nullif(split_part(trim(season.reward), '-', place.board_rank), '')::bigint / 10 as prize
+    from claims
+    left join leaderboard_scores as score on (score.leaderboard_id, score.user_id) = (board, userid)
+    left join lateral (select private.rank_of(score) as board_rank where score.user_id is not null) as place on true
+    left join league_data as season on season.leaderboard_id = board and not lottery
+)
+select id, userid, username, leaguetype, leaguenumber, requestcharge, rewardamount, rewardadd, rank, board_rank, prize,
+       league_end, last_score_at, carddata, card_owner_name, bank_name,
+       case
+           when exists (select from "WinnerData" as other where other.id <> facts.id
+                        and (other.userid, other.leaguetype, other.leaguenumber)
+                            = (facts.userid, facts.leaguetype, facts.leaguenumber)) then 'claimed both ways'
+           when lottery and not exists (select from leaderboard_lottery_results
+                                        where (leaderboard_id, winner_user_id) = (board, userid)) then 'not drawn'
+           when lottery then 'check the amount'
+           when board_rank is distinct from rank then 'wrong rank'
+           when league_end is null then 'check the amount'
+           when to_timestamp(league_end || '+00', 'MM/DD/YYYY HH24:MI:SSTZH') > app_now() then 'not ended'
+           when prize is null then 'no prize'
+           when requestcharge = 'money' and (reward_type <> 'money' or rewardamount <> prize) then 'wrong amount'
+           else 'ok'
+       end as verdict
+from facts;
