@@ -5,10 +5,14 @@ import "../kit"
 // A page of the main or the mini league, headed by its emblem, its time and the day's allowance.
 Sheet {
     titlePath: ".titleText"
-    tint: emblem.widget.state || "red"
+    tint: look.state || "red"
     ribbonTint: "purple"
     backdrop: "leagues/arena"
 
+    Link {
+        id: look
+        path: ".emblem"
+    }
     Rays {
         anchors.centerIn: emblem
         width: 250

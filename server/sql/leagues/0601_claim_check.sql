@@ -12,11 +12,11 @@ with claims as (
            leaguetype like '%Lottery' as lottery
     from "WinnerData" as claim
 ), facts as (
-    select claims.*, season.league_end, season.reward_type, score.last_score_at, place.board_rank,
+    select claims.*, season.league_end, season.reward_type, standing.last_score_at, place.board_rank,
            nullif(split_part(trim(season.reward), '-', place.board_rank), '')::bigint / 10 as prize
     from claims
-    left join leaderboard_scores as score on (score.leaderboard_id, score.user_id) = (board, userid)
-    left join lateral (select private.rank_of(score) as board_rank where score.user_id is not null) as place on true
+    left join leaderboard_scores as standing on (standing.leaderboard_id, standing.user_id) = (board, userid)
+    left join lateral (select private.rank_of(standing) as board_rank where standing.user_id is not null) as place on true
     left join league_data as season on season.leaderboard_id = board and not lottery
 )
 select id, userid, username, leaguetype, leaguenumber, requestcharge, rewardamount, rewardadd, rank, board_rank, prize,
