@@ -53,11 +53,17 @@ Sheet {
             spacing: 4
 
             Line {
+                Picture {
+                    visible: !timer.visible
+                    name: "emoji:🏁"
+                    size: 44
+                }
                 Caption {
                     size: 19
                     path: ".timeTitle"
                 }
                 Chip {
+                    id: timer
                     width: 160
                     height: 36
                     path: ".timerText"

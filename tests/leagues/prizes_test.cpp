@@ -26,7 +26,8 @@ TEST(PrizeList, AbroadPaysDollarsOfCreditAndTwiceAsManyForATransfer) {
         const char* type;
         int rank;
         int dollars;
-    } cases[] = {{"charge", 1, 10}, {"charge", 2, 3}, {"charge", 3, 0}, {"money", 1, 20}, {"money", 2, 5}, {"money", 3, 1}};
+    } cases[] = {{"charge", 1, 10}, {"charge", 2, 3}, {"charge", 3, 0},
+                 {"money", 1, 20},  {"money", 2, 5},  {"money", 3, 1}};
     for (const auto& [type, rank, dollars] : cases) {
         const PrizeList prizes = Prizes("10000000-2490000-400000", type, 1'000'000);
         EXPECT_FALSE(prizes.IsMoney());

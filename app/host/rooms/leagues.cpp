@@ -1,9 +1,9 @@
 #include "app/host/rooms.h"
+#include "game/leagues/delete_account_request.h"
 #include "game/leagues/league_limited_manager.h"
 #include "game/leagues/league_panels_manager.h"
 #include "game/leagues/prizes/winner_data_manager.h"
 #include "game/leagues/slot/slot_league.h"
-#include "game/leagues/delete_account_request.h"
 
 namespace app {
 

@@ -34,7 +34,8 @@ $$;
 -- Gives a player the score that takes this rank. Call it after the league has been moved.
 CREATE OR REPLACE FUNCTION seed.place_in_league(league text, player text, rank integer) RETURNS bigint
 LANGUAGE sql AS $$
-    SELECT private.record_score(leaderboard_id, player, score + 1, 'last', user_data)
+    SELECT private.record_score(leaderboard_id, player, score + 1, 'last',
+                                jsonb_build_object('username', coalesce((SELECT username FROM users WHERE id = player), ''))::text)
     FROM (SELECT * FROM leaderboard_scores
           WHERE leaderboard_id = (seed.league_row(league)).leaderboard_id AND user_id <> player
           ORDER BY score DESC OFFSET rank - 1 LIMIT 1) AS overtaken

@@ -30,7 +30,8 @@ void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     const CreditOffer offer = OfferFor(offered);
     claimTitleText.Set(SetType(offered) + " · " + RankText(offered.rank));
     rewardAmountText.Set(AmountStr(offered.rewardAmount) + " " + Text("claimUnit"));
-    maxChargeWinnerText.Set(Localize().Format("claimCreditOffer", offer.chargeRequestGift));
+    maxChargeWinnerText.Set(offer.chargeRequestGift > 0 ? Localize().Format("claimCreditOffer", offer.chargeRequestGift)
+                                                        : Text("claimCreditPlain"));
     chargeButton.SetText(AmountStr(offer.rewardAmountCharge) + " " + Text("claimCreditUnit"));
     form.Fill();
     bankCardDataPanel.Show();
@@ -72,6 +73,7 @@ engine::Task<> WinnerDataManager::BankDataSet() {
     }
     form.Store();
     if (!co_await RowAdd(claim, ByBank)) co_return;
+    MessageSet(Text("claimRecorded"));
     bankCardDataPanel.Hide();
     TellTeam(claim);
 }
@@ -121,7 +123,6 @@ engine::Task<bool> WinnerDataManager::RowAdd(PrizeClaim claim, std::string reque
         co_return false;
     }
     Log("Winner Data Row Add Success : {}", winnerData.UserName);
-    MessageSet(Text("claimRecorded"));
     co_return true;
 }
 

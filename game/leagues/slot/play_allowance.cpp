@@ -4,7 +4,8 @@
 
 namespace game {
 
-PlayAllowance::PlayAllowance(const Manager& owner, ui::Place place, std::string_view name, SlotLeagueProfile::Day fields)
+PlayAllowance::PlayAllowance(const Manager& owner, ui::Place place, std::string_view name,
+                             SlotLeagueProfile::Day fields)
     : Group(place, name), owner(owner), fields(fields) {
     Hide();
 }

@@ -11,6 +11,7 @@ void CheckCards(const Content&, Problems&);
 void CheckConfigCatalogue(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
+void CheckSlotLeagues(const Content&, Problems&);
 void CheckSideLeagues(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
 void GenerateOffers(Content&);
@@ -27,6 +28,7 @@ std::vector<Feature> Features() {
         {"offers", GenerateOffers, CheckOffers},
         {"sounds", nullptr, CheckScores},
         {"pets", GeneratePets, CheckPets},
+        {"slot leagues", nullptr, CheckSlotLeagues},
         {"side leagues", nullptr, CheckSideLeagues},
         {"store", nullptr, CheckStore},
         {"villages", GenerateVillages, nullptr},
