@@ -10,6 +10,7 @@ namespace {
 
 bool Play(const std::string& file, drive::Options options) {
     const std::vector<drive::Step> steps = drive::ReadScript(file);
+    options.lookedAt = std::any_of(steps.begin(), steps.end(), [](const auto& step) { return step.verb == "shot"; });
     drive::World world(std::move(options));
     for (const drive::Step& step : steps) {
         try {

@@ -37,8 +37,16 @@ QImage DrawEmoji(const QString& emoji, QSize wanted) {
     return image.scaled(Fitted(cell, wanted), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+bool IsSvg(const QByteArray& bytes) {
+    return bytes.trimmed().startsWith('<');
+}
+
+bool IsSoundSvg(const QByteArray& bytes) {
+    return IsSvg(bytes) && QSvgRenderer(bytes).isValid();
+}
+
 QImage Decode(const QByteArray& bytes, QSize wanted) {
-    if (!bytes.trimmed().startsWith('<')) {
+    if (!IsSvg(bytes)) {
         const QImage image = QImage::fromData(bytes);
         if (image.isNull()) return {};
         return image.scaled(Fitted(image.size(), wanted), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -91,6 +99,8 @@ Pictures::Pictures(const std::filesystem::path& art)
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& wanted) {
     const QString name = QByteArray::fromHex(id.section('.', 0, 0).toLatin1());
     const QString effect = id.section('.', 1);
+
+    if (blank && (name.startsWith("emoji:") || IsSoundSvg(Read(name)))) return Canvas(*size = {1, 1});
 
     QImage image = name.startsWith("emoji:") ? DrawEmoji(name.section(':', 1), wanted) : Decode(Read(name), wanted);
     if (image.isNull()) {

@@ -16,6 +16,8 @@ public:
     static QUrl Address(const QString& name, const QString& effect);
 
     explicit Pictures(const std::filesystem::path& art);
+    /// From now on pictures are only checked, and come out blank. For a run that nobody looks at.
+    void LeaveBlank() { blank = true; }
     QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override;
 
 private:
@@ -23,6 +25,7 @@ private:
     QByteArray ReadFromBundle(const QString& file, const QString& entry);
 
     QString art;
+    bool blank = false;
     QMutex bundlesLock;
     QCache<QString, engine::Bundle> bundles{4};
 };

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "app/shell/pictures.h"
 #include "engine/runtime.h"
 
 namespace app {
@@ -31,6 +32,10 @@ std::unique_ptr<QQuickItem> View::Load(const QUrl& layout, const QVariantMap& pr
     component.setInitialProperties(item.get(), properties);
     component.completeCreate();
     return item;
+}
+
+void View::LeavePicturesBlank() {
+    static_cast<Pictures*>(qml.imageProvider(Pictures::providerName))->LeaveBlank();
 }
 
 bool View::eventFilter(QObject*, QEvent* event) {

@@ -19,6 +19,8 @@ public:
 
     /// Makes an item from a layout, on top of the stage. Null, with a warning, when the layout is faulty.
     std::unique_ptr<QQuickItem> Load(const QUrl& layout, const QVariantMap& properties = {});
+    /// Checks pictures without drawing them, which is most of what a run through the screens would cost.
+    void LeavePicturesBlank();
     Bridge& Widgets() const { return *bridge; }
     /// Scales the page to the window. It follows a shown window by itself.
     void Fit();

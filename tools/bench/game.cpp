@@ -14,7 +14,7 @@ namespace {
 /// A player in a late village, for whom every feature is on.
 class Veteran {
 public:
-    explicit Veteran(bool screens) : recorder({.screens = screens}) {
+    explicit Veteran(bool screens) : recorder({.screens = screens, .lookedAt = true}) {
         recorder.Do("save VillageNumber=12 VillageNumberGift=12 CurrentSpineCount=200 CurrentElixir=1000000");
         recorder.Do("start");
         recorder.Do("dismiss");
@@ -52,7 +52,7 @@ double ResidentMegabytes() {
 }
 
 double EmptyWindowMegabytes() {
-    const drive::Screens toolkit;
+    const drive::Screens toolkit(true);
     QQuickWindow window;
     window.resize(540, 960);
     window.show();

@@ -94,11 +94,13 @@ namespace {
 
 class ScreenHands : public Hands {
 public:
-    ScreenHands(engine::Runtime& runtime, const std::filesystem::path& layouts, SteppedAnimations& animations)
+    ScreenHands(engine::Runtime& runtime, const std::filesystem::path& layouts, SteppedAnimations& animations,
+                bool lookedAt)
         : Hands(runtime), animations(animations), window(&renderer), view(runtime, window, layouts) {
         window.resize(app::View::pageSize);
         window.contentItem()->setSize(app::View::pageSize);
         view.Fit();
+        if (!lookedAt) view.LeavePicturesBlank();
         QObject::connect(&view.Widgets(), &app::Bridge::pressed,
                          [this](const QString& path) { pressed = path.toStdString(); });
     }
@@ -231,7 +233,7 @@ private:
 
 }  // namespace
 
-Screens::Screens() {
+Screens::Screens(bool lookedAt) : lookedAt(lookedAt) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     toolkit = std::make_unique<Toolkit>();
@@ -240,7 +242,7 @@ Screens::Screens() {
 Screens::~Screens() = default;
 
 std::unique_ptr<Hands> Screens::Open(engine::Runtime& runtime, const std::filesystem::path& layouts) {
-    return std::make_unique<ScreenHands>(runtime, layouts, toolkit->animations);
+    return std::make_unique<ScreenHands>(runtime, layouts, toolkit->animations, lookedAt);
 }
 
 std::vector<std::string> Screens::TakeWarnings() {

@@ -11,7 +11,8 @@ namespace drive {
 /// The real screens without a display: drawn by the software renderer, and animated on the scenario's clock.
 class Screens {
 public:
-    Screens();
+    /// Unless they are `lookedAt`, pictures are checked but not drawn.
+    explicit Screens(bool lookedAt);
     ~Screens();
 
     /// A window on the game, whose taps are real clicks at the centre of a control.
@@ -23,6 +24,7 @@ public:
 
 private:
     std::unique_ptr<Toolkit> toolkit;
+    bool lookedAt;
 };
 
 }  // namespace drive

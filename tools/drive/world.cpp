@@ -5,7 +5,8 @@
 namespace drive {
 
 World::World(Options chosen) : options(std::move(chosen)) {
-    if (options.screens || !options.gallery.empty()) screens = std::make_unique<Screens>();
+    if (options.screens || !options.gallery.empty())
+        screens = std::make_unique<Screens>(options.lookedAt || !options.gallery.empty());
     SwitchTo("player");
 }
 

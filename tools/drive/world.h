@@ -13,6 +13,8 @@ namespace drive {
 
 struct Options {
     bool screens = false;
+    /// Whether screenshots will be taken or frames drawn.
+    bool lookedAt = false;
     /// Overrides the scenario's own language, when set.
     std::string language;
     /// When set, each screen that is opened is pictured here.
