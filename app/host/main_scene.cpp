@@ -24,6 +24,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddLeagues(assembly);
     AddSideLeagues(assembly);
     AddCards(assembly);
+    AddGoldenWay(assembly);
     AddOffers(assembly);
 }
 

@@ -29,6 +29,7 @@ void AddFreeRewards(const Assembly& assembly);
 void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
+void AddGoldenWay(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
 void AddLeagues(const Assembly& assembly);
 void AddSideLeagues(const Assembly& assembly);

@@ -18,7 +18,8 @@ SELECT league.* FROM lists, LATERAL (VALUES
     (8,  'Museum',     'topMuseum-',     'every 7d from 93h for 2d',   interval '2d',  'charge', major, 6000, 40),
     (9,  'Legendary',  'topLegendary-',  'every 7d from 112h for 2d',  interval '2d',  'money',  grand, 6000, 40),
     (10, 'Treasure',   'topTreasure-',   'every 7d from 131h for 2d',  interval '2d',  'charge', minor, 6000, 40),
-    (11, 'Arcade',     'topArcade-',     'every 7d from 149h for 2d',  interval '2d',  'money',  major, 6000, 40)
+    (11, 'Arcade',     'topArcade-',     'every 7d from 149h for 2d',  interval '2d',  'money',  major, 6000, 40),
+    (12, 'Way',        'topWay-',        'every 7d for 6d',            interval '20h', 'money',  major, 5200, 30)
 ) AS league;
 
 -- The game reads the 35 rows with the highest ids, so an id is the day of the season's end and then the league's slot.

@@ -5,13 +5,14 @@
 
 namespace game {
 
-/// The goods of an order, for the layout store/OfferGoods.
+/// The goods of an order, for the layout store/OfferGoods, or any other few rewards.
 struct GoodsView : ui::List<RewardView> {
-    explicit GoodsView(ui::Place place) : List(place, "goods") {}
+    explicit GoodsView(ui::Place place, std::string_view name = "goods") : List(place, name) {}
 
-    void Set(const Manager& owner, const Order& order, int multiple = 1) {
+    void Set(const Manager& owner, const Order& order, int multiple = 1) { SetRewards(owner, order.goods, multiple); }
+    void SetRewards(const Manager& owner, const std::vector<Reward>& goods, int multiple = 1) {
         Clear();
-        for (const Reward& good : order.goods) Add().Set(owner, {good.kind, SaturatingMultiply(good.amount, multiple)});
+        for (const Reward& good : goods) Add().Set(owner, {good.kind, SaturatingMultiply(good.amount, multiple)});
     }
 };
 

@@ -9,6 +9,8 @@ namespace content {
 void GenerateCards(Content&);
 void CheckCards(const Content&, Problems&);
 void CheckConfigCatalogue(const Content&, Problems&);
+void GenerateGoldenWay(Content&);
+void CheckGoldenWay(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
@@ -23,6 +25,7 @@ std::vector<Feature> Features() {
     return {
         {"cards", GenerateCards, CheckCards},
         {"configuration", nullptr, CheckConfigCatalogue},
+        {"golden way", GenerateGoldenWay, CheckGoldenWay},
         {"player levels", GeneratePlayerLevels, nullptr},
         {"rewarded video", GenerateVideoSteps, nullptr},
         {"offers", GenerateOffers, CheckOffers},

@@ -1,0 +1,149 @@
+#include "game/events/way/way_track.h"
+
+#include "game/core/backend/backend_client.h"
+#include "game/events/way/golden_pass.h"
+#include "game/events/way/way_manager.h"
+#include "game/events/way/way_missions.h"
+
+namespace game {
+namespace {
+
+constexpr int OpeningsWithHint = 100;
+
+VipRewardFactor Growth(const engine::Prefs& prefs) {
+    const VipRewardFactor usual;
+    return {prefs.GetInt("pWayFactorVip", usual.step), prefs.GetFloat("pWayFactorValue", usual.factor)};
+}
+
+std::string RewardState(int level, int paid, int payable) {
+    if (level <= paid) return "taken";
+    return level <= payable ? "ready" : "";
+}
+
+}  // namespace
+
+void WayItem::SetItem(const Manager& owner, const WayStep& step, int countItem) {
+    const MainSaveData& save = owner.Save();
+    const bool passed = countItem <= save.WayLevel;
+    const bool goldenOpen = passed && save.GoldenPurchase == 1;
+    SetState(passed ? "passed" : countItem - 1 == save.WayLevel ? "current" : "ahead");
+    countText.Set(std::to_string(countItem));
+    free.Set(owner, step.free);
+    free.SetState(RewardState(countItem, save.WayLevelGift, save.WayLevel));
+    golden.Set(owner, step.golden);
+    golden.SetState(RewardState(countItem, save.WayLevelGiftGold, goldenOpen ? save.WayLevel : 0));
+    if (goldenOpen) lockImage.Hide();
+}
+
+WayTrack::WayTrack(slotManager& hub) : Manager(hub, "WayTrack") {
+    endTimeText.inDays = true;
+    wayPanel.onShown = [this] { OpenWayPanel(); };
+    goldenVipButton.onClick = [this] { Get<GoldenPass>().Offer(); };
+    missionButton.onClick = [this] { Get<WayMissions>().missionPanel.Show(); };
+    boardButton.onClick = [this] { Get<WayManager>().GetLeagueLeaderBoard(); };
+    prizesButton.onClick = [this] { Get<WayManager>().OpenWayPanelPromote(); };
+}
+
+engine::Task<> WayTrack::Load() {
+    try {
+        const auto rows = co_await Client().From<GoldenWayData>().Order(&GoldenWayData::Index).Get();
+        std::vector<WayStep> steps;
+        for (const GoldenWayData& row : rows) steps.push_back(WayStep::Read(row, Growth(Prefs()), Save().UserVipType));
+        wayBuckets = std::move(steps);
+    } catch (const std::exception& error) {
+        Log("Get Golden Way Bucket Error : {}", error.what());
+    }
+    wayItemList.Resize(Narrow<int>(wayBuckets.size()));
+    for (WayItem& item : wayItemList) item.lockImage.SetShown(Save().GoldenPurchase != 1);
+    Advance();
+}
+
+void WayTrack::ShowSeason(const LeagueSeason& season, const LotteryTicketData& ticket) {
+    const VipRewardFactor growth = Growth(Prefs());
+    helpPanel.text.Set(Localize().Format("wayHelp", growth.step, growth.factor));
+    seasonText.Set(Localize().Format("waySeason", season.leagueNumber));
+    endTimeText.RunUntil(season.endTime);
+    ticketBox.Set(*this, ticket);
+}
+
+void WayTrack::Advance() {
+    PassLevels(Save(), wayBuckets);
+    Draw();
+}
+
+void WayTrack::CheckReward() {
+    Draw();
+    if (!claimItems.Empty()) claimPanel.Show();
+}
+
+void WayTrack::UnlockAll() {
+    Start(UnlockAllLockImage());
+}
+
+void WayTrack::OpenWayPanel() {
+    if (!reloading.Running()) reloading = Start(LoadAgain());
+    CheckReward();
+    if (Save().WaySeen == 0) helpPanel.Show();
+    missionButton.SetState(Save().WaySeen < OpeningsWithHint ? "calling" : "");
+    Increase(Save().WaySeen);
+}
+
+engine::Task<> WayTrack::LoadAgain() {
+    if (wayBuckets.empty()) co_await Load();
+    co_await Get<WayMissions>().GetMissionBucket();
+}
+
+void WayTrack::Draw() {
+    for (int index = 0; const WayStep& step : wayBuckets) {
+        wayItemList[index].SetItem(*this, step, index + 1);
+        ++index;
+    }
+    DrawProgress();
+    goldenVipButton.SetShown(Save().GoldenPurchase != 1 && !wayBuckets.empty());
+
+    const std::vector<Reward> unpaid = UnpaidRewards(Save(), wayBuckets);
+    claimItems.SetRewards(*this, unpaid);
+    rewardButton.SetShown(!unpaid.empty());
+    Get<WayManager>().notification.SetShown(!unpaid.empty());
+}
+
+void WayTrack::DrawProgress() {
+    slider.SetShown(!wayBuckets.empty());
+    endBox.SetShown(Complete());
+    if (wayBuckets.empty()) return;
+    const int index = std::clamp(Save().WayLevel, 0, wayItemList.Size() - 1);
+    const int checkPoint = wayBuckets[index].checkPoint;
+    const int score = Complete() ? checkPoint : Save().WayScore;
+    counterText.Set(std::to_string(index + 1), index + 1);
+    slider.Set(score, checkPoint);
+    slider.SetText(fmt::format("{}/{}", score, checkPoint));
+}
+
+void WayTrack::WayLevelGiftSet() {
+    claimPanel.Hide();
+    MainSaveData& save = Save();
+    // Gathered now and not when the panel opened, for a level may have been passed since.
+    const std::vector<Reward> rewards = UnpaidRewards(save, wayBuckets);
+    if (rewards.empty()) return;
+    const bool golden = save.GoldenPurchase == 1;
+    save.WayLevelGift = save.WayLevel;
+    if (golden) save.WayLevelGiftGold = save.WayLevel;
+    for (const Reward& reward : rewards) {
+        if (reward.kind == RewardKind::Elixir) Increase(save.ElixirAddWay, reward.amount);
+        if (reward.kind == RewardKind::Xp && golden) Increase(save.XpAddGiftCode, reward.amount);
+    }
+    Get<Rewards>().Grant(rewards);
+    Get<Rewards>().Present(rewards, "wayTitle");
+    Draw();
+}
+
+engine::Task<> WayTrack::UnlockAllLockImage() {
+    co_await engine::RealTime(1.14s);
+    for (int index = 0; index < wayItemList.Size(); ++index) {
+        if (!wayItemList[index].lockImage.Shown()) continue;
+        wayItemList[index].lockImage.Hide();
+        co_await engine::RealTime(0.34s);
+    }
+}
+
+}  // namespace game

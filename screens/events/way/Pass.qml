@@ -1,0 +1,39 @@
+import QtQuick
+import Tollbrisk
+import "../../kit"
+
+Dialog {
+    titleTag: "wayPass"
+    tint: "gold"
+    ribbonTint: "purple"
+
+    Item {
+        width: 220
+        height: 150
+
+        Rays {
+            anchors.centerIn: parent
+            width: 280
+        }
+        Picture {
+            anchors.centerIn: parent
+            name: "way/pass"
+            size: 190
+        }
+    }
+    Body {
+        path: ".headerText"
+    }
+    Haul {
+        path: ".packItems"
+        tint: "gold"
+    }
+    Body {
+        tag: "wayPassNote"
+        size: 16
+    }
+    BigButton {
+        width: 290
+        path: ".buyButton"
+    }
+}
