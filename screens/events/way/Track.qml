@@ -43,6 +43,15 @@ Sheet {
                 tint: "green"
             }
         }
+        Stack {
+            path: ".endBox"
+
+            Ribbon {
+                width: 420
+                tag: "wayComplete"
+                tint: "green"
+            }
+        }
         LotteryTerms {
             width: 500
             path: ".ticketBox"
@@ -115,25 +124,15 @@ Sheet {
         TrackRow {
         }
     }
-    Stack {
+    BigButton {
+        anchors.horizontalCenter: hollow.horizontalCenter
         anchors.bottom: hollow.bottom
         anchors.bottomMargin: 10
-        spacing: 6
-
-        BigButton {
-            path: ".rewardButton"
-            tag: "collect"
-            icon: "gift"
-        }
-        Stack {
-            path: ".endBox"
-
-            Ribbon {
-                width: 420
-                tag: "wayComplete"
-                tint: "green"
-            }
-        }
+        path: ".rewardButton"
+        tag: "collect"
+        icon: "gift"
+        width: 156
+        height: 56
     }
     Line {
         id: footer
