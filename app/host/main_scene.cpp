@@ -26,6 +26,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddCards(assembly);
     AddGoldenWay(assembly);
     AddOffers(assembly);
+    AddTeams(assembly);
 }
 
 }  // namespace app

@@ -34,6 +34,7 @@ void AddStrikes(const Assembly& assembly);
 void AddLeagues(const Assembly& assembly);
 void AddSideLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
+void AddTeams(const Assembly& assembly);
 void AddOffers(const Assembly& assembly);
 
 }  // namespace app

@@ -20,6 +20,7 @@ void GenerateOffers(Content&);
 void CheckOffers(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
 void GenerateVideoSteps(Content&);
+void CheckTeams(const Content&, Problems&);
 
 std::vector<Feature> Features() {
     return {
@@ -34,6 +35,7 @@ std::vector<Feature> Features() {
         {"slot leagues", nullptr, CheckSlotLeagues},
         {"side leagues", nullptr, CheckSideLeagues},
         {"store", nullptr, CheckStore},
+        {"teams", nullptr, CheckTeams},
         {"villages", GenerateVillages, nullptr},
     };
 }

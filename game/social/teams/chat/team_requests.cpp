@@ -1,0 +1,92 @@
+#include "game/social/teams/chat/team_requests.h"
+
+#include "game/slot/materials.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/social/teams/chat/team_chat.h"
+#include "game/social/teams/party_manager.h"
+#include "game/store/cards/card_request_picker.h"
+
+namespace game {
+
+TeamRequests::Control::Control(TeamRequests& owner, std::string_view name, Profile profile)
+    : Button(owner.In(owner.Get<PartyManager>().partyPanel), name),
+      profile(profile),
+      timer(owner, {*this, Path()}, "timer") {}
+
+TeamRequests::TeamRequests(slotManager& hub)
+    : Manager(hub, "TeamRequests"),
+      itemButton(*this, "itemButton",
+                 {chatTypeItemRequest, &MainSaveData::ItemTimeRequest, &MainSaveData::mineItemDonateTotal, 12h, "itemReq1"}),
+      cardButton(*this, "cardButton",
+                 {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}) {
+    itemButton.onClick = [this] { ButtonClickItemRequest(); };
+    cardButton.onClick = [this] { ButtonClickCardRequest(); };
+    for (int number = 0; number < MaterialCount; ++number) {
+        ui::Button& choice = materials.Add().pickButton;
+        choice.SetPicture(PictureOf(MaterialKind(number)));
+        choice.SetText(Text(fmt::format("teamMaterial{}", number)));
+        choice.onClick = [this, number] { SetItemForRequest(number); };
+    }
+}
+
+void TeamRequests::CheckButtonTimers() {
+    CheckButtonTimer(itemButton);
+    CheckButtonTimer(cardButton);
+}
+
+bool TeamRequests::CheckButtonTimer(Control& control) {
+    const DateTime allowedFrom = MireUtility::StrToDateTime(Save().*control.profile.allowedFrom);
+    const bool ready = allowedFrom <= Now();
+    control.SetText(Text(control.profile.labelTag));
+    control.timer.SetShown(!ready);
+    if (!ready) control.timer.RunUntil(allowedFrom, [this, &control] { CheckButtonTimer(control); });
+    return ready;
+}
+
+bool TeamRequests::RequireReady(Control& control) {
+    const bool ready = CheckButtonTimer(control);
+    if (!ready) MessageSet(Text("teamChat1"));
+    return ready;
+}
+
+void TeamRequests::ButtonClickItemRequest() {
+    if (!RequireReady(itemButton)) return;
+    for (int number = 0; number < MaterialCount; ++number) {
+        materials[number].pickButton.SetEnabled(MaterialStock(Save(), number) == 0);
+    }
+    SetItemForRequest(std::nullopt);
+    itemRequestPanel.Show();
+}
+
+void TeamRequests::ButtonClickCardRequest() {
+    if (!RequireReady(cardButton)) return;
+    Get<CardRequestPicker>().SetupCardRequestPanel([this](int number) { Start(SendRequest(&cardButton, number)); });
+}
+
+void TeamRequests::SetItemForRequest(std::optional<int> material) {
+    itemType = material;
+    for (int number = 0; number < MaterialCount; ++number) {
+        materials[number].pickButton.SetState(material == number ? "selected" : "");
+    }
+}
+
+void TeamRequests::RequestSend() {
+    if (!itemType) return MessageSet(Text("teamItemDes1"));
+    itemRequestPanel.Hide();
+    Start(SendRequest(&itemButton, *itemType));
+}
+
+engine::Task<> TeamRequests::SendRequest(Control* control, int number) {
+    if (control->sent) co_return MessageSet(Text("teamChat6"));
+    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    const Profile& profile = control->profile;
+    if (!co_await Get<TeamChat>().SendPartyChatMessage(profile.chatType, std::to_string(number))) {
+        co_return MessageSet(Text("teamChat5"));
+    }
+    control->sent = true;
+    Increase(Save().*profile.total);
+    Save().*profile.allowedFrom = (Now() + profile.coolDown).ToString();
+    CheckButtonTimer(*control);
+}
+
+}  // namespace game

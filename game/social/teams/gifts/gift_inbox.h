@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/slot/reward.h"
+#include "game/social/teams/team_records.h"
+
+namespace game {
+
+/// The gifts that wait for the player, and their own that were refused. The server's answer decides every payment.
+class GiftInbox : public Manager {
+public:
+    explicit GiftInbox(slotManager& hub) : Manager(hub, "GiftInbox") {}
+
+    void Open() { Start(LoadAndShow()); }
+    /// Reads both lists and sets the menu's badge. A failure leaves them as they were.
+    engine::Task<> Load();
+
+private:
+    struct Gift {
+        int64_t id = 0;
+        Reward contents;
+        std::string senderId;
+        std::string description;
+        /// The player's own, which came back.
+        bool returned = false;
+    };
+
+    struct DonateGiftItem : ui::Group {
+        using Group::Group;
+        ui::Label descriptionText{*this, "descriptionText"};
+        ui::Picture rewardIcon{*this, "rewardIcon"};
+        ui::Label rewardAmountText{*this, "rewardAmountText"};
+        ui::Button takeButton{*this, "takeButton"};
+        ui::Button cancelButton{*this, "cancelButton"};
+    };
+
+    engine::Task<> LoadAndShow();
+    void Add(const DonateGiftData& gift, bool returned);
+    std::string SenderName(const DonateGiftData& gift) const;
+    void Remove(const Gift& gift);
+    void Redraw();
+    std::string PictureFor(const Reward& contents) const;
+    std::string AmountText(const Reward& contents) const;
+    engine::Task<> GetDonateConsume(Gift gift);
+    engine::Task<> RejectDonate(Gift gift);
+    /// False also when the call fails.
+    engine::Task<bool> Settled(engine::Task<bool> call, int64_t giftId);
+
+    std::vector<Gift> gifts;
+
+    ui::Dialog panel{*this, "panel", "social/teams/Inbox"};
+    ui::List<DonateGiftItem> donateGiftItemList{panel, "donateGiftItemList"};
+
+    ui::Dialog giftFadeBox{*this, "giftFadeBox", "social/teams/GiftTaken"};
+    ui::Picture giftFadeImage{giftFadeBox, "giftFadeImage"};
+    ui::Label giftAmountText{giftFadeBox, "giftAmountText"};
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/social/teams/party_server.h"
+
+namespace game {
+
+/// Passes a pack that was just bought on to a team mate.
+class TeamGifts : public Manager, public hooks::PurchaseGifts {
+public:
+    explicit TeamGifts(slotManager& hub) : Manager(hub, "TeamGifts") {}
+
+    engine::Task<> SetupFriendForGift(PurchaseGift gift) override;
+    engine::Task<> GetInfoMyPartyForGift(PurchaseGift gift) override;
+    /// Tells the receiver's device that the player has sent them `what`.
+    void NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag);
+
+private:
+    engine::Task<> PartyGiftSend(PurchaseGift gift, PartyMemberData receiver);
+    int64_t Balance(GiftType type) const;
+    void TakeBack(const PurchaseGift& gift);
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/social/teams/party_server.h"
+
+namespace game {
+
+/// The form on which a team is founded or edited, and its logo picker. Elixir is spent once the server has agreed.
+class TeamEditor : public Manager {
+public:
+    explicit TeamEditor(slotManager& hub);
+
+    void OpenCreatePanel();
+    void EditPanelOpen() { Start(LoadOwnTeam()); }
+
+private:
+    struct BadgeIconManager : ui::Group {
+        using Group::Group;
+        ui::Button badgeButton{*this, "badgeButton"};
+    };
+
+    engine::Task<> LoadOwnTeam();
+    void ShowForm(const PartyData& party, std::string_view titleTag, int price);
+    void SelectAvatar(int index);
+    void SetVipNeed(int level);
+    /// None, after telling the player why, when the form is unfit or the price is too high for them.
+    std::optional<TeamDraft> ReadForm(int price, int64_t teamRubies) const;
+    engine::Task<> CreateParty();
+    engine::Task<> EditPartyInfo();
+
+    int logoIndexInput = 0;
+    int vipLevelRequired = 0;
+
+    ui::Dialog panel{*this, "panel", "social/teams/Editor"};
+    ui::Label title{panel, "title"};
+    ui::Input inputTeamName{panel, "inputTeamName"};
+    ui::Input inputTeamDescription{panel, "inputTeamDescription"};
+    ui::Button logoButton{panel, "logoButton", [this] { logoSelectPanel.Show(); }};
+    ui::Label vipLevelRequiredInput{panel, "vipLevelRequiredInput"};
+    ui::Button vipNeedAdd{panel, "vipNeedAdd", [this] { SetVipNeed(SaturatingAdd(vipLevelRequired, 1)); }};
+    ui::Button vipNeedReduce{panel, "vipNeedReduce", [this] { SetVipNeed(vipLevelRequired - 1); }};
+    ui::Button submitButton{panel, "submitButton"};
+
+    ui::Dialog logoSelectPanel{*this, "logoSelectPanel", "social/teams/Logos"};
+    ui::List<BadgeIconManager> logos{logoSelectPanel, "logos"};
+};
+
+}  // namespace game

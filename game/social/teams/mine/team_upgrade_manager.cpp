@@ -1,0 +1,85 @@
+#include "game/social/teams/mine/team_upgrade_manager.h"
+
+#include "game/slot/materials.h"
+#include "game/slot/outside/notifier.h"
+#include "game/social/teams/chat/team_chat.h"
+#include "game/social/teams/party_manager.h"
+
+namespace game {
+namespace {
+
+constexpr auto boxInterval = 8h;
+constexpr size_t materialsInBox = 3;
+constexpr int64_t gemsPerRuby = 250;
+
+}  // namespace
+
+TeamUpgradeManager::TeamUpgradeManager(slotManager& hub)
+    : Manager(hub, "TeamUpgradeManager"),
+      mineButton(In(Get<PartyManager>().partyPanel), "mineButton", [this] { minePanel.Show(); }) {
+    upgradeItemList.Resize(MaterialCount);
+    minePanel.onShown = [this] { SetItems(); };
+    openBox.Hide();
+}
+
+void TeamUpgradeManager::StartBox() {
+    const DateTime readyAt = MireUtility::StrToDateTime(Save().TimeUpgradeBox);
+    const bool ready = readyAt <= Now();
+    openBox.SetShown(ready);
+    notifyIcon.SetShown(ready);
+    boxTimer.SetShown(!ready);
+    Get<PartyManager>().SetBadge(ready);
+    if (ready) return;
+    boxTimer.RunUntil(readyAt, [this] { StartBox(); });
+    if (Get<PartyManager>().InTeam()) Get<Notifier>().SendNotificationSideTeamMine(readyAt);
+}
+
+bool TeamUpgradeManager::ReduceMineItem(int itemType) {
+    if (!IsMaterial(itemType) || MaterialStock(Save(), itemType) < 1) return false;
+    --MaterialStock(Save(), itemType);
+    return true;
+}
+
+void TeamUpgradeManager::SetItems() {
+    for (int number = 0; number < MaterialCount; ++number) {
+        upgradeItemList[number].Set(*this, {MaterialKind(number), MaterialStock(Save(), number)});
+    }
+    rubeGetCountText.Set(MireUtility::DigitNumber(ProcessRubyGetCount()));
+    rubyCountText.Set(MireUtility::DigitNumber(Save().RubyCount));
+}
+
+int TeamUpgradeManager::ProcessRubyGetCount() const {
+    return MaterialStock(Save(), MaterialsByScarcity(Save()).front());
+}
+
+void TeamUpgradeManager::SetupGiftBox() {
+    Save().TimeUpgradeBox = (Now() + boxInterval).ToString();
+    StartBox();
+
+    const std::vector<int> order = MireUtility::RandList(Random(), MaterialCount);
+    std::vector<Reward> found;
+    for (const int number : std::span(order).last(materialsInBox)) found.push_back({MaterialKind(number), 1});
+    Get<Rewards>().Grant(found);
+    Get<Rewards>().Present(found, "teamMineBox");
+    AddTask(TaskItemType::Team);
+    SetItems();
+}
+
+void TeamUpgradeManager::GetRubyButton() {
+    const int rubies = ProcessRubyGetCount();
+    if (rubies < 1) return MessageSet(Text("rubyDes3"));
+    for (int number = 0; number < MaterialCount; ++number) MaterialStock(Save(), number) -= rubies;
+    Increase(Save().RubyCount, rubies);
+    Increase(Save().RubyTotal);
+    slManager.FuncSaveForce();
+
+    Get<TeamChat>().MessageNewsSend(fmt::format("{} {}", rubies, Text("rubyDes2")));
+    Get<PartyManager>().UpdateMyRowData();
+    rubeGetCountTextFade.Set(MireUtility::DigitNumber(rubies));
+    gemFadeText.Set(MireUtility::DigitNumber(rubies * gemsPerRuby));
+    minePanel.Hide();
+    PlaySound("win");
+    rubyFade.Show();
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/social/teams/party_server.h"
+
+#include "game/core/backend/backend_client.h"
+
+namespace game {
+
+using engine::Task;
+
+Json PartyServer::MemberOfOwnTeam(const std::string& userId) const {
+    return {{"p_party_id", Save().partyId}, {"p_user_id", userId}};
+}
+
+Task<std::string> PartyServer::GetUserActivePartyId() {
+    return Client().Rpc<std::string>("party_get_user_active_party_id", {{"p_user_id", Save().uId}});
+}
+
+Task<PartyUserInfoResult> PartyServer::GetUserPartyInfo() {
+    const auto answer = co_await Client().Rpc<Json>("party_get_user_party_info", MemberOfOwnTeam(Save().uId));
+    co_return {answer.As<PartyData>(), answer["user_role"].As<std::string>(), answer["exists"].As<bool>()};
+}
+
+Task<PartyFullInfoResult> PartyServer::GetPartyFullInfo(const std::string& partyId) {
+    return Client().Rpc<PartyFullInfoResult>("party_get_full_info", {{"p_party_id", partyId}});
+}
+
+Task<std::vector<PartyData>> PartyServer::PartyGetTopTeams(int limit, std::string_view orderBy) {
+    Log("[PartyManager] Fetching top {} teams by {}...", limit, orderBy);
+    return Client().Rpc<std::vector<PartyData>>("party_get_top_teams",
+                                                {{"limit_count", limit}, {"order_by_field", orderBy}});
+}
+
+Task<PartyData> PartyServer::Create(const TeamDraft& draft) {
+    const MainSaveData& save = Save();
+    return Client().Rpc<PartyData>("party_create_new", {{"p_name", draft.name},
+                                                        {"p_description", draft.description},
+                                                        {"p_logo_index", draft.logoIndex},
+                                                        {"p_max_members", draft.maxMembers},
+                                                        {"p_required_vip_level", draft.vipLevelRequired},
+                                                        {"p_creator_id", save.uId},
+                                                        {"p_creator_username", save.VillageName},
+                                                        {"p_initial_score", save.CurrentStar},
+                                                        {"p_initial_ruby", save.RubyCount},
+                                                        {"p_creator_viplevel", save.UserVipType},
+                                                        {"p_creator_avatar_index", save.AvatarIndex},
+                                                        {"p_created_at", Now().ToString()}});
+}
+
+Task<Json> PartyServer::UpdateInfo(const TeamDraft& draft) {
+    return Client().Rpc<Json>("party_update_info", {{"p_party_id", Save().partyId},
+                                                    {"p_name", draft.name},
+                                                    {"p_description", draft.description},
+                                                    {"p_logo_index", draft.logoIndex},
+                                                    {"p_status", "open"},
+                                                    {"p_required_vip_level", draft.vipLevelRequired},
+                                                    {"p_max_members", draft.maxMembers}});
+}
+
+Task<PartyTotalsResult> PartyServer::UpdateMemberAndTotals() {
+    const MainSaveData& save = Save();
+    return Client().Rpc<PartyTotalsResult>("party_update_member_and_totals", {{"p_user_id", save.uId},
+                                                                              {"p_party_id", save.partyId},
+                                                                              {"p_username", save.VillageName},
+                                                                              {"p_party_name", save.partyName},
+                                                                              {"p_role", save.partyRole},
+                                                                              {"p_score", save.CurrentStar},
+                                                                              {"p_ruby", save.RubyCount},
+                                                                              {"p_viplevel", save.UserVipType},
+                                                                              {"p_avatar_index", save.AvatarIndex}});
+}
+
+Task<Json> PartyServer::RequestJoin(const PartyData& party) {
+    const MainSaveData& save = Save();
+    return Client().Rpc<Json>("party_request_join", {{"p_party_id", party.Id},
+                                                     {"p_user_id", save.uId},
+                                                     {"p_username", save.VillageName},
+                                                     {"p_party_name", party.Name},
+                                                     {"p_viplevel", save.UserVipType},
+                                                     {"p_avatar_index", save.AvatarIndex},
+                                                     {"p_score", save.CurrentStar}});
+}
+
+Task<std::vector<PartyJoinRequestData>> PartyServer::GetPendingJoinRequests() {
+    return Client().Rpc<std::vector<PartyJoinRequestData>>("party_get_pending_join_requests", OwnTeam());
+}
+
+Task<Json> PartyServer::AcceptJoinRequest(int64_t requestId) {
+    return Client().Rpc<Json>("party_accept_join_request", {{"p_request_id", requestId}});
+}
+
+Task<Json> PartyServer::RejectJoinRequest(int64_t requestId) {
+    return Client().Rpc<Json>("party_reject_join_request", {{"p_request_id", requestId}});
+}
+
+Task<std::string> PartyServer::ToggleAdmin(const std::string& userId) {
+    return Client().Rpc<std::string>("party_toggle_member_admin", MemberOfOwnTeam(userId));
+}
+
+Task<Json> PartyServer::RemoveMember(const std::string& userId) {
+    return Client().Rpc<Json>("party_remove_member", MemberOfOwnTeam(userId));
+}
+
+Task<Json> PartyServer::Leave() {
+    return Client().Rpc<Json>("party_leave_team", MemberOfOwnTeam(Save().uId));
+}
+
+Task<Json> PartyServer::Delete() {
+    return Client().Rpc<Json>("party_delete_team", OwnTeam());
+}
+
+Task<int64_t> PartyServer::Post(std::string_view chatType, const std::string& message) {
+    const MainSaveData& save = Save();
+    return Client().Rpc<int64_t>("party_chat_send_message", {{"p_party_id", save.partyId},
+                                                             {"p_user_id", save.uId},
+                                                             {"p_username", save.VillageName},
+                                                             {"p_avatar_index", save.AvatarIndex},
+                                                             {"p_viplevel", save.UserVipType},
+                                                             {"p_role", save.partyRole},
+                                                             {"p_message", message},
+                                                             {"p_event_type", chatType},
+                                                             {"p_created_at", Now().ToString()},
+                                                             {"p_reply_data", std::nullopt},
+                                                             {"p_is_visible", true}});
+}
+
+Task<std::vector<PartyChatData>> PartyServer::GetMessages(int limit) {
+    return Client().Rpc<std::vector<PartyChatData>>("party_chat_get_messages",
+                                                    {{"p_party_id", Save().partyId}, {"p_limit_count", limit}});
+}
+
+Task<RpcResponse> PartyServer::Reply(int64_t messageId, const ReplayData& reply) {
+    return Client().Rpc<RpcResponse>("party_chat_reply", {{"p_message_id", messageId}, {"p_reply_data", ToJson(reply)}});
+}
+
+Task<> PartyServer::SendGift(OutgoingGift gift) {
+    const MainSaveData& save = Save();
+    const std::string key = fmt::format("{}/{}", Now().ToIso(), runtime.clock.Now().count());
+    const Json parameters{{"p_sender_id", save.uId},
+                          {"p_sender_data", ToJson(SenderData{save.VillageName, save.AvatarIndex, save.UserVipType})},
+                          {"p_getter_id", gift.getterId},
+                          {"p_getter_name", gift.getterName},
+                          {"p_donate_type", GiftTypeNames.Name(gift.type)},
+                          {"p_main_data", std::to_string(gift.amount)},
+                          {"p_other_data", gift.otherData},
+                          {"p_time_send", Now().ToString()},
+                          {"p_send_key", key}};
+    try {
+        co_await Client().Rpc("party_gift_send", parameters);
+        co_return;
+    } catch (const BackendError& error) {
+        if (error.kind != BackendError::Kind::Network) throw;
+    }
+    co_await engine::RealTime(1s);
+    co_await Client().Rpc("party_gift_send", parameters);
+}
+
+Task<std::vector<DonateGiftData>> PartyServer::DonateGetByState(int state) {
+    return Client().Rpc<std::vector<DonateGiftData>>("donate_get_by_state",
+                                                     {{"p_user_id", Save().uId}, {"p_state", state}});
+}
+
+Task<std::vector<DonateGiftData>> PartyServer::DonateGetRejectedBySender() {
+    return Client().Rpc<std::vector<DonateGiftData>>("donate_get_rejected_by_sender", {{"p_user_id", Save().uId}});
+}
+
+Task<bool> PartyServer::Settle(const std::string& function, int64_t giftId) {
+    return Client().Rpc<bool>(function, {{"p_gift_id", giftId}, {"p_user_id", Save().uId}});
+}
+
+}  // namespace game

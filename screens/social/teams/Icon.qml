@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+SideIcon { path: ".iconButton"; tint: "orange"; tag: "menuTeam"; badgePath: ".iconBadge" }

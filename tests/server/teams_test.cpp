@@ -1,0 +1,156 @@
+#include <fmt/core.h>
+
+#include "tests/server/backend.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Ann leads the team "t" and Bob is a member. It has three seats, and four from ten rubies on.
+class Teams : public BackendTest {
+protected:
+    Teams() {
+        Sql("insert into configs (config_name, config_values12, config_values13) values ('teamConfig', '3-4', '10')");
+        Found("t", ann);
+        EXPECT_TRUE(Accept(ann, Apply(bob)).Ok());
+    }
+
+    void Found(const std::string& team, const Player& creator) {
+        Sql(fmt::format("insert into parties (id, name, description, creator_id) values ('{}', 'Team', '', '{}')", team, creator.id));
+        Sql(fmt::format("insert into party_members (party_id, user_id, role) values ('{}', '{}', 'creator')", team, creator.id));
+    }
+    /// Gives the request's id.
+    int Apply(const Player& player, const std::string& team = "t") {
+        Call(player, "party_request_join", {{"p_party_id", team}, {"p_user_id", player.id}, {"p_username", ""}, {"p_party_name", ""},
+                                            {"p_viplevel", 0}, {"p_avatar_index", 0}, {"p_score", 0}}).Value();
+        return std::stoi(Sql("select max(id) from party_join_requests"));
+    }
+    Reply Accept(const Player& officer, int request) {
+        return Call(officer, "party_accept_join_request", {{"p_request_id", request}});
+    }
+    Reply ActOn(const Player& actor, const std::string& function, const Player& target) {
+        return Call(actor, function, {{"p_party_id", "t"}, {"p_user_id", target.id}});
+    }
+    Reply Publish(const Player& player, int rubies) {
+        return Call(player, "party_update_member_and_totals",
+                    {{"p_user_id", player.id}, {"p_party_id", "t"}, {"p_username", ""}, {"p_party_name", ""}, {"p_role", "creator"},
+                     {"p_score", 1}, {"p_ruby", rubies}, {"p_viplevel", 0}, {"p_avatar_index", 0}});
+    }
+    Reply Say(const Player& player, const std::string& type) {
+        return Call(player, "party_chat_send_message",
+                    {{"p_party_id", "t"}, {"p_user_id", player.id}, {"p_username", ""}, {"p_avatar_index", 0}, {"p_viplevel", 0},
+                     {"p_role", "creator"}, {"p_message", "1"}, {"p_event_type", type}, {"p_created_at", ""},
+                     {"p_reply_data", nullptr}, {"p_is_visible", true}});
+    }
+    Reply Read(const Player& player) {
+        return Call(player, "party_chat_get_messages", {{"p_party_id", "t"}, {"p_limit_count", 50}});
+    }
+    static int Count(const std::vector<Reply>& replies, bool (*counts)(const Reply&)) {
+        return static_cast<int>(std::ranges::count_if(replies, counts));
+    }
+    static bool Accepted(const Reply& reply) { return reply.Ok(); }
+    static bool SaidYes(const Reply& reply) { return reply.body == true; }
+
+    Player cat = SignUp("cat");
+    Player dan = SignUp("dan");
+};
+
+TEST_F(Teams, OneOfTwoGetsTheLastSeatAndRubiesOpenAnother) {
+    const int requests[] = {Apply(cat), Apply(dan)};
+    const auto replies = Race("party_members", 2, [&](int i) { return Accept(ann, requests[i]); });
+    ASSERT_EQ(Count(replies, Accepted), 1);
+    const int loser = replies[0].Ok() ? 1 : 0;
+    EXPECT_THAT(replies[loser], IsRefused(400, "full"));
+
+    EXPECT_EQ(Publish(bob, 10).Value()["party_ruby"], 10);
+    EXPECT_TRUE(Accept(ann, requests[loser]).Ok());
+    EXPECT_EQ(Sql("select current_members || '/' || max_members from parties"), "4/4");
+}
+
+TEST_F(Teams, APlayerAcceptedByTwoTeamsAtOnceJoinsOne) {
+    Found("u", dan);
+    const int requests[] = {Apply(cat), Apply(cat, "u")};
+    EXPECT_EQ(Count(Race("party_members", 2, [&](int i) { return Accept(i ? dan : ann, requests[i]); }), Accepted), 1);
+    EXPECT_EQ(Sql("select count(*) from party_join_requests where status = 'pending'"), "0");
+}
+
+TEST_F(Teams, RolesAreTheServersOwn) {
+    const int request = Apply(cat);
+    Publish(bob, 0).Value();
+    EXPECT_EQ(Accept(bob, request).status, 403);
+    EXPECT_EQ(Call(bob, "party_reject_join_request", {{"p_request_id", request}}).status, 403);
+    EXPECT_EQ(Call(bob, "party_get_pending_join_requests", {{"p_party_id", "t"}}).status, 403);
+    EXPECT_EQ(ActOn(bob, "party_remove_member", ann).status, 403);
+    EXPECT_EQ(Call(bob, "party_update_info", {{"p_party_id", "t"}, {"p_name", "Mine!"}, {"p_description", ""}, {"p_logo_index", 0},
+                                              {"p_status", "open"}, {"p_required_vip_level", 0}, {"p_max_members", 9}}).status, 403);
+    EXPECT_EQ(Say(bob, "DeleteTeam_message").status, 403);
+    Say(bob, "user_message").Value();
+    EXPECT_EQ(Column(Read(ann).Value(), "role"), Json({"member"}));
+
+    EXPECT_EQ(ActOn(ann, "party_toggle_member_admin", bob).Value(), "admin");
+    EXPECT_TRUE(Accept(bob, request).Ok());
+    EXPECT_EQ(ActOn(bob, "party_toggle_member_admin", cat).status, 403);
+    EXPECT_EQ(Call(bob, "party_delete_team", {{"p_party_id", "t"}}).status, 403);
+    ActOn(ann, "party_toggle_member_admin", cat).Value();
+    EXPECT_FALSE(ActOn(bob, "party_remove_member", cat).Ok());
+    EXPECT_FALSE(ActOn(bob, "party_remove_member", ann).Ok());
+    EXPECT_FALSE(ActOn(ann, "party_leave_team", ann).Ok());
+    EXPECT_FALSE(Call(ann, "party_get_top_teams", {{"limit_count", 5}, {"order_by_field", "creator_id"}}).Ok());
+}
+
+TEST_F(Teams, OneWhoLeavesOrDeletesPostsOnceMore) {
+    Accept(ann, Apply(cat)).Value();
+    ActOn(cat, "party_leave_team", cat).Value();
+    EXPECT_FALSE(Say(cat, "user_message").Ok());
+    EXPECT_TRUE(Say(cat, "news_message").Ok());
+    EXPECT_FALSE(Say(cat, "news_message").Ok());
+
+    Accept(ann, Apply(dan)).Value();
+    ActOn(dan, "party_leave_team", dan).Value();
+    now += 2min;
+    EXPECT_FALSE(Say(dan, "news_message").Ok());
+
+    EXPECT_FALSE(Say(ann, "DeleteTeam_message").Ok());
+    Call(ann, "party_delete_team", {{"p_party_id", "t"}}).Value();
+    EXPECT_TRUE(Say(ann, "DeleteTeam_message").Ok());
+    EXPECT_EQ(Column(Read(bob).Value(), "event_type"), Json({"DeleteTeam_message", "news_message"}));
+    EXPECT_FALSE(Read(cat).Ok());
+    EXPECT_EQ(Call(bob, "party_get_user_active_party_id", {{"p_user_id", bob.id}}).Value(), "");
+}
+
+TEST_F(Teams, ARequestIsAnsweredOnceAndNotByItsAuthor) {
+    Accept(ann, Apply(cat)).Value();
+    const Json request = Say(cat, "item_request").Value();
+    const auto answer = [&](const Player& donor) {
+        return Call(donor, "party_chat_reply", {{"p_message_id", request}, {"p_reply_data", Json{{"userId", donor.id}}.dump()}});
+    };
+    EXPECT_NE(answer(cat).Value()["error_code"], "000");
+    const auto replies = Race("party_chat", 4, [&](int i) { return answer(i % 2 ? ann : bob); });
+    EXPECT_EQ(Count(replies, [](const Reply& reply) { return reply.Value()["error_code"] == "000"; }), 1);
+}
+
+TEST_F(Teams, AGiftIsSentAndSettledOnce) {
+    const auto send = [&](const std::string& key) {
+        return Call(ann, "party_gift_send", {{"p_sender_id", ann.id}, {"p_sender_data", ""}, {"p_getter_id", bob.id}, {"p_getter_name", ""},
+                                             {"p_donate_type", "Coin"}, {"p_main_data", "5"}, {"p_other_data", 3}, {"p_time_send", ""}, {"p_send_key", key}});
+    };
+    const auto settle = [&](const Player& player, const std::string& function) {
+        return [&, function, id = std::stoi(Sql("select max(id) from party_gifts"))](int) {
+            return Call(player, function, {{"p_gift_id", id}, {"p_user_id", player.id}});
+        };
+    };
+    EXPECT_EQ(Count(Race("party_gifts", 3, [&](int) { return send("first"); }), Accepted), 3);
+    EXPECT_EQ(Sql("select count(*) from party_gifts"), "1");
+    const auto take = settle(bob, "donate_consume");
+    const auto refuse = settle(bob, "donate_reject");
+    EXPECT_EQ(Count(Race("party_gifts", 4, [&](int i) { return i % 2 ? take(i) : refuse(i); }), SaidYes), 1);
+
+    send("second").Value();
+    EXPECT_FALSE(SaidYes(settle(ann, "donate_consume_rejected")(0)));
+    EXPECT_TRUE(SaidYes(settle(bob, "donate_reject")(0)));
+    EXPECT_EQ(Count(Race("party_gifts", 3, settle(ann, "donate_consume_rejected")), SaidYes), 1);
+}
+
+}  // namespace
+}  // namespace tests
