@@ -17,13 +17,22 @@ protected:
     }
 
     void Found(const std::string& team, const Player& creator) {
-        Sql(fmt::format("insert into parties (id, name, description, creator_id) values ('{}', 'Team', '', '{}')", team, creator.id));
-        Sql(fmt::format("insert into party_members (party_id, user_id, role) values ('{}', '{}', 'creator')", team, creator.id));
+        Sql(fmt::format("insert into parties (id, name, description, creator_id) values ('{}', 'Team', '', '{}')", team,
+                        creator.id));
+        Sql(fmt::format("insert into party_members (party_id, user_id, role) values ('{}', '{}', 'creator')", team,
+                        creator.id));
     }
     /// Gives the request's id.
     int Apply(const Player& player, const std::string& team = "t") {
-        Call(player, "party_request_join", {{"p_party_id", team}, {"p_user_id", player.id}, {"p_username", ""}, {"p_party_name", ""},
-                                            {"p_viplevel", 0}, {"p_avatar_index", 0}, {"p_score", 0}}).Value();
+        Call(player, "party_request_join",
+             {{"p_party_id", team},
+              {"p_user_id", player.id},
+              {"p_username", ""},
+              {"p_party_name", ""},
+              {"p_viplevel", 0},
+              {"p_avatar_index", 0},
+              {"p_score", 0}})
+            .Value();
         return std::stoi(Sql("select max(id) from party_join_requests"));
     }
     Reply Accept(const Player& officer, int request) {
@@ -34,14 +43,29 @@ protected:
     }
     Reply Publish(const Player& player, int rubies) {
         return Call(player, "party_update_member_and_totals",
-                    {{"p_user_id", player.id}, {"p_party_id", "t"}, {"p_username", ""}, {"p_party_name", ""}, {"p_role", "creator"},
-                     {"p_score", 1}, {"p_ruby", rubies}, {"p_viplevel", 0}, {"p_avatar_index", 0}});
+                    {{"p_user_id", player.id},
+                     {"p_party_id", "t"},
+                     {"p_username", ""},
+                     {"p_party_name", ""},
+                     {"p_role", "creator"},
+                     {"p_score", 1},
+                     {"p_ruby", rubies},
+                     {"p_viplevel", 0},
+                     {"p_avatar_index", 0}});
     }
     Reply Say(const Player& player, const std::string& type) {
         return Call(player, "party_chat_send_message",
-                    {{"p_party_id", "t"}, {"p_user_id", player.id}, {"p_username", ""}, {"p_avatar_index", 0}, {"p_viplevel", 0},
-                     {"p_role", "creator"}, {"p_message", "1"}, {"p_event_type", type}, {"p_created_at", ""},
-                     {"p_reply_data", nullptr}, {"p_is_visible", true}});
+                    {{"p_party_id", "t"},
+                     {"p_user_id", player.id},
+                     {"p_username", ""},
+                     {"p_avatar_index", 0},
+                     {"p_viplevel", 0},
+                     {"p_role", "creator"},
+                     {"p_message", "1"},
+                     {"p_event_type", type},
+                     {"p_created_at", ""},
+                     {"p_reply_data", nullptr},
+                     {"p_is_visible", true}});
     }
     Reply Read(const Player& player) {
         return Call(player, "party_chat_get_messages", {{"p_party_id", "t"}, {"p_limit_count", 50}});
@@ -82,8 +106,16 @@ TEST_F(Teams, RolesAreTheServersOwn) {
     EXPECT_EQ(Call(bob, "party_reject_join_request", {{"p_request_id", request}}).status, 403);
     EXPECT_EQ(Call(bob, "party_get_pending_join_requests", {{"p_party_id", "t"}}).status, 403);
     EXPECT_EQ(ActOn(bob, "party_remove_member", ann).status, 403);
-    EXPECT_EQ(Call(bob, "party_update_info", {{"p_party_id", "t"}, {"p_name", "Mine!"}, {"p_description", ""}, {"p_logo_index", 0},
-                                              {"p_status", "open"}, {"p_required_vip_level", 0}, {"p_max_members", 9}}).status, 403);
+    EXPECT_EQ(Call(bob, "party_update_info",
+                   {{"p_party_id", "t"},
+                    {"p_name", "Mine!"},
+                    {"p_description", ""},
+                    {"p_logo_index", 0},
+                    {"p_status", "open"},
+                    {"p_required_vip_level", 0},
+                    {"p_max_members", 9}})
+                  .status,
+              403);
     EXPECT_EQ(Say(bob, "DeleteTeam_message").status, 403);
     Say(bob, "user_message").Value();
     EXPECT_EQ(Column(Read(ann).Value(), "role"), Json({"member"}));
@@ -123,7 +155,8 @@ TEST_F(Teams, ARequestIsAnsweredOnceAndNotByItsAuthor) {
     Accept(ann, Apply(cat)).Value();
     const Json request = Say(cat, "item_request").Value();
     const auto answer = [&](const Player& donor) {
-        return Call(donor, "party_chat_reply", {{"p_message_id", request}, {"p_reply_data", Json{{"userId", donor.id}}.dump()}});
+        return Call(donor, "party_chat_reply",
+                    {{"p_message_id", request}, {"p_reply_data", Json{{"userId", donor.id}}.dump()}});
     };
     EXPECT_NE(answer(cat).Value()["error_code"], "000");
     const auto replies = Race("party_chat", 4, [&](int i) { return answer(i % 2 ? ann : bob); });
@@ -132,8 +165,16 @@ TEST_F(Teams, ARequestIsAnsweredOnceAndNotByItsAuthor) {
 
 TEST_F(Teams, AGiftIsSentAndSettledOnce) {
     const auto send = [&](const std::string& key) {
-        return Call(ann, "party_gift_send", {{"p_sender_id", ann.id}, {"p_sender_data", ""}, {"p_getter_id", bob.id}, {"p_getter_name", ""},
-                                             {"p_donate_type", "Coin"}, {"p_main_data", "5"}, {"p_other_data", 3}, {"p_time_send", ""}, {"p_send_key", key}});
+        return Call(ann, "party_gift_send",
+                    {{"p_sender_id", ann.id},
+                     {"p_sender_data", ""},
+                     {"p_getter_id", bob.id},
+                     {"p_getter_name", ""},
+                     {"p_donate_type", "Coin"},
+                     {"p_main_data", "5"},
+                     {"p_other_data", 3},
+                     {"p_time_send", ""},
+                     {"p_send_key", key}});
     };
     const auto settle = [&](const Player& player, const std::string& function) {
         return [&, function, id = std::stoi(Sql("select max(id) from party_gifts"))](int) {

@@ -128,7 +128,8 @@ Task<std::vector<PartyChatData>> PartyServer::GetMessages(int limit) {
 }
 
 Task<RpcResponse> PartyServer::Reply(int64_t messageId, const ReplayData& reply) {
-    return Client().Rpc<RpcResponse>("party_chat_reply", {{"p_message_id", messageId}, {"p_reply_data", ToJson(reply)}});
+    return Client().Rpc<RpcResponse>("party_chat_reply",
+                                     {{"p_message_id", messageId}, {"p_reply_data", ToJson(reply)}});
 }
 
 Task<> PartyServer::SendGift(OutgoingGift gift) {

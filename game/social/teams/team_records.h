@@ -110,7 +110,8 @@ struct DonateGiftData {
         Column(std::string, GetterName, "gettername"),
         Column(std::string, DonateType, "donatetype"),
         Column(std::string, MainData, "maindata"),    // the amount
-        Column(std::string, OtherData, "otherdata"))  // the material's or the card's number, or the product
+        Column(std::string, OtherData, "otherdata"))  // the material's or the card's number, or
+                                                                           // the product
 };
 
 }  // namespace game

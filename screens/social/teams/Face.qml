@@ -3,7 +3,13 @@ import "../../kit"
 
 // The face of the TeamPlayerRow of the nearest scope, which opens the profile.
 TapArea {
-    width: 58; height: width; path: ".profileButton"
+    width: 58
+    height: width
+    path: ".profileButton"
 
-    Avatar { size: parent.width; path: ".avatar"; framePath: ".frame" }
+    Avatar {
+        size: parent.width
+        path: ".avatar"
+        framePath: ".frame"
+    }
 }

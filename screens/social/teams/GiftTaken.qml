@@ -2,7 +2,11 @@ import QtQuick
 import "../../kit"
 
 RewardPopup {
-    iconPath: ".giftFadeImage"; textPath: ".giftAmountText"
+    iconPath: ".giftFadeImage"
+    textPath: ".giftAmountText"
 
-    BigButton { path: "@.close"; tag: "ok" }
+    BigButton {
+        path: "@.close"
+        tag: "ok"
+    }
 }

@@ -1,4 +1,9 @@
 import QtQuick
 import "../../kit"
 
-SideIcon { path: ".iconButton"; tint: "orange"; tag: "menuTeam"; badgePath: ".iconBadge" }
+SideIcon {
+    path: ".iconButton"
+    tint: "orange"
+    tag: "menuTeam"
+    badgePath: ".iconBadge"
+}

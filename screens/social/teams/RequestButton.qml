@@ -6,9 +6,14 @@ import "../../kit"
 BigButton {
     id: root
 
-    width: 250; height: 58; size: 19
+    width: 250
+    height: 58
+    size: 19
     tint: timer.shown ? "grey" : "blue"
     text: timer.shown ? timer.text : widget.text
 
-    Link { id: timer; path: root.path + ".timer" }
+    Link {
+        id: timer
+        path: root.path + ".timer"
+    }
 }

@@ -27,9 +27,12 @@ TEST(TeamRules, TheLadderEndsInATopLevel) {
 
 TEST(TeamRules, NamesAreMeasuredInCharactersWithoutTrailingBlanks) {
     const std::string cases[][3] = {
-        {"شیرها", "12345", ""},           {"شیر  ", "12345", "teamDes4"},
-        {" abcd", std::string(200, 'x'), ""}, {std::string(33, 'x'), "12345", "teamDes4"},
-        {std::string(32, 'x'), "      ", "teamDes6"}, {"Lions", std::string(201, 'x'), "teamDes6"},
+        {"شیرها", "12345", ""},
+        {"شیر  ", "12345", "teamDes4"},
+        {" abcd", std::string(200, 'x'), ""},
+        {std::string(33, 'x'), "12345", "teamDes4"},
+        {std::string(32, 'x'), "      ", "teamDes6"},
+        {"Lions", std::string(201, 'x'), "teamDes6"},
     };
     for (const auto& [name, description, fault] : cases) EXPECT_EQ(TeamTextFault(name, description), fault) << name;
 }

@@ -17,7 +17,8 @@ constexpr auto noticeTime = 3s;
 
 }  // namespace
 
-TeamChat::TeamChat(slotManager& hub) : Manager(hub, "TeamChat"), chatBox(In(Get<PartyManager>().partyPanel), "chatBox") {}
+TeamChat::TeamChat(slotManager& hub)
+    : Manager(hub, "TeamChat"), chatBox(In(Get<PartyManager>().partyPanel), "chatBox") {}
 
 void TeamChat::MessageNewsSend(std::string messageCode) {
     Start(SendPartyChatMessage(chatTypeNews, std::move(messageCode)));

@@ -26,8 +26,8 @@ constexpr Wording WordingOf(GiftType type) {
 }  // namespace
 
 void TeamDonations::Donate(PartyChatData request, GiftType type, int number) {
-    const bool reserved =
-        type == GiftType::Card ? Get<CardManager>().TakeSpare(number) : Get<TeamUpgradeManager>().ReduceMineItem(number);
+    const bool reserved = type == GiftType::Card ? Get<CardManager>().TakeSpare(number)
+                                                 : Get<TeamUpgradeManager>().ReduceMineItem(number);
     if (!reserved) return MessageSet(Text(WordingOf(type).lackingTag));
     Start(Give(std::move(request), type, number));
 }
@@ -39,7 +39,8 @@ engine::Task<> TeamDonations::Give(PartyChatData request, GiftType type, int num
         MessageSet(Text(WordingOf(type).sentTag));
         Get<TeamGifts>().NotifyReceiver(request.UserId, "1", WordingOf(type).noticeTag);
     } else {
-        Get<Rewards>().Grant(type == GiftType::Card ? Reward{RewardKind::Card, 1, number} : Reward{MaterialKind(number), 1});
+        Get<Rewards>().Grant(type == GiftType::Card ? Reward{RewardKind::Card, 1, number}
+                                                    : Reward{MaterialKind(number), 1});
         MessageSet(Text("accountPanel3"));
     }
     co_await Get<TeamChat>().GetPartyChatMessages();

@@ -15,10 +15,12 @@ TeamRequests::Control::Control(TeamRequests& owner, std::string_view name, Profi
 
 TeamRequests::TeamRequests(slotManager& hub)
     : Manager(hub, "TeamRequests"),
-      itemButton(*this, "itemButton",
-                 {chatTypeItemRequest, &MainSaveData::ItemTimeRequest, &MainSaveData::mineItemDonateTotal, 12h, "itemReq1"}),
-      cardButton(*this, "cardButton",
-                 {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}) {
+      itemButton(
+          *this, "itemButton",
+          {chatTypeItemRequest, &MainSaveData::ItemTimeRequest, &MainSaveData::mineItemDonateTotal, 12h, "itemReq1"}),
+      cardButton(
+          *this, "cardButton",
+          {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}) {
     itemButton.onClick = [this] { ButtonClickItemRequest(); };
     cardButton.onClick = [this] { ButtonClickCardRequest(); };
     for (int number = 0; number < MaterialCount; ++number) {

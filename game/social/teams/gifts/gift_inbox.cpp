@@ -45,7 +45,8 @@ void GiftInbox::Add(const DonateGiftData& gift, bool returned) {
     const std::optional<Reward> contents = ContentsOf(gift);
     if (!contents) return Log("⚠️ Unknown DonateType: {} ({})", gift.DonateType, gift.OtherData);
     const std::string name = IsolateName(returned ? gift.GetterName : SenderName(gift));
-    gifts.push_back({gift.Id, *contents, gift.SenderId, name + " " + Text(returned ? "backGiftDes1" : "teamChat19"), returned});
+    gifts.push_back(
+        {gift.Id, *contents, gift.SenderId, name + " " + Text(returned ? "backGiftDes1" : "teamChat19"), returned});
 }
 
 std::string GiftInbox::SenderName(const DonateGiftData& gift) const {

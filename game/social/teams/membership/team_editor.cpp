@@ -63,7 +63,8 @@ void TeamEditor::SetVipNeed(int level) {
 std::optional<TeamDraft> TeamEditor::ReadForm(int price, int64_t teamRubies) const {
     const TeamDraft draft{TrimEnd(inputTeamName.Text()), TrimEnd(inputTeamDescription.Text()), logoIndexInput,
                           vipLevelRequired, LadderOf(Config()).MemberCap(teamRubies)};
-    const std::string_view fault = slManager.Elixir() < price ? "diceNeed2" : TeamTextFault(draft.name, draft.description);
+    const std::string_view fault =
+        slManager.Elixir() < price ? "diceNeed2" : TeamTextFault(draft.name, draft.description);
     if (fault.empty()) return draft;
     MessageSet(Text(fault));
     return std::nullopt;
@@ -80,8 +81,10 @@ engine::Task<> TeamEditor::CreateParty() {
         team.TakeOwnTeam(party, std::string(roleCreator));
     } catch (const std::runtime_error& error) {
         Log("❌ Party creation Error: {}", error.what());
-        co_return MessageSet(Text("sendRequestDes4"));
     }
+    // The team may have been founded although the answer was lost.
+    if (!team.InTeam()) co_await team.FindOwnTeam();
+    if (Save().partyRole != roleCreator) co_return MessageSet(Text("sendRequestDes4"));
     slManager.WR(diceNeed);
     PlaySound("fanfare");
     panel.Hide();
