@@ -27,6 +27,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddGoldenWay(assembly);
     AddOffers(assembly);
     AddTeams(assembly);
+    AddWeeklyEvents(assembly);
 }
 
 }  // namespace app

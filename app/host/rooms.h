@@ -35,6 +35,7 @@ void AddLeagues(const Assembly& assembly);
 void AddSideLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
 void AddTeams(const Assembly& assembly);
+void AddWeeklyEvents(const Assembly& assembly);
 void AddOffers(const Assembly& assembly);
 
 }  // namespace app

@@ -39,6 +39,13 @@ void LeagueLeadItem::SetPrizes(const std::vector<Reward>& rewards) {
     }
 }
 
+void LeagueLeadItem::AddPrize(std::string picture, int64_t amount) {
+    if (amount <= 0) return;
+    RewardView& prize = prizes.Add();
+    prize.icon.Set(std::move(picture));
+    prize.text.Set(owner.AmountStr(amount, UnitWords::Short), amount);
+}
+
 void LeagueLeadItem::OfferClaim(std::function<void()> claim) {
     setDataButton.onClick = std::move(claim);
     setDataButton.Show();

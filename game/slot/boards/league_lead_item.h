@@ -27,6 +27,8 @@ public:
     void SetPrize(std::string text, std::string picture = {});
     /// A prize of up to four goods.
     void SetPrizes(const std::vector<Reward>& rewards);
+    /// One more beside them that is no Reward, such as stars.
+    void AddPrize(std::string picture, int64_t amount);
     /// Marks a place that takes part in the lottery.
     void ShowTicket() { ticketIcon.Show(); }
     void OfferClaim(std::function<void()> claim);

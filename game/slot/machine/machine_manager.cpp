@@ -104,7 +104,9 @@ void MachineManager::RedrawCadence() {
 void MachineManager::AddEventSprite(std::string picture) {
     itemSpriteList.resize(itemSpriteListFirst.size());
     itemSpriteList.push_back(std::move(picture));
+    const SlotResult placed = Result();
     SetupItemFirst();
+    SetupType(placed);
 }
 
 void MachineManager::RemoveEventSprite() {
@@ -157,10 +159,36 @@ void MachineManager::SlotChance(int spin) {
 
     const std::vector<float> weights = DrawWeights(Config().chanceConfig, cadence);
     const float roll = Random().Between(0, std::accumulate(weights.begin(), weights.end(), 0.0f));
-    const int selected = SelectSymbol(weights, roll, itemSpriteList.size() > itemSpriteListFirst.size());
+    const int selected = SelectSymbol(weights, roll, IsEventActive());
     if (selected <= static_cast<int>(ItmType::Event)) SetupType(SlotResult::Triple(static_cast<ItmType>(selected)));
     Log("[RunSlot] spin={}, coef={}, roll={:.2f}, selected={}", spin, cadence, roll, selected);
     RedrawCadence();
+}
+
+void MachineManager::CallSlotTest() const {
+    constexpr int testSpins = 1000;
+    for (const int modeValue : {10, 1000, 5'000'000, 14'000'000}) RunSlotTest(testSpins, modeValue);
+}
+
+void MachineManager::RunSlotTest(int testSpins, int modeValue) const {
+    const ConfigSaveData& config = Config();
+    Log("[RunSlot Test RESULT Call, : {} , modeValue: {}, randomCoef: {}", config.baseCoef, modeValue, randomCoef);
+    try {
+        // A generator of its own leaves the player's draws as they would have been.
+        engine::Random random(static_cast<uint64_t>(Now().SinceUnixEpoch().WholeSeconds() + modeValue));
+        const auto counts = SimulateDraws(
+            {config.chanceConfig, config.baseCoef, config.maxCapSlot, randomCoef, IsEventActive()}, testSpins, random);
+        Log("[RunSlotTest RESULT for {} spins] ModeValue={}, EventActive={}\n"
+            "Coin: {}\nCoinBag: {}\nShield: {}\nElixir: {}\nAttack: {}\nRaid: {}\nEvent: {}",
+            testSpins, modeValue, IsEventActive(), counts[0], counts[1], counts[2], counts[3], counts[4], counts[5],
+            counts[6]);
+    } catch (const std::exception& error) {
+        Log("[ERROR in RunSlotTest] {}", error.what());
+    }
+}
+
+bool MachineManager::IsEventActive() const {
+    return itemSpriteList.size() > itemSpriteListFirst.size();
 }
 
 }  // namespace game

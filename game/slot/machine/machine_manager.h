@@ -51,9 +51,11 @@ public:
     /// Moves the next forced triple.
     void RedrawCadence();
 
-    /// Adds the weekly event's symbol to the reels, or replaces it.
+    /// Adds the weekly event's symbol to the reels, or replaces it. The result that waits on them stays.
     void AddEventSprite(std::string picture);
     void RemoveEventSprite();
+    /// Writes to the log what a thousand spins would draw. It changes nothing else.
+    void CallSlotTest() const;
     /// Dresses the machine for a village. The first village keeps the machine's own look.
     void MachinSpriteChanger(std::string picture);
 
@@ -65,6 +67,8 @@ private:
     void Shuffle(int firstCell, int endCell);
     void SmartSet(int spin);
     void SlotChance(int spin);
+    void RunSlotTest(int testSpins, int modeValue) const;
+    bool IsEventActive() const;
 
     std::vector<std::string> itemSpriteList;
     int randomCoef = 0;

@@ -1,5 +1,7 @@
 #include "game/slot/machine/slot_rules.h"
 
+#include <numeric>
+
 #include "game/core/numbers.h"
 #include "game/core/texts.h"
 
@@ -67,6 +69,22 @@ int SelectSymbol(const std::vector<float>& weights, float roll, bool isEventActi
         ++index;
     }
     return static_cast<int>(ItmType::Coin);
+}
+
+std::array<int, 7> SimulateDraws(DrawSettings settings, int spins, engine::Random& random) {
+    std::array<int, 7> counts{};
+    for (int spin = 1; spin <= spins; ++spin) {
+        const int cadence = SaturatingAdd(settings.baseCoef, settings.randomCoef);
+        if (cadence == 0 || spin % cadence != 0) {
+            if (settings.isEventActive) ++counts.at(static_cast<size_t>(ItmType::Event));
+            continue;
+        }
+        const std::vector<float> weights = DrawWeights(settings.chanceConfig, cadence);
+        const float roll = random.Between(0, std::accumulate(weights.begin(), weights.end(), 0.0f));
+        ++counts.at(static_cast<size_t>(SelectSymbol(weights, roll, settings.isEventActive)));
+        settings.randomCoef = random.Range(0, settings.maxCapSlot);
+    }
+    return counts;
 }
 
 std::optional<CoinPrize> CoinPrizeOf(const SlotResult& result, int village, int bet) {

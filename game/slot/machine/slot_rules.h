@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/random.h"
 #include "game/slot/machine/symbols.h"
 
 // The slot machine's arithmetic, free of scenes and screens.
@@ -22,6 +24,19 @@ std::vector<float> DrawWeights(std::string_view chanceConfig, int cadence);
 
 /// The first symbol whose running sum of weights reaches the roll. Without a weekly event, its share goes to CoinPack.
 int SelectSymbol(const std::vector<float>& weights, float roll, bool isEventActive);
+
+/// What the weighted draw goes by.
+struct DrawSettings {
+    std::string_view chanceConfig;
+    int baseCoef = 0;
+    int maxCapSlot = 0;
+    int randomCoef = 0;
+    bool isEventActive = false;
+};
+
+/// How often each symbol is forced in so many spins. While the weekly event runs, a spin without a forced triple counts
+/// for its symbol. Throws like DrawWeights.
+std::array<int, 7> SimulateDraws(DrawSettings settings, int spins, engine::Random& random);
 
 struct CoinPrize {
     int64_t coins = 0;

@@ -82,6 +82,7 @@ engine::Task<> ChestManager::ShowAll() {
     // Whoever granted the chest may present it within the same frame.
     co_await engine::NextFrame();
     while (!waiting.empty()) {
+        while (postponers > 0) co_await engine::NextFrame();
         co_await Get<Rewards>().Presented();
         Chest chest = std::move(waiting.front());
         waiting.pop_front();

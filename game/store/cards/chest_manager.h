@@ -21,6 +21,12 @@ public:
     /// ChestSetup, and then Opened.
     engine::Task<> OpenChest(ChestType chestType);
 
+    /// Keeps granted chests from being shown for the rest of the scope, while their giver has a show of its own.
+    auto Postpone() {
+        ++postponers;
+        return engine::ScopeExit([this] { --postponers; });
+    }
+
     /// From the configuration, or else from the odds that ship with the game. No stars when neither has the chest.
     ChestStarProbability OddsOf(ChestType chestType) const;
 
@@ -47,6 +53,7 @@ private:
 
     std::deque<Chest> waiting;
     engine::TaskHandle showing;
+    int postponers = 0;
 
     /// Its state is "closed" and then "open".
     ui::Dialog chestPanel{*this, "chestPanel", "store/cards/Chest"};

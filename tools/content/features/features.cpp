@@ -16,6 +16,7 @@ void CheckPets(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
 void CheckSideLeagues(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
+void CheckWeeklyEvent(const Content&, Problems&);
 void GenerateOffers(Content&);
 void CheckOffers(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
@@ -37,6 +38,7 @@ std::vector<Feature> Features() {
         {"store", nullptr, CheckStore},
         {"teams", nullptr, CheckTeams},
         {"villages", GenerateVillages, nullptr},
+        {"weekly event", nullptr, CheckWeeklyEvent},
     };
 }
 

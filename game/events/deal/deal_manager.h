@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/events/deal/deal_item_manager.h"
+#include "game/events/deal/deal_trader.h"
+#include "game/events/progress_bar_detail_manager.h"
+#include "game/slot/boards/board_dialog.h"
+#include "game/slot/countdown.h"
+
+namespace game {
+
+struct Purchase;
+
+/// The deal event: a ladder of trades that are made in order, whose rockets fill a track with rewards of its own.
+class DealManager : public Manager {
+public:
+    explicit DealManager(slotManager& hub);
+
+    /// Starts the event if its window is open and it is not running yet.
+    void StartProcess();
+    /// Shows the page, or says that no event is running.
+    void Open();
+
+private:
+    void Begin();
+    void End();
+    engine::Task<> GetDealData();
+    void PanelShown();
+
+    void ProcessDeal(int itemIndex);
+    void Purchased(const Purchase& purchase);
+    engine::Task<> SetReward(Trade trade);
+    engine::Task<> RocketSliderProcess(std::vector<RocketStage> stages);
+    engine::Task<> SendScore();
+
+    void Draw();
+    void RocketDataSet();
+    void ShowRockets(int64_t count, int64_t rocketCountMax);
+    void SetupPanelRocket();
+    void OpenLeaderBoard();
+    void CloseProcess();
+    /// True, with a message, while a trade is being shown.
+    bool AskForPatience() const;
+
+    bool dealState = false;
+    bool processState = false;
+    std::vector<DealData> dealList;
+    std::vector<DealLevelData> dealLevelList;
+    engine::TaskHandle starting;
+    engine::TaskHandle loading;
+
+    ui::Screen dealIcon;
+    ui::Button iconButton{dealIcon, "iconButton"};
+    Countdown timerText{*this, *this, "timerText"};
+
+    /// Its state is "loading", "failed", "trading" or "finished".
+    ui::Dialog dealPanel{*this, "dealPanel", "events/deal/Deals", [this] { CloseProcess(); }};
+    ui::List<DealItemManager> dealItemList{dealPanel, "dealItemList"};
+    ui::Button retryButton{dealPanel, "retryButton", [this] { PanelShown(); }};
+    ui::Button boardButton{dealPanel, "boardButton", [this] { OpenLeaderBoard(); }};
+    ui::Panel rocketTrack{dealPanel, "rocketTrack"};
+    ui::Bar rocketSlider{rocketTrack, "rocketSlider"};
+    RewardView rocketReward{rocketTrack, "rocketReward"};
+    ui::Button detailButton{rocketTrack, "detailButton", [this] { SetupPanelRocket(); }};
+
+    ProgressBarDetailManager detailPanel{*this, "detailPanel", "dealTrackTitle", "night"};
+    WayLeaderBoardManager dealLeaderBoard{
+        *this, "dealLeaderBoard", {.tint = "night", .emblem = "events/rocket", .scoreIcon = "emoji:🤝"}};
+};
+
+}  // namespace game

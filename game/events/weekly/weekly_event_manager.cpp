@@ -1,0 +1,257 @@
+#include "game/events/weekly/weekly_event_manager.h"
+
+#include "game/core/backend/backend_client.h"
+#include "game/core/backend/storage_downloader.h"
+#include "game/events/weekly/event_boards.h"
+#include "game/events/weekly/event_view.h"
+#include "game/slot/machine/machine_manager.h"
+#include "game/slot/machine/spin_turn.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/slot/server_clock.h"
+#include "game/store/cards/chest_manager.h"
+
+namespace game {
+namespace {
+
+constexpr auto startDelay = 2.5s;
+constexpr auto pauseBetweenEvents = 9.5s;
+constexpr int setUpAttempts = 2;
+
+/// Stands in until the event's own symbol has been downloaded.
+constexpr const char* plainSprite = "icon/ticket";
+constexpr int iconAttempts = 3;
+constexpr uintmax_t smallestIcon = 1000;
+
+constexpr engine::Duration fillTime = 770ms;
+/// A big bet passes many checkpoints at once, which then share this time.
+constexpr engine::Duration longestClimb = 3s;
+
+}  // namespace
+
+WeeklyEventManager::WeeklyEventManager(slotManager& hub)
+    : Manager(hub, "WeeklyEventManager"),
+      view(Get<WeeklyEventView>()),
+      boards(Get<WeeklyEventBoards>()),
+      ladder{.newerUserState = NewcomerDivisor(Save().VillageNumber, Save().topListEvent)},
+      eventDataBefore(Config().eventDataBefore),
+      eventData(Config().eventData),
+      eventDataNext(Config().eventDataNext) {
+    view.rankButton.onClick = [this] {
+        if (Get<MainPages>().Free()) boards.GetEventLead();
+    };
+    view.boardButton.onClick = [this] { boards.GetEventLead(); };
+    view.detailButton.onClick = [this] { OpenDetails(); };
+    // A new village, a player level or the festival changes the reward on show.
+    view.challengeTimer.onTick = [this](TimeSpan) {
+        if (!climbing) SetEventData();
+    };
+}
+
+void WeeklyEventManager::OnStart() {
+    if (Save().VillageNumber > 0) After(startDelay, [this] { GetChallengeData(); });
+}
+
+void WeeklyEventManager::GetChallengeData() {
+    if (!profile && !settingUp.Running()) settingUp = Start(SetUp());
+}
+
+engine::Task<> WeeklyEventManager::SetUp() {
+    co_await Get<ServerClock>().FirstReading();
+    for (int attempt = 0; attempt < setUpAttempts; ++attempt) {
+        co_await EnsureEventCheckpointLoaded();
+        try {
+            TakeUpWindow();
+            Get<MachineManager>().CallSlotTest();
+            co_return;
+        } catch (const std::exception& error) {
+            Log("❌ GetChallengeData error: {}", error.what());
+        }
+    }
+}
+
+engine::Task<> WeeklyEventManager::EnsureEventCheckpointLoaded() {
+    if (ladder.Size() > 0) co_return;
+    try {
+        ladder.eventRewardBucket =
+            co_await Client().From<EventCheckpointData>().Order(&EventCheckpointData::RewardIndex).Get();
+        Log("✅ EventCheckpointData loaded. Count: {}", ladder.Size());
+    } catch (const std::exception& error) {
+        Log("❌ Failed to load EventCheckpointData: {}", error.what());
+    }
+}
+
+void WeeklyEventManager::TakeUpWindow() {
+    if (!eventData) throw std::runtime_error("no event is configured");
+    const DateTime challengeStartTime = DateTime::Parse(eventData->eventTimeStart);
+    const DateTime challengeEndTime = DateTime::Parse(eventData->eventTimeEnd);
+    if (challengeEndTime <= Now()) {
+        Log("⏰ Event ended");
+        boards.SetEventLeaderBoardData(eventData->eventNumber, eventData->eventCondition);
+        ChallengeEndNow();
+    } else if (challengeStartTime <= Now() && Save().EventNumberComplete < eventData->eventNumber) {
+        EventAvailableProcess(challengeEndTime);
+    }
+}
+
+void WeeklyEventManager::EventAvailableProcess(DateTime challengeEndTime) {
+    if (ladder.Size() == 0) throw std::runtime_error("the ladder has no checkpoints");
+    profile = &EventProfileOf(eventData->eventType);
+    if (Save().ChallengeNumberTake < eventData->eventNumber) EnterNewEvent();
+    boards.SetEventLeaderBoardData(eventData->eventNumber, eventData->eventCondition);
+    CheckPreviousEvent();
+    Analytics().DesignEvent("ChallengeStart");
+
+    actionValueList = MireUtility::StrToIntList(TrimEnd(Prefs().GetString(profile->pointsKey, profile->defaultPoints)));
+    view.Describe(eventData->eventName, *profile, actionValueList);
+    SetEventSprite(plainSprite);
+    iconDownload = Start(EventIconProcess(eventData->eventIconTag));
+    view.challengeTimer.RunUntil(challengeEndTime, [this] { ChallengeEndNow(); });
+    view.sliderObject.Show();
+    boards.AutomaticScoreSetGet(ladder.ScoreProcess(Position()));
+}
+
+void WeeklyEventManager::EnterNewEvent() {
+    Log(" Start New Event : {}", eventData->eventNumber);
+    MainSaveData& save = Save();
+    save.ChallengeNumberTake = eventData->eventNumber;
+    save.ActionPoint = 0;
+    save.CheckPointNumber = 0;
+    save.VipStartPrevious = std::exchange(save.VipStart, save.UserVipType);
+    Get<ActivePanelManager>().AddPanel([this] { view.eventPanel.SetShown(profile != nullptr); });
+}
+
+void WeeklyEventManager::CheckPreviousEvent() {
+    if (!eventDataBefore) return;
+    const int number = eventData->eventNumber - 1;
+    const std::string leadTag =
+        EventBoardId(number, IndexCap(eventDataBefore->eventCondition, Save().VipStartPrevious));
+    Log(" previous leaderBoard tag : {}", leadTag);
+    boards.Start(boards.CheckLeadsReward(number, leadTag));
+}
+
+void WeeklyEventManager::ChallengeEndNow() {
+    Log(" Event Time End ");
+    profile = nullptr;
+    iconDownload.Cancel();
+    view.sliderObject.Hide();
+    view.eventPanel.Hide();
+    Get<SpinTurn>().StopAutoSpin();
+    Get<MachineManager>().RemoveEventSprite();
+    boards.Start(boards.CheckLeadsReward(eventData->eventNumber, boards.CurrentLeadTag()));
+    After(pauseBetweenEvents, [this] { StartNextEvent(); });
+}
+
+void WeeklyEventManager::StartNextEvent() {
+    eventDataBefore = std::exchange(eventData, std::exchange(eventDataNext, std::nullopt));
+    GetChallengeData();
+}
+
+engine::Task<> WeeklyEventManager::EventIconProcess(std::string eventIconTag) {
+    for (int attempt = 0; attempt < iconAttempts; ++attempt) {
+        const auto path =
+            co_await slManager.game.Storage().DownloadBundleFromStorage(StorageFolders::Pictures, eventIconTag);
+        if (!path) co_return Log("❌ Event Icon Process Download Error: {}", eventIconTag);
+
+        std::error_code failure;
+        if (std::filesystem::file_size(*path, failure) >= smallestIcon && !failure) {
+            Log("✅ Event Icon downloaded: {}", path->string());
+            Prefs().SetString("pEventIcon", path->string());
+            co_return SetEventSprite("file:" + path->string());
+        }
+        Log("Png Loader File might be incomplete or corrupted due to small size: {}", path->string());
+        // A file that is there is never fetched again.
+        std::filesystem::remove(*path, failure);
+    }
+}
+
+void WeeklyEventManager::SetEventSprite(std::string picture) {
+    view.SetupNewItemSprite(picture);
+    if (profile->symbolOnReels) Get<MachineManager>().AddEventSprite(std::move(picture));
+}
+
+hooks::ChallengeState WeeklyEventManager::Challenge() const {
+    return profile ? profile->challengeState : hooks::ChallengeState::None;
+}
+
+int WeeklyEventManager::ActionValue(int index) const {
+    return index >= 0 && index < std::ssize(actionValueList) ? actionValueList[static_cast<size_t>(index)] : 0;
+}
+
+hooks::FlyIn WeeklyEventManager::FlightOf(int64_t points) const {
+    return {points, view.eventIconObj.Name(), view.openButton.Path()};
+}
+
+engine::Task<> WeeklyEventManager::AddActionCount(int64_t points) {
+    if (!profile) co_return;
+    Log(" Event Add Point : {}", points);
+    const LadderPosition from = Position();
+    const LadderPosition to = ladder.Advance(from, points);
+    auto& chests = Get<ChestManager>();
+    {
+        // The checkpoints are marked and paid in one step, so that quitting during the show loses nothing.
+        const auto laterChests = chests.Postpone();
+        Save().CheckPointNumber = to.checkPointNumber;
+        Save().ActionPoint = to.actionPoint;
+        const std::vector<Reward> rewardList = PayCheckpoints(from.checkPointNumber, to.checkPointNumber);
+        boards.AutomaticScoreSetGet(ladder.ScoreProcess(to));
+
+        co_await AnimateClimb(from, to);
+        Get<Rewards>().Present(rewardList, "eventCheckpointTitle");
+    }
+    co_await Get<Rewards>().Presented();
+    co_await chests.Opened();
+}
+
+std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {
+    std::vector<Reward> rewardList;
+    for (int number = first; number < end; ++number) rewardList.push_back(PrizeAt(number).reward);
+    rewardList = Collection(rewardList);
+
+    Get<Rewards>().Grant(rewardList);
+    for (const Reward& reward : rewardList) {
+        if (reward.kind == RewardKind::Elixir) Increase(Save().ElixirAddEvent, reward.amount);
+        if (reward.kind == RewardKind::Coin) {
+            Analytics().ResourceEvent(ResourceFlow::Source, "Coin", reward.amount, "Action", "Event");
+        }
+    }
+    return rewardList;
+}
+
+engine::Task<> WeeklyEventManager::AnimateClimb(LadderPosition from, LadderPosition to) {
+    const auto busy = engine::Raise(climbing);
+    const engine::Duration length =
+        std::min<engine::Duration>(fillTime, longestClimb / (to.checkPointNumber - from.checkPointNumber + 1));
+    for (int number = from.checkPointNumber; number <= to.checkPointNumber && !ladder.Finished(number); ++number) {
+        const bool passed = number < to.checkPointNumber;
+        const int64_t target = ladder.Target(number);
+        view.SetRewardData(PrizeAt(number));
+        co_await view.EventSliderAnimate(number == from.checkPointNumber ? from.actionPoint : 0,
+                                         passed ? target : to.actionPoint, target, length);
+        if (!passed) break;
+        view.checkpointPassed.Play();
+        PlaySound("win");
+    }
+    SetEventData();
+}
+
+void WeeklyEventManager::SetEventData() {
+    const auto [checkPointNumber, actionPoint] = Position();
+    if (ladder.Finished(checkPointNumber)) return view.SetFinished();
+    view.SetProgress(actionPoint, ladder.Target(checkPointNumber));
+    view.SetRewardData(PrizeAt(checkPointNumber));
+}
+
+void WeeklyEventManager::OpenDetails() {
+    std::vector<DetailCheckpoint> steps;
+    for (int number = 0; number < ladder.Size(); ++number)
+        steps.push_back({ladder.Target(number), PrizeAt(number).reward});
+    view.detailPanel.SetupData(steps, view.eventIconObj.Name());
+    view.detailPanel.SetupEventCheckPointPanel(Save().CheckPointNumber);
+}
+
+CheckpointPrize WeeklyEventManager::PrizeAt(int checkPointNumber) const {
+    return PrizeOf(ladder.At(checkPointNumber), Save().VillageNumber, Save().UserVipType, festivalStateLastTime);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+import QtQuick
+import "../../kit"
+
+SideIcon {
+    path: ".iconButton"
+    icon: "events/rocket"
+    tint: "night"
+    timePath: ".timerText"
+}
