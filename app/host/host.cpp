@@ -2,6 +2,7 @@
 
 #include "app/desktop/desktop_device.h"
 #include "app/desktop/desktop_services.h"
+#include "app/desktop/test_sign_in.h"
 #include "app/desktop/test_store.h"
 #include "app/desktop/toasts.h"
 #include "app/host/main_scene.h"
@@ -29,9 +30,10 @@ Host::Host(const Options& options, engine::Transport& transport, engine::Audio& 
     : runtime(options.folders, options.seed) {
     runtime.ports.transport = &transport;
     runtime.ports.audio = &audio;
-    AddStandIns(system);
+    const game::Settings settings = SettingsFor(options);
+    AddStandIns(system, settings);
     runtime.kept.Add<game::ConfigDataManager>();
-    game = std::make_unique<game::Game>(runtime, SettingsFor(options), options.console);
+    game = std::make_unique<game::Game>(runtime, settings, options.console);
 
     game::DefineStartupScenes(*game);
     runtime.DefineScene(game::MainScene, [this](engine::Scene& scene) { AssembleMainScene(scene, *game); });
@@ -44,7 +46,7 @@ game::MainSaveData& Host::Save() const {
     return game->Save();
 }
 
-void Host::AddStandIns(System& system) {
+void Host::AddStandIns(System& system, const game::Settings& settings) {
     engine::Scene& kept = runtime.kept;
     engine::Ports& ports = runtime.ports;
     auto& toasts = kept.Add<Toasts>(kept);
@@ -54,6 +56,7 @@ void Host::AddStandIns(System& system) {
     ports.push = &kept.Add<DesktopPush>(*ports.analytics, toasts);
     ports.adverts = &kept.Add<TestAdverts>(kept);
     ports.billing = &kept.Add<TestStore>(kept);
+    ports.signIn = &kept.Add<TestSignIn>(kept, settings);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 namespace game {
 class Game;
 struct MainSaveData;
+struct Settings;
 }  // namespace game
 
 namespace app {
@@ -37,7 +38,7 @@ public:
     game::MainSaveData& Save() const;
 
 private:
-    void AddStandIns(System& system);
+    void AddStandIns(System& system, const game::Settings& settings);
 
     engine::Runtime runtime;
     std::unique_ptr<game::Game> game;

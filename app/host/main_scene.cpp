@@ -14,6 +14,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddStore(assembly);
     AddPlayerServices(assembly);
     AddMenu(assembly);
+    AddAccounts(assembly);
     AddDayGifts(assembly);
     AddPlayerLevel(assembly);
     AddFreeRewards(assembly);

@@ -22,6 +22,7 @@ struct Assembly {
 void AddSlotMachine(const Assembly& assembly);
 void AddPlayerServices(const Assembly& assembly);
 void AddMenu(const Assembly& assembly);
+void AddAccounts(const Assembly& assembly);
 void AddDayGifts(const Assembly& assembly);
 void AddStore(const Assembly& assembly);
 void AddPlayerLevel(const Assembly& assembly);

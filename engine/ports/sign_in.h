@@ -20,6 +20,8 @@ public:
     };
 
     virtual ~SignIn() = default;
+    /// Whether the device knows an account, so that the game may offer the sign-in unasked.
+    virtual bool HasAccount() const = 0;
     /// Lets the player pick an account. None when they cancel; throws when the provider fails.
     virtual Task<std::optional<Identity>> Request(std::string webClientId) = 0;
 };

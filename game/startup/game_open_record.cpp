@@ -12,6 +12,8 @@ namespace game {
 
 engine::Task<> OpenGameDataAdd(Game& game) {
     const Logger log(game.runtime);
+    // Measured against an earlier start's id, another device's start in between would pass for a later one.
+    game.runtime.prefs.DeleteKey("pOpenRowId");
     try {
         const Json opening{
             {"p_userid", game.Client().UserId()},        {"p_username", game.Save().VillageName},

@@ -10,7 +10,7 @@ namespace game {
 class Game;
 
 /// Records this start on the backend and stores the row's id in "pOpenRowId", against which the device lock compares
-/// later starts. A failure is only logged.
+/// later starts. A failure is logged, and leaves no id.
 engine::Task<> OpenGameDataAdd(Game& game);
 
 /// Tells the analytics whose save is in place: their purchase segment, and a funnel row.

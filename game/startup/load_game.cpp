@@ -159,7 +159,7 @@ engine::Task<> loadGame::GoToScene() {
         Log("Get Version Error");
         co_return updatePanel.Show();
     }
-    // The device lock would take this very start for another device's, were its id not stored yet.
+    // The device lock needs this start's id.
     co_await engine::Until([this] { return !openGameRecord.Running(); });
     game.Analytics().DesignEvent("OpenGameComplete");
     Log("Loader Game");

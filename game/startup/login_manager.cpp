@@ -7,16 +7,11 @@
 #include "game/core/game.h"
 #include "game/core/localize_manager.h"
 #include "game/core/settings.h"
+#include "game/core/texts.h"
 #include "game/startup/load_game.h"
 #include "game/startup/startup_scenes.h"
 
 namespace game {
-namespace {
-
-constexpr int ShortestPhoneNumber = 10;
-constexpr int LongestPhoneNumber = 11;
-
-}  // namespace
 
 LoginManager::LoginManager(engine::Scene& scene, Game& game, loadGame& loadManager)
     : Component(scene, "LoginManager"), game(game), loadManager(loadManager) {
@@ -24,7 +19,6 @@ LoginManager::LoginManager(engine::Scene& scene, Game& game, loadGame& loadManag
 }
 
 void LoginManager::Open() {
-    startButton.SetShown(runtime.ports.signIn != nullptr);
     phoneButton.SetShown(game.Localize().IsPersian());
     loginBox.Show();
 }
@@ -64,15 +58,6 @@ engine::Task<LoginManager::SignInResult> LoginManager::OnSignIn() {
 void LoginManager::GuestLogin() {
     loginBox.Hide();
     loadManager.StartGame();
-}
-
-void LoginManager::CheckNumber() {
-    const std::string phoneNumber = Trim(phoneNumberInput.Text());
-    const int length = Utf16Length(phoneNumber);
-    const bool fits = length >= ShortestPhoneNumber && length <= LongestPhoneNumber;
-    phoneNumberError.SetShown(!fits);
-    phoneCorrectPanel.SetShown(fits);
-    phoneNumberCheck.Set(phoneNumber);
 }
 
 void LoginManager::ReloadScene() {

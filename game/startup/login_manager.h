@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "game/startup/accounts/login_fields.h"
 
 namespace game {
 
@@ -21,7 +22,6 @@ private:
     engine::Task<> CallLoginGoogle();
     engine::Task<SignInResult> OnSignIn();
     void GuestLogin();
-    void CheckNumber();
     void ReloadScene();
 
     Game& game;
@@ -36,11 +36,7 @@ private:
     ui::Panel loadingPanel{loginBox, "loadingPanel"};
 
     ui::Dialog phonePanel{*this, "phonePanel", "startup/PhoneCheck"};
-    ui::Input phoneNumberInput{phonePanel, "phoneNumberInput"};
-    ui::Button checkButton{phonePanel, "checkButton", [this] { CheckNumber(); }};
-    ui::Panel phoneNumberError{phonePanel, "phoneNumberError"};
-    ui::Panel phoneCorrectPanel{phonePanel, "phoneCorrectPanel"};
-    ui::Label phoneNumberCheck{phoneCorrectPanel, "phoneNumberCheck"};
+    PhoneField phoneField{phonePanel, "phoneField"};
 };
 
 }  // namespace game

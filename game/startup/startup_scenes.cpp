@@ -13,11 +13,15 @@ void DefineStartupScenes(Game& game) {
     game.runtime.DefineScene(LoaderScene, [&game](engine::Scene& scene) { scene.Add<loadGame>(scene, game); });
 }
 
+void ReloadGameFromStart(Game& game) {
+    game.runtime.LoadScene(BootScene, [&game] { game.Renew(); });
+}
+
 // By way of the boot scene: the version, the store channel and the language are among the settings that go.
 void ResetAndReboot(Game& game) {
     game.Files().Delete("Login.dat");
     game.runtime.prefs.DeleteAll();
-    game.runtime.LoadScene(BootScene, [&game] { game.Renew(); });
+    ReloadGameFromStart(game);
 }
 
 }  // namespace game

@@ -10,7 +10,10 @@ class Game;
 /// the ConfigDataManager to `runtime.kept`.
 void DefineStartupScenes(Game& game);
 
-/// Forgets the sign-in token and all stored settings, and starts the game anew when the frame ends.
+/// Starts the game anew when the frame ends, with none of the objects that outlive a scene.
+void ReloadGameFromStart(Game& game);
+
+/// Forgets the sign-in token and all stored settings, and then does the same.
 void ResetAndReboot(Game& game);
 
 }  // namespace game

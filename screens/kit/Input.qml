@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 
-// A field to type in. `tag` names the hint that it shows while empty; a taller field wraps.
+// A field to type in. `tag` names the hint that it shows while empty; a taller field wraps. The state "wrong" reddens it.
 Plate {
     id: root
 
@@ -9,6 +9,7 @@ Plate {
     property string tag
     property alias maximumLength: field.maximumLength
     property alias inputMethodHints: field.inputMethodHints
+    property alias echoMode: field.echoMode
 
     signal accepted
 
@@ -16,7 +17,7 @@ Plate {
     width: 360
     height: 54
     radius: 14
-    edge: field.activeFocus ? Theme.tones("purple").main : "#b9824a"
+    edge: widget.state === "wrong" ? Theme.tones("red").main : field.activeFocus ? Theme.tones("purple").main : "#b9824a"
     gradient: Shade {
         from: "#f4ead8"
         to: widget.enabled ? "white" : "#ddd5c8"

@@ -1,5 +1,6 @@
 import QtQuick
 import "../kit"
+import "accounts"
 
 Dialog {
     titleTag: "loaderPhone"
@@ -9,32 +10,9 @@ Dialog {
         name: "emoji:📱"
         size: 90
     }
-    Input {
-        path: ".phoneNumberInput"
-        tag: "loaderPhone"
-        maximumLength: 20
-    }
-    Stack {
-        path: ".phoneNumberError"
-
-        Body {
-            tag: "passError2"
-            color: Theme.tones("red").main
-        }
-    }
-    Stack {
-        path: ".phoneCorrectPanel"
-
-        Figure {
-            path: ".phoneNumberCheck"
-        }
-        Body {
-            tag: "loaderPhoneGood"
-        }
-    }
-    BigButton {
-        width: 260
-        path: ".checkButton"
-        tag: "loaderPhoneCheck"
+    PhoneField {
+        path: ".phoneField"
+        errorTag: "passError2"
+        goodTag: "loaderPhoneGood"
     }
 }

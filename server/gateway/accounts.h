@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/gateway/body.h"
+#include "server/gateway/id_tokens.h"
 #include "server/gateway/tokens.h"
 
 namespace server {
@@ -8,12 +9,16 @@ namespace server {
 /// The requests under /auth. Each takes the body and gives the answer's JSON text.
 class Accounts {
 public:
-    Accounts(Store& store, const Tokens& tokens) : store(store), tokens(tokens) {}
+    Accounts(Store& store, const Tokens& tokens, IdTokens& idTokens)
+        : store(store), tokens(tokens), idTokens(idTokens) {}
 
     std::string SignUp(const Json& body);
     std::string SignIn(const Json& body);
     std::string Refresh(const Json& body);
     std::string UpdateUser(const std::string& userId, const Json& body);
+    /// Notes that the caller has shown a good ID token, which lets them link its identity until it expires.
+    std::string Prove(const std::string& userId, const Json& body);
+    std::string TestIdentity(const Json& body);
 
 private:
     /// The statement answers with a user's JSON.
@@ -21,6 +26,7 @@ private:
 
     Store& store;
     const Tokens& tokens;
+    IdTokens& idTokens;
 };
 
 }  // namespace server

@@ -41,6 +41,7 @@ public:
     explicit Services(GatewayOptions options)
         : clientKey(std::move(options.clientKey)),
           store(options.database, std::move(options.clock)),
+          idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
 
     Response Handle(const Request& request) {
@@ -111,6 +112,8 @@ private:
         if (action == "sign-in") return {.body = accounts.SignIn(call.body)};
         if (action == "refresh") return {.body = accounts.Refresh(call.body)};
         if (action == "user") return {.body = accounts.UpdateUser(CallerOf(call.request), call.body)};
+        if (action == "prove") return {.body = accounts.Prove(CallerOf(call.request), call.body)};
+        if (action == "test-identity") return {.body = accounts.TestIdentity(call.body)};
         throw Refusal(Status::NotFound, "unknown account request");
     }
 
@@ -142,7 +145,8 @@ private:
     Store store;
     Tokens tokens{store};
     Catalogue catalogue{store};
-    Accounts accounts{store, tokens};
+    IdTokens idTokens;
+    Accounts accounts{store, tokens, idTokens};
     Realtime realtime;
 };
 

@@ -32,6 +32,17 @@ struct Response {
 /// The one shape in which every failure is answered.
 Response ErrorResponse(int status, const std::string& kind, const std::string& message);
 
+/// Whose ID tokens prove an identity.
+struct IdentityOptions {
+    /// The provider's public keys or certificates, as PEM. Without it no token of the provider passes.
+    std::string keyFile;
+    std::string issuer = "https://accounts.google.com";
+    /// The "webClientId" of the games' settings.
+    std::string audience = "tollbrisk-web-client";
+    /// For a local server only: anybody may then have a token for any address.
+    bool standInIssuer = false;
+};
+
 struct GatewayOptions {
     /// A libpq connection string or URL of a migrated database.
     std::string database;
@@ -39,6 +50,7 @@ struct GatewayOptions {
     std::string clientKey;
     /// For tests: the time of tokens and of SQL's app_now(). When it is empty, the real time.
     std::function<std::chrono::system_clock::time_point()> clock;
+    IdentityOptions identity;
 };
 
 /// One client's realtime connection, without the socket. It must not outlive its gateway.

@@ -43,7 +43,9 @@ Tokens::Tokens(Store& store)
 std::string Tokens::Issue(const std::string& userId, Use use) const {
     const std::chrono::seconds lifetime = use == Use::Access ? kAccessLifetime : kRefreshLifetime;
     jwt::jwt_object token{jwt::params::algorithm(kAlgorithm), jwt::params::secret(key)};
-    token.add_claim("sub", userId).add_claim("use", NameOf(use)).add_claim("exp", NowSeconds() + lifetime.count());
+    token.add_claim("sub", userId)
+        .add_claim("use", NameOf(use))
+        .add_claim("exp", store.NowSeconds() + lifetime.count());
     return token.signature();
 }
 
@@ -51,12 +53,8 @@ std::string Tokens::Verify(const std::string& token, Use use) const {
     if (!IsSignedWith(token, key)) throw Refusal(Status::Unauthorized, "invalid JWT");
     const nlohmann::json claims = ClaimsOf(token);
     if (claims.at("use") != NameOf(use)) throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
-    if (claims.at("exp").get<int64_t>() <= NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
+    if (claims.at("exp").get<int64_t>() <= store.NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
     return claims.at("sub");
-}
-
-int64_t Tokens::NowSeconds() const {
-    return std::chrono::floor<std::chrono::seconds>(store.Now().time_since_epoch()).count();
 }
 
 }  // namespace server

@@ -20,8 +20,6 @@ public:
     std::string Verify(const std::string& token, Use use) const;
 
 private:
-    int64_t NowSeconds() const;
-
     Store& store;
     std::string key;
 };

@@ -16,6 +16,7 @@ struct Options {
     std::string database;
     std::string listen = "127.0.0.1:8470";
     std::string clientKey;
+    IdentityOptions identity;
     int workers = 16;
     bool local = false;
     bool hosted = false;
@@ -66,7 +67,9 @@ void Serve(const Options& options) {
     if (options.local) Seed(database.Url(), ShareFolder(), Rivals::With);
 
     RaiseOpenFileLimit();
-    Gateway gateway({.database = database.Url(), .clientKey = options.clientKey});
+    IdentityOptions identity = options.identity;
+    identity.standInIssuer = options.local;
+    Gateway gateway({.database = database.Url(), .clientKey = options.clientKey, .identity = identity});
     HttpServer http(gateway, address, port);
     fmt::print("{}\n", http.Url());
     std::fflush(stdout);
@@ -79,7 +82,8 @@ void AddDatabaseOptions(CLI::App& command, Options& options) {
     CLI::App* where = command.add_option_group("database")->require_option(1);
     where->add_option("--data", options.data, "Folder of a private PostgreSQL, made if missing");
     where->add_option("--database", options.database, "URL of any other PostgreSQL");
-    command.add_flag("--local", options.local, "For playing on this machine: seed the content, with rivals");
+    command.add_flag("--local", options.local,
+                     "For playing on this machine: seed rivals too, and issue test identities");
 }
 
 int Main(int argc, char** argv) {
@@ -92,6 +96,11 @@ int Main(int argc, char** argv) {
     serve->add_option("--listen", options.listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
     serve->add_option("--client-key", options.clientKey, "The key that games must send")
         ->envname("TOLLBRISK_CLIENT_KEY");
+    serve->add_option("--id-token-keys", options.identity.keyFile, "PEM file with the sign-in provider's keys")
+        ->check(CLI::ExistingFile);
+    serve->add_option("--id-token-issuer", options.identity.issuer, "Who issues ID tokens")->capture_default_str();
+    serve->add_option("--id-token-audience", options.identity.audience, "The games' web client id")
+        ->capture_default_str();
     serve->add_option("--workers", options.workers, "Requests handled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -286,7 +286,10 @@ constexpr Verb verbs[] = {
     {"tap", 1, [](World& w, Arguments a) { Hold(w, AwaitReachable<ui::Button>(w, a[0]), {}); }},
     {"try", 1, TapIfThere},
     {"hold", 2, [](World& w, Arguments a) { Hold(w, AwaitReachable<ui::Button>(w, a[0]), ReadDuration(a[1])); }},
-    {"type", 2, [](World& w, Arguments a) { w.Current().Touch().Type(AwaitReachable<ui::Input>(w, a[0]), a[1]); }},
+    {"type", 2,
+     [](World& w, Arguments a) {
+         w.Current().Touch().Type(AwaitReachable<ui::Input>(w, a[0]), Wanted(w, a.subspan(1, 1)));
+     }},
     {"spin", 0, Spin},
     {"swipe", 1, Swipe},
     {"back", 0, [](World& w, Arguments) { w.Current().Touch().Back(); }},

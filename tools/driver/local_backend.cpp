@@ -5,7 +5,8 @@
 namespace driver {
 
 LocalBackend::LocalBackend(harness::Template contents)
-    : database(contents), gateway({.database = database.Url(), .clock = [this] { return now; }}) {}
+    : database(contents),
+      gateway({.database = database.Url(), .clock = [this] { return now; }, .identity = {.standInIssuer = true}}) {}
 
 void LocalBackend::Reseed() {
     server::Seed(database.Url(), server::ShareFolder(), server::Rivals::With, now);

@@ -1,0 +1,58 @@
+#include "game/startup/accounts/device_lock.h"
+
+#include "game/core/backend/backend_client.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/save_data_manager.h"
+#include "game/core/texts.h"
+#include "game/slot/machine/spin_turn.h"
+#include "game/startup/game_open_record.h"
+#include "game/startup/startup_scenes.h"
+
+namespace game {
+namespace {
+
+constexpr auto CheckPause = 60s;
+
+}  // namespace
+
+DeviceLock::DeviceLock(slotManager& hub) : Manager(hub, "DeviceLock") {
+    playHereButton.onClick = [this] { ReloadGameFromStart(slManager.game); };
+}
+
+void DeviceLock::StopPlaying() {
+    stopped = true;
+    Get<SaveDataManager>().StopSaving();
+    Get<SpinTurn>().StopAutoSpin();
+}
+
+engine::Task<> DeviceLock::StartCheckNewOpenGameDataLoop() {
+    while (!stopped) {
+        co_await CheckNewOpenGameData();
+        co_await engine::RealTime(CheckPause);
+    }
+}
+
+engine::Task<> DeviceLock::CheckNewOpenGameData() {
+    const auto lastId = TryParse<int64_t>(Prefs().GetString("pOpenRowId"));
+    if (!lastId) {
+        Log("[OpenGameData] This start has no id yet, so it is recorded again.");
+        co_return co_await OpenGameDataAdd(slManager.game);
+    }
+    try {
+        const std::string answer =
+            co_await Client().Rpc("check_new_open_game_data", {{"p_userid", Save().uId}, {"p_last_id", *lastId}});
+        Log("[OpenGameData] check_new_open_game_data response: {}", answer);
+        if (FromJson<bool>(answer)) Lock();
+    } catch (const std::exception& error) {
+        Log("[OpenGameData] CheckNewOpenGameData exception: {}", error.what());
+    }
+}
+
+void DeviceLock::Lock() {
+    StopPlaying();
+    limitedPanel.Show();
+    // The next start then takes the server's save, which the other device is keeping up.
+    slManager.game.SaveFile().DeleteSave();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// Keeps an account on one device at a time: once it has been opened elsewhere, this device stops for good.
+class DeviceLock : public Manager {
+public:
+    explicit DeviceLock(slotManager& hub);
+
+    /// Ends the play and all saving for the life of the scene.
+    void StopPlaying();
+    bool Stopped() const { return stopped; }
+
+    void OnStart() override { Start(StartCheckNewOpenGameDataLoop()); }
+
+private:
+    engine::Task<> StartCheckNewOpenGameDataLoop();
+    engine::Task<> CheckNewOpenGameData();
+    void Lock();
+
+    bool stopped = false;
+
+    ui::Screen limitedPanel{*this, "limitedPanel", "startup/accounts/Locked", ui::Layer::Alert};
+    ui::Button playHereButton{limitedPanel, "playHereButton"};
+    ui::Button quitButton{limitedPanel, "quitButton", [this] { runtime.Quit(); }};
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/startup/accounts/save_sync_manager.h"
+
+#include "game/core/backend/backend_client.h"
+#include "game/core/device_info.h"
+#include "game/core/scrambled_files.h"
+#include "game/slot/account/account_panel.h"
+#include "game/slot/account/profile.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
+#include "game/startup/accounts/device_lock.h"
+#include "game/startup/accounts/user_login_manager.h"
+#include "game/startup/startup_scenes.h"
+
+namespace game {
+namespace {
+
+constexpr auto ReloadDelay = 3.5s;
+constexpr int NoticeOrder = 1000;
+/// The value of "pLoginGiftState" that puts the login gift among the next start's opening panels.
+constexpr int LoginGiftAtStart = 2;
+
+struct UserSaveData {
+    RECORD(UserSaveData,
+        Column(std::string, UserId, "user_id"),
+        Column(std::string, UserName, "user_name"),
+        Column(std::string, JsonData2, "json_data_2"))
+};
+
+}  // namespace
+
+SaveSyncManager::SaveSyncManager(slotManager& hub)
+    : Manager(hub, "SaveSyncManager"),
+      notifyBox(*this, "notifyBox", "startup/accounts/LinkIcon", Get<MainPages>().eventIcons, NoticeOrder) {
+    notifyButton.onClick = [this] { Get<MainPages>().OpenIcon(linkPanel); };
+    signInButton.onClick = [this] { Get<UserLoginManager>().CallSignInGoogle(); };
+}
+
+void SaveSyncManager::OnStart() {
+    const int setEmail = Prefs().GetInt("pSetEmail");
+    Log("[SaveSync] Set Email : {}", setEmail);
+    notifyBox.SetShown(setEmail == 0);
+    if (setEmail == 0 && Get<UserLoginManager>().HasProven(Save().mail)) Start(CallEmailSaves(Save().mail));
+}
+
+engine::Task<> SaveSyncManager::CallEmailSaves(std::string email) {
+    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    try {
+        const std::optional<std::string> best = co_await BestAccount(email);
+        if (!best) {
+            Log("[SaveSync] No saves found for this email.");
+            Register(email);
+        } else if (*best == Client().UserId()) {
+            Log(" [SaveSync] Select Own User Save ");
+            KeepOwnSave(email);
+        } else {
+            co_await GetDeviceData(*best);
+        }
+    } catch (const std::exception& error) {
+        Log("[SaveSync] The save pick failed: {}", error.what());
+        MessageSet(Text("syncFailed"));
+    }
+}
+
+engine::Task<std::optional<std::string>> SaveSyncManager::BestAccount(std::string email) {
+    const auto rows = co_await Client().Rpc<std::vector<UserSaveData>>("get_user_saves_by_gmail", {{"p_gmail", email}});
+    Log("[SaveSync] save count : {}", rows.size());
+    std::optional<std::string> best;
+    std::array<int, 3> bestMerit{};
+    for (const UserSaveData& row : rows) {
+        const MainSaveData save = MainSaveData::FromJson(row.JsonData2);
+        Log("[SaveSync] save  : {} , vip : {} , days : {} , playtime : {}", save.VillageName, save.UserVipType,
+            save.DaysCount, save.PlayTimeMin);
+        const std::array merit{save.UserVipType, save.DaysCount, save.PlayTimeMin};
+        if (best && merit <= bestMerit) continue;
+        best = row.UserId;
+        bestMerit = merit;
+    }
+    co_return best;
+}
+
+void SaveSyncManager::KeepOwnSave(const std::string& email) {
+    Save().mail = email;
+    slManager.FuncSaveForce();
+    MarkLinked();
+    Get<Profile>().PropertySet();
+    Get<AccountPanel>().GetUserDetail();
+}
+
+void SaveSyncManager::Register(const std::string& email) {
+    if (Save().mail.empty()) Prefs().SetInt("pLoginGiftState", LoginGiftAtStart);
+    KeepOwnSave(email);
+    emailText.Set(email);
+    successBox.Show();
+}
+
+// The other account's record never enters this scene: the loader restores it, signed in as that account.
+engine::Task<> SaveSyncManager::GetDeviceData(std::string uId) {
+    const auto secret = co_await Client().Rpc<std::string>("get_last_deviceid_by_userid", {{"p_userid", uId}});
+    if (secret.empty()) throw std::runtime_error("No device ID found for user " + uId);
+    slManager.game.Files().Write(DeviceInfo::IdentityFile, secret);
+    Log("[SaveSync] ✅ Last device ID for user {}", uId);
+
+    Get<DeviceLock>().StopPlaying();
+    MarkLinked();
+    reloadBox.Show();
+    After(ReloadDelay, [this] {
+        Log("[SaveSync Scene Reloader] Full game reload initiated...");
+        ReloadGameFromStart(slManager.game);
+    });
+}
+
+void SaveSyncManager::MarkLinked() {
+    Prefs().SetInt("pSetEmail", 1);
+    notifyBox.Hide();
+    linkPanel.Hide();
+}
+
+}  // namespace game

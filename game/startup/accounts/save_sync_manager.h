@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// Finds the best save of a linked address, and moves this device into that save's account if it is another's.
+class SaveSyncManager : public Manager {
+public:
+    explicit SaveSyncManager(slotManager& hub);
+
+    /// The pick, for an address that is linked to this account. A failure is shown, and changes nothing.
+    engine::Task<> CallEmailSaves(std::string email);
+
+    void OnStart() override;
+
+private:
+    /// The account with the best save, if the address has any.
+    engine::Task<std::optional<std::string>> BestAccount(std::string email);
+    void KeepOwnSave(const std::string& email);
+    void Register(const std::string& email);
+    engine::Task<> GetDeviceData(std::string uId);
+    void MarkLinked();
+
+    ui::Screen notifyBox;
+    ui::Button notifyButton{notifyBox, "notifyButton"};
+    ui::Dialog linkPanel{*this, "linkPanel", "startup/accounts/LinkOffer"};
+    ui::Button signInButton{linkPanel, "signInButton"};
+
+    ui::Dialog successBox{*this, "successBox", "startup/accounts/Linked"};
+    ui::Label emailText{successBox, "emailText"};
+    ui::Screen reloadBox{*this, "reloadBox", "startup/accounts/Reload", ui::Layer::Alert};
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+import QtQuick
+import "../../kit"
+
+BigButton {
+    width: 420
+    height: 58
+    path: ".avatarButton"
+    tag: "accountAvatar"
+    icon: "emoji:🎭"
+    tint: "purple"
+}

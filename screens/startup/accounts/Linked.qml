@@ -1,0 +1,33 @@
+import QtQuick
+import "../../kit"
+
+Dialog {
+    titleTag: "linkedTitle"
+    tint: "green"
+    overlay: Confetti {
+        anchors.fill: parent
+        running: true
+    }
+
+    Halo {
+        name: "account/cloud"
+    }
+    Inset {
+        width: 410
+        height: 48
+
+        Body {
+            anchors.fill: parent
+            anchors.margins: 8
+            path: ".emailText"
+            wrap: false
+        }
+    }
+    Body {
+        tag: "linkedText"
+    }
+    BigButton {
+        path: "@.close"
+        tag: "ok"
+    }
+}

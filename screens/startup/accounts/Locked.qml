@@ -1,0 +1,28 @@
+import QtQuick
+import "../../kit"
+
+Dialog {
+    titleTag: "lockedTitle"
+    tint: "night"
+    closable: false
+
+    Halo {
+        name: "account/devices"
+    }
+    Body {
+        tag: "lockedText"
+    }
+    Line {
+        BigButton {
+            width: 230
+            path: ".playHereButton"
+            tag: "lockedPlayHere"
+        }
+        BigButton {
+            width: 170
+            path: ".quitButton"
+            tag: "quitLeave"
+            tint: "red"
+        }
+    }
+}
