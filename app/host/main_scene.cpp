@@ -24,6 +24,8 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddStrikes(assembly);
     AddLeagues(assembly);
     AddSideLeagues(assembly);
+    AddTasks(assembly);
+    AddMarathon(assembly);
     AddCards(assembly);
     AddGoldenWay(assembly);
     AddOffers(assembly);

@@ -31,6 +31,8 @@ void AddBoards(const Assembly& assembly);
 void AddVillage(const Assembly& assembly);
 void AddPets(const Assembly& assembly);
 void AddGoldenWay(const Assembly& assembly);
+void AddTasks(const Assembly& assembly);
+void AddMarathon(const Assembly& assembly);
 void AddStrikes(const Assembly& assembly);
 void AddLeagues(const Assembly& assembly);
 void AddSideLeagues(const Assembly& assembly);

@@ -20,6 +20,8 @@ void CheckWeeklyEvent(const Content&, Problems&);
 void GenerateOffers(Content&);
 void CheckOffers(const Content&, Problems&);
 void GeneratePlayerLevels(Content&);
+void CheckTasks(const Content&, Problems&);
+void CheckMarathon(const Content&, Problems&);
 void GenerateVideoSteps(Content&);
 void CheckTeams(const Content&, Problems&);
 
@@ -32,6 +34,8 @@ std::vector<Feature> Features() {
         {"rewarded video", GenerateVideoSteps, nullptr},
         {"offers", GenerateOffers, CheckOffers},
         {"sounds", nullptr, CheckScores},
+        {"tasks", nullptr, CheckTasks},
+        {"marathon", nullptr, CheckMarathon},
         {"pets", GeneratePets, CheckPets},
         {"slot leagues", nullptr, CheckSlotLeagues},
         {"side leagues", nullptr, CheckSideLeagues},

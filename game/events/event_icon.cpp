@@ -1,0 +1,38 @@
+#include "game/events/event_icon.h"
+
+#include "game/slot/machine/spin_turn.h"
+#include "game/slot/panels/main_pages.h"
+
+namespace game {
+
+EventIcon::EventIcon(Manager& owner, std::string_view name, std::string picture, std::string tint, int order)
+    : Screen(owner, name, "events/EventIcon", owner.Get<MainPages>().eventIcons, order),
+      timerText(owner, {*this, Path()}, "timerText") {
+    scope = Path();
+    timerText.inDays = true;
+    button.SetPicture(std::move(picture));
+    button.SetState(std::move(tint));
+    button.onClick = [this, &owner] {
+        if (!owner.Get<MainPages>().Free()) return;
+        owner.Get<SpinTurn>().StopAutoSpin();
+        owner.PlaySound("open");
+        onOpen();
+    };
+}
+
+void EventIcon::ShowOver() {
+    SetState("over");
+    timerText.Hide();
+    notifyIcon.Hide();
+    helpTouche.Hide();
+    Show();
+}
+
+void EventIcon::Count(std::string state, DateTime instant, std::function<void()> onEnd) {
+    SetState(std::move(state));
+    timerText.Show();
+    timerText.RunUntil(instant, std::move(onEnd));
+    Show();
+}
+
+}  // namespace game

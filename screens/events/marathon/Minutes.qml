@@ -1,0 +1,12 @@
+import QtQuick
+import "../../kit"
+
+Item {
+    Banner {
+        y: 60
+        path: "@"
+        icon: "marathon/shoe"
+        textPath: ".itemFadeText"
+        tint: "orange"
+    }
+}
