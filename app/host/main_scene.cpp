@@ -28,6 +28,8 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddMarathon(assembly);
     AddCards(assembly);
     AddGoldenWay(assembly);
+    AddProfiles(assembly);
+    AddDuels(assembly);
     AddOffers(assembly);
     AddTeams(assembly);
     AddWeeklyEvents(assembly);

@@ -39,6 +39,8 @@ void AddSideLeagues(const Assembly& assembly);
 void AddCards(const Assembly& assembly);
 void AddTeams(const Assembly& assembly);
 void AddWeeklyEvents(const Assembly& assembly);
+void AddProfiles(const Assembly& assembly);
+void AddDuels(const Assembly& assembly);
 void AddOffers(const Assembly& assembly);
 
 }  // namespace app

@@ -33,14 +33,10 @@ Dialog {
         tag: "villageNamingTitle"
         maximumLength: 30
     }
-    Stack {
+    Body {
         path: ".nameInputError"
-
-        Body {
-            tag: "villageNamingError"
-            color: "#d0281e"
-            size: 18
-        }
+        color: "#d0281e"
+        size: 18
     }
     BigButton {
         path: ".confirmButton"

@@ -73,7 +73,7 @@ std::string_view Renaming::Objection(const std::string& name) const {
     if (slManager.Elixir() < RenameCost(Save().ChangeNameCount)) return "changeNameElixir1";
     if (Utf16Length(name) < shortestName || Utf16Length(name) > longestName) return "changeNameDes1";
     if (!CheckVillageName(name)) return "changeNameDes2";
-    if (!CheckVillageName(Filtered(name))) return "changeNameDes4";
+    if (!IsDecent(name)) return "changeNameDes4";
     return "";
 }
 

@@ -19,6 +19,8 @@ public:
     void Open();
     /// Does nothing to a name that passes CheckVillageName.
     void RenameAutomatic();
+    /// Whether the word filter finds nothing in a name without separators.
+    bool IsDecent(const std::string& name) const { return CheckVillageName(Filtered(name)); }
     void OnRenamed(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
 
 private:

@@ -20,6 +20,7 @@ constexpr int avatarsInSpin = 25;
 engine::Task<> VillageNameManager::Ask() {
     avatarIndex = Random().Range(0, avatarsInSpin);
     const std::string suggestion = fmt::format("{} {}", Text("user1"), Random().Range(6565, 90'898'009));
+    nameInputError.Hide();
     nameInput.Set(suggestion);
     spinning = Start(StartAvatars());
     villageNamePanel.Show();
@@ -48,7 +49,9 @@ void VillageNameManager::SetVillageData() {
     const std::string name = WithoutSeparators(nameInput.Text());
     const int length = Utf16Length(name);
     Log("Set Name : {} , len: {}", name, length);
-    nameInputError.SetShown(length < shortestName || length > longestName);
+    const bool fits = length >= shortestName && length <= longestName;
+    nameInputError.Set(Text(fits ? "changeNameDes4" : "villageNamingError"));
+    nameInputError.SetShown(!fits || !Get<Renaming>().IsDecent(name));
     if (!nameInputError.Shown()) Start(SetupName(name));
 }
 

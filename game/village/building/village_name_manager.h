@@ -27,7 +27,7 @@ private:
     ui::Button nextButton{villageNamePanel, "nextButton", [this] { PickAvatar(1); }};
     ui::Button preButton{villageNamePanel, "preButton", [this] { PickAvatar(-1); }};
     ui::Input nameInput{villageNamePanel, "nameInput"};
-    ui::Panel nameInputError{villageNamePanel, "nameInputError"};
+    ui::Label nameInputError{villageNamePanel, "nameInputError"};
     ui::Button confirmButton{villageNamePanel, "confirmButton", [this] { SetVillageData(); }};
 };
 

@@ -13,6 +13,9 @@ void GenerateGoldenWay(Content&);
 void CheckGoldenWay(const Content&, Problems&);
 void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
+void GenerateBadWords(Content&);
+void CheckProfiles(const Content&, Problems&);
+void CheckDuels(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
 void CheckSideLeagues(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
@@ -37,6 +40,8 @@ std::vector<Feature> Features() {
         {"tasks", nullptr, CheckTasks},
         {"marathon", nullptr, CheckMarathon},
         {"pets", GeneratePets, CheckPets},
+        {"profiles", GenerateBadWords, CheckProfiles},
+        {"duels", nullptr, CheckDuels},
         {"slot leagues", nullptr, CheckSlotLeagues},
         {"side leagues", nullptr, CheckSideLeagues},
         {"store", nullptr, CheckStore},

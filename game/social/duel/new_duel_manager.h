@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/hooks/score_taker.h"
+#include "game/slot/manager.h"
+#include "game/social/duel/duel_rules.h"
+
+namespace game {
+
+class DuelView;
+struct DuelCreationResult;
+struct DuelDataV2;
+struct DuelScoresResult;
+
+/// Keeps the player in a series of timed duels, which the server matches and scores: finds or resumes one, sends the
+/// points of attacks and raids, and judges and pays it once.
+class NewDuelManager : public Manager, public hooks::ScoreTaker {
+public:
+    explicit NewDuelManager(slotManager& hub);
+
+    /// Only the first call of a scene counts, so duels first appear at the start after their village is reached.
+    void AwakeProcess();
+    /// Opens the panel, or tells the player why there is no duel.
+    void OpenPanel();
+
+    void CountStrike(hooks::Strike strike) override;
+    std::optional<hooks::FlyIn> PassScore(int bet) override;
+
+private:
+    enum class DuelState { Closed, Searching, Running, Judged };
+
+    engine::Task<> GetLatestDuelV2();
+    void SetupActiveDuel(const DuelDataV2& duel);
+    void HandleEndedDuel(const DuelDataV2& duel);
+    engine::Task<> StartDuelV2();
+    void HandleStart(const DuelCreationResult& result);
+    void HandleSuccessfulDuel(const DuelCreationResult& result);
+    void StartDuelWithDelay();
+    void ResumeWithDelay();
+
+    engine::Task<> UpdateDuelScore(int newScore);
+    /// Throws when the server gives none.
+    engine::Task<DuelScoresResult> ReadScores();
+    engine::Task<> GetDuelScores();
+    engine::Task<> FollowScores();
+    engine::Task<> GetDuelScoresEnd();
+    engine::Task<> CheckDuelWinner(DuelTally own, DuelTally opponent);
+    void Settle(DuelOutcome outcome);
+
+    DuelView& view;
+    bool callAwake = false;
+    DuelState duelState = DuelState::Closed;
+    /// Whether another player's call may have begun a duel that this one has not been told of.
+    bool queued = false;
+    int64_t duelId = 0;
+    /// The points of the last strike, until the turn hands them over.
+    int duelScore = 0;
+    engine::TaskHandle following;
+};
+
+}  // namespace game

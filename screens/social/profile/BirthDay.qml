@@ -1,0 +1,60 @@
+import QtQuick
+import Tollbrisk
+import "../../kit"
+
+Dialog {
+    titleTag: "birthDateTitle"
+    tint: "pink"
+    frameWidth: 460
+
+    Picture {
+        size: 100
+        name: "emoji:🎂"
+    }
+    Row {
+        spacing: 12
+
+        Repeater {
+            model: [[".day", "birthDateDay"], [".month", "birthDateMonth"], [".year", "birthDateYear"]]
+
+            Stack {
+                Scope.path: "BirthDayManager" + modelData[0]
+                width: 116
+                spacing: 6
+
+                Body {
+                    tag: modelData[1]
+                }
+                BigButton {
+                    width: 100
+                    height: 52
+                    size: 26
+                    path: ".next"
+                    text: "+"
+                    tint: "blue"
+                }
+                Inset {
+                    width: 116
+                    height: 60
+
+                    Figure {
+                        anchors.fill: parent
+                        path: ".text"
+                    }
+                }
+                BigButton {
+                    width: 100
+                    height: 52
+                    size: 26
+                    path: ".previous"
+                    text: "−"
+                    tint: "blue"
+                }
+            }
+        }
+    }
+    BigButton {
+        path: ".saveButton"
+        tag: "confirm"
+    }
+}

@@ -1,0 +1,103 @@
+#include "tests/server/backend.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Duels : public BackendTest {
+protected:
+    Duels() { Sql("insert into configs (config_name, config_values8) values ('ConfigDuelNew', '10')"); }
+
+    Reply Ask(const Player& player) {
+        return Call(player, "duel_starter_v2",
+                    {{"p_player", player.id},
+                     {"p_player_info", "1-2-3-9-Name"},
+                     {"p_start_time", "01/01/2020 00:00:00"},
+                     {"p_end_time", "01/01/2099 00:00:00"}});
+    }
+    std::string Status(const Player& player) { return Ask(player).Value()[0]["status"]; }
+    Reply Score(const Player& player, int points) {
+        return Call(player, "duel_update_score_v2",
+                    {{"p_duel_id", 1}, {"p_player_id", player.id}, {"p_new_score", points}, {"p_last_updated", ""}});
+    }
+    Reply Scores(const Player& player) {
+        return Call(player, "duel_get_scores", {{"p_duel_id", 1}, {"p_player_id", player.id}});
+    }
+    Json Read(const Player& player, const std::string& function) {
+        return Call(player, function, {{"p_player_id", player.id}, {"p_current_time", ""}}).Value();
+    }
+    void Pair() {
+        Ask(ann);
+        Ask(bob);
+    }
+};
+
+TEST_F(Duels, WaitingCallersAreMatchedOnTheServersClock) {
+    EXPECT_EQ(Status(ann), "NO_OPPONENT_FOUND");
+    now += 1min;
+    EXPECT_EQ(Status(bob), "NO_OPPONENT_FOUND") << "Ann has stopped asking";
+
+    const Json duel = Ask(ann).Value()[0];
+    EXPECT_EQ(duel["duel_id"], 1);
+    EXPECT_EQ(duel["player2"], bob.id);
+    EXPECT_EQ(duel["start_time"], "01/07/2030 09:01:00");
+    EXPECT_EQ(duel["end_time"], "01/07/2030 09:11:00");
+    EXPECT_EQ(Status(bob), "PLAYER_HAS_ACTIVE_DUEL");
+    EXPECT_EQ(Read(bob, "duel_get_last_v2")[0]["is_active"], true);
+    EXPECT_EQ(Read(bob, "duel_get_recent_history"), Json::array());
+
+    now += 10min;
+    Pair();
+    EXPECT_EQ(Read(ann, "duel_get_last_v2")[0]["duel_id"], 2);
+    EXPECT_EQ(Column(Read(ann, "duel_get_recent_history"), "duel_id"), Json({1}));
+}
+
+TEST_F(Duels, CallersAtTheSameMomentEachGetOneDuel) {
+    const std::vector<Player> players{ann, bob, SignUp("cyd"), SignUp("dan")};
+    for (const Reply& reply : Race("private.duel_queue", 6, [&](int i) { return Ask(players[i % 4]); })) {
+        EXPECT_TRUE(reply.Ok()) << reply;
+    }
+    EXPECT_EQ(Sql("select count(*) || ' ' || count(distinct player_id) from private.duel_sides"), "4 4");
+}
+
+TEST_F(Duels, PointsAtTheSameMomentAllCount) {
+    Pair();
+    Race("private.duel_sides", 6, [&](int i) { return i % 2 ? Score(ann, 5) : Score(bob, 7); });
+    const Json scores = Scores(ann).Value()[0];
+    EXPECT_EQ(scores["player_score"], 15);
+    EXPECT_EQ(scores["player_try_count"], 3);
+    EXPECT_EQ(scores["opponent_score"], 21);
+}
+
+TEST_F(Duels, NothingCountsAfterTheEndOrFromOutside) {
+    Pair();
+    const Player stranger = SignUp("cyd");
+    EXPECT_THAT(Score(stranger, 5), IsRefused(403, "not the caller's"));
+    EXPECT_THAT(Scores(stranger), IsRefused(403, "not the caller's"));
+    EXPECT_THAT(Score(ann, -5), IsRefused(400, "above 0"));
+
+    now += 10min - 1s;
+    EXPECT_EQ(Score(ann, 5).Value()[0]["score"], 5);
+    now += 1s;
+    EXPECT_EQ(Score(ann, 5).Value()[0]["score"], 5);
+    // A call that set out just before the end, and arrives after the opponent has read the result.
+    now -= 1s;
+    EXPECT_EQ(Score(bob, 7).Value()[0]["score"], 0);
+}
+
+TEST_F(Duels, ARivalStepsInAfterAWhileAndScoresOverTime) {
+    Sql("insert into private.duel_rivals values ('far', '', 40, 1), ('near', '', 10, 1)");
+    for (int attempt = 0; attempt < 2; ++attempt, now += 10s) EXPECT_EQ(Status(ann), "NO_OPPONENT_FOUND");
+    EXPECT_EQ(Ask(ann).Value()[0]["player2"], "near");
+    EXPECT_EQ(Scores(ann).Value()[0]["opponent_score"], 0);
+
+    now += 10min;
+    const Json atEnd = Scores(ann).Value();
+    EXPECT_GE(atEnd[0]["opponent_score"], 15);
+    now += 10min;
+    EXPECT_EQ(Scores(ann).Value(), atEnd);
+}
+
+}  // namespace
+}  // namespace tests
