@@ -1,5 +1,7 @@
 #include "app/host/rooms.h"
+#include "game/hooks/event_edits.h"
 #include "game/startup/accounts/device_lock.h"
+#include "game/startup/accounts/save_extra_manager.h"
 #include "game/startup/accounts/save_sync_manager.h"
 #include "game/startup/accounts/user_account_manager.h"
 #include "game/startup/accounts/user_login_manager.h"
@@ -15,6 +17,8 @@ void AddAccounts(const Assembly& assembly) {
     hub.Add<SaveSyncManager>();
     hub.Add<UserLoginManager>();
     hub.Add<UserAccountManager>();
+    assembly.scene.Add<hooks::EventEdits>();
+    hub.Add<SaveExtraManager>();
 }
 
 }  // namespace app

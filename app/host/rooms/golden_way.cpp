@@ -4,6 +4,7 @@
 #include "game/events/way/way_missions.h"
 #include "game/events/way/way_sortable_data_manager.h"
 #include "game/events/way/way_track.h"
+#include "game/hooks/event_edits.h"
 
 namespace app {
 
@@ -16,6 +17,9 @@ void AddGoldenWay(const Assembly& assembly) {
     scene.Provide<hooks::GoldenSeason>(way);
     starts.Fill(Feature::GoldenWay, [&] { way.AwakeProcess(); });
     destinations.Fill(Destination::GoldenWay, [&] { way.Open(); });
+    scene.Get<hooks::EventEdits>()[hooks::EventEdit::WayScore] = [&](int) {
+        if (way.SeasonRunning()) way.AddWayScore(0);
+    };
     hub.Add<WayTrack>();
     hub.Add<GoldenPass>();
     scene.Provide<hooks::ProgressHook<MissionType>>(hub.Add<WayMissions>());

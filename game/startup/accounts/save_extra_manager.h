@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/slot/manager.h"
+#include "game/startup/accounts/save_edit.h"
+
+namespace game {
+
+struct SaveDataExtra;
+
+/// Reads the operator's edit of this save shortly after the scene starts, applies it once, and acknowledges it.
+class SaveExtraManager : public Manager {
+public:
+    explicit SaveExtraManager(slotManager& hub) : Manager(hub, "SaveExtraManager") {}
+
+    void OnStart() override { Start(RowGet()); }
+
+private:
+    engine::Task<> RowGet();
+    /// Whether the row is to be acknowledged. Throws, with nothing changed, for an edit that cannot be applied.
+    bool ExtraProcess(const SaveDataExtra& row);
+    void ExportData(const SaveDataExtra& row);
+    void ExportData2(const SaveDataExtra& row);
+    void ChangeMail(const SaveDataExtra& row);
+    engine::Task<> RowUpdate(int64_t revision);
+
+    void Check(const SaveEdit::Call& call) const;
+    void Commit(const SaveEdit& edit, int64_t revision);
+    void Make(const SaveEdit::Call& call);
+    void BookDirectPayment(const std::string& productId, double price, const std::string& currency, const char* item);
+    void ShowResult(const std::string& message, std::string_view fallbackTag);
+
+    ui::Dialog resultMessagePanel{*this, "resultMessagePanel", "startup/accounts/EditResult"};
+    ui::Label resultMessageText{resultMessagePanel, "resultMessageText"};
+};
+
+}  // namespace game
