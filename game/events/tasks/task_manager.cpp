@@ -267,7 +267,7 @@ void TaskManager::TaskSliderZeroManuel() {
 
 void TaskManager::TaskCancelButtonReset() {
     Save().TaskCancel = 0;
-    Get<TaskPanel>().SetupItems();
+    if (phase != Phase::Off) Get<TaskPanel>().SetupItems();
 }
 
 }  // namespace game
