@@ -16,6 +16,7 @@ Item {
     property var segments: []
     property var tints: Theme.festive
     property string hubIcon: "star"
+    property string rim: "kit/wheel_rim"
     property real size: 420
     readonly property int slices: segments.length || list.count
     readonly property real step: 360 / Math.max(1, slices)
@@ -130,7 +131,7 @@ Item {
     }
     Picture {
         anchors.fill: parent
-        name: "kit/wheel_rim"
+        name: root.rim
     }
     Picture {
         anchors.centerIn: parent

@@ -4,6 +4,8 @@
 #include "game/leagues/side/arcade/arcade_league_manager.h"
 #include "game/leagues/side/wheels/side_booster_manager.h"
 #include "game/leagues/side/wheels/wheel_offer_manager.h"
+#include "game/sideleagues/museum/museum_league_manager.h"
+#include "game/sideleagues/sky/sky_league_manager.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void AddSideLeagues(const Assembly& assembly) {
     assembly.hub.Add<WheelOfferManager>();
 
     AddSideLeague<ArcadeLeagueManager>(assembly, Feature::Arcade);
+    AddSideLeague<MuseumLeagueManager>(assembly, Feature::Museum);
+    AddSideLeague<SkyLeagueManager>(assembly, Feature::Sky);
 }
 
 }  // namespace app

@@ -42,6 +42,7 @@ engine::Task<> PrizeWheel::Rotate(WheelStop stop) {
 }
 
 void PrizeWheel::Rest() {
+    owner.Get<SoundManager>().StopEffect(soundWheelRot);
     rotary.SetTurn(0);
 }
 

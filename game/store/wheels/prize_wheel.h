@@ -33,7 +33,7 @@ public:
     /// Turns to the stop with the wheel's sound, and marks the slot when it rests.
     engine::Task<> Rotate(WheelStop stop);
     bool Turning() const { return turning; }
-    /// Puts slot 0 back under the pointer.
+    /// Puts slot 0 back under the pointer, and silences a turn that was cancelled.
     void Rest();
 
     /// One for each slot, clockwise. A slot needs no picture.

@@ -28,6 +28,30 @@ void CheckWheels(const Content& content, Problems& problems) {
     }
 }
 
+/// `score` holds a main slot's points and then the range of the others'.
+void CheckSlotGame(const ConfigRow& row, const std::vector<int64_t>& stakes, const std::vector<int64_t>& score,
+                   Problems& problems) {
+    problems.Require(stakes.size() >= 2 && stakes.front() == 1, row.where, "there are two stakes or more, from 1");
+    problems.Require(score.size() >= 4 && score[1] >= 1 && score[1] <= score[2], row.where,
+                     "the range of points starts at 1 or more, and does not fall");
+    problems.Require(std::regex_match(row.Value(5), std::regex(R"([1-9]\d+-\d+(-[1-9]\d*(\.\d+)?){2}-\d+)")), row.where,
+                     "a slider holds at least 10, and neither it nor its reward shrinks");
+}
+
+void CheckMuseum(const ConfigRow& row, Problems& problems) {
+    problems.Require(row.Numbers(1).size() == 4 && row.Numbers(2).size() == 3, row.where,
+                     "the entry has four fields and the rewards three");
+    CheckSlotGame(row, row.Numbers(3), row.Numbers(4), problems);
+}
+
+void CheckSky(const ConfigRow& row, Problems& problems) {
+    problems.Require(row.Numbers(1).size() == 4 && row.Numbers(3).size() == 5 && row.Numbers(4).size() == 3, row.where,
+                     "the entry has four fields, the points five and the rewards three");
+    auto stakes = row.Numbers(2);
+    if (!stakes.empty()) stakes.erase(stakes.begin());
+    CheckSlotGame(row, stakes, row.Numbers(3), problems);
+}
+
 void CheckArcade(const ConfigRow& row, Problems& problems) {
     const auto rewards = row.Numbers(1);
     const auto torches = row.Numbers(3);
@@ -50,6 +74,8 @@ void CheckArcade(const ConfigRow& row, Problems& problems) {
 
 void CheckSideLeagues(const Content& content, Problems& problems) {
     CheckWheels(content, problems);
+    for (const ConfigRow& row : content.ConfigRows("museumLeagueConfigs")) CheckMuseum(row, problems);
+    for (const ConfigRow& row : content.ConfigRows("SkyData")) CheckSky(row, problems);
     for (const ConfigRow& row : content.ConfigRows("arcadeLeagueData")) CheckArcade(row, problems);
 }
 

@@ -15,6 +15,8 @@ public:
     std::vector<int> List() const;
     /// The highest stake but one.
     int SecondLast() const;
+    /// For a player who is short: the highest stake but one if just that much is left, and else the first.
+    int FallBackFor(int currency) const { return currency == SecondLast() ? currency : List().at(0); }
 
 private:
     void FactorIncrease();
