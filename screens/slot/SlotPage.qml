@@ -15,9 +15,12 @@ Section {
     }
     Stack {
         x: 90
-        y: 126
+        y: 118
         width: 360
-        spacing: 4
+        spacing: 2
+        // With every bar up, they shrink to stay clear of the machine.
+        scale: Math.min(1, 136 / Math.max(1, height))
+        transformOrigin: Item.Top
 
         Dock {
             path: ".eventBar"
