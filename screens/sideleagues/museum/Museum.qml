@@ -7,7 +7,8 @@ import "../../leagues/side"
 GameScreen {
     id: root
 
-    bannerY: 556
+    // Above the dial, since the winning exhibit can be anywhere on it.
+    bannerY: -8
 
     Picture {
         x: 140
