@@ -3,7 +3,7 @@ import "../kit"
 
 SideIcon {
     path: ".openButton"
-    icon: "offer/rocket"
+    icon: "booster"
     tint: "blue"
     timePath: ".timerText"
 }

@@ -22,6 +22,10 @@ constexpr std::array sampleTexts{"Rosa",
                                  "<b>%s{0}</b>",
                                  "a very long text that goes on well past what any name would need"};
 
+bool IsPayment(std::string_view path) {
+    return path == "TestStore.payButton" || path == "TestStore.delayButton";
+}
+
 bool Mentions(const ui::Widget& control, std::string_view part) {
     return game::Contains(control.Path(), part);
 }
@@ -34,10 +38,10 @@ void Bot::Wander() {
     const int roll = random.Range(0, 100);
     if (roll < 3) {
         recorder.Do("swipe {}", random.Range(0, 2) == 0 ? "up" : "down");
-    } else if (roll < 10) {
+    } else if (roll < 7) {
         recorder.Do("back");
     } else if (!choices.empty()) {
-        const ui::Widget& control = *random.Pick(choices);
+        const ui::Widget& control = PickCuriously(choices);
         const std::string path = control.Path();
         Use(control);
         if (roll < 25) recorder.Do("try {}", path);  // An impatient second tap.
@@ -67,6 +71,12 @@ void Bot::Recover() {
         if (step == mostSteps) throw drive::Failure("the player cannot get back to the spin button");
         StepHome();
     }
+}
+
+int Bot::Payments() const {
+    int payments = 0;
+    for (const auto& [path, times] : uses) payments += IsPayment(path) ? times : 0;
+    return payments;
 }
 
 bool Bot::InMainScene() const {
@@ -99,7 +109,7 @@ std::vector<ui::Widget*> Bot::Choices() const {
     if (!recorder.world.Current().Running()) return {};
     std::vector<ui::Widget*> choices = recorder.world.Controls();
     std::erase_if(choices, [this](const ui::Widget* control) {
-        return (!buys && Mentions(*control, "payButton")) || (!buys && Mentions(*control, "delayButton")) ||
+        return (!buys && IsPayment(control->Path())) ||
                std::any_of(forbidden.begin(), forbidden.end(),
                            [&](const char* part) { return Mentions(*control, part); });
     });
@@ -119,11 +129,22 @@ bool Bot::PressFirst(std::initializer_list<std::string_view> parts) {
 }
 
 void Bot::Use(const ui::Widget& control) {
+    ++uses[control.Path()];
     if (dynamic_cast<const ui::Input*>(&control)) {
         recorder.Do("type {} \"{}\"", control.Path(), random.Pick(sampleTexts));
     } else {
         recorder.Do("try {}", control.Path());
     }
+}
+
+const ui::Widget& Bot::PickCuriously(const std::vector<ui::Widget*>& choices) {
+    const auto wear = [this](const ui::Widget& control) {
+        const auto used = uses.find(control.Path());
+        return (used == uses.end() ? 0 : used->second) + (control.Path().ends_with(".close") ? 2 : 0);
+    };
+    const ui::Widget& one = *random.Pick(choices);
+    const ui::Widget& other = *random.Pick(choices);
+    return wear(other) < wear(one) ? other : one;
 }
 
 void Bot::StepHome() {

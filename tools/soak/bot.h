@@ -17,6 +17,11 @@ public:
     /// Gets back to the spin button from wherever the game stands. Throws when the screen is stuck.
     void Recover();
 
+    /// How often the bot has paid in the test store.
+    int Payments() const;
+    /// How often it has used each control.
+    const std::map<std::string, int>& Uses() const { return uses; }
+
 private:
     bool InMainScene() const;
     bool Free() const;
@@ -27,11 +32,14 @@ private:
     /// Presses the first reachable control whose path contains one of the parts, tried in their order.
     bool PressFirst(std::initializer_list<std::string_view> parts);
     void Use(const ui::Widget& control);
+    /// The less used of two drawn at random, so that the bot gets into the corners.
+    const ui::Widget& PickCuriously(const std::vector<ui::Widget*>& choices);
     void StepHome();
 
     Recorder& recorder;
     engine::Random random;
     bool buys;
+    std::map<std::string, int> uses;
 };
 
 }  // namespace soak

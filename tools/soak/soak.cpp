@@ -7,7 +7,7 @@ namespace soak {
 namespace {
 
 constexpr int visitsADay = 3;
-constexpr int actionsAVisit = 60;
+constexpr int actionsAVisit = 120;
 /// A thrifty player goes on until the elixir is spent; this only stops one who could go on for ever.
 constexpr int mostThriftyActions = 2000;
 
@@ -64,7 +64,7 @@ void Soak::Visit() {
     for (int action = 0; action < actionsAVisit && !plan.thrifty; ++action) {
         if (plan.faults) MaybeFault();
         // In runs, since one random press seldom leads anywhere.
-        if (action % 30 >= 6 || !bot.Progress()) bot.Wander();
+        if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
     }
     Heal();
@@ -109,6 +109,14 @@ void Soak::CheckRestart() {
     recorder.Do("quit");
     recorder.Do("start");
     recorder.Do("expect save.CurrentSpineCount == $spins");
+
+    // A start settles what was paid and not yet delivered; the bot may pay again on its way through that.
+    for (int paid = -1; paid != bot.Payments();) {
+        paid = bot.Payments();
+        recorder.Do("wait 25s");
+        bot.Recover();
+    }
+    recorder.Do("expect save.BuyCount == {}", bot.Payments());
 }
 
 }  // namespace soak

@@ -26,6 +26,8 @@ public:
     /// The day on which each village was reached, from village 1 on.
     const std::vector<int>& Arrivals() const { return arrivals; }
 
+    const Bot& Player() const { return bot; }
+
     Recorder recorder;
 
 private:
