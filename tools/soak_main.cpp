@@ -22,7 +22,8 @@ std::optional<std::string> Play(const soak::Plan& plan, const std::filesystem::p
         return std::nullopt;
     }
     if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
-    fmt::print("seed {}: used {} controls, paid {} times\n", plan.seed, run.Player().Uses().size(), run.Player().Payments());
+    fmt::print("seed {}: used {} controls, paid {} times\n", plan.seed, run.Player().Uses().size(),
+               run.Player().Payments());
     return run.FinalState();
 }
 

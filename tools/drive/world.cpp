@@ -80,7 +80,9 @@ void World::FillGallery() {
     const ui::Stage& stage = current->Runtime().stage;
     const auto open = stage.ScreensIn(nullptr);
     const ui::Screen* top = stage.TopModal() ? stage.TopModal() : open.empty() ? nullptr : open.front();
-    if (top && pictured.insert(top->Path()).second) current->Touch().Shoot(options.gallery / (top->Path() + ".png"));
+    if (!top) return;
+    const auto file = options.gallery / (top->Path() + ".png");
+    if (!exists(file)) current->Touch().Shoot(file);
 }
 
 void World::CheckWarnings() {

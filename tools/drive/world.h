@@ -61,7 +61,6 @@ private:
     std::unique_ptr<Screens> screens;
     std::map<std::string, std::unique_ptr<Player>> players;
     Player* current = nullptr;
-    std::set<std::string> pictured;
     int64_t frames = 0;
 };
 
