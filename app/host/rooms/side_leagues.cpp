@@ -2,8 +2,11 @@
 
 #include "app/host/rooms/side_league.h"
 #include "game/leagues/side/arcade/arcade_league_manager.h"
+#include "game/leagues/side/mansion/mansion_league_manager.h"
 #include "game/leagues/side/wheels/side_booster_manager.h"
 #include "game/leagues/side/wheels/wheel_offer_manager.h"
+#include "game/sideleagues/holes/jungle_league_manager.h"
+#include "game/sideleagues/holes/legendary_league_manager.h"
 #include "game/sideleagues/museum/museum_league_manager.h"
 #include "game/sideleagues/sky/sky_league_manager.h"
 
@@ -17,9 +20,12 @@ void AddSideLeagues(const Assembly& assembly) {
     assembly.hub.Add<SideBoosterManager>();
     assembly.hub.Add<WheelOfferManager>();
 
+    AddSideLeague<JungleLeagueManager>(assembly, Feature::Jungle);
+    AddSideLeague<LegendaryLeagueManager>(assembly, Feature::Legendary);
     AddSideLeague<ArcadeLeagueManager>(assembly, Feature::Arcade);
     AddSideLeague<MuseumLeagueManager>(assembly, Feature::Museum);
     AddSideLeague<SkyLeagueManager>(assembly, Feature::Sky);
+    AddSideLeague<MansionLeagueManager>(assembly, Feature::Mansion);
 }
 
 }  // namespace app

@@ -80,6 +80,7 @@ void SideLeagueFrame::OpenGame() {
     entry.promotePanel.Hide();
     entry.helpTouch.Hide();
     NewGame();
+    booster.ShowIcon();
     leaguePanel.Show();
     Play(Opening());
 
@@ -245,6 +246,14 @@ engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length
     PlaySound("reward");
     ShowBanner(PictureOf(reward), AmountStr(reward.amount), length);
     co_await engine::RealTime(length);
+}
+
+engine::Task<> SideLeagueFrame::LoseHearts(int count, engine::Duration length) {
+    PlaySound("lose");
+    // The mark keeps the sign before the number in right-to-left text.
+    ShowBanner("side/broken_heart", "\u200e-" + MireUtility::DigitNumber(count), length);
+    co_await engine::RealTime(length);
+    SetCurrency(std::max(currency - count, 0));
 }
 
 void SideLeagueFrame::ShowBanner(std::string picture, std::string text, engine::Duration length) {

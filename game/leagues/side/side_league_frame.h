@@ -71,6 +71,8 @@ public:
     engine::Task<> WinScore(int64_t points, engine::Duration length);
     engine::Task<> WinCurrency(int64_t count, engine::Duration length);
     engine::Task<> WinReward(Reward reward, engine::Duration length);
+    /// For a trap, in a league that is played with hearts.
+    engine::Task<> LoseHearts(int count, engine::Duration length);
     /// Only the banner.
     void ShowBanner(std::string picture, std::string text, engine::Duration length);
 

@@ -17,6 +17,7 @@ void GenerateBadWords(Content&);
 void CheckProfiles(const Content&, Problems&);
 void CheckDuels(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
+void CheckPickLeagues(const Content&, Problems&);
 void CheckSideLeagues(const Content&, Problems&);
 void CheckStore(const Content&, Problems&);
 void CheckWeeklyEvent(const Content&, Problems&);
@@ -43,6 +44,7 @@ std::vector<Feature> Features() {
         {"profiles", GenerateBadWords, CheckProfiles},
         {"duels", nullptr, CheckDuels},
         {"slot leagues", nullptr, CheckSlotLeagues},
+        {"pick leagues", nullptr, CheckPickLeagues},
         {"side leagues", nullptr, CheckSideLeagues},
         {"store", nullptr, CheckStore},
         {"teams", nullptr, CheckTeams},

@@ -2,7 +2,7 @@
 #include <regex>
 #include <set>
 
-#include "tools/content/pipeline/content.h"
+#include "tools/content/features/side_league_rules.h"
 
 namespace content {
 namespace {
@@ -31,11 +31,10 @@ void CheckWheels(const Content& content, Problems& problems) {
 /// `score` holds a main slot's points and then the range of the others'.
 void CheckSlotGame(const ConfigRow& row, const std::vector<int64_t>& stakes, const std::vector<int64_t>& score,
                    Problems& problems) {
-    problems.Require(stakes.size() >= 2 && stakes.front() == 1, row.where, "there are two stakes or more, from 1");
+    CheckStakes(row, stakes, problems);
     problems.Require(score.size() >= 4 && score[1] >= 1 && score[1] <= score[2], row.where,
                      "the range of points starts at 1 or more, and does not fall");
-    problems.Require(std::regex_match(row.Value(5), std::regex(R"([1-9]\d+-\d+(-[1-9]\d*(\.\d+)?){2}-\d+)")), row.where,
-                     "a slider holds at least 10, and neither it nor its reward shrinks");
+    CheckSlider(row, 5, problems);
 }
 
 void CheckMuseum(const ConfigRow& row, Problems& problems) {
@@ -66,8 +65,8 @@ void CheckArcade(const ConfigRow& row, Problems& problems) {
                          std::ranges::count(kinds, '-') == std::ssize(rewards),
                      row.where, "each reward tile has a kind");
 
-    const auto stakes = row.Numbers(6);
-    problems.Require(stakes.size() >= 2 && stakes.front() == 1, row.where, "there are two stakes or more, from 1");
+    CheckStakes(row, row.Numbers(6), problems);
+    CheckSlider(row, 8, problems);
 }
 
 }  // namespace

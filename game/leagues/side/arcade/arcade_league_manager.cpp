@@ -101,7 +101,7 @@ void ArcadeLeagueManager::ResetData() {
 }
 
 int ArcadeLeagueManager::StakeWhenShort() const {
-    return Currency() == stake.SecondLast() ? Currency() : SideLeagueFrame::StakeWhenShort();
+    return stake.FallBackFor(Currency());
 }
 
 void ArcadeLeagueManager::MoveMarker(int index) {

@@ -3,9 +3,12 @@
 
 namespace game {
 
-void LeagueBooster::OfferFreeTurn() {
+void LeagueBooster::ShowIcon() {
     boosterIcon.SetShown(boosterState);
     boosterIconHelp.SetShown(!boosterState);
+}
+
+void LeagueBooster::OfferFreeTurn() {
     if (!boosterState) return;
     owner.Get<SideBoosterManager>().Open(frame);
     owner.Analytics().DesignEvent("SideBooster_OpenFree");

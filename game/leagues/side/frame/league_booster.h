@@ -17,6 +17,8 @@ public:
     int64_t BoosterCurrency(int count) const { return inForce.Extra(BoosterType::BoosterCurrency, count); }
 
     void OfferFreeTurn();
+    /// The booster, or the note that explains why there is none.
+    void ShowIcon();
     void BoosterSetup(Booster booster);
     /// Ends the offers for good, in the league's last minutes.
     void SwitchOff();
