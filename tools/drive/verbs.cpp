@@ -112,7 +112,11 @@ void Hold(World& world, ui::Button& button, engine::Duration length) {
 }
 
 void TapIfThere(World& world, Arguments arguments) {
-    if (auto* button = FindReachable<ui::Button>(world, arguments[0])) Hold(world, *button, {});
+    // Straight to the widget, also when its item is still sliding into view.
+    auto* button = FindReachable<ui::Button>(world, arguments[0]);
+    if (!button) return;
+    button->Click();
+    world.Pass(World::frame);
 }
 
 void Swipe(World& world, Arguments arguments) {
