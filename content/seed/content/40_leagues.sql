@@ -10,14 +10,14 @@ WITH lists (grand, major, minor) AS (VALUES (
 SELECT league.* FROM lists, LATERAL (VALUES
     (1,  'League',     'topLeague-',     'every 7d for 6d',            interval '22h', 'money',  grand, 9000, 10),
     (2,  'MiniLeague', 'topMiniLeague-', 'every 7d from 4d for 6d',    interval '22h', 'charge', minor, 2400, 4),
-    (3,  'Alchemy',    'topAlchemy-',    'every 7d from 0h for 2d',    interval '2d',  'charge', major, 12000, 100),
-    (4,  'Castle',     'topCastle-',     'every 7d from 19h for 2d',   interval '2d',  'money',  major, 6000, 40),
+    (3,  'Alchemy',    'topAlchemy-',    'every 7d from 0h for 2d',    interval '2d',  'charge', major, 15000, 400),
+    (4,  'Castle',     'topCastle-',     'every 7d from 19h for 2d',   interval '2d',  'money',  major, 3600, 70),
     (5,  'Sky',        'topSky-',        'every 7d from 37h for 2d',   interval '2d',  'charge', minor, 15000, 150),
     (6,  'Mansion',    'topMansion-',    'every 7d from 56h for 2d',   interval '2d',  'money',  major, 7500, 120),
     (7,  'Jungle',     'topJungle-',     'every 7d from 75h for 2d',   interval '2d',  'charge', minor, 7000, 150),
     (8,  'Museum',     'topMuseum-',     'every 7d from 93h for 2d',   interval '2d',  'charge', major, 13000, 120),
     (9,  'Legendary',  'topLegendary-',  'every 7d from 112h for 2d',  interval '2d',  'money',  grand, 8000, 100),
-    (10, 'Treasure',   'topTreasure-',   'every 7d from 131h for 2d',  interval '2d',  'charge', minor, 6000, 40),
+    (10, 'Treasure',   'topTreasure-',   'every 7d from 131h for 2d',  interval '2d',  'charge', minor, 3200, 50),
     (11, 'Arcade',     'topArcade-',     'every 7d from 149h for 2d',  interval '2d',  'money',  major, 6000, 40),
     (12, 'Way',        'topWay-',        'every 7d for 6d',            interval '20h', 'money',  major, 5200, 30)
 ) AS league;

@@ -16,6 +16,7 @@ public:
     /// With a limit, a game in which that many moves were made can no longer be reset.
     void Configure(int price, std::optional<int> moveLimit);
     void CountMove() { ++rotCount; }
+    int Moves() const { return rotCount; }
     /// For a new game.
     void ForgetMoves() { rotCount = 0; }
 

@@ -59,6 +59,7 @@ void SideLeagueFrame::ReadTerms() {
     if (factors.empty() || *std::min_element(factors.begin(), factors.end()) < 1) {
         throw std::invalid_argument("every stake is at least 1");
     }
+    scoreText.SetShown(terms.scoreShown);
     for (const HelpLine& line : terms.helpLines) {
         RewardView& view = helpLines.Add();
         view.icon.Set(line.picture);
@@ -193,12 +194,18 @@ engine::Task<> SideLeagueFrame::CheckEnd() {
     if (currency >= 1) {
         stake.Set(StakeWhenShort());
         Say(profile.tags.stakeTooHigh);
-    } else if (co_await CheckBuyCondition()) {
-        Say(profile.tags.wheelOffered);
+    } else {
+        co_await RunDry(profile.tags.wheelOffered, profile.tags.gameOver);
+    }
+}
+
+engine::Task<> SideLeagueFrame::RunDry(std::string wheelOfferedTag, std::string gameOverTag) {
+    if (co_await CheckBuyCondition()) {
+        Say(wheelOfferedTag);
         Get<WheelOfferManager>().SetupWheel(*this);
     } else {
         Log(" {} Game End ", profile.stem);
-        Say(profile.tags.gameOver);
+        Say(gameOverTag);
         boards.GetLeagueLeaderBoard();
     }
 }

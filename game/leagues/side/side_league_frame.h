@@ -59,6 +59,8 @@ public:
     /// For a player who cannot pay the stake: lowers it while some currency is left, and otherwise offers the
     /// purchase wheel or ends the game.
     engine::Task<> CheckEnd();
+    /// The wheel or the end alone, for a league that words them differently after a move.
+    engine::Task<> RunDry(std::string wheelOfferedTag, std::string gameOverTag);
 
     int64_t Score() const { return score; }
     /// The points with the extra of a score booster.

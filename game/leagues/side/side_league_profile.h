@@ -89,6 +89,8 @@ struct SideLeagueTerms {
     int currencyStart = 0;
     std::vector<int> factorValueList;
     std::vector<HelpLine> helpLines;
+    /// Without its counter, the score is seen on the board alone.
+    bool scoreShown = true;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ void CheckPets(const Content&, Problems&);
 void GenerateBadWords(Content&);
 void CheckProfiles(const Content&, Problems&);
 void CheckDuels(const Content&, Problems&);
+void CheckDiceLeagues(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
 void CheckPickLeagues(const Content&, Problems&);
 void CheckSideLeagues(const Content&, Problems&);
@@ -43,6 +44,7 @@ std::vector<Feature> Features() {
         {"pets", GeneratePets, CheckPets},
         {"profiles", GenerateBadWords, CheckProfiles},
         {"duels", nullptr, CheckDuels},
+        {"dice leagues", nullptr, CheckDiceLeagues},
         {"slot leagues", nullptr, CheckSlotLeagues},
         {"pick leagues", nullptr, CheckPickLeagues},
         {"side leagues", nullptr, CheckSideLeagues},

@@ -1,0 +1,120 @@
+#include "game/sideleagues/treasure/mini_game_manager.h"
+
+namespace game {
+namespace {
+
+constexpr auto tumbleTime = 0.55s;
+constexpr auto resultTime = 0.74s;
+constexpr auto bannerTime = 0.94s;
+constexpr auto trapTime = 0.74s;
+
+SideLeagueProfile TreasureProfile() {
+    using Save = MainSaveData;
+    return {
+        .className = "MiniGameManager",
+        .stem = "Treasure",
+        .bucketKey = "pTreasureBucketId",
+        .startDelay = 0.4s,
+        .leagueType = LeaguePanelsManager::LeagueType::Treasure,
+        .wheelType = WheelType::Heart,
+        .notificationName = " جزیره گنج ",
+        .fields = {&Save::TreasureGameNumber, &Save::TreasureGameOpenFree, &Save::TreasureGameOpenToken,
+                   &Save::TreasureGameOpenTotal, &Save::TreasureGameFreeTime, &Save::LeagueLastRankTreasure,
+                   &Save::LeagueLastRankSetTreasure},
+        .tags = {.help = "treasureHelp",
+                 .vipGate = "sideEnterDes2",
+                 .stakeTooHigh = "heartNeed1",
+                 .wheelOffered = "heartNeed2",
+                 .gameOver = "sideEndMess1"},
+        .look = {.scene = "sideleagues/treasure/Treasure",
+                 .tint = "teal",
+                 .emblem = "treasure/hoard",
+                 .backdrop = "treasure/backdrop",
+                 .currencyIcon = "icon/heart",
+                 .scoreIcon = "treasure/key"},
+    };
+}
+
+RingProfile TreasureRing() {
+    using enum TileType;
+    using Save = MainSaveData;
+    return {.layout = {Start, Empty, Xp,     Empty, Coin, Empty, Empty, Heart, Empty, Xp,   Empty, Empty,  //
+                       Coin,  Empty, Elixir, Empty, Xp,   Empty, Empty, Heart, Empty, Coin, Empty, Empty},
+            .startTime = 2 * bannerTime,
+            .track = {&Save::TreasureCheckPointLevel, &Save::TreasureCheckPointCurrent},
+            .gameReset = &Save::TreasureGameReset,
+            .gameRote = &Save::TreasureGameRote,
+            .gameRoteCurrent = &Save::TreasureGameRoteCurrent};
+}
+
+}  // namespace
+
+MiniGameManager::MiniGameManager(slotManager& hub) : RingLeague(hub, TreasureProfile(), TreasureRing()) {}
+
+SideLeagueTerms MiniGameManager::ProcessData() {
+    ring.Cover(Setting("pTreasureTileTrap").Ints(), TileType::Trap);
+    const ConfigFields sixes = Setting("pUpgradeData");
+    sixBonus = {sixes.Int(0), sixes.Int(1), sixes.Int(2)};
+    ExplainSixes({{"ring/die3", Localize().Format("treasureSixSum", sixBonus.sixSum)},
+                  {"ring/die6", Localize().Format("treasureSixOne", sixBonus.sixOne)},
+                  {"treasure/double_six", Localize().Format("treasureSixTwo", sixBonus.sixTwo)}});
+
+    const ConfigFields points = Setting("pTreasureTileValue");
+    SideLeagueTerms terms =
+        Configure({Setting("pTreasureRewardData"), Setting("pTreasureEnterToken"), points, Setting("pTreasureTileUp")},
+                  {.first = {.startScore = points.Int(0), .scoreMin = points.Int(1), .scoreMax = points.Int(2)},
+                   .startScoreStep = 1});
+    terms.currencyStart = Setting("pTreasureHeartData").Int(0);
+    terms.factorValueList = Setting("pTreasureFactorData", "1-2-3").Ints();
+    terms.helpLines.insert(terms.helpLines.begin(),
+                           {{profile.look.scoreIcon, Text("treasureHelpKey")},
+                            {"treasure/trap", Localize().Format("treasureHelpTrap", terms.currencyStart)}});
+    return terms;
+}
+
+void MiniGameManager::Deal(RingTile& tile) {
+    switch (tile.tileType) {
+        case TileType::Trap: return tile.SetScore(0, false);
+        case TileType::Empty: return tile.SetScore(1, false);
+        default: return tile.SetScore(DrawScore(Values().scoreMin), true);
+    }
+}
+
+void MiniGameManager::PressRoll() {
+    if (!RefusedWhileBusy()) Play(DiceRotate());
+}
+
+engine::Task<> MiniGameManager::DiceRotate() {
+    const int factorHeart = stake.Value();
+    if (Currency() < factorHeart) co_return co_await CheckEnd();
+    CountRoll(factorHeart);
+
+    const int left = Throw(diceLeft);
+    const int right = Throw(diceRight);
+    if (const auto steps = sixBonus.For(left, right)) track.AddCheckPoint(SaturatingMultiply(*steps, factorHeart));
+    const int diceNumber = left + right;
+    Log("diceNumber : {}", diceNumber);
+
+    co_await engine::RealTime(tumbleTime);
+    diceResult.Play(std::to_string(diceNumber));
+    co_await engine::RealTime(resultTime);
+    co_await Walk(diceNumber, factorHeart);
+    co_await Land(factorHeart);
+}
+
+engine::Task<> MiniGameManager::Land(int factorHeart) {
+    switch (ring.Current().tileType) {
+        case TileType::Start: co_return;
+        case TileType::Trap: co_return co_await SpringTrap(factorHeart);
+        case TileType::Heart: co_await WinCurrency(factorHeart, bannerTime); break;
+        default: co_await WinTileReward(factorHeart, bannerTime); break;
+    }
+    co_await WinTileScore(factorHeart, bannerTime);
+}
+
+engine::Task<> MiniGameManager::SpringTrap(int factorHeart) {
+    co_await LoseHearts(factorHeart, trapTime);
+    if (Currency() == 0) co_await RunDry({}, "sideLeagueEndMessage1");
+}
+
+}  // namespace game
