@@ -7,7 +7,7 @@ import "../ring"
 GameScreen {
     id: root
 
-    bannerY: 230
+    bannerY: ring.clearY
 
     Picture {
         x: 40
@@ -23,6 +23,8 @@ GameScreen {
         name: root.look.emblem
     }
     Ring {
+        id: ring
+
         x: 94
         y: 108
         width: 352

@@ -15,6 +15,8 @@ Item {
     // Tiles whose points come on top of their prize show this beside them.
     property string badgeIcon
     property alias piece: figure.name
+    // A place for the banner of a win, on the half of the ring where the piece is not.
+    readonly property real clearY: y + (place(position.value).y < height / 2 ? height - 150 : 45)
     readonly property var commonKinds: ({
             "start": ["ring/flag", "gold"],
             "coin": ["coin", "orange"],

@@ -45,7 +45,7 @@ Item {
     }
     FloatUp {
         x: 220
-        y: 150
+        y: 290
         duration: 1800
         size: 36
         icon: "star"

@@ -7,7 +7,7 @@ import "../ring"
 GameScreen {
     id: root
 
-    bannerY: 230
+    bannerY: ring.clearY
 
     Picture {
         y: 56
@@ -22,6 +22,8 @@ GameScreen {
         name: root.look.emblem
     }
     Ring {
+        id: ring
+
         x: 52
         y: 110
         width: 436
