@@ -55,6 +55,23 @@ std::vector<Step> ReadLines(const std::filesystem::path& file) {
     return steps;
 }
 
+/// Replaces {NAME} in included steps, for each NAME=VALUE after the file's name.
+std::vector<Step> FillIn(std::vector<Step> steps, const Step& include) {
+    for (size_t i = 1; i < include.arguments.size(); ++i) {
+        const std::string& pair = include.arguments[i];
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) throw Failure(include.where + ": " + pair + " is not NAME=VALUE");
+        const auto fill = [&](std::string& text) {
+            text = game::Replace(text, '{' + pair.substr(0, equals) + '}', pair.substr(equals + 1));
+        };
+        for (Step& step : steps) {
+            fill(step.line);
+            std::ranges::for_each(step.arguments, fill);
+        }
+    }
+    return steps;
+}
+
 template <class T>
 bool Ordered(const T& left, const std::string& op, const T& right) {
     if (op == "==") return left == right;
@@ -78,8 +95,8 @@ std::vector<Step> ReadScript(const std::filesystem::path& file) {
     const auto append = [&](const std::vector<Step>& more) { steps.insert(steps.end(), more.begin(), more.end()); };
 
     for (const Step& step : ReadLines(file)) {
-        if (step.verb == "include" && step.arguments.size() == 1) {
-            append(ReadScript(file.parent_path() / step.arguments[0]));
+        if (step.verb == "include" && !step.arguments.empty()) {
+            append(FillIn(ReadScript(file.parent_path() / step.arguments[0]), step));
         } else if (step.verb == "repeat" && step.arguments.size() == 1) {
             loops.push_back({steps.size(), game::Parse<int>(step.arguments[0])});
         } else if (step.verb == "end" && !loops.empty()) {
