@@ -37,6 +37,11 @@ void LeaguePanelsManager::AddLeagueItem(LeagueItemClass leagueForAdd) {
     if (allLeaguesPanel.Shown()) FillRows();
 }
 
+void LeaguePanelsManager::Open() {
+    if (leagues.size() < LeaguesWorthAList) return MessageSet(Text("allLeagueError1"));
+    allLeaguesPanel.Show();
+}
+
 std::string LeaguePanelsManager::LeagueName(LeagueType type) const {
     return Text(TitleTags.at(static_cast<size_t>(type)));
 }

@@ -38,7 +38,8 @@ public:
 
     /// Adds the league's row, in place of any that it had. The third league puts the panel into the opening queue.
     void AddLeagueItem(LeagueItemClass leagueForAdd);
-    void Open() { allLeaguesPanel.Show(); }
+    /// Shows the list, or says that there are too few leagues for one.
+    void Open();
     std::string LeagueName(LeagueType type) const;
 
 private:

@@ -77,6 +77,7 @@ void ServerClock::OtherProcessCall() {
 }
 
 void ServerClock::ReStartError() {
+    slManager.FuncSaveForce();
     runtime.LoadScene(LoaderScene);
     Analytics().DesignEvent("error Conection ReStart");
 }

@@ -23,11 +23,6 @@ NumberedBundles NumberedBundles::Maps(Game& game) {
     return {game, "Map", StorageFolders::Maps, ShippedMaps};
 }
 
-bool NumberedBundles::AtHand(int number) const {
-    const BundleData* row = Row(number);
-    return IsShipped(number) || (row && game.Storage().IsDownloaded(folder, row->BundleName));
-}
-
 std::filesystem::path NumberedBundles::ShippedPath(int number) const {
     if (!IsShipped(number)) throw std::out_of_range(fmt::format("{} {} is not shipped", type, number));
     return game.runtime.folders.package / "bundles" / shipped[static_cast<size_t>(number)];

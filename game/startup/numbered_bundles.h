@@ -35,8 +35,6 @@ public:
 
     /// Whether the bundle is shipped, or the backend has named it during this run.
     bool Known(int number) const { return IsShipped(number) || Row(number); }
-    /// Whether Open needs no network.
-    bool AtHand(int number) const;
     bool IsShipped(int number) const { return number >= 0 && number < std::ssize(shipped); }
     /// Throws for a number that is not shipped.
     std::filesystem::path ShippedPath(int number) const;

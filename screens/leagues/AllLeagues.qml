@@ -7,7 +7,6 @@ Sheet {
     backdrop: "leagues/arena"
 
     Rows {
-        id: rows
         x: 8
         y: 6
         width: 524
@@ -16,23 +15,6 @@ Sheet {
         spacing: 10
 
         LeagueRow {
-        }
-    }
-    Stack {
-        y: 200
-        x: 70
-        width: 400
-        visible: rows.count === 0
-
-        Picture {
-            name: "trophy"
-            size: 200
-        }
-        Title {
-            width: 400
-            wrap: true
-            size: 26
-            tag: "leagueListEmpty"
         }
     }
 }

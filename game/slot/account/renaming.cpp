@@ -20,7 +20,7 @@ bool CheckVillageName(std::string_view name) {
 }
 
 std::string WithoutSeparators(std::string_view name) {
-    return Trim(Replace(Replace(name, "*", ""), "-", ""));
+    return Trim(MireUtility::RemoveSpace(Replace(name, "*", "")));
 }
 
 int64_t RenameCost(int changeNameCount) {

@@ -5,6 +5,7 @@
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/wallet/wallets.h"
+#include "game/store/cards/chest_manager.h"
 
 namespace game {
 
@@ -117,6 +118,9 @@ void RewardCalendar::CalenderReward(const Prize& prize) {
 engine::Task<> RewardCalendar::DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest) {
     constexpr auto timeTraveling = 0.8s;
     const auto pagesBusy = Get<MainPages>().Hold();
+    // Granted now and opened after the stamp, so that quitting in between loses nothing.
+    const auto laterChests = Get<ChestManager>().Postpone();
+    if (chest) Get<Rewards>().Grant(Reward::Chest(*chest));
     ItemSetter(day + 1);
     monthlySeal.Play({}, {}, day);
     co_await engine::RealTime(timeTraveling);
@@ -124,7 +128,6 @@ engine::Task<> RewardCalendar::DailyRewardProcess(int day, int stamp, std::optio
     PlaySound("reward");
     co_await engine::RealTime(1.1s);
     rewardCalendarPanel.Hide();
-    if (chest) Get<Rewards>().Grant(Reward::Chest(*chest));
 }
 
 }  // namespace game

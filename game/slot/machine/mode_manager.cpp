@@ -33,6 +33,11 @@ void ModeManager::OnStart() {
     ModeChecker();
 }
 
+void ModeManager::SetEnabled(bool enabled) {
+    modeButton.SetEnabled(enabled);
+    if (!enabled) steppingBack.Cancel();
+}
+
 void ModeManager::ModeSetter() {
     const bool configured = Save().VillageNumber >= firstConfiguredVillage;
     ladder = configured ? ModeConfigSetup() : BetLadder{{1, 2, 3, 5, 10}, {5, 20, 50, 150, 500, 1500}};

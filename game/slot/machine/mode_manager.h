@@ -11,7 +11,8 @@ public:
     explicit ModeManager(slotManager& hub);
 
     int Bet() const { return modeCounter; }
-    void SetEnabled(bool enabled) { modeButton.SetEnabled(enabled); }
+    /// The bet stays as it is while the reels turn: disabling also drops a step of ModeProcess that is still to come.
+    void SetEnabled(bool enabled);
 
     /// Builds the ladder for the player's village. The bet stays until the player changes it.
     void ModeSetter();

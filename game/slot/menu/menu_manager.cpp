@@ -52,7 +52,8 @@ void ShowCount(ui::Label& badge, int count) {
 
 MenuManager::MenuManager(slotManager& hub)
     : Manager(hub, "MenuManager"),
-      menuIcon(*this, "menuIcon", "slot/menu/MenuIcon", Get<MainPages>().topBar, buttonOrder) {
+      menuIcon(*this, "menuIcon", "slot/menu/MenuIcon", Get<MainPages>().topBar, buttonOrder),
+      challengeLock(*this, "challengeLock", "slot/menu/ChallengeLock", Get<MainPages>().eventBar, 0) {
     for (const auto& [name, destination] : menuEntries) {
         Entry& entry = entries.emplace_back(menuPanel, name, destination);
         entry.onClick = [this, &entry] { Choose(entry.destination); };
@@ -62,7 +63,13 @@ MenuManager::MenuManager(slotManager& hub)
     socialBox.onClick = [this] { LeaveFor(Get<SocialRewards>().instagramPanel); };
     menuPanel.onShown = [this] { Fill(); };
     Get<MenuNotificationManager>().onUpdate = [this] { ShowBadges(); };
+    Get<MainPages>().OnArrival([this](Page) { ShowChallengeLock(); });
     menuIcon.Show();
+}
+
+void MenuManager::OnAwake() {
+    ShowBadges();
+    ShowChallengeLock();
 }
 
 void MenuManager::MenuActive() {
@@ -106,6 +113,14 @@ void MenuManager::ShowBadges() {
     const auto& counts = Get<MenuNotificationManager>();
     ShowCount(notifyText, counts.NotifyCount());
     for (Entry& entry : entries) ShowCount(entry.notify, counts.CountOf(entry.destination));
+}
+
+void MenuManager::ShowChallengeLock() {
+    challengeLock.SetShown(Save().VillageNumber == 0);
+}
+
+void MenuManager::ChallengeHelp() {
+    Get<MainPages>().OpenIcon(challengeHelpNotif);
 }
 
 }  // namespace game

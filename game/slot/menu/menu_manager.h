@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/slot/manager.h"
+#include "game/slot/panels/help_panel.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ public:
 
     /// Opens the menu, if the pages are free.
     void MenuActive();
-    void OnAwake() override { ShowBadges(); }
+    void OnAwake() override;
 
 private:
     /// A tile of the menu. Its badge is at its own path and ".notify".
@@ -31,10 +31,17 @@ private:
     void LeaveFor(ui::Panel& panel);
     void Fill();
     void ShowBadges();
+    /// In the first village, a locked bar stands where the weekly event's will be.
+    void ShowChallengeLock();
+    void ChallengeHelp();
 
     ui::Screen menuIcon;
     ui::Button menuButton{menuIcon, "menuButton", [this] { MenuActive(); }};
     ui::Label notifyText{menuIcon, "notifyText"};
+
+    ui::Screen challengeLock;
+    ui::Button challengeButton{challengeLock, "challengeButton", [this] { ChallengeHelp(); }};
+    HelpPanel challengeHelpNotif{*this, "challengeHelpNotif", "icon/ticket", "unlockEventTitle", "challengeHelp"};
 
     ui::Dialog menuPanel{*this, "menuPanel", "slot/menu/Menu"};
     ui::Picture avatar{menuPanel, "avatar"};

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr auto starHintDelay = 2.25s;
-/// The spin at which a new player's elixir first runs out.
+/// A new player's elixir lasts until this spin, and a few more for spare shields.
 constexpr int firstDrySpin = 65;
 
 }  // namespace
@@ -39,7 +39,8 @@ engine::Task<> FirstVillageGuide::AfterFirstBuilding() {
 }
 
 void FirstVillageGuide::PointToVillage() {
-    if (Save().CurrentSpineCount == firstDrySpin && Get<VillageShop>().upGradCounter() > 0) {
+    if (Save().VillageNumber == 0 && Save().CurrentSpineCount >= firstDrySpin &&
+        Get<VillageShop>().upGradCounter() > 0) {
         Get<HelpManager>().swipeToVillagePop.Show();
     }
 }

@@ -67,6 +67,7 @@ void VillageShop::VShopButton() {
     Refresh();
     PlaySound("open");
     villageShopPanel.Show();
+    Analytics().DesignEvent("villageShopOpen");
 }
 
 void VillageShop::updateVillage(int buildNumber) {
