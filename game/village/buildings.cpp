@@ -41,7 +41,7 @@ void StoreBuildings(MainSaveData& save, const Buildings& buildings) {
         save.buildsLevelList.push_back(building.level);
         save.buildsRepairList.push_back(building.damaged ? 1 : 0);
     }
-    save.TotalLevel = TotalLevel(buildings);
+    save.TotalLevel = TotalLevelProcess(buildings);
 }
 
 Buildings ParseBuildings(std::string_view levels, std::string_view damageFlags) {
@@ -54,7 +54,7 @@ Buildings FinishedBuildings() {
     return buildings;
 }
 
-int TotalLevel(const Buildings& buildings) {
+int TotalLevelProcess(const Buildings& buildings) {
     int total = 0;
     for (const Building& building : buildings) total += building.level;
     return total;

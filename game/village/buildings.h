@@ -36,7 +36,7 @@ void StoreBuildings(MainSaveData& save, const Buildings& buildings);
 Buildings ParseBuildings(std::string_view levels, std::string_view damageFlags);
 Buildings FinishedBuildings();
 
-int TotalLevel(const Buildings& buildings);
+int TotalLevelProcess(const Buildings& buildings);
 int DamagedCount(const Buildings& buildings);
 
 }  // namespace game

@@ -122,7 +122,7 @@ TEST(Targets, GeneratedVillagesCanAllBeAttackedAndDrawn) {
     const auto villages = GenerateVillages(random, {{"Boy"}, {"Girl"}});
     EXPECT_EQ(villages.front().shieldCount, 0);
     for (const TargetVillage& village : villages) {
-        EXPECT_TRUE(village.Attackable());
+        EXPECT_TRUE(village.BuildChecker());
         EXPECT_LE(std::ranges::max(MireUtility::StrToIntList(village.buildsData)), TopLevel);
         EXPECT_EQ(AvatarListManager::TypeOf(village.avatarIndex) == AvatarListManager::AvatarType::Boy,
                   village.userName == "Boy");

@@ -93,7 +93,7 @@ void VillageShop::Refresh() {
     if (!Prices()) return;
 
     const VillageArt& art = *Get<villageManager>().Art();
-    const int total = TotalLevel(BuildingsOf(Save()));
+    const int total = TotalLevelProcess(BuildingsOf(Save()));
     villageNumberTextS.Set(Localize().Format("villageNumber", art.number + 1));
     buildCountSlider.Set(total, FullTotalLevel);
     buildCountSlider.SetText(fmt::format("{} / {}", total, FullTotalLevel));

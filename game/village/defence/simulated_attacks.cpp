@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr const char* lastTimeKey = "pLastTimeManageAttackOf";
+constexpr int firstVillage = 3;
 constexpr int shortestPeriod = 7;
 constexpr int longestPeriod = 36;
 constexpr auto firstLiveWait = 72s;
@@ -21,7 +22,9 @@ constexpr auto longestWaitForCow = 10s;
 
 SimulatedAttacks::SimulatedAttacks(slotManager& hub) : Manager(hub, "SimulatedAttacks") {
     Get<villageManager>().OnLoaded([this] {
-        if (!std::exchange(started, true)) Start(AttackProcess());
+        // Only the village in which the visit begins decides whether attackers come.
+        if (std::exchange(started, true)) return;
+        if (Save().VillageNumber >= firstVillage && Save().CurrentSpineCount > 1) Start(AttackProcess());
     });
 }
 
@@ -43,12 +46,12 @@ engine::Task<> SimulatedAttacks::WaitForCow() const {
 }
 
 void SimulatedAttacks::CatchUp() {
-    const int period = Random().Range(shortestPeriod, longestPeriod + 1);
-    const int missed = MissedAttacks(Now() - LastTime(), period);
+    const int attackTimePeriod = Random().Range(shortestPeriod, longestPeriod + 1);
+    const int activeAttackCount = MissedAttacks(Now() - LastTime(), attackTimePeriod);
     // Short absences add up until they make a period.
-    if (missed > 0) Prefs().SetString(lastTimeKey, Now().ToString());
-    for (int periodsAgo = missed; periodsAgo > 0; --periodsAgo) {
-        OfflineAttackSet(period * periodsAgo + Random().Range(-period, period) / 2);
+    if (activeAttackCount > 0) Prefs().SetString(lastTimeKey, Now().ToString());
+    for (int periodsAgo = activeAttackCount; periodsAgo > 0; --periodsAgo) {
+        OfflineAttackSet(attackTimePeriod * periodsAgo + Random().Range(-attackTimePeriod, attackTimePeriod) / 2);
     }
 }
 

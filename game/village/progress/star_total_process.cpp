@@ -44,7 +44,7 @@ void StarTotalProcess::OnStart() {
 
 int64_t StarTotalProcess::VillageStars() const {
     const Buildings buildings = BuildingsOf(Save());
-    return int64_t{Save().VillageNumber} * FullTotalLevel + TotalLevel(buildings) - DamagedCount(buildings);
+    return int64_t{Save().VillageNumber} * FullTotalLevel + TotalLevelProcess(buildings) - DamagedCount(buildings);
 }
 
 int64_t StarTotalProcess::EventStars() const {

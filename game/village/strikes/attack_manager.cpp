@@ -37,7 +37,7 @@ engine::Task<hooks::Strike> AttackManager::Play(int bet) {
 
     aiming.Show();
     co_await aiming.Closed();
-    const std::optional<int> lionPercent = Get<PetManager>().ActiveEffect(PetKind::Lion);
+    const std::optional<int> lionIncreaseValue = Get<PetManager>().ActiveEffect(PetKind::Lion);
     if (target.revengeIndex) Get<RevengeList>().Remove(*target.revengeIndex);
     AddTask(TaskItemType::Attack);
     SendNotice(tapped);
@@ -45,7 +45,7 @@ engine::Task<hooks::Strike> AttackManager::Play(int bet) {
 
     const bool destroyed = outcome == AttackOutcome::Destroy;
     int64_t coins = destroyed ? AttackReward(Save().VillageNumber) : BlockReward(Save().VillageNumber);
-    if (lionPercent) coins += co_await LionAttack(coins, *lionPercent);
+    if (lionIncreaseValue) coins += co_await LionAttack(coins, *lionIncreaseValue);
 
     const auto strike = destroyed ? hooks::Strike::Attack : hooks::Strike::BlockedAttack;
     village.header.Hide();

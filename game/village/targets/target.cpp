@@ -63,7 +63,7 @@ TargetVillage GenerateVillage(engine::Random& random, const VillageNames& names)
 
 }  // namespace
 
-bool TargetVillage::Attackable() const {
+bool TargetVillage::BuildChecker() const {
     return std::ranges::any_of(Built(), &Building::CanBeHit);
 }
 

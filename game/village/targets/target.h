@@ -27,7 +27,7 @@ struct TargetVillage {
         Field(std::string, repairData))
 
     Buildings Built() const { return ParseBuildings(buildsData, repairData); }
-    bool Attackable() const;
+    bool BuildChecker() const;
 };
 
 /// Whether a real player lives in a village, who is then told of what happened.

@@ -29,7 +29,7 @@ struct UserDataListWrapper {
 };
 
 bool WorthAnAttack(const TargetVillage& village) {
-    return village.Attackable();
+    return village.BuildChecker();
 }
 
 bool WorthARaid(const TargetVillage& village) {
