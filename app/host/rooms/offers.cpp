@@ -10,7 +10,7 @@
 #include "game/store/store_manager.h"
 #include "game/store/wheels/daily_spinner_manager.h"
 #include "game/store/wheels/purchase_wheel.h"
-#include "game/store/wheels/token_wheel.h"
+#include "game/store/wheels/token_wheel_manager.h"
 #include "game/village/building/village_shop.h"
 #include "game/village/pets/pet_manager.h"
 
@@ -61,7 +61,7 @@ void AddOffers(const Assembly& assembly) {
     auto& dailyWheel = hub.Add<dailySpinnerManager>();
     destinations.Fill(Destination::DailyWheel, [&] { dailyWheel.Open(); });
 
-    auto& tokenWheel = hub.Add<TokenWheel>();
+    auto& tokenWheel = hub.Add<TokenWheelManager>();
     destinations.Fill(Destination::TokenWheel, [&] { tokenWheel.OpenPanelDirect(); });
 
     auto& festival = hub.Add<OfflineEventManager>();

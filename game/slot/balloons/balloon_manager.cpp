@@ -2,6 +2,7 @@
 
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/machine/spin_turn.h"
+#include "game/slot/reward_report.h"
 #include "game/slot/rewards.h"
 
 namespace game {
@@ -41,7 +42,7 @@ std::string BalloonManager::IconPicture() const {
 
 void BalloonManager::BalloonSetter() {
     if (!balloonStateEvent) return;
-    if (spinCounter == 0) Start(CreatBalloon());
+    if (!waves.Running()) waves = Start(CreatBalloon());
     spinCounter = std::min(spinCounter + 1, mostCountedSpins);
     maxBalloonCreat = Random().Range(1, spinCounter);
 }
@@ -99,12 +100,8 @@ void BalloonManager::BalloonGift(BalloonItem& balloon) {
 
     Increase(Save().BalloonCount);
     Get<Rewards>().Grant(gift);
-    if (gift.kind == RewardKind::Elixir) {
-        Increase(Save().ElixirAddBalloon, gift.amount);
-        Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", gift.amount, "Action", "Balloon");
-    } else if (gift.kind == RewardKind::Coin) {
-        Analytics().ResourceEvent(ResourceFlow::Source, "Coin", gift.amount, "Action", "Balloon");
-    }
+    if (gift.kind == RewardKind::Elixir) Increase(Save().ElixirAddBalloon, gift.amount);
+    ReportGain(Analytics(), gift, "Action", "Balloon");
 }
 
 }  // namespace game

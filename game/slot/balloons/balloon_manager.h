@@ -42,6 +42,7 @@ private:
     balloons::Type balloonType = balloons::Type::Plain;
     int spinCounter = 0;
     int maxBalloonCreat = 1;
+    engine::TaskHandle waves;
 
     ui::Screen sky{*this, "sky", "slot/gifts/Balloons", ui::Layer::Hint};
     ui::List<BalloonItem> balloonList{sky, "balloonList"};

@@ -4,6 +4,7 @@
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/reward_report.h"
 #include "game/slot/rewards.h"
 #include "game/store/shop/shop.h"
 
@@ -36,9 +37,8 @@ void DailyShopGift::DailyShoGiftSet() {
     Save().DailyShoGiftState = 1;
     Get<Rewards>().Grant(gift);
 
-    const bool elixir = gift.kind == RewardKind::Elixir;
-    if (elixir) Increase(Save().ElixirAddDaily, gift.amount);
-    Analytics().ResourceEvent(ResourceFlow::Source, elixir ? "Elixir" : "Coin", gift.amount, "Gift", "Daily");
+    if (gift.kind == RewardKind::Elixir) Increase(Save().ElixirAddDaily, gift.amount);
+    ReportGain(Analytics(), gift, "Gift", "Daily");
     Refresh();
     Get<Rewards>().Present({gift}, "dailyShopGiftTitle");
 }

@@ -6,6 +6,7 @@
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/reward_report.h"
 
 namespace game {
 namespace {
@@ -160,10 +161,7 @@ void VideoManager::OfferReward() {
 
 void VideoManager::GetReward() {
     Get<Rewards>().Grant(offered);
-    if (offered.kind == RewardKind::Elixir || offered.kind == RewardKind::Coin) {
-        const auto currency = offered.kind == RewardKind::Elixir ? "Elixir" : "Coin";
-        Analytics().ResourceEvent(ResourceFlow::Source, currency, offered.amount, "Action", "Video");
-    }
+    ReportGain(Analytics(), offered, "Action", "Video");
     Save().VideoCount = std::max(Save().VideoCount - step->rewardCap, 0);
     Increase(Save().VideoNumber);
     rewardItem.Hide();

@@ -38,11 +38,6 @@ engine::Task<> ChestManager::Opened() const {
     return engine::Until([this] { return !showing.Running(); });
 }
 
-engine::Task<> ChestManager::OpenChest(ChestType chestType) {
-    ChestSetup(chestType);
-    co_await Opened();
-}
-
 ChestStarProbability ChestManager::OddsOf(ChestType chestType) const {
     const auto lookIn = [&](std::string_view text) -> std::optional<ChestStarProbability> {
         try {

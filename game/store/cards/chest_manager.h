@@ -18,8 +18,6 @@ public:
     void ChestSetup(ChestType chestType);
     /// Waits until the player has closed the last chest.
     engine::Task<> Opened() const;
-    /// ChestSetup, and then Opened.
-    engine::Task<> OpenChest(ChestType chestType);
 
     /// Keeps granted chests from being shown for the rest of the scope, while their giver has a show of its own.
     auto Postpone() {

@@ -1,6 +1,7 @@
 #include "game/store/festivals/offline_event_manager.h"
 
 #include "game/hooks/destinations.h"
+#include "game/slot/balloons/balloon_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/festivals/festival_rules.h"
@@ -27,7 +28,7 @@ BoostLook LookOf(FestivalType type) {
                                               {"icon/xp", "festivalPet", "{} %"},
                                               {"icon/coin_pack", "festivalWallet", "{} %"},
                                               {"icon/trophy", "festivalEventReward", "{} %"},
-                                              {"emoji:🎈", "festivalBalloon", "★"},
+                                              {"", "festivalBalloon", "★"},
                                               {"chest/golden", "festivalChest", "{} %"}}};
     return looks.at(static_cast<size_t>(type));
 }
@@ -62,7 +63,7 @@ void OfflineEventManager::SetupFestival() {
     festivalIcon.Show();
     try {
         Begin(Balloon, Prefs().GetInt("pFestivalValueBalloon"), festivalEndTime);
-        SetupCoupon();
+        SetCoupon();
         for (const auto& [type, key] : percentages) {
             Begin(type, ScaleByVillage(Prefs().GetInt(key), Save().VillageNumber, Config()), festivalEndTime);
         }
@@ -97,7 +98,7 @@ void OfflineEventManager::EndFestival() {
 }
 
 // The count is not scaled by village: the floor of that scaling is sized for percentages.
-void OfflineEventManager::SetupCoupon() {
+void OfflineEventManager::SetCoupon() {
     const VipRewardFactor growth{Prefs().GetInt("pCouponFactorVip"), Prefs().GetFloat("pCouponFactorValue")};
     const int count = Narrow<int>(growth.Grow(Prefs().GetInt("pFestivalValueCoupon"), Save().UserVipType));
     if (count <= 0) return;
@@ -127,7 +128,7 @@ void OfflineEventManager::SetItems() {
     for (const auto& [type, boost] : running) {
         const BoostLook look = LookOf(type);
         FestivalItem& item = items.Add(*this);
-        item.icon.Set(look.picture);
+        item.icon.Set(type == Balloon ? Get<BalloonManager>().IconPicture() : look.picture);
         item.text.Set(Text(look.tag));
         item.valueText.Set(fmt::format(fmt::runtime(look.valueForm), type == Coupon ? boost.value + 1 : boost.value));
         item.timerText.RunUntil(boost.end);

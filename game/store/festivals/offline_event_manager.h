@@ -36,7 +36,7 @@ private:
     void Begin(FestivalType type, int value, DateTime end);
     void End(FestivalType type);
     void EndFestival();
-    void SetupCoupon();
+    void SetCoupon();
     engine::Task<> ChestFestivalSetup();
     void SetItems();
 

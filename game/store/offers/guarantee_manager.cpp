@@ -11,8 +11,6 @@ namespace {
 
 constexpr int firstVillage = 25;
 constexpr int lastAdvertisedUse = 4;
-/// The goods of a just-enough pack, as the save record numbers them from 1.
-constexpr std::array optionalKinds{RewardKind::Coin, RewardKind::Elixir, RewardKind::Xp};
 
 DateTime StoredTime(const engine::Prefs& prefs, std::string_view key) {
     return DateTime::TryParse(prefs.GetString(key)).value_or(DateTime::Min());
@@ -83,11 +81,9 @@ void GuaranteeManager::CheckProduct(const Purchase& purchase) {
         save.GuaranteeCount = purchase.productId == save.GuaranteePack ? save.GuaranteeCount + 1 : 1;
         save.GuaranteePack = purchase.productId;
     }
-    if (products::InFamily(purchase.order.index, products::OptionalPacks)) {
-        const Reward& good = purchase.order.goods.at(0);
-        save.GuaranteeOptionalType =
-            Narrow<int>(std::ranges::find(optionalKinds, good.kind) - optionalKinds.begin() + 1);
-        save.GuaranteeOptionalValue = good.amount;
+    if (const int optionalType = OptionalType(purchase.order)) {
+        save.GuaranteeOptionalType = optionalType;
+        save.GuaranteeOptionalValue = purchase.order.goods.front().amount;
     }
     if (GuaranteeValue() > 0) MessageSet(Text("guaranteeActiveDes1"));
     SetProduct();
@@ -125,10 +121,9 @@ std::optional<Order> GuaranteeManager::CountedOrder() const {
     const std::optional<int> index = store.ProcessIndex(Save().GuaranteePack);
     if (!index) return std::nullopt;
     Order order = store.OrderOf(*index);
-    const int optionalType = Save().GuaranteeOptionalType;
-    if (products::InFamily(*index, products::OptionalPacks) && optionalType >= 1 &&
-        optionalType <= std::ssize(optionalKinds)) {
-        order.goods = {{optionalKinds[optionalType - 1], Save().GuaranteeOptionalValue}};
+    const auto kind = OptionalKind(Save().GuaranteeOptionalType);
+    if (kind && products::InFamily(*index, products::OptionalPacks)) {
+        order.goods = {{*kind, Save().GuaranteeOptionalValue}};
     }
     return order;
 }

@@ -3,8 +3,14 @@
 #include "engine/duration.h"
 #include "game/core/mire_utility.h"
 #include "game/core/texts.h"
+#include "game/store/catalogue/products.h"
 
 namespace game {
+namespace {
+
+constexpr std::array optionalKinds{RewardKind::Coin, RewardKind::Elixir, RewardKind::Xp};
+
+}  // namespace
 
 OfferDay OfferDayAt(DateTime now) {
     constexpr auto changeOver = 22h;
@@ -32,6 +38,17 @@ GuaranteeStep GuaranteeStepFor(std::span<const int> checkPointList, int guarante
         if (checkPointList[passed - 1] <= guaranteeUse) return {firstCount + passed, checkPointList[passed - 1]};
     }
     return {firstCount, 0};
+}
+
+int OptionalType(const Order& order) {
+    if (!products::InFamily(order.index, products::OptionalPacks) || order.goods.empty()) return 0;
+    const auto kind = std::ranges::find(optionalKinds, order.goods.front().kind);
+    return kind == optionalKinds.end() ? 0 : static_cast<int>(kind - optionalKinds.begin()) + 1;
+}
+
+std::optional<RewardKind> OptionalKind(int optionalType) {
+    if (optionalType < 1 || optionalType > std::ssize(optionalKinds)) return std::nullopt;
+    return optionalKinds[static_cast<size_t>(optionalType - 1)];
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/dates.h"
+#include "game/store/purchase/order.h"
 
 // The arithmetic of timer offers, the multiplying wheel and its guarantee.
 namespace game {
@@ -29,5 +30,10 @@ struct GuaranteeStep {
     bool operator==(const GuaranteeStep&) const = default;
 };
 GuaranteeStep GuaranteeStepFor(std::span<const int> checkPointList, int guaranteeUse);
+
+/// The good of a just-enough pack as records number it: 1 coins, 2 elixir, 3 pet experience. 0 for other products.
+int OptionalType(const Order& order);
+/// None for a number that names no good.
+std::optional<RewardKind> OptionalKind(int optionalType);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/store/purchase/purchase_grants.h"
 
+#include "game/slot/reward_report.h"
 #include "game/slot/rewards.h"
 #include "game/store/purchase/purchase_record.h"
 #include "game/store/wallets/charge_manager.h"
@@ -45,10 +46,7 @@ void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& 
         // One kind that fails must not cost the player the others.
         runtime.stage.Call([&] { Get<Rewards>().Grant(good); });
         if (good.kind == RewardKind::Xp) Increase(Save().XpAddBuy, good.amount);
-        if (good.kind == RewardKind::Elixir || good.kind == RewardKind::Coin) {
-            Analytics().ResourceEvent(ResourceFlow::Source, good.kind == RewardKind::Coin ? "Coin" : "Elixir",
-                                      good.amount, source.itemType, source.itemId);
-        }
+        ReportGain(Analytics(), good, source.itemType, source.itemId);
     }
     Get<Rewards>().Present(goods, source.titleTag);
 }

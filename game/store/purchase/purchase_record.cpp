@@ -4,6 +4,7 @@
 #include "game/core/device_info.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/core/settings.h"
+#include "game/store/offers/offer_rules.h"
 #include "game/store/purchase/store_channel_link.h"
 #include "game/store/shop/charge_packs.h"
 #include "game/store/store_manager.h"
@@ -17,13 +18,6 @@ using Channel = engine::Billing::Channel;
 
 int64_t Rounded(double price) {
     return RoundHalfEven(static_cast<float>(price));
-}
-
-/// The good of a just-enough pack: 1 coins, 2 elixir, 3 pet experience. 0 for other products.
-int OptionalType(const Order& order) {
-    if (!products::InFamily(order.index, products::OptionalPacks) || order.goods.empty()) return 0;
-    const RewardKind kind = order.goods.front().kind;
-    return kind == RewardKind::Coin ? 1 : kind == RewardKind::Elixir ? 2 : 3;
 }
 
 std::string_view ItemType(const Order& order) {

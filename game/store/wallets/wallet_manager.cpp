@@ -3,6 +3,7 @@
 #include "game/core/texts.h"
 #include "game/slot/bundle_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/reward_report.h"
 #include "game/startup/config_save_data.h"
 #include "game/store/shop/shop.h"
 
@@ -135,10 +136,7 @@ void WalletManager::GetReward() {
     Save().PurchaseAmount -= Tier()->rewardCap;
     Increase(Save().PurchaseNumber);
     if (reward.kind == RewardKind::Elixir) Increase(Save().ElixirAddWallet, reward.amount);
-    if (reward.kind == RewardKind::Elixir || reward.kind == RewardKind::Coin) {
-        Analytics().ResourceEvent(ResourceFlow::Source, reward.kind == RewardKind::Coin ? "Coin" : "Elixir",
-                                  reward.amount, "Gift", "Wallet");
-    }
+    ReportGain(Analytics(), reward, "Gift", "Wallet");
     PlaySound("reward");
     SetSliderText();
     if (RewardDue() && !showing.Running()) showing = Start(ShowProgress({}));

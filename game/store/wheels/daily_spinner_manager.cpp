@@ -13,6 +13,7 @@ namespace {
 
 constexpr WheelProfile profile{.slots = 8, .rMin = 40, .rMax = 56, .rTime = 4.5s};
 constexpr auto period = 1439min;
+constexpr int reminderHours = 24;
 constexpr int64_t coinUnit = 1000;
 
 }  // namespace
@@ -90,7 +91,7 @@ engine::Task<> dailySpinnerManager::RotateWheel() {
     const auto surprise = Get<Wallets>().HideGain(rewardAmount);
     slManager.PA(rewardAmount);
     Analytics().ResourceEvent(ResourceFlow::Source, "Coin", rewardAmount, "Gift", "DailySpin");
-    TakeSpin();
+    rotateSpinner();
 
     co_await wheel.Rotate(stop);
     Log("rot end , Reward : {}", rewardAmount);
@@ -103,10 +104,11 @@ engine::Task<> dailySpinnerManager::RotateWheel() {
     DailyTimer();
 }
 
-void dailySpinnerManager::TakeSpin() {
+void dailySpinnerManager::rotateSpinner() {
     rotButton.Hide();
     Save().TimeDailyGift = (Now() + period).ToString();
     slManager.FuncSaveForce();
+    Get<Notifier>().SendNotificationDGift(reminderHours);
     Analytics().DesignEvent("spineDailySpiner");
     Get<MenuNotificationManager>().DailyNotifySeen();
 }

@@ -20,7 +20,7 @@ private:
     void DailyTimer();
     DateTime NextTimeDGift();
     engine::Task<> RotateWheel();
-    void TakeSpin();
+    void rotateSpinner();
     bool Locked() const;
 
     std::vector<int64_t> dailyValu;

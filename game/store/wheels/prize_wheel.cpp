@@ -26,7 +26,6 @@ WheelStop PrizeWheel::Draw() {
 }
 
 engine::Task<> PrizeWheel::Rotate(WheelStop stop) {
-    const auto busy = engine::Raise(turning);
     const auto& sounds = owner.Get<SoundManager>();
     sounds.LoopEffect(soundWheelRot);
     rotaryBlur.Flash(profile.rTime / 2);

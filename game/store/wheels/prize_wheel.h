@@ -32,7 +32,6 @@ public:
     WheelStop Draw();
     /// Turns to the stop with the wheel's sound, and marks the slot when it rests.
     engine::Task<> Rotate(WheelStop stop);
-    bool Turning() const { return turning; }
     /// Puts slot 0 back under the pointer, and silences a turn that was cancelled.
     void Rest();
 
@@ -43,7 +42,6 @@ private:
     const Manager& owner;
     const WheelProfile profile;
     int lastN = 0;
-    bool turning = false;
 
     ui::Motion rotary{*this, "rotary"};
     ui::Panel rotaryBlur{*this, "rotaryBlur"};

@@ -7,9 +7,9 @@
 namespace game {
 
 /// The wheel that is spun for tokens: the player stakes some, and wins a slot's prize for each.
-class TokenWheel : public Manager {
+class TokenWheelManager : public Manager {
 public:
-    explicit TokenWheel(slotManager& hub);
+    explicit TokenWheelManager(slotManager& hub);
 
     void OpenPanelDirect();
 

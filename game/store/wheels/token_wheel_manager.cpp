@@ -1,8 +1,9 @@
-#include "game/store/wheels/token_wheel.h"
+#include "game/store/wheels/token_wheel_manager.h"
 
 #include "engine/ports/device.h"
 #include "engine/ports/transport.h"
 #include "game/slot/materials.h"
+#include "game/slot/reward_report.h"
 #include "game/slot/server_clock.h"
 #include "game/slot/sound_manager.h"
 #include "game/startup/config_save_data.h"
@@ -27,7 +28,8 @@ RewardKind KindOf(TokenRewardType type, const MainSaveData& save) {
 
 }  // namespace
 
-TokenWheel::TokenWheel(slotManager& hub) : Manager(hub, "TokenWheel"), wheel(*this, tokenWheelPanel, "wheel", profile) {
+TokenWheelManager::TokenWheelManager(slotManager& hub)
+    : Manager(hub, "TokenWheelManager"), wheel(*this, tokenWheelPanel, "wheel", profile) {
     tokenWheelButton.onPress = [this] { RotButtonDown(); };
     tokenWheelButton.onRelease = [this] { RotButtonUp(); };
     plusButton.onClick = [this] {
@@ -36,7 +38,7 @@ TokenWheel::TokenWheel(slotManager& hub) : Manager(hub, "TokenWheel"), wheel(*th
     Get<PurchaseGrants>().OnGranted([this](const Purchase&) { ShowBalance(); });
 }
 
-void TokenWheel::OpenPanelDirect() {
+void TokenWheelManager::OpenPanelDirect() {
     if (tokenWheelPanel.Shown()) return;
     SetItems();
     ShowBalance();
@@ -44,13 +46,13 @@ void TokenWheel::OpenPanelDirect() {
     Get<SoundManager>().SwitchMusicAsync(Music::TokenWheel);
 }
 
-void TokenWheel::TokenPanelClose() {
+void TokenWheelManager::TokenPanelClose() {
     if (playing.Running()) return;
     tokenWheelPanel.Hide();
     Get<SoundManager>().SwitchMusicAsync(Music::Main);
 }
 
-void TokenWheel::SetItems() {
+void TokenWheelManager::SetItems() {
     factors.Set(*this, WheelGrowth::OfTokenWheel(Prefs()));
     prizes.clear();
     for (int slot = 0; slot < profile.slots; ++slot) {
@@ -59,14 +61,14 @@ void TokenWheel::SetItems() {
     }
 }
 
-void TokenWheel::ShowPrize(RewardView& view, const Reward& prize, UnitWords words) const {
+void TokenWheelManager::ShowPrize(RewardView& view, const Reward& prize, UnitWords words) const {
     view.icon.Set(PictureOf(prize));
     view.text.Set(prize.kind != RewardKind::Charge
                       ? AmountStr(prize.amount, words)
                       : AmountStr(prize.amount, UnitWords::Short) + " " + Get<StoreManager>().GetCurrencyDisplay());
 }
 
-Reward TokenWheel::PrizeOf(TokenRewardType type, int64_t amount) const {
+Reward TokenWheelManager::PrizeOf(TokenRewardType type, int64_t amount) const {
     using enum RewardKind;
     const RewardKind kind = KindOf(type, Save());
     if (kind == Elixir || kind == Coin || kind == Xp) amount = WheelGrowth::OfTokenWheel(Prefs()).Grow(amount, Save());
@@ -75,7 +77,7 @@ Reward TokenWheel::PrizeOf(TokenRewardType type, int64_t amount) const {
     return {kind, amount};
 }
 
-void TokenWheel::StepMode(int step) {
+void TokenWheelManager::StepMode(int step) {
     const std::vector<int>& tokenModeList = Config().tokenModeList;
     const auto current = std::ranges::find(tokenModeList, tokenMode);
     if (playing.Running() || current == tokenModeList.end()) return;
@@ -85,13 +87,13 @@ void TokenWheel::StepMode(int step) {
     ShowBalance();
 }
 
-void TokenWheel::ShowBalance() {
+void TokenWheelManager::ShowBalance() {
     Save().TokenWheel = std::max(Save().TokenWheel, 0);
     tokenCountText.Set(MireUtility::DigitNumber(Save().TokenWheel), Save().TokenWheel);
     tokenModeText.Set(MireUtility::DigitNumber(tokenMode));
 }
 
-void TokenWheel::RotButtonDown() {
+void TokenWheelManager::RotButtonDown() {
     Log(" Rot Button Down");
     if (automaticState) {
         SetAutomatic(false);
@@ -100,21 +102,21 @@ void TokenWheel::RotButtonDown() {
     holdWatch = After(holdTime, [this] { CheckDownUpButton(); });
 }
 
-void TokenWheel::RotButtonUp() {
+void TokenWheelManager::RotButtonUp() {
     // A press that ended the automatic mode, or was held until it began, is spent.
     if (!holdWatch.Running()) return;
     holdWatch.Cancel();
     if (MaySpin()) playing = Start(Play());
 }
 
-void TokenWheel::CheckDownUpButton() {
+void TokenWheelManager::CheckDownUpButton() {
     if (!MaySpin()) return;
     SetAutomatic(true);
     MessageSet(Text("tokenDes2"));
     playing = Start(Play());
 }
 
-bool TokenWheel::MaySpin() {
+bool TokenWheelManager::MaySpin() {
     if (!runtime.ports.transport->Reachable()) {
         Log("Error. Check internet connection!");
         Get<ServerClock>().ShowConnectionError();
@@ -127,13 +129,13 @@ bool TokenWheel::MaySpin() {
     return false;
 }
 
-void TokenWheel::SetAutomatic(bool automatic) {
+void TokenWheelManager::SetAutomatic(bool automatic) {
     automaticState = automatic;
     runtime.ports.device->KeepScreenAwake(automatic);
     tokenWheelButton.SetState(automatic ? "automatic" : "");
 }
 
-engine::Task<> TokenWheel::Play() {
+engine::Task<> TokenWheelManager::Play() {
     const engine::ScopeExit manual([this] { SetAutomatic(false); });
     do {
         co_await RotateWheel();
@@ -142,7 +144,7 @@ engine::Task<> TokenWheel::Play() {
     if (automaticState) MessageSet(Text("tokenNeed1"));
 }
 
-engine::Task<> TokenWheel::RotateWheel() {
+engine::Task<> TokenWheelManager::RotateWheel() {
     Analytics().DesignEvent("SpinTokenWheel");
     const WheelStop stop = wheel.Draw();
     Reward prize = prizes.at(stop.slot);
@@ -164,17 +166,14 @@ engine::Task<> TokenWheel::RotateWheel() {
     co_await engine::RealTime(resultTime);
 }
 
-void TokenWheel::RewardSave(const Reward& prize) {
+void TokenWheelManager::RewardSave(const Reward& prize) {
     // The wheel has no card to give.
     if (prize.kind == RewardKind::Card) return;
     Get<Rewards>().Grant(prize);
+    ReportGain(Analytics(), prize, "Action", "Token");
     switch (prize.kind) {
-        case RewardKind::Coin:
-            Analytics().ResourceEvent(ResourceFlow::Source, "Coin", prize.amount, "Action", "Token");
-            return Analytics().ResourceEvent(ResourceFlow::Source, "Coin", prize.amount, "Action", "MiniGame");
-        case RewardKind::Elixir:
-            Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", prize.amount, "Action", "Token");
-            return Increase(Save().ElixirAddToken, prize.amount);
+        case RewardKind::Coin: return ReportGain(Analytics(), prize, "Action", "MiniGame");
+        case RewardKind::Elixir: return Increase(Save().ElixirAddToken, prize.amount);
         case RewardKind::Xp: return Increase(Save().XpAddToken, prize.amount);
         case RewardKind::Token: return Increase(Save().TokenAddToken, prize.amount);
         case RewardKind::Charge:
