@@ -4,9 +4,9 @@ import "../kit"
 
 Item {
     TapArea {
-        x: 30
+        x: 68
         y: 14
-        width: 480
+        width: 404
         height: toast.height
         path: ".openButton"
 
@@ -15,6 +15,7 @@ Item {
 
             x: 0
             y: 0
+            width: parent.width
             text: title.text + "\n" + body.text
         }
         Link {

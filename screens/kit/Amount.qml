@@ -9,6 +9,7 @@ Line {
     property alias iconPath: picture.path
     property alias size: figure.size
     property real maxWidth: 400
+    property alias ink: figure.ink
 
     spacing: 6
 

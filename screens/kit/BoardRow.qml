@@ -72,6 +72,7 @@ Card {
         y: 34
         icon: "trophy"
         size: 16
+        ink: Theme.rust
         maxWidth: name.width
     }
     Amount {
@@ -80,6 +81,7 @@ Card {
         anchors.rightMargin: 12 + root.reserved
         anchors.verticalCenter: rank.verticalCenter
         size: 19
+        ink: Theme.forest
         maxWidth: 140
     }
 }

@@ -8,6 +8,7 @@ Plate {
     property alias tag: label.tag
     property alias text: label.text
     property string icon: "clock"
+    readonly property alias widget: label.widget
 
     visible: label.widget.shown && text !== ""
     width: 138

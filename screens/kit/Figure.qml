@@ -5,6 +5,9 @@ Caption {
     id: root
 
     property bool counts: false
+    // Small golden figures blur on paper; there they are written flat, in this colour.
+    property color ink: "transparent"
+    readonly property bool flat: ink.a > 0
     property real reached: widget.value
 
     function grouped(number) {
@@ -13,8 +16,9 @@ Caption {
 
     text: counting.running ? grouped(reached) : widget.text
     size: 26
-    color: "#fff8b0"
-    footColor: "#ffbe1e"
+    outline: flat ? 0 : Math.max(2, size * 0.115)
+    color: flat ? ink : "#fff8b0"
+    footColor: flat ? ink : "#ffbe1e"
 
     Behavior on reached  {
         enabled: root.counts && root.visible

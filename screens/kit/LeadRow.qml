@@ -54,7 +54,8 @@ BoardRow {
                 Figure {
                     width: parent.width
                     path: ".text"
-                    size: 12
+                    size: 13
+                    ink: Theme.rust
                 }
             }
         }
@@ -70,6 +71,7 @@ BoardRow {
                 path: ".leadRewardText"
                 iconPath: ".leadRewardIcon"
                 size: claim.widget.shown ? 14 : 17
+                ink: Theme.forest
                 maxWidth: 160
             }
             BigButton {

@@ -9,6 +9,14 @@ Section {
     Dim {
         color: "#90150828"
     }
+    Card {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: spinner.y - 20
+        width: Math.max(160, label.width + 44)
+        height: spinner.height + label.height + 52
+        tint: "night"
+        radius: 26
+    }
     Spinner {
         id: spinner
         anchors.centerIn: parent

@@ -17,6 +17,7 @@ Section {
     height: 960
 
     Dim {
+        color: "#e4150828"
     }
     Rays {
         anchors.centerIn: prize

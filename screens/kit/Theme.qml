@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     readonly property color ink: "#3a1a2e"
     readonly property color brown: "#6b3a1e"
+    readonly property color rust: "#a8440a"
+    readonly property color forest: "#1c6a18"
     readonly property color gold: "#ffd028"
     readonly property color cream: "#fff6dc"
     readonly property color shadow: "#40200828"

@@ -12,7 +12,7 @@ Section {
     x: 30
     y: 90
     width: 480
-    height: Math.max(72, label.height + 30)
+    implicitHeight: Math.max(72, label.height + 30)
 
     Card {
         anchors.fill: parent

@@ -16,14 +16,9 @@ Item {
         path: ".reveal"
     }
     Dim {
-        gradient: Shade {
-            from: "#5fd0f5"
-            to: "#1f7fd0"
-        }
-
         Picture {
             anchors.fill: parent
-            name: "kit/pattern"
+            name: "village/sea"
             fillMode: Image.PreserveAspectCrop
         }
     }

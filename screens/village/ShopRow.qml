@@ -15,7 +15,7 @@ Section {
 
     Card {
         anchors.fill: parent
-        tint: root.finished ? "gold" : "paper"
+        tint: root.finished ? "#b9ee6a" : "paper"
     }
     Plate {
         id: frame
@@ -125,6 +125,7 @@ Section {
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.finished ? 40 : discount.visible ? 22 : 14
             size: 17
+            ink: root.finished ? Theme.forest : Theme.rust
             maxWidth: 150
             icon: root.finished ? "check" : "coin"
             path: ".buildLevPriceText"

@@ -7,10 +7,10 @@ Item {
     Surface {
         id: tag
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 128
-        width: 250
-        height: 70
-        radius: 30
+        y: 100
+        width: 190
+        height: 52
+        radius: 24
         tint: "purple"
 
         Line {
@@ -18,11 +18,12 @@ Item {
 
             Picture {
                 path: ".fadeChocolateIcon"
-                size: 46
+                size: 34
             }
             Amount {
                 path: ".fadeChocolateText"
                 icon: "way/chocolate"
+                size: 20
             }
         }
         PopIn {

@@ -70,6 +70,7 @@ Section {
                 path: ".rewardCountText"
                 icon: "way/chocolate"
                 size: 20
+                ink: Theme.rust
                 maxWidth: 100
             }
             BigButton {

@@ -4,6 +4,7 @@ import "../../kit"
 
 Sheet {
     titleTag: "menuTitle"
+    backdrop: "menu/backdrop"
 
     TapArea {
         x: 22

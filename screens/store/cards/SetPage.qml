@@ -75,9 +75,11 @@ Sheet {
                     anchors.horizontalCenter: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     path: ".setImage"
+                    opacity: collect.visible ? 0 : 1
                     size: 50
                 }
                 BigButton {
+                    id: collect
                     anchors.centerIn: parent
                     width: parent.width
                     height: 46
