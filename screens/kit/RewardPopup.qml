@@ -17,7 +17,7 @@ Section {
     height: 960
 
     Dim {
-        color: "#e4150828"
+        color: Theme.veil
     }
     Rays {
         anchors.centerIn: prize

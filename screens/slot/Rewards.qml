@@ -4,6 +4,7 @@ import "../kit"
 
 Item {
     Dim {
+        color: Theme.veil
     }
     Rays {
         anchors.centerIn: parent

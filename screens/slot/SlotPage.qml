@@ -29,12 +29,16 @@ Section {
     Machine {
         x: 50
         y: 250
+        // It makes room once the columns of icons reach down beside it.
+        scale: Math.max(leagueIcons.height, eventIcons.height) > 260 ? 0.89 : 1
     }
     IconColumn {
+        id: leagueIcons
         anchors.left: parent.left
         path: ".leagueIcons"
     }
     IconColumn {
+        id: eventIcons
         anchors.right: parent.right
         path: ".eventIcons"
     }

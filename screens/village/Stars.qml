@@ -72,6 +72,7 @@ Dialog {
             anchors.verticalCenter: picture.verticalCenter
             icon: "star"
             size: 19
+            ink: Theme.rust
             maxWidth: 120
         }
     }

@@ -129,8 +129,8 @@ Sheet {
         tint: "blue"
     }
     Section {
-        x: 350
-        y: 672
+        x: 384
+        y: 650
         path: ".helpTouch"
 
         Picture {

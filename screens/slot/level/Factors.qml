@@ -41,6 +41,7 @@ Dialog {
                 Figure {
                     width: 90
                     path: ".factorText"
+                    ink: Theme.rust
                 }
             }
         }

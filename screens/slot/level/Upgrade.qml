@@ -72,6 +72,7 @@ Dialog {
                 path: ".elixirCountText"
                 icon: "elixir"
                 size: 20
+                ink: Theme.rust
             }
         }
         BigButton {
@@ -102,6 +103,7 @@ Dialog {
                         path: "VipManager.dayCounterText"
                         icon: "calendar"
                         size: 18
+                        ink: Theme.rust
                     }
                 }
                 Line {

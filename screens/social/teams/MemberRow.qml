@@ -53,12 +53,14 @@ Card {
         Amount {
             icon: "star"
             size: 17
+            ink: Theme.rust
             maxWidth: 150
             path: ".scoreText"
         }
         Amount {
             icon: "ruby"
             size: 17
+            ink: Theme.rust
             maxWidth: 100
             path: ".rubyText"
         }
