@@ -19,21 +19,24 @@ std::string SlotPrizes::Picture(SlotPrize prize) const {
     }
 }
 
-engine::Task<> SlotPrizes::Pay(SlotPrize prize, int points, int factorValue, Pace pace) {
+engine::Task<> SlotPrizes::PayPrize(SlotPrize prize, int factorValue, engine::Duration length) {
     if (prize == SlotPrize::Currency) {
-        co_await frame.WinCurrency(int64_t{amounts.currencyRewardCount} * factorValue, pace.prizeTime);
+        co_await frame.WinCurrency(int64_t{amounts.currencyRewardCount} * factorValue, length);
     } else if (prize != SlotPrize::Score) {
-        co_await frame.WinReward(WalletPrize(prize, factorValue), pace.prizeTime);
+        co_await frame.WinReward(WalletPrize(prize, factorValue), length);
     }
+}
+
+engine::Task<> SlotPrizes::Pay(SlotPrize prize, int points, int factorValue, Pace pace) {
+    co_await PayPrize(prize, factorValue, pace.prizeTime);
     co_await frame.WinScore(frame.Boosted(int64_t{points} * factorValue), pace.scoreTime);
 }
 
 Reward SlotPrizes::WalletPrize(SlotPrize prize, int factorValue) const {
-    const RewardBases& bases = amounts.bases;
     switch (prize) {
-        case SlotPrize::Coin: return {RewardKind::Coin, SaturatingMultiply(bases.coinBase1, factorValue)};
-        case SlotPrize::Elixir: return {RewardKind::Elixir, SaturatingMultiply(bases.elixirBase1, factorValue)};
-        case SlotPrize::Xp: return {RewardKind::Xp, SaturatingMultiply(bases.xpBase1, factorValue)};
+        case SlotPrize::Coin: return amounts.bases.Of(RewardKind::Coin, factorValue);
+        case SlotPrize::Elixir: return amounts.bases.Of(RewardKind::Elixir, factorValue);
+        case SlotPrize::Xp: return amounts.bases.Of(RewardKind::Xp, factorValue);
         default: throw std::logic_error("this slot pays into no wallet");
     }
 }

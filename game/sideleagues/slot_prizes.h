@@ -32,15 +32,16 @@ public:
     int DrawScore(SlotPrize prize) const;
     /// Empty for an empty slot.
     std::string Picture(SlotPrize prize) const;
+    /// Of a Coin, Elixir or Xp slot.
+    Reward WalletPrize(SlotPrize prize, int factorValue) const;
+    /// Pays what a slot that is not empty holds besides its points, times the stake.
+    engine::Task<> PayPrize(SlotPrize prize, int factorValue, engine::Duration length);
     /// Pays a slot that is not empty, times the stake: first its prize, then its points.
     engine::Task<> Pay(SlotPrize prize, int points, int factorValue, Pace pace);
 
     Amounts amounts;
 
 private:
-    /// Of a Coin, Elixir or Xp slot.
-    Reward WalletPrize(SlotPrize prize, int factorValue) const;
-
     SideLeagueFrame& frame;
 };
 

@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 TEST(RingGrowth, RaisesPrizesAndTheTopOfThePointsWithEachLevel) {
-    const RingGrowth growth{{3'000'000, 200'000, 100'000, 30, 10, 20}, 1.5F, 1};
+    const RingGrowth growth{{{3'000'000, 200'000, 100'000}, 30, 10, 20}, 1.5F, 1};
     EXPECT_EQ(growth.At(0), growth.first);
-    EXPECT_EQ(growth.At(2), (RingValues{6'750'000, 450'000, 225'000, 32, 10, 22}));
+    EXPECT_EQ(growth.At(2), (RingValues{{6'750'000, 450'000, 225'000}, 32, 10, 22}));
 }
 
 TEST(RingGrowth, CutsAfterEveryLevelAndReachesPast32Bits) {
-    const RingGrowth growth{{4'096'000'000, 0, 3, 25, 1, 2}, 1.5F, 0};
-    EXPECT_EQ(growth.At(3), (RingValues{13'824'000'000, 0, 9, 25, 1, 5}));
+    const RingGrowth growth{{{4'096'000'000, 0, 3}, 25, 1, 2}, 1.5F, 0};
+    EXPECT_EQ(growth.At(3), (RingValues{{13'824'000'000, 0, 9}, 25, 1, 5}));
 }
 
 TEST(CheckpointLadder, EndsEveryLevelButTheLastAtItsTotal) {

@@ -42,7 +42,7 @@ engine::Task<ClaimOutcome> WinnerDataManager::GetCharge(PrizeClaim claim) {
     const auto busy = engine::Raise(claiming);
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
 
-    const std::optional<int> rows = co_await GetRow(claim, false);
+    const std::optional<int> rows = co_await GetRow(claim);
     if (!rows) co_return ClaimOutcome::Failed;
     if (*rows > 0 && !Prefs().HasKey(UnansweredKey(claim))) co_return ClaimOutcome::AlreadyClaimed;
     if (*rows == 0 && !co_await RowAdd(claim, ByCredit)) co_return ClaimOutcome::Failed;
@@ -65,7 +65,7 @@ engine::Task<> WinnerDataManager::BankDataSet() {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
 
     const PrizeClaim claim = offered;
-    const std::optional<int> rows = co_await GetRow(claim, true);
+    const std::optional<int> rows = co_await GetRowMoney(claim);
     if (!rows) co_return;
     if (*rows > 0) {
         MessageSet(Text("claimAlreadyMade"));
@@ -78,7 +78,15 @@ engine::Task<> WinnerDataManager::BankDataSet() {
     TellTeam(claim);
 }
 
-engine::Task<std::optional<int>> WinnerDataManager::GetRow(PrizeClaim claim, bool anyRoute) {
+engine::Task<std::optional<int>> WinnerDataManager::GetRow(PrizeClaim claim) {
+    return CountRows(std::move(claim), ByCredit);
+}
+
+engine::Task<std::optional<int>> WinnerDataManager::GetRowMoney(PrizeClaim claim) {
+    return CountRows(std::move(claim), std::nullopt);
+}
+
+engine::Task<std::optional<int>> WinnerDataManager::CountRows(PrizeClaim claim, std::optional<std::string> route) {
     Log("Winner Get Row Call , userId : {} , leagueType : {} , leagueNumber : {}", Client().UserId(), claim.leagueType,
         claim.leagueNumber);
     auto query = Client().From<WinnerData>();
@@ -86,7 +94,7 @@ engine::Task<std::optional<int>> WinnerDataManager::GetRow(PrizeClaim claim, boo
         .Eq(&WinnerData::UserId, Client().UserId())
         .Eq(&WinnerData::LeagueType, claim.leagueType)
         .Eq(&WinnerData::LeagueNumber, claim.leagueNumber);
-    if (!anyRoute) query.Eq(&WinnerData::RequestCharge, ByCredit);
+    if (route) query.Eq(&WinnerData::RequestCharge, *route);
     try {
         co_return Narrow<int>((co_await query.Get()).size());
     } catch (const std::exception& error) {

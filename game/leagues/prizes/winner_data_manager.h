@@ -21,8 +21,10 @@ public:
 private:
     engine::Task<> RequestCharge();
     engine::Task<> BankDataSet();
-    /// How many of the player's rows claim this prize by credit, or by any route; none when that could not be read.
-    engine::Task<std::optional<int>> GetRow(PrizeClaim claim, bool anyRoute);
+    /// How many of the player's rows claim this prize by credit, and by either route; none when that could not be read.
+    engine::Task<std::optional<int>> GetRow(PrizeClaim claim);
+    engine::Task<std::optional<int>> GetRowMoney(PrizeClaim claim);
+    engine::Task<std::optional<int>> CountRows(PrizeClaim claim, std::optional<std::string> route);
     engine::Task<bool> RowAdd(PrizeClaim claim, std::string requestCharge);
     void Credit(const PrizeClaim& claim);
     void TellTeam(const PrizeClaim& claim) const;

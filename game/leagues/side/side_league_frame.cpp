@@ -15,6 +15,14 @@ constexpr auto purchaseBannerTime = 1.2s;
 
 }  // namespace
 
+void AddHelpLines(ui::List<RewardView>& list, const std::vector<HelpLine>& lines) {
+    for (const HelpLine& line : lines) {
+        RewardView& view = list.Add();
+        view.icon.Set(line.picture);
+        view.text.Set(line.text);
+    }
+}
+
 FramePart::FramePart(SideLeagueFrame& frame)
     : frame(frame), owner(frame), profile(frame.profile), leaguePanel(frame.leaguePanel), log{frame.runtime} {}
 
@@ -60,11 +68,7 @@ void SideLeagueFrame::ReadTerms() {
         throw std::invalid_argument("every stake is at least 1");
     }
     scoreText.SetShown(terms.scoreShown);
-    for (const HelpLine& line : terms.helpLines) {
-        RewardView& view = helpLines.Add();
-        view.icon.Set(line.picture);
-        view.text.Set(line.text);
-    }
+    AddHelpLines(helpLines, terms.helpLines);
 }
 
 void SideLeagueFrame::OpenPromotePanel() {
@@ -192,14 +196,14 @@ bool SideLeagueFrame::Spend(int cost) {
 
 engine::Task<> SideLeagueFrame::CheckEnd() {
     if (currency >= 1) {
-        stake.Set(StakeWhenShort());
+        stake.Set(profile.keepsHighStake ? stake.FallBackFor(currency) : stake.List().at(0));
         Say(profile.tags.stakeTooHigh);
     } else {
-        co_await RunDry(profile.tags.wheelOffered, profile.tags.gameOver);
+        co_await CheckAfterRot(profile.tags.wheelOffered, profile.tags.gameOver);
     }
 }
 
-engine::Task<> SideLeagueFrame::RunDry(std::string wheelOfferedTag, std::string gameOverTag) {
+engine::Task<> SideLeagueFrame::CheckAfterRot(std::string wheelOfferedTag, std::string gameOverTag) {
     if (co_await CheckBuyCondition()) {
         Say(wheelOfferedTag);
         Get<WheelOfferManager>().SetupWheel(*this);
@@ -216,7 +220,7 @@ engine::Task<bool> SideLeagueFrame::CheckBuyCondition() {
     // The rank must count the move that has just spent the last of the currency.
     co_await boards.Submitted();
     const auto own = co_await boards.GetRankMe();
-    co_return own&& window.MayBuy(own->rank);
+    co_return own.has_value() && window.MayBuy(own->rank);
 }
 
 void SideLeagueFrame::PurchaseSuccess(int count) {
@@ -249,6 +253,7 @@ engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration leng
 }
 
 engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length) {
+    if (reward.amount < 1) co_return;
     Get<Rewards>().Grant(reward);
     PlaySound("reward");
     ShowBanner(PictureOf(reward), AmountStr(reward.amount), length);

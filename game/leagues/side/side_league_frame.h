@@ -11,12 +11,8 @@
 
 namespace game {
 
-/// The amounts on which a mini-game bases its wallet prizes, grown by the player's level.
-struct RewardBases {
-    int64_t coinBase1 = 0;
-    int64_t elixirBase1 = 0;
-    int64_t xpBase1 = 0;
-};
+/// Adds the lines to a help.
+void AddHelpLines(ui::List<RewardView>& list, const std::vector<HelpLine>& lines);
 
 /// All that the nine side leagues share. A member gives a profile, reads its configuration, and plays its moves;
 /// see docs/leagues.md. The frame itself holds the open game: its currency, its score and the one running move.
@@ -60,7 +56,7 @@ public:
     /// purchase wheel or ends the game.
     engine::Task<> CheckEnd();
     /// The wheel or the end alone, for a league that words them differently after a move.
-    engine::Task<> RunDry(std::string wheelOfferedTag, std::string gameOverTag);
+    engine::Task<> CheckAfterRot(std::string wheelOfferedTag, std::string gameOverTag);
 
     int64_t Score() const { return score; }
     /// The points with the extra of a score booster.
@@ -72,6 +68,7 @@ public:
     // nothing away.
     engine::Task<> WinScore(int64_t points, engine::Duration length);
     engine::Task<> WinCurrency(int64_t count, engine::Duration length);
+    /// A prize that the configuration has set to nothing is passed over.
     engine::Task<> WinReward(Reward reward, engine::Duration length);
     /// For a trap, in a league that is played with hearts.
     engine::Task<> LoseHearts(int count, engine::Duration length);
@@ -97,8 +94,6 @@ protected:
     virtual void OnNewSeason() {}
     /// What happens in a game that has just opened. It runs as a move, and must call MakeOffers.
     virtual engine::Task<> Opening();
-    /// The stake for a player who has currency, but too little for the present one.
-    virtual int StakeWhenShort() const { return stake.List().at(0); }
     /// The player has left the game, or the league has ended under them.
     virtual void OnClosed() {}
 

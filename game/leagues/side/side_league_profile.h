@@ -65,6 +65,8 @@ struct SideLeagueProfile {
     WheelType wheelType{};
     int boardSize = 50;
     bool boardWhileBusy = false;
+    /// A player who is short falls back as Stake::FallBackFor says, and not always to the first stake.
+    bool keepsHighStake = false;
     FirstHelp firstHelp = FirstHelp::FreeEntry;
     /// Its name in the Persian reminder of its start.
     std::string notificationName;

@@ -41,6 +41,15 @@ std::vector<int> ConfigFields::Ints(int first) const {
     return numbers;
 }
 
+Reward RewardBases::Of(RewardKind kind, int factorValue) const {
+    switch (kind) {
+        case RewardKind::Coin: return {kind, SaturatingMultiply(coinBase1, factorValue)};
+        case RewardKind::Elixir: return {kind, SaturatingMultiply(elixirBase1, factorValue)};
+        case RewardKind::Xp: return {kind, SaturatingMultiply(xpBase1, factorValue)};
+        default: return {kind, 0};
+    }
+}
+
 LeagueCondition ConditionAt(const BuyRules& rules, TimeSpan left, bool chargeLeague) {
     const int64_t minutes = left.WholeSeconds() / 60;
     const bool closing = minutes < rules.leagueBuyConditionLastMinute2;

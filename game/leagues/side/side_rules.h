@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/dates.h"
+#include "game/slot/reward.h"
 
 namespace game {
 
@@ -25,6 +26,17 @@ public:
 
 private:
     std::vector<std::string> fields;
+};
+
+/// The amounts on which a mini-game bases its wallet prizes.
+struct RewardBases {
+    /// Coins, elixir or experience at that stake. Any other kind has no base, and comes to 0.
+    Reward Of(RewardKind kind, int factorValue = 1) const;
+    bool operator==(const RewardBases&) const = default;
+
+    int64_t coinBase1 = 0;
+    int64_t elixirBase1 = 0;
+    int64_t xpBase1 = 0;
 };
 
 /// Who may still buy play currency. The best places may not, so that no league is simply bought.

@@ -83,12 +83,13 @@ void SlotLeague::ShowRules() {
 }
 
 void SlotLeague::FollowWindow() {
+    const bool wasRunning = Running();
     leagueState = season.StateAt(Now());
     boardButton.SetShown(leagueState != LeagueState::NotStarted);
     if (leagueState == LeagueState::Ended) {
         capBox.Stop();
         leagueIcon.SetState("ended");
-        timeTitle.Set(Text(profile.endedTag));
+        timeTitle.Set(Text(wasRunning ? "leagueSlotEnd1" : profile.endedTag));
         timerText.Hide();
         if (board.Visible()) ShowBoard();
         return;

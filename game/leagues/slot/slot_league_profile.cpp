@@ -26,7 +26,7 @@ SlotLeagueProfile MainLeagueProfile() {
                 "leagueLimited4"},
         .prize = {"League", &Data::LeagueLastRank, &Data::LeagueLastRankSet},
         .titleTag = "slotLeagueDes1",
-        .endedTag = "leagueSlotEnd1",
+        .endedTag = "leagueLimited1",
         .emblem = "leagues/main",
         .tint = "red",
         .offersBankData = true,

@@ -49,6 +49,7 @@ struct SlotLeagueProfile {
     EndPrizeProfile prize;
 
     const char* titleTag;
+    /// For a season that was over before the game was opened.
     const char* endedTag;
     const char* emblem;
     const char* tint;

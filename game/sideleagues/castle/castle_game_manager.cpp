@@ -95,7 +95,7 @@ engine::Task<> CastleGameManager::RotDice() {
     co_await engine::RealTime(dieTime);
     co_await Walk(diceNumber, diceFactor);
     co_await Land(diceFactor);
-    if (Currency() == 0) co_await RunDry({}, "sideLeagueEndMessage1");
+    if (Currency() == 0) co_await CheckAfterRot({}, "sideLeagueEndMessage1");
 }
 
 engine::Task<> CastleGameManager::Land(int diceFactor) {

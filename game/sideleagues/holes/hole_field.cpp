@@ -5,15 +5,10 @@ namespace game {
 HoleField::HoleField(SideLeagueFrame& frame, HoleFieldProfile field, Move move)
     : FramePart(frame), field(field), move(std::move(move)) {}
 
-void HoleField::Configure(RewardBases rewardBases, int currencyPrize) {
-    bases = rewardBases;
-    currencyInHole = currencyPrize;
-}
-
 void HoleField::Reset(int count) {
     itemList.Resize(count);
     for (Hole& hole : itemList) {
-        hole.itemType = HoleItemType::Empty;
+        hole.itemType = SlotPrize::Empty;
         hole.scoreValue = 0;
         hole.raidState = false;
         hole.SetState("covered");
@@ -40,36 +35,23 @@ engine::Task<> HoleField::Dig(Hole& hole) {
     hole.SetState("dug");
     hole.findImage.Set(FindPicture(hole));
     hole.findImage.Show();
-    owner.PlaySound(hole.itemType == HoleItemType::Empty ? "blocked" : "pop");
+    owner.PlaySound(hole.itemType == SlotPrize::Empty ? "blocked" : "pop");
 }
 
 engine::Task<> HoleField::PayFind(const Hole& hole, int factorValue) {
-    if (hole.itemType == HoleItemType::Currency) {
-        co_await frame.WinCurrency(int64_t{currencyInHole} * factorValue, field.currencyTime);
-    } else if (const Reward reward = RewardIn(hole, factorValue); reward.amount > 0) {
-        co_await frame.WinReward(reward, field.rewardTime);
-    }
-}
-
-Reward HoleField::RewardIn(const Hole& hole, int factorValue) const {
-    switch (hole.itemType) {
-        case HoleItemType::Coin: return {RewardKind::Coin, SaturatingMultiply(bases.coinBase1, factorValue)};
-        case HoleItemType::Elixir: return {RewardKind::Elixir, SaturatingMultiply(bases.elixirBase1, factorValue)};
-        case HoleItemType::Xp: return {RewardKind::Xp, SaturatingMultiply(bases.xpBase1, factorValue)};
-        default: return {};
-    }
+    const bool currency = hole.itemType == SlotPrize::Currency;
+    return prizes.PayPrize(hole.itemType, factorValue, currency ? field.currencyTime : field.rewardTime);
 }
 
 std::string HoleField::FindPicture(const Hole& hole) const {
     switch (hole.itemType) {
-        case HoleItemType::Empty: return std::string(field.emptyPicture);
-        case HoleItemType::Key: return std::string(field.keyPicture);
-        case HoleItemType::Currency: return profile.look.currencyIcon;
+        case SlotPrize::Empty: return std::string(field.emptyPicture);
+        case SlotPrize::Score: return std::string(field.keyPicture);
+        case SlotPrize::Currency: return prizes.Picture(hole.itemType);
         default: break;
     }
     // A prize that the configuration has set to nothing still scores.
-    const Reward reward = RewardIn(hole, 1);
-    return reward.amount > 0 ? PictureOf(reward) : profile.look.scoreIcon;
+    return prizes.Picture(prizes.WalletPrize(hole.itemType, 1).amount > 0 ? hole.itemType : SlotPrize::Score);
 }
 
 }  // namespace game

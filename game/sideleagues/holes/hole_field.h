@@ -1,16 +1,15 @@
 #pragma once
 
-#include "game/leagues/side/side_league_frame.h"
+#include "game/sideleagues/slot_prizes.h"
 
 namespace game {
-
-enum class HoleItemType { Empty, Coin, Elixir, Xp, Currency, Key };
 
 /// One spot to dig. Its state is "covered", then "digging", then "dug".
 struct Hole : ui::Group {
     using Group::Group;
 
-    HoleItemType itemType = HoleItemType::Empty;
+    /// A Score hole is one with a key.
+    SlotPrize itemType = SlotPrize::Empty;
     /// At a stake of 1, in a league whose holes have scores of their own.
     int scoreValue = 0;
     bool raidState = false;
@@ -36,28 +35,23 @@ public:
 
     HoleField(SideLeagueFrame& frame, HoleFieldProfile field, Move move);
 
-    /// What the prizes are worth at a stake of 1.
-    void Configure(RewardBases rewardBases, int currencyPrize);
     /// Lays out this many holes, all covered and empty.
     void Reset(int count);
     /// Opens the hole and shows what is in it.
     engine::Task<> Dig(Hole& hole);
-    /// Pays the hole's prize, if it has one.
+    /// Pays the prize of a hole that is not empty.
     engine::Task<> PayFind(const Hole& hole, int factorValue);
 
+    SlotPrizes prizes{frame};
     ui::List<Hole> itemList{leaguePanel, "itemList"};
 
 private:
     void HoleRaid(Hole& hole);
     engine::Task<> MoveIfAffordable(Hole& hole);
-    /// Its amount is 0 for a hole without a wallet prize.
-    Reward RewardIn(const Hole& hole, int factorValue) const;
     std::string FindPicture(const Hole& hole) const;
 
     const HoleFieldProfile field;
     const Move move;
-    RewardBases bases;
-    int currencyInHole = 0;
 };
 
 }  // namespace game

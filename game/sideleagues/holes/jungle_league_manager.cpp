@@ -5,9 +5,9 @@ namespace {
 
 constexpr int rowHoles = 9;
 constexpr int mostRows = 3;
+constexpr auto key = SlotPrize::Score;
 /// The other holes of a row are empty.
-constexpr std::array rowFinds{HoleItemType::Key, HoleItemType::Coin, HoleItemType::Xp, HoleItemType::Elixir,
-                              HoleItemType::Currency};
+constexpr std::array rowFinds{key, SlotPrize::Coin, SlotPrize::Xp, SlotPrize::Elixir, SlotPrize::Currency};
 
 constexpr auto emptyTime = 1.2s;
 constexpr auto scoreTime = 1.4s;
@@ -47,7 +47,7 @@ SideLeagueProfile JungleProfile() {
 }
 
 bool HasChip(const Hole& hole) {
-    return hole.itemType != HoleItemType::Empty && hole.itemType != HoleItemType::Key;
+    return hole.itemType != SlotPrize::Empty && hole.itemType != key;
 }
 
 }  // namespace
@@ -58,11 +58,15 @@ JungleLeagueManager::JungleLeagueManager(slotManager& hub)
 
 SideLeagueTerms JungleLeagueManager::ProcessData() {
     const ConfigFields values = Setting("pJungleHoleValue");
-    starRewardKey = values.Int(0);
-    starRewardMin = values.Int(1);
-    starRewardMax = values.Int(2);
+    const int starRewardKey = values.Int(0);
+    const int starRewardMin = values.Int(1);
+    const int starRewardMax = values.Int(2);
     const int spadeRewardHole = values.Int(3);
-    holes.Configure(ReadRewardBases(Setting("pJungleRewardData")), spadeRewardHole);
+    holes.prizes.amounts = {.scoreItem = starRewardKey,
+                            .scoreItemMin = starRewardMin,
+                            .scoreItemMax = starRewardMax,
+                            .currencyRewardCount = spadeRewardHole,
+                            .bases = ReadRewardBases(Setting("pJungleRewardData"))};
     starRewardKeyText.Set(MireUtility::DigitNumber(starRewardKey));
 
     const ConfigFields entryData = Setting("pJungleEnterToken");
@@ -90,10 +94,7 @@ int JungleLeagueManager::KeyCountMax() const {
 void JungleLeagueManager::ResetProcess() {
     holes.Reset(KeyCountMax() * rowHoles);
     for (int row = 0; row < KeyCountMax(); ++row) DealRow(row);
-    for (Hole& hole : holes.itemList) {
-        if (hole.itemType == HoleItemType::Key) hole.scoreValue = starRewardKey;
-        if (HasChip(hole)) hole.scoreValue = Random().Range(starRewardMin, starRewardMax);
-    }
+    for (Hole& hole : holes.itemList) hole.scoreValue = holes.prizes.DrawScore(hole.itemType);
     SetupScoreList();
     keyCount = 0;
     ShowKeys();
@@ -126,13 +127,13 @@ void JungleLeagueManager::ShowKeys() {
 engine::Task<> JungleLeagueManager::RaidProcess(Hole& hole, int factorValue) {
     SpadeReduce(factorValue);
     co_await holes.Dig(hole);
-    if (hole.itemType == HoleItemType::Empty) {
+    if (hole.itemType == SlotPrize::Empty) {
         co_await engine::RealTime(emptyTime);
     } else {
         co_await holes.PayFind(hole, factorValue);
         if (HasChip(hole)) ScoreItemOff(hole.scoreValue);
         co_await WinScore(SaturatingMultiply(Boosted(hole.scoreValue), factorValue), scoreTime);
-        if (hole.itemType == HoleItemType::Key) co_await TakeKey();
+        if (hole.itemType == key) co_await TakeKey();
     }
     if (Currency() < factorValue) co_await CheckEnd();
 }

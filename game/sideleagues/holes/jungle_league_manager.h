@@ -34,9 +34,6 @@ private:
     void ScoreItemOff(int scoreValue);
     engine::Task<> TakeKey();
 
-    int starRewardKey = 0;
-    int starRewardMin = 0;
-    int starRewardMax = 0;
     int level = 0;
     int keyCount = 0;
 

@@ -26,6 +26,7 @@ SideLeagueProfile LegendaryProfile() {
         .wheelType = WheelType::HeartL,
         .boardSize = 10,
         .boardWhileBusy = true,
+        .keepsHighStake = true,
         .notificationName = " آبشار افسانه ای ",
         .fields = {&Save::LegendaryGameNumber, &Save::LegendaryGameOpenFree, &Save::LegendaryGameOpenToken, nullptr,
                    &Save::LegendaryGameFreeTime, &Save::LeagueLastRankLegendary, &Save::LeagueLastRankSetLegendary},
@@ -42,9 +43,9 @@ SideLeagueProfile LegendaryProfile() {
     };
 }
 
-HoleItemType DrawPrize(engine::Random& random) {
-    return static_cast<HoleItemType>(
-        random.Range(static_cast<int>(HoleItemType::Coin), static_cast<int>(HoleItemType::Currency) + 1));
+SlotPrize DrawPrize(engine::Random& random) {
+    return static_cast<SlotPrize>(
+        random.Range(static_cast<int>(SlotPrize::Coin), static_cast<int>(SlotPrize::Currency) + 1));
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ SideLeagueTerms LegendaryLeagueManager::ProcessData() {
     const int heartCountStart = mainData.Int(0);
     scoreRaid = mainData.Int(1);
     multiScore = mainData.Int(3);
-    holes.Configure(ReadRewardBases(Setting("pLegendaryRewardData")), mainData.Int(2));
+    holes.prizes.amounts = {.currencyRewardCount = mainData.Int(2),
+                            .bases = ReadRewardBases(Setting("pLegendaryRewardData"))};
     slider.Configure(Setting("pLegendarySliderData"));
     scoreRaidText.Set(MireUtility::DigitNumber(scoreRaid));
     multiScoreText.Set(fmt::format("{}X", multiScore));
@@ -86,8 +88,8 @@ void LegendaryLeagueManager::SetupItem() {
     holes.Reset(holeCount);
 
     const std::vector<int> randomIndex = MireUtility::RandList(Random(), holeCount);
-    const HoleItemType first = DrawPrize(Random());
-    HoleItemType second = first;
+    const SlotPrize first = DrawPrize(Random());
+    SlotPrize second = first;
     while (second == first) second = DrawPrize(Random());
     holes.itemList[randomIndex.at(trapCount)].itemType = first;
     holes.itemList[randomIndex.at(trapCount + 1)].itemType = second;
@@ -95,7 +97,7 @@ void LegendaryLeagueManager::SetupItem() {
 
 engine::Task<> LegendaryLeagueManager::RewardProcess(Hole& hole, int factorValue) {
     co_await holes.Dig(hole);
-    if (hole.itemType == HoleItemType::Empty) {
+    if (hole.itemType == SlotPrize::Empty) {
         co_await engine::RealTime(trapTime);
         co_await LoseHearts(factorValue, trapTime);
     } else {

@@ -14,7 +14,6 @@ public:
 private:
     SideLeagueTerms ProcessData() override;
     void ResetData() override;
-    int StakeWhenShort() const override { return stake.FallBackFor(Currency()); }
     void OnClosed() override { sliding.Cancel(); }
 
     void SetupItem();

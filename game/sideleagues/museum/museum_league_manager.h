@@ -43,7 +43,6 @@ private:
 
     SideLeagueTerms ProcessData() override;
     void ResetData() override;
-    int StakeWhenShort() const override { return stake.FallBackFor(Currency()); }
 
     engine::Task<> RotDice();
     engine::Task<> WheelRot();

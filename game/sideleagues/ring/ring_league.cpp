@@ -5,11 +5,11 @@ namespace {
 
 constexpr int dieFaces = 6;
 
-std::optional<Reward> RewardOf(TileType type, const RingValues& values) {
+std::optional<Reward> RewardOf(TileType type, const RingValues& values, int factor = 1) {
     switch (type) {
-        case TileType::Coin: return Reward{RewardKind::Coin, values.coinBase};
-        case TileType::Elixir: return Reward{RewardKind::Elixir, values.elixirBase};
-        case TileType::Xp: return Reward{RewardKind::Xp, values.xpBase};
+        case TileType::Coin: return values.bases.Of(RewardKind::Coin, factor);
+        case TileType::Elixir: return values.bases.Of(RewardKind::Elixir, factor);
+        case TileType::Xp: return values.bases.Of(RewardKind::Xp, factor);
         default: return std::nullopt;
     }
 }
@@ -20,11 +20,8 @@ RingLeague::RingLeague(slotManager& hub, SideLeagueProfile profile, RingProfile 
     : SideLeagueFrame(hub, std::move(profile)), ringProfile(std::move(ringProfile)) {}
 
 SideLeagueTerms RingLeague::Configure(const RingSettings& settings, RingGrowth points) {
-    const RewardBases bases = ReadRewardBases(settings.rewardData);
     growth = points;
-    growth.first.coinBase = bases.coinBase1;
-    growth.first.elixirBase = bases.elixirBase1;
-    growth.first.xpBase = bases.xpBase1;
+    growth.first.bases = ReadRewardBases(settings.rewardData);
     growth.upValue = settings.rewardData.Float(3);
     track.Configure(settings.tileUp.Ints());
 
@@ -37,14 +34,6 @@ SideLeagueTerms RingLeague::Configure(const RingSettings& settings, RingGrowth p
             .helpLines = {{"side/restart", Localize().Format("ringHelpReset", rotResetCount)},
                           {"icon/trophy", Text(sumType ? "ringHelpSum" : "sideBoardRunning")}},
             .scoreShown = !sumType};
-}
-
-void RingLeague::ExplainSixes(const std::vector<HelpLine>& lines) {
-    for (const HelpLine& line : lines) {
-        RewardView& view = sixLines.Add();
-        view.icon.Set(line.picture);
-        view.text.Set(line.text);
-    }
 }
 
 void RingLeague::ResetData() {
@@ -132,10 +121,8 @@ engine::Task<> RingLeague::WinTileScore(int factor, engine::Duration length) {
 }
 
 engine::Task<> RingLeague::WinTileReward(int factor, engine::Duration length) {
-    auto reward = RewardOf(ring.Current().tileType, Values());
-    if (!reward || reward->amount < 1) co_return;
-    reward->amount = SaturatingMultiply(reward->amount, factor);
-    co_await WinReward(*reward, length);
+    const auto reward = RewardOf(ring.Current().tileType, Values(), factor);
+    if (reward) co_await WinReward(*reward, length);
 }
 
 }  // namespace game

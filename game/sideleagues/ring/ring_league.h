@@ -38,7 +38,7 @@ protected:
     /// The wallet prizes are added to `points` from the settings. The terms lack currency and stakes.
     SideLeagueTerms Configure(const RingSettings& settings, RingGrowth points);
     /// The lines of the upgrade panel that tell how steps are earned.
-    void ExplainSixes(const std::vector<HelpLine>& lines);
+    void ExplainSixes(const std::vector<HelpLine>& lines) { AddHelpLines(sixLines, lines); }
     void ResetData() override;
     /// Gives a tile other than the start its points for a new game.
     virtual void Deal(RingTile& tile) = 0;

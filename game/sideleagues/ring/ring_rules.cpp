@@ -6,8 +6,9 @@ namespace game {
 
 RingValues RingGrowth::At(int level) const {
     RingValues values = first;
+    RewardBases& bases = values.bases;
     for (int step = 0; step < level; ++step) {
-        for (int64_t* base : {&values.coinBase, &values.elixirBase, &values.xpBase}) *base = Scale(*base, upValue);
+        for (int64_t* base : {&bases.coinBase1, &bases.elixirBase1, &bases.xpBase1}) *base = Scale(*base, upValue);
         Increase(values.startScore, startScoreStep);
         Increase(values.scoreMax);
     }

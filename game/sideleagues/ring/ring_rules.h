@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "game/leagues/side/side_rules.h"
 
 namespace game {
 
 /// What the tiles of a dice board pay at a stake of 1.
 struct RingValues {
-    int64_t coinBase = 0;
-    int64_t elixirBase = 0;
-    int64_t xpBase = 0;
+    RewardBases bases;
     /// For stepping on the start tile.
     int startScore = 0;
     /// The range of a tile's points, both ends included.

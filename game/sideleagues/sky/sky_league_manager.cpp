@@ -24,6 +24,7 @@ SideLeagueProfile SkyProfile() {
         .leagueType = LeaguePanelsManager::LeagueType::Sky,
         .wheelType = WheelType::Spark,
         .boardWhileBusy = true,
+        .keepsHighStake = true,
         .notificationName = " آسمان رویایی ",
         .fields = {&Save::SkyGameNumber, &Save::SkyGameOpenFree, &Save::SkyGameOpenToken, &Save::SkyGameOpenTotal,
                    &Save::SkyGameFreeTime, &Save::LeagueLastRankSky, &Save::LeagueLastRankSetSky},
@@ -103,7 +104,7 @@ engine::Task<> SkyLeagueManager::RewardSave(SkyLeagueItemManager item, int facto
         co_return;
     }
     if (item.itemType == Elixir) {
-        const int64_t amount = SaturatingMultiply(prizes.amounts.bases.elixirBase1, factorValue);
+        const int64_t amount = prizes.WalletPrize(Elixir, factorValue).amount;
         Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", amount, "Action", "Token");
     }
     co_await prizes.Pay(item.itemType, item.scoreAmount, factorValue, pace);

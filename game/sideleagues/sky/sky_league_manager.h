@@ -21,7 +21,6 @@ private:
 
     SideLeagueTerms ProcessData() override;
     void ResetData() override;
-    int StakeWhenShort() const override { return stake.FallBackFor(Currency()); }
     void OnClosed() override { wheel.Rest(); }
 
     void SetupItem(SlotPrize itemType, RewardView& view);

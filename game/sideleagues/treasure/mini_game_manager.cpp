@@ -114,7 +114,7 @@ engine::Task<> MiniGameManager::Land(int factorHeart) {
 
 engine::Task<> MiniGameManager::SpringTrap(int factorHeart) {
     co_await LoseHearts(factorHeart, trapTime);
-    if (Currency() == 0) co_await RunDry({}, "sideLeagueEndMessage1");
+    if (Currency() == 0) co_await CheckAfterRot({}, "sideLeagueEndMessage1");
 }
 
 }  // namespace game

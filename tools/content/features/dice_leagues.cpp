@@ -34,11 +34,6 @@ constexpr RingColumns kTreasure{.rowName = "treasureData",
                                 .totals = 8};
 constexpr size_t kRecipes = 9;
 
-/// Two numbers or more, each above the one before.
-bool Climbs(const std::vector<int64_t>& numbers) {
-    return numbers.size() >= 2 && std::ranges::adjacent_find(numbers, std::greater_equal{}) == numbers.end();
-}
-
 void CheckRing(const Content& content, const RingColumns& columns, Problems& problems) {
     for (const ConfigRow& row : content.ConfigRows(columns.rowName)) {
         const auto covered = row.Numbers(columns.covered);
@@ -50,15 +45,13 @@ void CheckRing(const Content& content, const RingColumns& columns, Problems& pro
                          row.where, "three reward bases are followed by a growth of 1 or more");
         problems.Require(row.Numbers(columns.prices).size() == 3, row.where, "there are two prices and a roll limit");
         problems.Require(Climbs(row.Numbers(columns.totals)), row.where, "the checkpoints are rising totals");
-        CheckStakes(row, row.Numbers(columns.stakes), problems);
+        CheckStakes(row, columns.stakes, problems);
     }
 }
 
 void CheckAlchemy(const ConfigRow& row, Problems& problems) {
     problems.Require(row.Numbers(1).size() == 4, row.where, "the entry has four fields");
-    auto stakes = row.Numbers(2);
-    if (!stakes.empty()) stakes.erase(stakes.begin());
-    CheckStakes(row, stakes, problems);
+    CheckStakes(row, 2, problems, 1);
     problems.Require(row.Numbers(3).size() == kRecipes, row.where, "each of the nine recipes has a score");
     problems.Require(row.Numbers(4).size() == 3, row.where, "there are three reward bases");
 }

@@ -11,7 +11,7 @@ void CheckJungle(const ConfigRow& row, Problems& problems) {
     const auto holes = row.Numbers(3);
     problems.Require(holes.size() == 4 && holes[1] <= holes[2] && holes[3] < kJungleRowHoles, row.where,
                      "a key's score is followed by a rising range, and by fewer spades than a row costs to dig");
-    CheckStakes(row, row.Numbers(5), problems);
+    CheckStakes(row, 5, problems);
 }
 
 void CheckLegendary(const ConfigRow& row, Problems& problems) {
@@ -20,7 +20,7 @@ void CheckLegendary(const ConfigRow& row, Problems& problems) {
                      "the game has four fields, and a heart prize stays below the 4 at which hearts never run out");
     problems.Require(row.Numbers(3).size() == 3 && row.Numbers(4).size() == 2, row.where,
                      "the rewards have three fields and the entry two");
-    CheckStakes(row, row.Numbers(2), problems);
+    CheckStakes(row, 2, problems);
     CheckSlider(row, 5, problems);
 }
 
@@ -34,7 +34,7 @@ void CheckMansion(const ConfigRow& row, Problems& problems) {
                      "the hearts and a crown's score are followed by a rising range");
     problems.Require(row.Numbers(3).size() == 3 && row.Numbers(5).size() == 2, row.where,
                      "the rewards have three fields and the entry two");
-    CheckStakes(row, row.Numbers(4), problems);
+    CheckStakes(row, 4, problems);
     CheckSlider(row, 6, problems);
 }
 

@@ -28,10 +28,9 @@ void CheckWheels(const Content& content, Problems& problems) {
     }
 }
 
-/// `score` holds a main slot's points and then the range of the others'.
-void CheckSlotGame(const ConfigRow& row, const std::vector<int64_t>& stakes, const std::vector<int64_t>& score,
-                   Problems& problems) {
-    CheckStakes(row, stakes, problems);
+/// The value with that number holds a main slot's points and then the range of the others'.
+void CheckSlotGame(const ConfigRow& row, int number, Problems& problems) {
+    const auto score = row.Numbers(number);
     problems.Require(score.size() >= 4 && score[1] >= 1 && score[1] <= score[2], row.where,
                      "the range of points starts at 1 or more, and does not fall");
     CheckSlider(row, 5, problems);
@@ -40,15 +39,15 @@ void CheckSlotGame(const ConfigRow& row, const std::vector<int64_t>& stakes, con
 void CheckMuseum(const ConfigRow& row, Problems& problems) {
     problems.Require(row.Numbers(1).size() == 4 && row.Numbers(2).size() == 3, row.where,
                      "the entry has four fields and the rewards three");
-    CheckSlotGame(row, row.Numbers(3), row.Numbers(4), problems);
+    CheckStakes(row, 3, problems);
+    CheckSlotGame(row, 4, problems);
 }
 
 void CheckSky(const ConfigRow& row, Problems& problems) {
     problems.Require(row.Numbers(1).size() == 4 && row.Numbers(3).size() == 5 && row.Numbers(4).size() == 3, row.where,
                      "the entry has four fields, the points five and the rewards three");
-    auto stakes = row.Numbers(2);
-    if (!stakes.empty()) stakes.erase(stakes.begin());
-    CheckSlotGame(row, stakes, row.Numbers(3), problems);
+    CheckStakes(row, 2, problems, 1);
+    CheckSlotGame(row, 3, problems);
 }
 
 void CheckArcade(const ConfigRow& row, Problems& problems) {
@@ -65,7 +64,7 @@ void CheckArcade(const ConfigRow& row, Problems& problems) {
                          std::ranges::count(kinds, '-') == std::ssize(rewards),
                      row.where, "each reward tile has a kind");
 
-    CheckStakes(row, row.Numbers(6), problems);
+    CheckStakes(row, 6, problems);
     CheckSlider(row, 8, problems);
 }
 

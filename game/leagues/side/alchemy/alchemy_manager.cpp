@@ -82,7 +82,6 @@ SideLeagueTerms AlchemyManager::ProcessData() {
 }
 
 void AlchemyManager::ResetData() {
-    stake.Set(1);
     Highlight(std::nullopt);
     dice.Show();
 }
@@ -126,16 +125,13 @@ engine::Task<> AlchemyManager::DiceRotate(int factorValue) {
 }
 
 engine::Task<> AlchemyManager::PayTriple(Recipe recipe, int factorValue) {
-    Reward reward;
     switch (recipe) {
-        case Recipe::ThreeCoins: reward = {RewardKind::Coin, bases.coinBase1}; break;
-        case Recipe::ThreeElixirs: reward = {RewardKind::Elixir, bases.elixirBase1}; break;
-        case Recipe::ThreeXp: reward = {RewardKind::Xp, bases.xpBase1}; break;
-        case Recipe::ThreeEnergies: co_return co_await WinCurrency(int64_t{energyPrize} * factorValue, rewardTime);
-        default: co_return;
+        case Recipe::ThreeCoins: co_await WinReward(bases.Of(RewardKind::Coin, factorValue), rewardTime); break;
+        case Recipe::ThreeElixirs: co_await WinReward(bases.Of(RewardKind::Elixir, factorValue), rewardTime); break;
+        case Recipe::ThreeXp: co_await WinReward(bases.Of(RewardKind::Xp, factorValue), rewardTime); break;
+        case Recipe::ThreeEnergies: co_await WinCurrency(int64_t{energyPrize} * factorValue, rewardTime); break;
+        default: break;
     }
-    reward.amount = SaturatingMultiply(reward.amount, factorValue);
-    if (reward.amount > 0) co_await WinReward(reward, rewardTime);
 }
 
 void AlchemyManager::Highlight(std::optional<Recipe> recipe) {

@@ -34,7 +34,6 @@ private:
 
     SideLeagueTerms ProcessData() override;
     void ResetData() override;
-    int StakeWhenShort() const override { return 1; }
 
     engine::Task<> MoveSlots();
     engine::Task<> DiceRotate(int factorValue);

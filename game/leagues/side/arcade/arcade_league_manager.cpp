@@ -25,6 +25,7 @@ SideLeagueProfile ArcadeProfile() {
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Temple,
         .wheelType = WheelType::Potion,
+        .keepsHighStake = true,
         .firstHelp = FirstHelp::Never,
         .notificationName = " معبد باستانی ",
         .fields = {&Save::ArcadeGameNumber, &Save::ArcadeGameOpenFree, &Save::ArcadeGameOpenToken,
@@ -98,10 +99,6 @@ int64_t ArcadeLeagueManager::AmountOf(TileType type) const {
 void ArcadeLeagueManager::ResetData() {
     MoveMarker(0);
     slider.Reset();
-}
-
-int ArcadeLeagueManager::StakeWhenShort() const {
-    return stake.FallBackFor(Currency());
 }
 
 void ArcadeLeagueManager::MoveMarker(int index) {

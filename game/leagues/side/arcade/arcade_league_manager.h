@@ -37,7 +37,6 @@ private:
 
     SideLeagueTerms ProcessData() override;
     void ResetData() override;
-    int StakeWhenShort() const override;
 
     void LayOutTiles();
     void Furnish(ArcadItemManager& tile, ArcadeTileItemType type);

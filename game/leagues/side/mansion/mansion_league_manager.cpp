@@ -137,14 +137,15 @@ engine::Task<> MansionLeagueManager::RewardSet(const MansionLeagueItem& item, in
 }
 
 engine::Task<> MansionLeagueManager::PayContent(ItemType type, int factorValue) {
-    const auto win = [this, factorValue](RewardKind kind, int64_t rewardCount) {
-        return WinReward({kind, SaturatingMultiply(rewardCount, factorValue)}, bannerTime);
-    };
     switch (type) {
-        case ItemType::Elixir: co_await win(RewardKind::Elixir, bases.elixirBase1); break;
-        case ItemType::Coin: co_await win(RewardKind::Coin, bases.coinBase1); break;
-        case ItemType::Xp: co_await win(RewardKind::Xp, bases.xpBase1); break;
-        case ItemType::Food: co_await win(RewardKind::Food, 0); break;
+        case ItemType::Elixir: co_await WinReward(bases.Of(RewardKind::Elixir, factorValue), bannerTime); break;
+        case ItemType::Coin: co_await WinReward(bases.Of(RewardKind::Coin, factorValue), bannerTime); break;
+        case ItemType::Xp: co_await WinReward(bases.Of(RewardKind::Xp, factorValue), bannerTime); break;
+        case ItemType::Food:
+            // A food box holds no amount.
+            ShowBanner(PictureOf(RewardKind::Food), AmountStr(0), bannerTime);
+            co_await engine::RealTime(bannerTime);
+            break;
         case ItemType::Heart: co_await WinCurrency(factorValue, bannerTime); break;
         case ItemType::Trap:
         case ItemType::Crown: break;
