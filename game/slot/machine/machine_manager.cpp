@@ -86,8 +86,7 @@ SlotResult MachineManager::Result() const {
 }
 
 void MachineManager::PrepareNext(int spin) {
-    for (MachineSlot& reel : slotList) reel.Rewind();
-    Shuffle(0, MachineSlot::restingCell - 1);
+    SetItemEnd();
     prepared = true;
     if (spin <= LastScriptedSpin) return SmartSet(spin);
     try {
@@ -129,6 +128,16 @@ void MachineManager::SetupItemFirst() {
     if (!prepared) SetupType(unpaidMix);
 }
 
+void MachineManager::SetItemEnd() {
+    for (MachineSlot& reel : slotList) reel.Rewind();
+    Shuffle(0, MachineSlot::restingCell - 1);
+}
+
+void MachineManager::SetItemAdvanced(int kind) {
+    Log(" Slot Machine Advanced Item Setup , r ===> {}", kind);
+    if (kind <= static_cast<int>(ItmType::Event)) SetupType(SlotResult::Triple(static_cast<ItmType>(kind)));
+}
+
 void MachineManager::Shuffle(int firstCell, int endCell) {
     for (MachineSlot& reel : slotList) {
         for (int cell = firstCell; cell < endCell; ++cell) {
@@ -160,7 +169,7 @@ void MachineManager::SlotChance(int spin) {
     const std::vector<float> weights = DrawWeights(Config().chanceConfig, cadence);
     const float roll = Random().Between(0, std::accumulate(weights.begin(), weights.end(), 0.0f));
     const int selected = SelectSymbol(weights, roll, IsEventActive());
-    if (selected <= static_cast<int>(ItmType::Event)) SetupType(SlotResult::Triple(static_cast<ItmType>(selected)));
+    SetItemAdvanced(selected);
     Log("[RunSlot] spin={}, coef={}, roll={:.2f}, selected={}", spin, cadence, roll, selected);
     RedrawCadence();
 }

@@ -64,6 +64,10 @@ public:
 private:
     engine::Task<> Roll(int reel);
     void SetupItemFirst();
+    /// Puts the reels back to rest, and leaves the next result to chance.
+    void SetItemEnd();
+    /// Places a triple. A weight beyond the last symbol places nothing.
+    void SetItemAdvanced(int kind);
     void Shuffle(int firstCell, int endCell);
     void SmartSet(int spin);
     void SlotChance(int spin);

@@ -25,7 +25,6 @@ public:
     void HeartSendNotifyAdd() { Set(heartSendNotifyCount, 1); }
     void HeartSendNotifyReduce() { Set(heartSendNotifyCount, 0); }
 
-    void GiftsNotifyAdd() { SetGiftsNotify(giftsNotifyCount + 1); }
     void GiftsNotifyReduce() { SetGiftsNotify(giftsNotifyCount - 1); }
     void SetGiftsNotify(int count) { Set(giftsNotifyCount, count); }
 
