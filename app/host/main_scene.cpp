@@ -32,6 +32,7 @@ void AssembleMainScene(engine::Scene& scene, game::Game& game) {
     AddDuels(assembly);
     AddOffers(assembly);
     AddTeams(assembly);
+    AddCommunity(assembly);
     AddWeeklyEvents(assembly);
 }
 

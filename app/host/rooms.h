@@ -40,6 +40,7 @@ void AddCards(const Assembly& assembly);
 void AddTeams(const Assembly& assembly);
 void AddWeeklyEvents(const Assembly& assembly);
 void AddProfiles(const Assembly& assembly);
+void AddCommunity(const Assembly& assembly);
 void AddDuels(const Assembly& assembly);
 void AddOffers(const Assembly& assembly);
 

@@ -45,4 +45,10 @@ void Links::OpenMail() const {
                                                MyEscapeURL(Text("mailSend1")), MyEscapeURL(body)));
 }
 
+void Links::ShareGame(std::string_view invitation) const {
+    runtime.ports.device->Share(invitation);
+    Analytics().DesignEvent("ShareGame");
+    Analytics().Event("ShareGame");
+}
+
 }  // namespace game

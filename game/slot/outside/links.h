@@ -24,6 +24,8 @@ public:
     void OpenUrls(std::string_view link) const;
     /// Begins a mail to support, which already says who the player is.
     void OpenMail() const;
+    /// Hands an invitation to the share sheet.
+    void ShareGame(std::string_view invitation) const;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ public:
 
     /// Whether the visit is still on offer. It is, once in each scene.
     bool Offered() const { return !visited; }
-    /// Pays and shows the reward for an invitation. No control leads here, so it pays once for each call.
+    /// Pays and shows the reward for an invitation. The caller sees to it that one has been earned.
     void InviteRewardGet();
     /// Strikes a team gift that has been used from the save's list of received ones.
     void SetDonateData(std::string_view id);

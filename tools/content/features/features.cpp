@@ -15,6 +15,7 @@ void GeneratePets(Content&);
 void CheckPets(const Content&, Problems&);
 void GenerateBadWords(Content&);
 void CheckProfiles(const Content&, Problems&);
+void CheckReferrals(const Content&, Problems&);
 void CheckDuels(const Content&, Problems&);
 void CheckDiceLeagues(const Content&, Problems&);
 void CheckSlotLeagues(const Content&, Problems&);
@@ -43,6 +44,7 @@ std::vector<Feature> Features() {
         {"marathon", nullptr, CheckMarathon},
         {"pets", GeneratePets, CheckPets},
         {"profiles", GenerateBadWords, CheckProfiles},
+        {"referrals", nullptr, CheckReferrals},
         {"duels", nullptr, CheckDuels},
         {"dice leagues", nullptr, CheckDiceLeagues},
         {"slot leagues", nullptr, CheckSlotLeagues},

@@ -1,0 +1,65 @@
+#include "game/social/outreach/social_managers.h"
+
+#include "engine/ports/device.h"
+#include "game/core/settings.h"
+#include "game/slot/outside/links.h"
+#include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/reward_manager.h"
+#include "game/social/outreach/invitations.h"
+#include "game/social/outreach/sponsor_user_manager.h"
+#include "game/startup/store_channel.h"
+
+namespace game {
+namespace {
+
+constexpr int linkCount = 3;
+constexpr int rateVillage = 6;
+constexpr int64_t rateElixir = 50;
+constexpr int64_t rateCoins = 250'000;
+
+}  // namespace
+
+SocialManagers::SocialManagers(slotManager& hub) : Manager(hub, "SocialManagers") {
+    mailButton.onClick = [this] { Get<Links>().OpenMail(); };
+    sponsorButton.onClick = [this] { Get<SponsorUserManager>().Open({}); };
+    coinText.Set(AmountStr(rateCoins, UnitWords::Short));
+    elixirText.Set(AmountStr(rateElixir, UnitWords::Short));
+}
+
+void SocialManagers::OnStart() {
+    FillLinks();
+    if (Save().VillageNumber < rateVillage || Save().CurrentSpineCount <= 1) return;
+    Get<ActivePanelManager>().AddPanel([this] { ratePanel.SetShown(Save().RateCount == 0); });
+}
+
+void SocialManagers::FillLinks() {
+    for (int number = 1; number <= linkCount; ++number) {
+        const std::string title = Text(Prefs().GetString(fmt::format("pSocialTitle{}", number)));
+        const std::string socialLink = Prefs().GetString(fmt::format("pSocialLink{}", number));
+        SocialItem& item = socialItemList.Add();
+        item.button.SetText(title);
+        item.button.onClick = [this, socialLink] { Get<Links>().OpenUrls(socialLink); };
+        item.SetShown(!title.empty());
+    }
+}
+
+void SocialManagers::RateGame() {
+    ratePanel.Hide();
+    const bool android = runtime.ports.device->Facts().operatingSystem.starts_with("Android");
+    Get<Links>().OpenUrls(RatingPage(slManager.game.Settings(), Store(), android));
+    if (std::exchange(Save().RateCount, 1) == 0) Get<RewardManager>().GetReward(rateElixir, rateCoins);
+    Analytics().DesignEvent("rateGame");
+}
+
+void SocialManagers::UpdateVersion() const {
+    const Settings& settings = slManager.game.Settings();
+    const bool linkPage = Store() == StoreNumber(MarketType::GooglePlay);
+    Get<Links>().OpenUrls(linkPage ? settings.pages.links : StoreWebPage(settings, Store()));
+}
+
+void SocialManagers::ShareGame() const {
+    Get<Links>().ShareGame(GeneralInvitation(Localize().LanguageType(), Save().referralCode,
+                                             StoreWebPage(slManager.game.Settings(), Store())));
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/slot/manager.h"
+
+namespace game {
+
+/// A player who supports the game, and the names of their own pages.
+struct Sponsor {
+    std::string userId;
+    std::string name;
+    std::string idInsta;
+    std::string idTel;
+};
+
+/// A sponsor's panel, with links to their pages. The backend names no sponsors yet, so the seat is vacant.
+class SponsorUserManager : public Manager {
+public:
+    explicit SponsorUserManager(slotManager& hub) : Manager(hub, "SponsorUserManager") {}
+
+    void Open(Sponsor shown);
+
+private:
+    void OpenInsta() const { OpenPage("https://www.instagram.com/", sponsor.idInsta, "sponsorNoInsta"); }
+    void OpenTel() const { OpenPage("https://t.me/", sponsor.idTel, "sponsorNoTel"); }
+    void OpenPage(const std::string& site, std::string_view pageName, std::string_view missingTag) const;
+    void ProfileLoader() const;
+
+    Sponsor sponsor;
+
+    ui::Dialog panel{*this, "panel", "social/outreach/Sponsor"};
+    ui::Label nameText{panel, "nameText"};
+    ui::Button profileButton{panel, "profileButton", [this] { ProfileLoader(); }};
+    ui::Button instaButton{panel, "instaButton", [this] { OpenInsta(); }};
+    ui::Button telButton{panel, "telButton", [this] { OpenTel(); }};
+};
+
+}  // namespace game
