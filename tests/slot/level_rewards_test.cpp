@@ -59,9 +59,9 @@ TEST(Video, ReadsStepsAndLocksByViews) {
     for (const char* line : {"3-1", "3-0-5", "3-6-5"}) EXPECT_ANY_THROW(video::ReadStep(line)) << line;
 
     const struct {
-        int views, festival, minutes;
-    } cases[] = {{10, 1, 1}, {11, 1, 2}, {99, 1, 2}, {100, 1, 3}, {100, 2, 1}};
-    for (const auto& [views, festival, minutes] : cases) EXPECT_EQ(video::LockTime(views, festival).count(), minutes);
+        int views, minutes;
+    } cases[] = {{10, 1}, {11, 2}, {99, 2}, {100, 3}};
+    for (const auto& [views, minutes] : cases) EXPECT_EQ(video::LockTime(views).count(), minutes);
 }
 
 TEST(Balloons, TheCapFollowsLuckAndBet) {

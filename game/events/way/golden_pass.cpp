@@ -62,7 +62,7 @@ void GoldenPass::Grant(const Purchase& purchase) {
     EnterSeason(Save(), season->leagueNumber);
     Save().GoldenPurchase = 1;
     goldenPanel.Hide();
-    MessageSet(Text("wayPassBought"));
+    MessageSet(Text("goldenPackActive1"));
     Get<WayTrack>().CheckReward();
     Get<WayTrack>().UnlockAll();
 }

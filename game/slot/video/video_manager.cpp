@@ -62,20 +62,14 @@ void VideoManager::Open() {
     if (StepFilled()) OfferReward();
 }
 
-void VideoManager::SetFestivalValue(int value) {
-    festivalValue = std::max(value, 1);
-    EnableProcess();
-    ShowLock();
-}
-
 DateTime VideoManager::LockEnd() const {
     const auto videoTimer = DateTime::TryParse(Prefs().GetString("pVideoTimer"));
-    return videoTimer ? *videoTimer + video::LockTime(Save().VideoSeen, festivalValue) : DateTime::Min();
+    return videoTimer ? *videoTimer + video::LockTime(Save().VideoSeen) : DateTime::Min();
 }
 
 Reward VideoManager::StepReward() const {
     const Reward& base = step->reward;
-    return {base.kind, base.kind == RewardKind::Token ? 1 : SaturatingMultiply(base.amount, festivalValue)};
+    return {base.kind, base.kind == RewardKind::Token ? 1 : base.amount};
 }
 
 void VideoManager::SetSliderText() {
@@ -89,8 +83,6 @@ void VideoManager::SetSliderText() {
     }
     ShowPoints();
     rewardIcon.Set(*this, StepReward());
-    rewardIconTextOld.Set(AmountStr(step->reward.amount, UnitWords::Short));
-    rewardIconTextOld.SetShown(festivalValue > 1 && step->reward.kind != RewardKind::Token);
 }
 
 void VideoManager::ShowPoints() {
@@ -151,7 +143,7 @@ engine::Task<> VideoManager::SliderAnimate() {
 }
 
 void VideoManager::OfferReward() {
-    offered = StepReward();
+    const Reward offered = StepReward();
     prizeIcon.Set(PictureOf(offered));
     rewardCountText.Set(MireUtility::DigitNumber(offered.amount));
     rewardDesText.Set(AmountStr(offered.amount) + " " + Text(KindTag(offered.kind)));
@@ -160,6 +152,7 @@ void VideoManager::OfferReward() {
 }
 
 void VideoManager::GetReward() {
+    const Reward offered = StepReward();
     Get<Rewards>().Grant(offered);
     ReportGain(Analytics(), offered, "Action", "Video");
     Save().VideoCount = std::max(Save().VideoCount - step->rewardCap, 0);

@@ -14,8 +14,6 @@ public:
     /// Shows the icon and the present step, once both the table and the server's time are known.
     void EnableProcess();
     void Open();
-    /// The multiplier of the video festival; 1 ends it.
-    void SetFestivalValue(int value);
 
 private:
     bool Ready() const { return step && Now() != DateTime::Min(); }
@@ -36,9 +34,6 @@ private:
     std::vector<std::string> rewardArray;
     /// The present step, with its amount grown by the player level.
     std::optional<video::Step> step;
-    /// What the pop-up shows, so that a festival that ends meanwhile takes nothing back.
-    Reward offered;
-    int festivalValue = 1;
     bool watching = false;
 
     ui::Screen icon;
@@ -47,7 +42,6 @@ private:
     ui::Dialog videoPanel{*this, "videoPanel", "slot/gifts/Video", [this] { videoPanel.SetShown(watching); }};
     ui::Bar sliderImage{videoPanel, "sliderImage"};
     RewardView rewardIcon{videoPanel, "rewardIcon"};
-    ui::Label rewardIconTextOld{videoPanel, "rewardIconTextOld"};
     ui::Label messageText{videoPanel, "messageText"};
     ui::Panel loading{videoPanel, "loading"};
     ui::Cue fadeVideoIcon{videoPanel, "fadeVideoIcon"};

@@ -19,9 +19,9 @@ int WrapStep(int step) {
     return step >= stepCount ? firstRepeated : step;
 }
 
-std::chrono::minutes LockTime(int viewsEver, int festivalValue) {
+std::chrono::minutes LockTime(int viewsEver) {
     using namespace std::chrono_literals;
-    if (festivalValue >= 2 || viewsEver <= 10) return 1min;
+    if (viewsEver <= 10) return 1min;
     return viewsEver < 100 ? 2min : 3min;
 }
 

@@ -20,6 +20,6 @@ Step ReadStep(std::string_view line);
 int WrapStep(int step);
 
 /// How long the play button stays locked after a view.
-std::chrono::minutes LockTime(int viewsEver, int festivalValue);
+std::chrono::minutes LockTime(int viewsEver);
 
 }  // namespace game::video

@@ -54,18 +54,6 @@ Dialog {
             y: 166
             height: 56
 
-            Caption {
-                path: ".rewardIconTextOld"
-                size: 20
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: parent.width + 6
-                    height: 4
-                    rotation: -10
-                    color: Theme.tones("red").main
-                }
-            }
             Figure {
                 path: ".rewardIcon.text"
                 size: 34
