@@ -7,7 +7,7 @@ namespace game {
 
 EventIcon::EventIcon(Manager& owner, std::string_view name, std::string picture, std::string tint, int order)
     : Screen(owner, name, "events/EventIcon", owner.Get<MainPages>().eventIcons, order),
-      timerText(owner, {*this, Path()}, "timerText") {
+      timerText(owner, {*this, Path()}, "timerText"), owner(owner) {
     scope = Path();
     timerText.inDays = true;
     button.SetPicture(std::move(picture));
@@ -18,6 +18,17 @@ EventIcon::EventIcon(Manager& owner, std::string_view name, std::string picture,
         owner.PlaySound("open");
         onOpen();
     };
+}
+
+void EventIcon::Follow(EventWindow window, std::function<void(LeagueState)> onEnter) {
+    const auto again = [=, this] { Follow(window, onEnter); };
+    const LeagueState state = window.StateAt(owner.Now());
+    switch (state) {
+        case LeagueState::NotStarted: CountToStart(window.startTime, again); break;
+        case LeagueState::Running: CountToEnd(window.endTime, again); break;
+        case LeagueState::Ended: ShowOver(); break;
+    }
+    onEnter(state);
 }
 
 void EventIcon::ShowOver() {

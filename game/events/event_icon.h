@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/event_window.h"
 #include "game/slot/countdown.h"
 
 namespace game {
@@ -11,6 +12,9 @@ public:
     /// A lower `order` stands higher in the column.
     EventIcon(Manager& owner, std::string_view name, std::string picture, std::string tint, int order);
 
+    /// Shows the phase that the window is in and tells `onEnter` of it, now and at each change.
+    void Follow(EventWindow window, std::function<void(LeagueState)> onEnter);
+    /// For an event whose end moves, or that shows nothing before its start.
     void CountToStart(DateTime start, std::function<void()> onStart) { Count("coming", start, std::move(onStart)); }
     void CountToEnd(DateTime end, std::function<void()> onEnd) { Count("running", end, std::move(onEnd)); }
     /// Leaves the countdown running, for an event that the player has finished early.
@@ -25,6 +29,7 @@ public:
 private:
     void Count(std::string state, DateTime instant, std::function<void()> onEnd);
 
+    const Manager& owner;
     ui::Button button{{*this, Path()}, "button"};
 };
 

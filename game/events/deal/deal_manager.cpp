@@ -1,9 +1,7 @@
 #include "game/events/deal/deal_manager.h"
 
 #include "game/core/backend/backend_client.h"
-#include "game/core/backend/main_leader_board_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
-#include "game/slot/panels/main_pages.h"
 #include "game/store/cards/chest_manager.h"
 #include "game/store/purchase/purchase_grants.h"
 
@@ -15,7 +13,6 @@ constexpr int firstVillage = 10;
 /// Until the player has made this many trades, the page opens by itself.
 constexpr int seasonedTrader = 10;
 constexpr int visibleDeals = 3;
-constexpr int iconOrder = 25;
 constexpr const char* seller = "deal";
 
 constexpr auto rocketFlight = 1s;
@@ -24,10 +21,10 @@ constexpr auto itemFarewell = 500ms;
 
 }  // namespace
 
-DealManager::DealManager(slotManager& hub)
-    : Manager(hub, "DealManager"),
-      dealIcon(*this, "dealIcon", "events/deal/Icon", Get<MainPages>().eventIcons, iconOrder) {
-    iconButton.onClick = [this] { Get<MainPages>().OpenIcon(dealPanel); };
+DealManager::DealManager(slotManager& hub) : Manager(hub, "DealManager") {
+    dealIcon.onOpen = [this] { dealPanel.Show(); };
+    dealIcon.timerText.inDays = false;
+    dealIcon.timerText.onTick = [this](TimeSpan) { timerText.Set(dealIcon.timerText.Text()); };
     dealPanel.onShown = [this] { PanelShown(); };
     dealLeaderBoard.note.Set(Text("dealBoardNote"));
     detailPanel.note.Set(Text("dealTrackNote"));
@@ -42,15 +39,14 @@ void DealManager::StartProcess() {
     if (!starting.Running()) starting = After(startDelay, [this] { Begin(); });
 }
 
-void DealManager::Open() {
-    dealState ? dealPanel.Show() : MessageSet(Text("dealError1"));
+void DealManager::Open(std::string_view refusalTag) {
+    dealState ? dealPanel.Show() : MessageSet(Text(refusalTag));
 }
 
 void DealManager::Begin() {
     if (dealState || Save().VillageNumber < firstVillage) return;
-    const auto dealTimeStart = DateTime::TryParse(Prefs().GetString("pDealStartTime"));
-    const auto dealTimeEnd = DateTime::TryParse(Prefs().GetString("pDealEndTime"));
-    if (!dealTimeStart || !dealTimeEnd || Now() < *dealTimeStart || *dealTimeEnd <= Now()) return;
+    const auto window = EventWindow::Read(Prefs().GetString("pDealStartTime"), Prefs().GetString("pDealEndTime"));
+    if (!window || window->StateAt(Now()) != LeagueState::Running) return;
 
     MainSaveData& save = Save();
     if (const int dealIndex = Prefs().GetInt("pDealIndex"); dealIndex != save.DealNumber) {
@@ -59,11 +55,10 @@ void DealManager::Begin() {
     }
     dealLeaderBoard.leaderBoardId = fmt::format("topDeal-{}", save.DealNumber);
     dealState = true;
-    dealIcon.Show();
-    timerText.RunUntil(*dealTimeEnd, [this] { End(); });
+    dealIcon.CountToEnd(window->endTime, [this] { End(); });
     loading = Start(GetDealData());
     // The last trade's score may not have reached the board.
-    if (save.DealLevel > 0) Start(SendScore());
+    if (save.DealLevel > 0) SendScore();
     if (save.DealCount < seasonedTrader) Get<ActivePanelManager>().AddPanel([this] { dealPanel.SetShown(dealState); });
 }
 
@@ -125,7 +120,7 @@ engine::Task<> DealManager::SetReward(Trade trade) {
     auto& rewards = Get<Rewards>();
     const auto laterChests = Get<ChestManager>().Postpone();
     const std::vector<RocketStage> stages = Get<DealTrader>().DealProcess(trade);
-    if (dealState) Start(SendScore());
+    if (dealState) SendScore();
 
     if (dealPanel.Shown() && !dealItemList.Empty() && !processState) {
         const auto busy = engine::Raise(processState);
@@ -156,14 +151,6 @@ engine::Task<> DealManager::RocketSliderProcess(std::vector<RocketStage> stages)
         co_await Get<Rewards>().Presented();
     }
     RocketDataSet();
-}
-
-engine::Task<> DealManager::SendScore() {
-    const int score = Save().DealLevel;
-    const SubmitOutcome outcome =
-        co_await Get<MainLeaderBoardManager>().SubmitScore(dealLeaderBoard.leaderBoardId, score, ScoreMethod::Last);
-    if (outcome == SubmitOutcome::Accepted) co_return Log(" Deal LeaderBoard Send Score Call {}", score);
-    Log(" Deal LeaderBoard Send Score Error : the score was not accepted");
 }
 
 void DealManager::Draw() {

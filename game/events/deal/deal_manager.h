@@ -2,9 +2,10 @@
 
 #include "game/events/deal/deal_item_manager.h"
 #include "game/events/deal/deal_trader.h"
+#include "game/events/event_icon.h"
 #include "game/events/progress_bar_detail_manager.h"
+#include "game/events/score_sender.h"
 #include "game/slot/boards/board_dialog.h"
-#include "game/slot/countdown.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ public:
 
     /// Starts the event if its window is open and it is not running yet.
     void StartProcess();
-    /// Shows the page, or says that no event is running.
-    void Open();
+    /// Shows the page, or says with this text that no event is running.
+    void Open(std::string_view refusalTag = "dealError1");
 
 private:
     void Begin();
@@ -30,7 +31,7 @@ private:
     void Purchased(const Purchase& purchase);
     engine::Task<> SetReward(Trade trade);
     engine::Task<> RocketSliderProcess(std::vector<RocketStage> stages);
-    engine::Task<> SendScore();
+    void SendScore() { board.SendScore(dealLeaderBoard.leaderBoardId, Save().DealLevel); }
 
     void Draw();
     void RocketDataSet();
@@ -47,13 +48,13 @@ private:
     std::vector<DealLevelData> dealLevelList;
     engine::TaskHandle starting;
     engine::TaskHandle loading;
+    ScoreSender board{*this, " Deal LeaderBoard"};
 
-    ui::Screen dealIcon;
-    ui::Button iconButton{dealIcon, "iconButton"};
-    Countdown timerText{*this, *this, "timerText"};
+    EventIcon dealIcon{*this, "dealIcon", "events/rocket", "night", 25};
 
     /// Its state is "loading", "failed", "trading" or "finished".
     ui::Dialog dealPanel{*this, "dealPanel", "events/deal/Deals", [this] { CloseProcess(); }};
+    ui::Label timerText{dealPanel, "timerText"};
     ui::List<DealItemManager> dealItemList{dealPanel, "dealItemList"};
     ui::Button retryButton{dealPanel, "retryButton", [this] { PanelShown(); }};
     ui::Button boardButton{dealPanel, "boardButton", [this] { OpenLeaderBoard(); }};

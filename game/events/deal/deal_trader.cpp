@@ -1,5 +1,6 @@
 #include "game/events/deal/deal_trader.h"
 
+#include "game/events/ladder.h"
 #include "game/slot/materials.h"
 #include "game/slot/rewards.h"
 #include "game/store/shop/optional_offer.h"
@@ -77,20 +78,25 @@ std::vector<RocketStage> DealTrader::DealProcess(const Trade& trade) {
 
 std::vector<RocketStage> DealTrader::AddRockets(std::span<const DealLevelData> dealLevelList, int64_t count) {
     MainSaveData& save = Save();
-    std::vector<RocketStage> stages;
-    while (count > 0 && save.RocketLevel < std::ssize(dealLevelList)) {
-        const Reward prize = RocketPrize(dealLevelList, save.RocketLevel, save.RocketItemSetCount, save);
-        const DealLevelData& level = dealLevelList[static_cast<size_t>(save.RocketLevel)];
-        const int64_t taken = std::clamp<int64_t>(int64_t{level.DealCheckpoint} - save.RocketCount, 0, count);
-        stages.push_back({save.RocketCount, save.RocketCount + taken, level.DealCheckpoint, prize});
-        count -= taken;
-        Increase(save.RocketCount, taken);
-        if (!stages.back().Filled()) break;
+    const int levels = Narrow<int>(dealLevelList.size());
+    if (count <= 0 || save.RocketLevel >= levels) return {};
+    const auto targetOf = [dealLevelList](int level) { return dealLevelList[level].DealCheckpoint; };
+    const LadderPosition to = Climb({save.RocketLevel, save.RocketCount}, count, levels, targetOf);
 
+    std::vector<RocketStage> stages;
+    int64_t from = save.RocketCount;
+    for (int level = save.RocketLevel; level < to.checkPointNumber; ++level) {
+        // A material is chosen by the stock, which the level before may just have changed.
+        const Reward prize = RocketPrize(dealLevelList, level, save.RocketItemSetCount, save);
+        stages.push_back({std::exchange(from, 0), targetOf(level), targetOf(level), prize});
         RewardProcess(prize);
-        if (IsItemLevel(level)) Increase(save.RocketItemSetCount);
-        Increase(save.RocketLevel);
-        save.RocketCount = 0;
+        if (IsItemLevel(dealLevelList[level])) Increase(save.RocketItemSetCount);
+    }
+    save.RocketLevel = to.checkPointNumber;
+    save.RocketCount = Saturate<int>(to.actionPoint);
+    if (save.RocketLevel < levels && to.actionPoint > 0) {
+        stages.push_back({from, to.actionPoint, targetOf(save.RocketLevel),
+                          RocketPrize(dealLevelList, save.RocketLevel, save.RocketItemSetCount, save)});
     }
     return stages;
 }

@@ -13,6 +13,7 @@ using Phase = MarathonManager::Phase;
 using MireUtility::DigitNumber;
 
 constexpr size_t LatestBuyers = 20;
+constexpr int VisitsWithHints = 10;
 
 std::string Percent(int percent) {
     return fmt::format("+ {} %", percent);
@@ -59,6 +60,8 @@ void MarathonPanel::PanelOpen() {
     if (!marathon.Selling()) return MessageSet(Text("marathonClosed"));
     const bool firstVisit = Save().marathonOpenCount == 0;
     boardHelp.SetShown(firstVisit);
+    totalDetailButton.SetShown(Save().marathonOpenCount <= VisitsWithHints);
+    ownDetailButton.SetShown(totalDetailButton.Shown());
     marathonPanel.Show();
     if (firstVisit) helpPanel.Show();
 }

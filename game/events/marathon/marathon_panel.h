@@ -75,6 +75,9 @@ private:
     ui::List<PackView> packs{marathonPanel, "packs"};
     ui::List<MarathonActionItem> actionItemList{marathonPanel, "actionItemList"};
     ui::Button helpButton{marathonPanel, "helpButton", [this] { helpPanel.Show(); }};
+    /// On the two bars, until the player knows the page.
+    ui::Button totalDetailButton{marathonPanel, "totalDetailButton", [this] { helpPanel.Show(); }};
+    ui::Button ownDetailButton{marathonPanel, "ownDetailButton", [this] { helpPanel.Show(); }};
     ui::Button boardButton{marathonPanel, "boardButton"};
     ui::Panel boardHelp{marathonPanel, "boardHelp"};
 

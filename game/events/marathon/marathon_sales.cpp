@@ -4,6 +4,7 @@
 #include "game/events/marathon/marathon_panel.h"
 #include "game/slot/server_clock.h"
 #include "game/startup/config_save_data.h"
+#include "game/store/purchase/purchase_flow.h"
 #include "game/store/store_manager.h"
 #include "game/store/wallets/token_wallet.h"
 
@@ -11,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr auto Seller = "marathonPack";
-/// With the account's id after it.
-constexpr auto PendingKey = "pMarathonPending-";
 constexpr auto RetryPause = 10s;
 
 }  // namespace
@@ -66,13 +65,14 @@ void MarathonSales::Record(MarathonPurchase row, std::string productId, double p
 }
 
 std::vector<MarathonPurchase> MarathonSales::Pending() const {
-    return FromJson<std::vector<MarathonPurchase>>(Prefs().GetString(PendingKey + Save().uId, "[]"));
+    const PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
+    return FromJson<std::vector<MarathonPurchase>>(ToJson(ledger.unreported));
 }
 
 void MarathonSales::SetPending(const std::vector<MarathonPurchase>& pending) {
-    Prefs().SetString(PendingKey + Save().uId, ToJson(pending));
-    // On the disk before the store forgets the purchase.
-    Prefs().Save();
+    PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
+    ledger.unreported.assign(pending.begin(), pending.end());
+    Save().PendingPurchases = ToJson(ledger);
 }
 
 void MarathonSales::SendPending() {

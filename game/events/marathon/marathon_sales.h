@@ -7,7 +7,7 @@ namespace game {
 struct Purchase;
 
 /// Sells the marathon's packs, and brings each to the server exactly once. Until the server has answered, a pack waits
-/// in the stored settings.
+/// in the ledger of the save record, beside the tokens that it gave.
 class MarathonSales : public Manager {
 public:
     explicit MarathonSales(slotManager& hub);

@@ -1,5 +1,6 @@
 #include "game/events/tasks/task_guide.h"
 
+#include "game/events/deal/deal_manager.h"
 #include "game/events/tasks/task_ladder.h"
 #include "game/hooks/destinations.h"
 #include "game/store/shop/shop.h"
@@ -29,7 +30,7 @@ constexpr TaskGuide Guides[] = {
     {Kind::Raid, "icon/raid", Destination::SlotMachine},
     {Kind::Chest, "chest/golden"},
     {Kind::SideLeague, "icon/trophy", Destination::SideLeague, 5, "taskErrorDes6"},
-    {Kind::Deal, "emoji:🚀", Destination::Deal, 0, "taskErrorDes2"},
+    {Kind::Deal, "emoji:🚀"},
     {Kind::Buy, "icon/shop", Destination::Shop},
     {Kind::FriendRequest, "icon/heart", Destination::LeaderBoard},
     {Kind::Duel, "emoji:🥊", Destination::Duel},
@@ -68,6 +69,12 @@ void LeadToTask(const Manager& owner, Kind kind) {
         if (owner.Save().CurrentSpineCount < ChestSpins) return owner.MessageSet(owner.Text("taskGoDes24"));
         return owner.Get<Shop>().ShopOpen(ShopSection::Chests);
     }
+    if (kind == Kind::Chat && owner.Prefs().GetInt("pSetEmail") == 1) {
+        owner.MessageSet(owner.Text("taskErrorDes1"));
+        owner.GoTo(Destination::Account);
+        return;
+    }
+    if (kind == Kind::Deal) return owner.Get<DealManager>().Open("taskErrorDes2");
     const TaskGuide& guide = GuideOf(kind);
     if (!guide.destination) return;
     if (owner.Save().VillageNumber < guide.firstVillage || !owner.GoTo(*guide.destination)) {

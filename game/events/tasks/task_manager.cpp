@@ -1,6 +1,5 @@
 #include "game/events/tasks/task_manager.h"
 
-#include "game/core/backend/main_leader_board_manager.h"
 #include "game/events/price_localize.h"
 #include "game/events/tasks/task_panel.h"
 #include "game/slot/server_clock.h"
@@ -49,25 +48,25 @@ void TaskManager::StartProcess(bool firstMeeting) {
         return Log("Task Config Error : {}", error.what());
     }
 
-    if (Now() < taskStartTime) {
-        Log(" Task Event Not Start ");
-        phase = Phase::Coming;
-        icon.CountToStart(taskStartTime, [this] {
-            if (Now() >= taskEndTime) return EndEvent();
-            MessageSet(Text("taskGameStart1"));
-            StartEvent();
-        });
-    } else if (Now() < taskEndTime) {
-        StartEvent();
-    } else {
-        EndEvent();
-    }
+    icon.Follow(window, [this](LeagueState state) { EnterPhase(state); });
     Get<TaskPanel>().Introduce(firstMeeting);
 }
 
+void TaskManager::EnterPhase(LeagueState state) {
+    if (state == LeagueState::NotStarted) {
+        Log(" Task Event Not Start ");
+        phase = Phase::Coming;
+    } else if (state == LeagueState::Running) {
+        if (phase == Phase::Coming) MessageSet(Text("taskGameStart1"));
+        StartEvent();
+    } else {
+        if (phase == Phase::Running) MessageSet(Text("taskGameEnd1"));
+        EndEvent();
+    }
+}
+
 void TaskManager::ConfigSetup() {
-    taskStartTime = DateTime::Parse(Prefs().GetString("pTaskStartTime"));
-    taskEndTime = DateTime::Parse(Prefs().GetString("pTaskEndTime"));
+    window = {DateTime::Parse(Prefs().GetString("pTaskStartTime")), DateTime::Parse(Prefs().GetString("pTaskEndTime"))};
     taskLists = ReadTaskLists(Config().taskConfigItemList, Config().pTaskConfigRewardList);
     mainRewards = ReadMainRewards(Prefs().GetString("pTaskConfig1"), Prefs().GetString("pTaskConfig2"),
                                   Prefs().GetString("pTaskConfig3"));
@@ -86,10 +85,6 @@ void TaskManager::StartEvent() {
         Save().TaskSlider = 0;
         ResetLevel();
     }
-    icon.CountToEnd(taskEndTime, [this] {
-        if (phase == Phase::Running) MessageSet(Text("taskGameEnd1"));
-        EndEvent();
-    });
 
     if (Level() == TaskLevels - 1 && AllClaimed()) {
         Log(" Task before is Complete ");
@@ -106,7 +101,6 @@ void TaskManager::EndEvent() {
     Log(" Task Event End ");
     phase = Phase::Over;
     timerText.Stop();
-    icon.ShowOver();
     Get<TaskPanel>().Retreat();
     lottery.LotteryCall(leaderBoardId(), ticket, Number());
 }
@@ -117,9 +111,9 @@ void TaskManager::TimeSet() {
         Save().TaskTime = Now().ToString();
     }
     timerText.RunUntil(DateTime::Parse(Save().TaskTime) + LevelLength, [this] {
-        if (Now() >= taskEndTime) return;
+        if (Now() >= window.endTime) return;
         Log("Task Time ended — auto-advancing level");
-        Analytics().SupabaseEvent("funnel_Task_TimeEnd", Level());
+        if (Level() < TaskLevels - 1) Analytics().SupabaseEvent("funnel_Task_TimeEnd", Level());
         AdvanceToNextLevel();
     });
 }
@@ -146,6 +140,7 @@ void TaskManager::OnTaskEventCompleted() {
     timerText.Stop();
     icon.ShowOver();
     MessageSet(Text("TaskLeagueEnd1"));
+    Analytics().SupabaseEvent("funnel_Task_TimeEnd", Level());
     Get<TaskPanel>().Retreat();
 }
 
@@ -217,14 +212,8 @@ void TaskManager::CheckMainSlider() {
 void TaskManager::SetSlider(int value) {
     Save().TaskSlider = value;
     if (phase == Phase::Off) return;
-    if (Save().TaskNumber == Number()) Start(SendScore(value));
+    if (Save().TaskNumber == Number()) board.SendScore(leaderBoardId(), value);
     Get<TaskPanel>().SetupItems();
-}
-
-engine::Task<> TaskManager::SendScore(int score) {
-    const SubmitOutcome outcome =
-        co_await Get<MainLeaderBoardManager>().SubmitScore(leaderBoardId(), score, ScoreMethod::Last);
-    Log(" Task Send Score {} : {}", outcome == SubmitOutcome::Accepted ? "Success" : "Error", score);
 }
 
 void TaskManager::RewardAdd(const Reward& reward) {

@@ -2,6 +2,7 @@
 
 #include "game/events/event_icon.h"
 #include "game/events/lottery.h"
+#include "game/events/score_sender.h"
 #include "game/events/tasks/task_ladder.h"
 
 namespace game {
@@ -54,6 +55,7 @@ public:
 private:
     engine::Task<> StartWithScene();
     void ConfigSetup();
+    void EnterPhase(LeagueState state);
     void StartEvent();
     void EndEvent();
 
@@ -67,17 +69,16 @@ private:
     void ItemGetReward(int index);
     void CheckMainSlider();
     void SetSlider(int value);
-    engine::Task<> SendScore(int score);
     void RewardAdd(const Reward& reward);
     void CancelTask(const Purchase& purchase);
     std::string SkipPayload(int index) const;
 
     Phase phase = Phase::Off;
-    DateTime taskStartTime;
-    DateTime taskEndTime;
+    EventWindow window;
     TaskLists taskLists;
     std::vector<TaskMainReward> mainRewards;
     LotteryTicketData ticket;
+    ScoreSender board{*this, " Task"};
     Lottery lottery{*this, "TaskLottery", "taskTitle", "teal"};
 };
 

@@ -1,6 +1,5 @@
 #include "game/events/way/way_manager.h"
 
-#include "game/core/backend/main_leader_board_manager.h"
 #include "game/events/way/golden_pass.h"
 #include "game/events/way/way_missions.h"
 #include "game/events/way/way_track.h"
@@ -13,16 +12,12 @@ namespace game {
 namespace {
 
 constexpr int FirstVillage = 2;
-constexpr int IconOrder = 5;
 
 }  // namespace
 
-WayManager::WayManager(slotManager& hub)
-    : Manager(hub, "WayManager"), icon(*this, "icon", "events/way/Icon", Get<MainPages>().eventIcons, IconOrder) {
-    iconButton.onClick = [this] {
-        if (Get<MainPages>().Free()) Open();
-    };
-    timerText.inDays = true;
+WayManager::WayManager(slotManager& hub) : Manager(hub, "WayManager") {
+    icon.onOpen = [this] { Page().Show(); };
+    icon.timerText.onTick = [this](TimeSpan) { timerText.Set(icon.timerText.Text()); };
     leaderBoardPanel.board.decorate = [this](LeagueLeadItem& row) {
         if (ticket.Covers(row.Who().rank)) row.ShowTicket();
         endPrize.Decorate(row);
@@ -47,7 +42,8 @@ void WayManager::AddWayScore(int64_t score) {
     Increase(Save().WayScore, score);
     Increase(Save().WayScoreDay, score);
     Get<WayTrack>().Advance();
-    if (!season.winnerPreviousState && !sending.Running()) sending = Start(SendScore());
+    if (season.winnerPreviousState) return;
+    board.SendScore(season.leaderBoardId, WayScoreTotalProcess(Save(), Get<WayTrack>().Steps()));
 }
 
 void WayManager::Open() {
@@ -55,15 +51,13 @@ void WayManager::Open() {
         MessageSet(Text(Save().VillageNumber < FirstVillage ? "wayLocked" : "wayMissionClosed"));
         return;
     }
-    ui::Dialog* panel = &promotePanel;
-    if (wayState) panel = &Get<WayTrack>().wayPanel;
-    if (season.StateAt(Now()) == LeagueState::Ended) panel = &leaderBoardPanel;
     // From another dialog, such as the list of leagues, the pages are not free.
-    if (!Get<MainPages>().OpenIcon(*panel)) panel->Show();
+    if (!Get<MainPages>().OpenIcon(Page())) Page().Show();
 }
 
-void WayManager::GetLeagueLeaderBoard() {
-    leaderBoardPanel.Show();
+ui::Dialog& WayManager::Page() {
+    if (season.StateAt(Now()) == LeagueState::Ended) return leaderBoardPanel;
+    return wayState ? Get<WayTrack>().wayPanel : promotePanel;
 }
 
 engine::Task<> WayManager::SetUp() {
@@ -76,7 +70,7 @@ engine::Task<> WayManager::SetUp() {
     ShowTerms();
     SendLeaguePanelItem();
     if (season.StateAt(Now()) == LeagueState::Ended) Save().GoldenPurchase = 0;
-    FollowWindow();
+    icon.Follow({season.startTime, season.endTime}, [this](LeagueState state) { EnterPhase(state); });
 }
 
 void WayManager::ShowTerms() {
@@ -94,16 +88,16 @@ void WayManager::SendLeaguePanelItem() {
         {LeaguePanelsManager::LeagueType::GoldenLeague, season, [this] { Open(); }, "way/emblem", "orange"});
 }
 
-void WayManager::FollowWindow() {
-    switch (season.StateAt(Now())) {
+void WayManager::EnterPhase(LeagueState state) {
+    promotePanel.SetState(icon.Appearance().state);
+    switch (state) {
         case LeagueState::NotStarted: return Announce();
-        case LeagueState::Running: Start(WayStartProcess()); return;
+        case LeagueState::Running: starting = Start(WayStartProcess()); return;
         case LeagueState::Ended: return End();
     }
 }
 
 void WayManager::Announce() {
-    ShowIcon("coming", season.startTime);
     if (season.prizes.IsMoney()) Get<ActivePanelManager>().AddPanel(promotePanel);
     if (season.startTime - Now() < 24h) Get<Notifier>().SendNotificationLeagueStart(season.startTime, " مسیر طلایی ");
 }
@@ -117,43 +111,18 @@ engine::Task<> WayManager::WayStartProcess() {
     Get<WayMissions>().BeginDay();
     Get<WayTrack>().ShowSeason(season, ticket);
     Get<GoldenPass>().OfferAtStart();
-    ShowIcon("running", season.endTime);
 }
 
 void WayManager::End() {
+    starting.Cancel();
     wayState = false;
     Get<WayMissions>().Stop();
     Get<GoldenPass>().Withdraw();
     Get<WayTrack>().wayPanel.Hide();
-    notification.Hide();
     promotePanel.Hide();
-    ShowIcon("ended", std::nullopt);
     lottery.LotteryCall(season.leaderBoardId, ticket, season.leagueNumber);
     // A board that is open still shows the standings from before the end, without the claim.
     if (leaderBoardPanel.Shown()) leaderBoardPanel.onShown();
-}
-
-void WayManager::ShowIcon(std::string state, std::optional<DateTime> until) {
-    if (until) {
-        timerText.RunUntil(*until, [this] { FollowWindow(); });
-    } else {
-        timerText.Set(Text("leaguePanelRewTitle6"));
-    }
-    promotePanel.SetState(state);
-    iconButton.SetState(std::move(state));
-    icon.Show();
-}
-
-engine::Task<> WayManager::SendScore() {
-    // The board keeps whichever total arrives last, so they are sent one at a time.
-    const auto total = [this] { return WayScoreTotalProcess(Save(), Get<WayTrack>().Steps()); };
-    int64_t score = 0;
-    do {
-        score = total();
-        const auto outcome =
-            co_await Get<MainLeaderBoardManager>().SubmitScore(season.leaderBoardId, score, ScoreMethod::Last);
-        if (outcome != SubmitOutcome::Accepted) Log("Way LeaderBoard Send Score Error : {} was not confirmed", score);
-    } while (wayState && score != total());
 }
 
 }  // namespace game

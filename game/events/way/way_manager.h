@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/events/event_icon.h"
 #include "game/events/lottery.h"
+#include "game/events/score_sender.h"
 #include "game/hooks/golden_season.h"
 #include "game/leagues/prizes/end_prize.h"
 #include "game/leagues/prizes/prize_podium.h"
-#include "game/slot/countdown.h"
 
 namespace game {
 
@@ -26,37 +27,31 @@ public:
     /// The prizes before the season, the track during it, and the final board afterwards.
     void Open();
     void OpenWayPanelPromote() { promotePanel.Show(); }
-    void GetLeagueLeaderBoard();
+    void GetLeagueLeaderBoard() { leaderBoardPanel.Show(); }
+
+    /// Its mark shows while level rewards wait.
+    EventIcon icon{*this, "icon", "way/emblem", "orange", 5};
 
 private:
     engine::Task<> SetUp();
     void ShowTerms();
     void SendLeaguePanelItem();
-    /// Enters the phase that the server's clock is in, and comes back when that is over.
-    void FollowWindow();
+    ui::Dialog& Page();
+    void EnterPhase(LeagueState state);
     void Announce();
     engine::Task<> WayStartProcess();
     void End();
-    void ShowIcon(std::string state, std::optional<DateTime> until);
-    engine::Task<> SendScore();
 
     bool checkerFirst = false;
     bool wayState = false;
     LeagueSeason season;
     LotteryTicketData ticket;
-    engine::TaskHandle sending;
+    engine::TaskHandle starting;
+    ScoreSender board{*this, "Way LeaderBoard"};
 
-    /// The state of its button, and of the promotion, is "coming", "running" or "ended".
-    ui::Screen icon;
-    ui::Button iconButton{icon, "iconButton"};
-    Countdown timerText{*this, *this, "timerText"};
-
-public:
-    /// On the icon, while level rewards wait.
-    ui::Panel notification{icon, "notification"};
-
-private:
+    /// Its state is that of the icon.
     ui::Dialog promotePanel{*this, "promotePanel", "events/way/Promote"};
+    ui::Label timerText{promotePanel, "timerText"};
     PrizePodium podium{promotePanel, "podium"};
     LotteryTerms ticketBox{promotePanel, "ticketBox"};
     ui::Label limitedText{promotePanel, "limitedText"};

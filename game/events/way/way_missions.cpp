@@ -1,6 +1,7 @@
 #include "game/events/way/way_missions.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/events/deal/deal_manager.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_sortable_data_manager.h"
 #include "game/events/way/way_track.h"
@@ -104,6 +105,8 @@ void WayMissions::GoToMission(MissionType type) {
     MessageSet(Text(kind.titleTag));
     if (type == MissionType::Chest) {
         Get<Shop>().ShopOpen(ShopSection::Chests);
+    } else if (type == MissionType::Deal) {
+        Get<DealManager>().Open("taskErrorDes2");
     } else if (!GoTo(kind.destination)) {
         MessageSet(Text("wayMissionClosed"));
     }

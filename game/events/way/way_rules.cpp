@@ -3,6 +3,7 @@
 #include "game/core/enum_names.h"
 #include "game/core/rows/content_rows.h"
 #include "game/core/save/main_save_data.h"
+#include "game/events/ladder.h"
 
 namespace game {
 namespace {
@@ -55,11 +56,10 @@ WayStep WayStep::Read(const GoldenWayData& row, const VipRewardFactor& growth, i
 }
 
 void PassLevels(MainSaveData& save, WaySteps steps) {
-    for (const WayStep& step : Between(steps, save.WayLevel, Narrow<int>(steps.size()))) {
-        if (save.WayScore < step.checkPoint) return;
-        Increase(save.WayScore, -int64_t{step.checkPoint});
-        ++save.WayLevel;
-    }
+    const auto targetOf = [steps](int level) { return steps[level].checkPoint; };
+    const LadderPosition to = Climb({save.WayLevel, save.WayScore}, 0, Narrow<int>(steps.size()), targetOf);
+    save.WayLevel = to.checkPointNumber;
+    save.WayScore = Saturate<int>(to.actionPoint);
 }
 
 int64_t WayScoreTotalProcess(const MainSaveData& save, WaySteps steps) {

@@ -104,7 +104,8 @@ void WayTrack::Draw() {
     const std::vector<Reward> unpaid = UnpaidRewards(Save(), wayBuckets);
     claimItems.SetRewards(*this, unpaid);
     rewardButton.SetShown(!unpaid.empty());
-    Get<WayManager>().notification.SetShown(!unpaid.empty());
+    auto& way = Get<WayManager>();
+    way.icon.notifyIcon.SetShown(!unpaid.empty() && way.Season().StateAt(Now()) == LeagueState::Running);
 }
 
 void WayTrack::DrawProgress() {

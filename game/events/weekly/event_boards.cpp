@@ -33,6 +33,7 @@ std::string RankLogo(int rank) {
 }  // namespace
 
 WeeklyEventBoards::WeeklyEventBoards(slotManager& hub) : Manager(hub, "WeeklyEventBoards") {
+    board.onAnswer = [this](bool accepted) { ScoreAnswered(accepted); };
     eventLeaderBoardPanel.note.Set(Text("eventBoardNote"));
     leaderboardPanelEnd.note.Set(Text("weeklyResultsNote"));
     eventLeaderBoardPanel.board.decorate = [this](LeagueLeadItem& row) {
@@ -51,6 +52,7 @@ void WeeklyEventBoards::SetEventLeaderBoardData(int eventNumber, std::string_vie
     indexCap = IndexCap(eventCondition, Save().VipStart);
     currentLeadTag = EventBoardId(eventNumber, indexCap);
     latestScore = 0;
+    ranking.Cancel();
     Get<WeeklyEventView>().rankTextIcon.Set("");
     Log(" leaderBoard tag : {}", currentLeadTag);
 }
@@ -58,27 +60,22 @@ void WeeklyEventBoards::SetEventLeaderBoardData(int eventNumber, std::string_vie
 void WeeklyEventBoards::AutomaticScoreSetGet(int64_t score) {
     if (score < 1) return;
     latestScore = score;
-    scoreWaiting = true;
-    if (!submitting.Running()) submitting = Start(SubmitScore());
+    board.SendScore(currentLeadTag, score);
 }
 
-// The board keeps the last score that arrives, so only one is under way at a time.
-engine::Task<> WeeklyEventBoards::SubmitScore() {
-    auto& boards = Get<MainLeaderBoardManager>();
+void WeeklyEventBoards::ScoreAnswered(bool accepted) {
+    if (!accepted) return Get<ServerClock>().ShowConnectionError();
+    ranking.Cancel();
+    ranking = Start(RefreshRank());
+}
+
+engine::Task<> WeeklyEventBoards::RefreshRank() {
     auto& view = Get<WeeklyEventView>();
     const auto loading = view.rankLoadingIcon.Hold();
-    while (std::exchange(scoreWaiting, false) && latestScore > 0) {
-        const std::string leadTag = currentLeadTag;
-        if (co_await boards.SubmitScore(leadTag, latestScore, ScoreMethod::Last) != SubmitOutcome::Accepted) {
-            Log("event Submit error : the score was not accepted");
-            Get<ServerClock>().ShowConnectionError();
-            continue;
-        }
-        const auto rows = co_await boards.GetTopLeaderBoard(leadTag, badgeRows);
-        if (!rows || leadTag != currentLeadTag) continue;
-        const auto own = std::ranges::find_if(*rows, &LeaderboardScoreWithRank::IsMe);
-        if (own != rows->end()) view.rankTextIcon.Set(std::to_string(own->Ranking));
-    }
+    const auto rows = co_await Get<MainLeaderBoardManager>().GetTopLeaderBoard(currentLeadTag, badgeRows);
+    if (!rows) co_return;
+    const auto own = std::ranges::find_if(*rows, &LeaderboardScoreWithRank::IsMe);
+    if (own != rows->end()) view.rankTextIcon.Set(std::to_string(own->Ranking));
 }
 
 void WeeklyEventBoards::GetEventLead() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/score_sender.h"
 #include "game/hooks/event_stars.h"
 #include "game/slot/boards/board_dialog.h"
 
@@ -35,7 +36,8 @@ private:
         std::vector<Reward> Goods() const { return {elixir, coins, extra}; }
     };
 
-    engine::Task<> SubmitScore();
+    void ScoreAnswered(bool accepted);
+    engine::Task<> RefreshRank();
     std::optional<TopReward> RewardOfRank(int rank) const;
     int64_t RewardFactor(int64_t value) const;
     void OfferTopReward(int eventNumber, const Standing& own, const TopReward& reward);
@@ -46,8 +48,8 @@ private:
     std::string currentLeadTag;
     int indexCap = 0;
     int64_t latestScore = 0;
-    bool scoreWaiting = false;
-    engine::TaskHandle submitting;
+    ScoreSender board{*this, "Event"};
+    engine::TaskHandle ranking;
     bool checking = false;
 
     BoardDialog eventLeaderBoardPanel{*this, "eventLeaderBoardPanel", {.tint = "teal", .scoreIcon = "icon/ticket"}};

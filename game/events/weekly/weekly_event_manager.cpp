@@ -2,6 +2,7 @@
 
 #include "game/core/backend/backend_client.h"
 #include "game/core/backend/storage_downloader.h"
+#include "game/events/event_window.h"
 #include "game/events/weekly/event_boards.h"
 #include "game/events/weekly/event_view.h"
 #include "game/slot/machine/machine_manager.h"
@@ -83,14 +84,15 @@ engine::Task<> WeeklyEventManager::EnsureEventCheckpointLoaded() {
 
 void WeeklyEventManager::TakeUpWindow() {
     if (!eventData) throw std::runtime_error("no event is configured");
-    const DateTime challengeStartTime = DateTime::Parse(eventData->eventTimeStart);
-    const DateTime challengeEndTime = DateTime::Parse(eventData->eventTimeEnd);
-    if (challengeEndTime <= Now()) {
+    const auto window = EventWindow::Read(eventData->eventTimeStart, eventData->eventTimeEnd);
+    if (!window) throw std::runtime_error("its window is not two dates");
+    const LeagueState state = window->StateAt(Now());
+    if (state == LeagueState::Ended) {
         Log("⏰ Event ended");
         boards.SetEventLeaderBoardData(eventData->eventNumber, eventData->eventCondition);
         ChallengeEndNow();
-    } else if (challengeStartTime <= Now() && Save().EventNumberComplete < eventData->eventNumber) {
-        EventAvailableProcess(challengeEndTime);
+    } else if (state == LeagueState::Running && Save().EventNumberComplete < eventData->eventNumber) {
+        EventAvailableProcess(window->endTime);
     }
 }
 

@@ -37,11 +37,7 @@ int64_t EventLadder::Target(int checkPointNumber) const {
 }
 
 LadderPosition EventLadder::Advance(LadderPosition from, int64_t points) const {
-    LadderPosition to{from.checkPointNumber, SaturatingAdd(from.actionPoint, points)};
-    while (!Finished(to.checkPointNumber) && to.actionPoint >= Target(to.checkPointNumber)) {
-        to.actionPoint -= Target(to.checkPointNumber++);
-    }
-    return to;
+    return Climb(from, points, Size(), [this](int number) { return Target(number); });
 }
 
 int64_t EventLadder::ScoreProcess(LadderPosition position) const {

@@ -3,18 +3,11 @@
 #include <span>
 
 #include "game/core/rows/content_rows.h"
+#include "game/events/ladder.h"
 #include "game/slot/reward.h"
 
 // The weekly event's arithmetic, free of scenes and screens.
 namespace game {
-
-/// Where a player stands on the ladder: the checkpoint being worked on, and the points towards it.
-struct LadderPosition {
-    int checkPointNumber = 0;
-    int64_t actionPoint = 0;
-
-    bool operator==(const LadderPosition&) const = default;
-};
 
 /// The checkpoints of every weekly event. Past the last one the ladder is finished, and points only count for the
 /// board.
@@ -28,7 +21,6 @@ struct EventLadder {
     /// These two throw for a checkpoint that is not on the ladder.
     const EventCheckpointData& At(int number) const { return eventRewardBucket.at(static_cast<size_t>(number)); }
     int64_t Target(int checkPointNumber) const;
-    /// Adds points, and carries what a checkpoint leaves over into the next.
     LadderPosition Advance(LadderPosition from, int64_t points) const;
     /// The score on the board, where a passed checkpoint counts in full even for a newcomer.
     int64_t ScoreProcess(LadderPosition position) const;

@@ -26,6 +26,8 @@ public:
     /// Whether a payment is being confirmed or made.
     bool Paying() const { return paying.Running() || chargePurchaseAcceptPanel.Shown(); }
 
+    PurchaseLedger Ledger() const;
+
     // For the multiplier, about the purchase that it was offered.
     void PayAgain();
     bool PaidTwice() const;
@@ -39,7 +41,6 @@ private:
     /// How far the oldest paid purchase is, as the save record numbers it.
     enum class Stage { None, WheelOpen, GrantPending, SecondPaymentAsked };
 
-    PurchaseLedger Ledger() const;
     /// Writes the local file too.
     void Commit(const PurchaseLedger& ledger);
 

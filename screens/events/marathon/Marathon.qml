@@ -70,6 +70,20 @@ Sheet {
             }
         }
     }
+    IconButton {
+        x: 4
+        y: 232
+        size: 34
+        path: ".totalDetailButton"
+        icon: "help"
+    }
+    IconButton {
+        x: 4
+        y: 278
+        size: 34
+        path: ".ownDetailButton"
+        icon: "help"
+    }
     Rows {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 336

@@ -1,9 +1,0 @@
-import QtQuick
-import "../../kit"
-
-SideIcon {
-    path: ".iconButton"
-    icon: "events/rocket"
-    tint: "night"
-    timePath: ".timerText"
-}
