@@ -75,14 +75,14 @@ Sheet {
         y: 232
         size: 34
         path: ".totalDetailButton"
-        icon: "help"
+        icon: "info"
     }
     IconButton {
         x: 4
         y: 278
         size: 34
         path: ".ownDetailButton"
-        icon: "help"
+        icon: "info"
     }
     Rows {
         anchors.horizontalCenter: parent.horizontalCenter
