@@ -25,7 +25,7 @@ Lottery::Lottery(Manager& owner, std::string leagueType, std::string_view eventT
       lotteryBox(owner, "lotteryBox", "events/LotteryIcon", owner.Get<MainPages>().eventIcons, IconOrder),
       lotteryPanel(owner, "lotteryPanel", {"lotteryTitle", tint, "events/lottery_drum", "icon/ticket"}) {
     lotteryButton.SetState(tint);
-    lotteryButton.onClick = [this] { this->owner.Get<MainPages>().OpenIcon(lotteryPanel); };
+    lotteryButton.onClick = [this] { OpenLotteryPanel(); };
     lotteryPanel.board.decorate = [this](LeagueLeadItem& row) { Decorate(row); };
     lotteryPanel.onShown = [this] {
         lotteryMark.Hide();
@@ -49,7 +49,7 @@ void Lottery::LotteryCall(std::string leaderBoardId, const LotteryTicketData& ti
 }
 
 void Lottery::OpenLotteryPanel() {
-    if (lotteryBox.Shown()) lotteryPanel.BringToFront();
+    owner.Get<MainPages>().OpenIcon(lotteryPanel);
 }
 
 engine::Task<> Lottery::FetchWinners() {

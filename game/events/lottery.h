@@ -36,9 +36,9 @@ public:
     /// Shows the icon and fetches the winners. Call it when the event has ended.
     void LotteryCall(LotteryDraw draw);
     void LotteryCall(std::string leaderBoardId, const LotteryTicketData& ticket, int leagueNumber);
-    void OpenLotteryPanel();
 
 private:
+    void OpenLotteryPanel();
     engine::Task<> FetchWinners();
     void Decorate(LeagueLeadItem& row);
     void WinnerDataSetLottery();
