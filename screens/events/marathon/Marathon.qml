@@ -38,9 +38,14 @@ Sheet {
                     size: 15
                 }
                 Bar {
-                    width: 230
+                    width: 190
                     path: ".totalSlider"
                     tint: "orange"
+                }
+                IconButton {
+                    size: 32
+                    path: ".totalDetailButton"
+                    icon: "info"
                 }
                 Amount {
                     width: 86
@@ -58,9 +63,14 @@ Sheet {
                     size: 15
                 }
                 Bar {
-                    width: 230
+                    width: 190
                     path: ".ownSlider"
                     tint: "teal"
+                }
+                IconButton {
+                    size: 32
+                    path: ".ownDetailButton"
+                    icon: "info"
                 }
                 Figure {
                     width: 86
@@ -69,20 +79,6 @@ Sheet {
                 }
             }
         }
-    }
-    IconButton {
-        x: 4
-        y: 232
-        size: 34
-        path: ".totalDetailButton"
-        icon: "info"
-    }
-    IconButton {
-        x: 4
-        y: 278
-        size: 34
-        path: ".ownDetailButton"
-        icon: "info"
     }
     Rows {
         anchors.horizontalCenter: parent.horizontalCenter
