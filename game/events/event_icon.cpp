@@ -7,7 +7,8 @@ namespace game {
 
 EventIcon::EventIcon(Manager& owner, std::string_view name, std::string picture, std::string tint, int order)
     : Screen(owner, name, "events/EventIcon", owner.Get<MainPages>().eventIcons, order),
-      timerText(owner, {*this, Path()}, "timerText"), owner(owner) {
+      timerText(owner, {*this, Path()}, "timerText"),
+      owner(owner) {
     scope = Path();
     timerText.inDays = true;
     button.SetPicture(std::move(picture));

@@ -98,8 +98,6 @@ struct ConfigSaveData {
     std::vector<std::optional<std::string>> pTaskConfigRewardList;
 
     // The weekly event that is open, and its neighbours. Any of them may be missing.
-    std::string eventIconPath;
-    std::string eventIconPathBlur;
     std::optional<EventConfigClass> eventDataBefore;
     std::optional<EventConfigClass> eventData;
     std::optional<EventConfigClass> eventDataNext;
