@@ -70,6 +70,18 @@ protected:
     Reply Read(const Player& player) {
         return Call(player, "party_chat_get_messages", {{"p_party_id", "t"}, {"p_limit_count", 50}});
     }
+    Reply Send(const std::string& key) {
+        return Call(ann, "party_gift_send",
+                    {{"p_sender_id", ann.id},
+                     {"p_sender_data", ""},
+                     {"p_getter_id", bob.id},
+                     {"p_getter_name", ""},
+                     {"p_donate_type", "Coin"},
+                     {"p_main_data", "5"},
+                     {"p_other_data", 3},
+                     {"p_time_send", ""},
+                     {"p_send_key", key}});
+    }
     static int Count(const std::vector<Reply>& replies, bool (*counts)(const Reply&)) {
         return static_cast<int>(std::ranges::count_if(replies, counts));
     }
@@ -163,31 +175,42 @@ TEST_F(Teams, ARequestIsAnsweredOnceAndNotByItsAuthor) {
     EXPECT_EQ(Count(replies, [](const Reply& reply) { return reply.Value()["error_code"] == "000"; }), 1);
 }
 
-TEST_F(Teams, AGiftIsSentAndSettledOnce) {
-    const auto send = [&](const std::string& key) {
-        return Call(ann, "party_gift_send",
-                    {{"p_sender_id", ann.id},
-                     {"p_sender_data", ""},
-                     {"p_getter_id", bob.id},
-                     {"p_getter_name", ""},
-                     {"p_donate_type", "Coin"},
-                     {"p_main_data", "5"},
-                     {"p_other_data", 3},
-                     {"p_time_send", ""},
-                     {"p_send_key", key}});
+TEST_F(Teams, OnlyTheSameErrandIsAgreedToAgainEvenAfterItsMateHasLeft) {
+    const Json request = Say(bob, "item_request").Value();
+    const auto answer = [&](const std::string& key) {
+        const std::string reply = Json{{"userId", ann.id}}.dump();
+        return Call(ann, "party_chat_reply", {{"p_message_id", request}, {"p_reply_data", reply}, {"p_send_key", key}})
+            .Value()["error_code"];
     };
+    const auto take = [&](const std::string& key) {
+        return Call(bob, "donate_consume", {{"p_gift_id", 1}, {"p_user_id", bob.id}, {"p_take_key", key}}).Value();
+    };
+    EXPECT_EQ(answer("first"), "000");
+    EXPECT_EQ(answer("second"), "409");
+    Send("first").Value();
+    ActOn(bob, "party_leave_team", bob).Value();
+    EXPECT_EQ(answer("first"), "000");
+    EXPECT_TRUE(Send("first").Ok());
+    EXPECT_FALSE(Send("second").Ok());
+
+    EXPECT_EQ(take("first"), true);
+    EXPECT_EQ(take("second"), false);
+    EXPECT_EQ(take("first"), true);
+}
+
+TEST_F(Teams, AGiftIsSentAndSettledOnce) {
     const auto settle = [&](const Player& player, const std::string& function) {
         return [&, function, id = std::stoi(Sql("select max(id) from party_gifts"))](int) {
             return Call(player, function, {{"p_gift_id", id}, {"p_user_id", player.id}});
         };
     };
-    EXPECT_EQ(Count(Race("party_gifts", 3, [&](int) { return send("first"); }), Accepted), 3);
+    EXPECT_EQ(Count(Race("party_gifts", 3, [&](int) { return Send("first"); }), Accepted), 3);
     EXPECT_EQ(Sql("select count(*) from party_gifts"), "1");
     const auto take = settle(bob, "donate_consume");
     const auto refuse = settle(bob, "donate_reject");
     EXPECT_EQ(Count(Race("party_gifts", 4, [&](int i) { return i % 2 ? take(i) : refuse(i); }), SaidYes), 1);
 
-    send("second").Value();
+    Send("second").Value();
     EXPECT_FALSE(SaidYes(settle(ann, "donate_consume_rejected")(0)));
     EXPECT_TRUE(SaidYes(settle(bob, "donate_reject")(0)));
     EXPECT_EQ(Count(Race("party_gifts", 3, settle(ann, "donate_consume_rejected")), SaidYes), 1);

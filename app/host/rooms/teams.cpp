@@ -2,6 +2,7 @@
 #include "game/social/teams/chat/team_chat.h"
 #include "game/social/teams/chat/team_donations.h"
 #include "game/social/teams/chat/team_requests.h"
+#include "game/social/teams/gifts/gift_courier.h"
 #include "game/social/teams/gifts/gift_inbox.h"
 #include "game/social/teams/gifts/team_gifts.h"
 #include "game/social/teams/membership/join_requests.h"
@@ -35,6 +36,7 @@ void AddTeams(const Assembly& assembly) {
     hub.Add<TeamDonations>();
     hub.Add<TeamUpgradeManager>();
 
+    hub.Add<GiftCourier>();
     scene.Provide<hooks::PurchaseGifts>(hub.Add<TeamGifts>());
     auto& inbox = hub.Add<GiftInbox>();
     destinations.Fill(Destination::TeamGifts, [&] { inbox.Open(); });

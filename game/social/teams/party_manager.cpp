@@ -5,6 +5,7 @@
 #include "game/slot/panels/main_pages.h"
 #include "game/social/teams/chat/team_chat.h"
 #include "game/social/teams/chat/team_requests.h"
+#include "game/social/teams/gifts/gift_courier.h"
 #include "game/social/teams/gifts/gift_inbox.h"
 #include "game/social/teams/membership/join_requests.h"
 #include "game/social/teams/membership/party_info_panel.h"
@@ -35,6 +36,7 @@ PartyManager::PartyManager(slotManager& hub)
 void PartyManager::StartProcess() {
     Get<TeamUpgradeManager>().StartBox();
     Get<TeamRequests>().CheckButtonTimers();
+    Get<GiftCourier>().Resume();
     Start(LoadAtStart());
 }
 
@@ -45,7 +47,7 @@ engine::Task<> PartyManager::LoadAtStart() {
         co_await engine::RealTime(startDelay);
         co_await FindOwnTeam();
     }
-    co_await Get<GiftInbox>().Load();
+    co_await Get<GiftInbox>().GetDonateList();
 }
 
 void PartyManager::TeamIconClick() {
@@ -110,6 +112,7 @@ void PartyManager::TakeOwnTeam(const PartyData& party, std::string role) {
     Save().partyName = party.Name;
     Save().partyLogoIndex = party.LogoIndex;
     Save().partyRole = std::move(role);
+    if (Save().partyRole == roleCreator) Get<TeamEditor>().PayForFounding();
     Redraw();
 }
 

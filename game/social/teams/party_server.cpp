@@ -127,31 +127,25 @@ Task<std::vector<PartyChatData>> PartyServer::GetMessages(int limit) {
                                                     {{"p_party_id", Save().partyId}, {"p_limit_count", limit}});
 }
 
-Task<RpcResponse> PartyServer::Reply(int64_t messageId, const ReplayData& reply) {
-    return Client().Rpc<RpcResponse>("party_chat_reply",
-                                     {{"p_message_id", messageId}, {"p_reply_data", ToJson(reply)}});
+Task<RpcResponse> PartyServer::Reply(const GiftErrand& errand) {
+    const ReplayData reply{Save().uId, Save().VillageName, errand.type == GiftType::Card ? "Card_send" : "Mine_item_send",
+                           1, MireUtility::StrToInt(errand.otherData)};
+    return Client().Rpc<RpcResponse>(
+        "party_chat_reply", {{"p_message_id", errand.id}, {"p_reply_data", ToJson(reply)}, {"p_send_key", errand.key}});
 }
 
-Task<> PartyServer::SendGift(OutgoingGift gift) {
+Task<Json> PartyServer::SendGift(const GiftErrand& errand) {
     const MainSaveData& save = Save();
-    const std::string key = fmt::format("{}/{}", Now().ToIso(), runtime.clock.Now().count());
-    const Json parameters{{"p_sender_id", save.uId},
-                          {"p_sender_data", ToJson(SenderData{save.VillageName, save.AvatarIndex, save.UserVipType})},
-                          {"p_getter_id", gift.getterId},
-                          {"p_getter_name", gift.getterName},
-                          {"p_donate_type", GiftTypeNames.Name(gift.type)},
-                          {"p_main_data", std::to_string(gift.amount)},
-                          {"p_other_data", gift.otherData},
-                          {"p_time_send", Now().ToString()},
-                          {"p_send_key", key}};
-    try {
-        co_await Client().Rpc("party_gift_send", parameters);
-        co_return;
-    } catch (const BackendError& error) {
-        if (error.kind != BackendError::Kind::Network) throw;
-    }
-    co_await engine::RealTime(1s);
-    co_await Client().Rpc("party_gift_send", parameters);
+    const SenderData sender{save.VillageName, save.AvatarIndex, save.UserVipType};
+    return Client().Rpc<Json>("party_gift_send", {{"p_sender_id", save.uId},
+                                                  {"p_sender_data", ToJson(sender)},
+                                                  {"p_getter_id", errand.mateId},
+                                                  {"p_getter_name", errand.mateName},
+                                                  {"p_donate_type", GiftTypeNames.Name(errand.type)},
+                                                  {"p_main_data", std::to_string(errand.goods.amount)},
+                                                  {"p_other_data", errand.otherData},
+                                                  {"p_time_send", Now().ToString()},
+                                                  {"p_send_key", errand.key}});
 }
 
 Task<std::vector<DonateGiftData>> PartyServer::DonateGetByState(int state) {
@@ -163,8 +157,12 @@ Task<std::vector<DonateGiftData>> PartyServer::DonateGetRejectedBySender() {
     return Client().Rpc<std::vector<DonateGiftData>>("donate_get_rejected_by_sender", {{"p_user_id", Save().uId}});
 }
 
-Task<bool> PartyServer::Settle(const std::string& function, int64_t giftId) {
-    return Client().Rpc<bool>(function, {{"p_gift_id", giftId}, {"p_user_id", Save().uId}});
+Task<bool> PartyServer::DonateReject(int64_t giftId) {
+    return Client().Rpc<bool>("donate_reject", {{"p_gift_id", giftId}, {"p_user_id", Save().uId}});
+}
+
+Task<bool> PartyServer::Take(const std::string& function, const GiftErrand& errand) {
+    return Client().Rpc<bool>(function, {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}});
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "game/core/backend/backend_error.h"
 #include "game/core/enum_names.h"
-#include "game/hooks/purchase_gifts.h"
 #include "game/slot/manager.h"
+#include "game/social/teams/gifts/gift_errand.h"
 #include "game/social/teams/team_records.h"
 
 namespace game {
@@ -17,14 +17,6 @@ struct TeamDraft {
     int logoIndex = 0;
     int vipLevelRequired = 0;
     int maxMembers = 0;
-};
-
-struct OutgoingGift {
-    std::string getterId;
-    std::string getterName;
-    GiftType type = GiftType::Elixir;
-    int64_t amount = 1;
-    std::string otherData;
 };
 
 /// The backend's team functions, called as this player and, unless one is named, for the team in the save. Their
@@ -56,19 +48,19 @@ public:
     engine::Task<int64_t> Post(std::string_view chatType, const std::string& message);
     /// The newest first.
     engine::Task<std::vector<PartyChatData>> GetMessages(int limit);
-    engine::Task<RpcResponse> Reply(int64_t messageId, const ReplayData& reply);
 
-    /// Asks once more when no answer comes; the server knows the repeat and sends one gift.
-    engine::Task<> SendGift(OutgoingGift gift);
     engine::Task<std::vector<DonateGiftData>> DonateGetByState(int state);
     engine::Task<std::vector<DonateGiftData>> DonateGetRejectedBySender();
-    // Each of these is true at most once for a gift.
-    engine::Task<bool> DonateConsume(int64_t giftId) { return Settle("donate_consume", giftId); }
-    engine::Task<bool> DonateReject(int64_t giftId) { return Settle("donate_reject", giftId); }
-    engine::Task<bool> DonateConsumeRejected(int64_t giftId) { return Settle("donate_consume_rejected", giftId); }
+    engine::Task<bool> DonateReject(int64_t giftId);
+
+    // The server knows the repeat of an errand: it answers as before, and does nothing more.
+    engine::Task<RpcResponse> Reply(const GiftErrand& errand);
+    engine::Task<Json> SendGift(const GiftErrand& errand);
+    engine::Task<bool> DonateConsume(const GiftErrand& errand) { return Take("donate_consume", errand); }
+    engine::Task<bool> DonateConsumeRejected(const GiftErrand& errand) { return Take("donate_consume_rejected", errand); }
 
 private:
-    engine::Task<bool> Settle(const std::string& function, int64_t giftId);
+    engine::Task<bool> Take(const std::string& function, const GiftErrand& errand);
     Json OwnTeam() const { return {{"p_party_id", Save().partyId}}; }
     Json MemberOfOwnTeam(const std::string& userId) const;
 };

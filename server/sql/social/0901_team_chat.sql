@@ -15,6 +15,7 @@ create table party_chat (
     event_type text not null default 'user_message'
         check (event_type in ('user_message', 'news_message', 'DeleteTeam_message', 'item_request', 'card_request')),
     reply_data text check (length(reply_data) <= 1000),
+    reply_key text check (length(reply_key) <= 128),
     -- The operator hides a message by clearing this.
     is_visible boolean not null default true,
     created_at timestamptz not null default app_now()
@@ -54,7 +55,7 @@ begin
                    where party_id = p_party_id and user_id = private.caller() and (is_active or saw_deletion)) then
         raise insufficient_privilege using message = 'Not a member of this team';
     end if;
-    return (select coalesce(jsonb_agg(to_jsonb(line) - 'viplevel' || jsonb_build_object(
+    return (select coalesce(jsonb_agg(to_jsonb(line) - 'viplevel' - 'reply_key' || jsonb_build_object(
                        'vipLevel', viplevel, 'created_at', private.stored_date(created_at)) order by id desc), '[]')
             from (select * from party_chat where party_id = p_party_id and is_visible
                   order by id desc limit least(greatest(p_limit_count, 0), 100)) as line);
@@ -62,18 +63,22 @@ end $$;
 call private.expose_function('party_chat_get_messages');
 
 -- A request is answered once, by another member, and only while its author is there to get the gift.
-create function party_chat_reply(p_message_id bigint, p_reply_data text) returns jsonb language plpgsql as $$
+-- The call that answered it may be repeated with the same p_send_key.
+create function party_chat_reply(p_message_id bigint, p_reply_data text, p_send_key text default null) returns jsonb
+language plpgsql as $$
 declare
-    request party_chat;
+    own_key constant text := private.caller() || '/' || p_send_key;
 begin
     perform private.require_caller(p_reply_data::jsonb ->> 'userId');
-    select * into request from party_chat
+    perform from party_chat
     where id = p_message_id and event_type in ('item_request', 'card_request') and user_id <> private.caller()
-      and private.party_role(party_id) is not null and private.party_role(party_id, user_id) is not null;
+      and (reply_key = own_key
+           or private.party_role(party_id) is not null and private.party_role(party_id, user_id) is not null);
     if not found then
         return '{"error_code": "404", "message": "No such request for you to answer"}';
     end if;
-    update party_chat set reply_data = p_reply_data where id = p_message_id and reply_data is null;
+    update party_chat set reply_data = coalesce(reply_data, p_reply_data), reply_key = own_key
+    where id = p_message_id and (reply_data is null or reply_key = own_key);
     if not found then
         return '{"error_code": "409", "message": "The request has been answered"}';
     end if;

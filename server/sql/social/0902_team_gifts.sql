@@ -16,6 +16,7 @@ create table party_gifts (
     -- 1 waiting, 2 taken, 3 refused, 4 taken back.
     donatestate integer not null default 1 check (donatestate between 1 and 4),
     send_key text check (length(send_key) <= 64),
+    take_key text check (length(take_key) <= 64),
     unique (senderid, send_key)
 );
 create index on party_gifts (getterid, donatestate);
@@ -27,8 +28,10 @@ create function party_gift_send(p_sender_id text, p_sender_data text, p_getter_i
                                 p_send_key text default null) returns void language plpgsql as $$
 begin
     perform private.require_caller(p_sender_id);
-    if not exists (select from party_members
-                   where user_id = p_getter_id and is_active and private.party_role(party_id) is not null) then
+    if exists (select from party_gifts where senderid = p_sender_id and send_key = p_send_key) then
+        return;
+    elsif not exists (select from party_members
+                      where user_id = p_getter_id and is_active and private.party_role(party_id) is not null) then
         raise insufficient_privilege using message = 'Gifts go to team mates only';
     end if;
     insert into party_gifts (senderid, senderdata, getterid, gettername, donatetype, maindata, otherdata, send_key)
@@ -49,11 +52,13 @@ create function donate_get_rejected_by_sender(p_user_id text) returns setof part
 $$;
 call private.expose_function('donate_get_rejected_by_sender');
 
-create function donate_consume(p_gift_id bigint, p_user_id text) returns boolean language plpgsql as $$
+-- Here and in taking back, only the repeat of the call that took the gift, known by its p_take_key, is true again.
+create function donate_consume(p_gift_id bigint, p_user_id text, p_take_key text default null) returns boolean
+language plpgsql as $$
 begin
     perform private.require_caller(p_user_id);
-    update party_gifts set donatestate = 2, timeget = private.stored_date(app_now())
-    where id = p_gift_id and getterid = p_user_id and donatestate = 1;
+    update party_gifts set donatestate = 2, take_key = p_take_key, timeget = private.stored_date(app_now())
+    where id = p_gift_id and getterid = p_user_id and (donatestate = 1 or donatestate = 2 and take_key = p_take_key);
     return found;
 end $$;
 call private.expose_function('donate_consume');
@@ -68,11 +73,12 @@ begin
 end $$;
 call private.expose_function('donate_reject');
 
-create function donate_consume_rejected(p_gift_id bigint, p_user_id text) returns boolean language plpgsql as $$
+create function donate_consume_rejected(p_gift_id bigint, p_user_id text, p_take_key text default null) returns boolean
+language plpgsql as $$
 begin
     perform private.require_caller(p_user_id);
-    update party_gifts set donatestate = 4, timeget = private.stored_date(app_now())
-    where id = p_gift_id and senderid = p_user_id and donatestate = 3;
+    update party_gifts set donatestate = 4, take_key = p_take_key, timeget = private.stored_date(app_now())
+    where id = p_gift_id and senderid = p_user_id and (donatestate = 3 or donatestate = 4 and take_key = p_take_key);
     return found;
 end $$;
 call private.expose_function('donate_consume_rejected');

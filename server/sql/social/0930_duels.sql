@@ -36,9 +36,6 @@ create table private.duel_rivals (
     bet integer not null
 );
 
-create function private.duel_time(p_moment timestamptz) returns text language sql stable
-return to_char(p_moment at time zone 'UTC', 'MM/DD/YYYY HH24:MI:SS');
-
 -- Each duel twice, once as each of its players sees it.
 create view private.duel_views as
 select d.id as duel_id, d.starts, d.ends, d.settled, own.player_id,
@@ -148,8 +145,8 @@ begin
     else
         duel_id := private.match_duel(p_player, left(coalesce(p_player_info, ''), 100));
         status := case when duel_id is null then 'NO_OPPONENT_FOUND' else 'SUCCESS' end;
-        select v.player1_id, v.player1_info, v.player2_id, v.player2_info, private.duel_time(v.starts),
-               private.duel_time(v.ends)
+        select v.player1_id, v.player1_info, v.player2_id, v.player2_info, private.stored_date(v.starts),
+               private.stored_date(v.ends)
         into player1, player1_info, player2, player2_info, start_time, end_time
         from private.duel_views v where v.duel_id = duel_starter_v2.duel_id and v.player_id = p_player;
     end if;
@@ -164,7 +161,7 @@ returns table (duel_id bigint, player1_id text, player1_info text, player2_id te
 language sql as $$
     select private.require_caller(p_player_id);
     select private.advance_duel(private.last_duel(p_player_id));
-    select duel_id, player1_id, player1_info, player2_id, player2_info, private.duel_time(starts), private.duel_time(ends),
+    select duel_id, player1_id, player1_info, player2_id, player2_info, private.stored_date(starts), private.stored_date(ends),
            player1_score, player1_try_count, player2_score, player2_try_count, not settled, not settled
     from private.duel_views where player_id = p_player_id order by duel_id desc limit 1;
 $$;
@@ -186,8 +183,8 @@ begin
         where s.duel_id = p_duel_id and s.player_id = p_player_id;
     end if;
     return query
-    select v.duel_id, v.player_id, v.player_score, v.player_try_count, private.duel_time(v.last_updated), v.opponent_id,
-           v.opponent_score, v.opponent_try_count, private.duel_time(v.opponent_last_updated)
+    select v.duel_id, v.player_id, v.player_score, v.player_try_count, private.stored_date(v.last_updated), v.opponent_id,
+           v.opponent_score, v.opponent_try_count, private.stored_date(v.opponent_last_updated)
     from private.duel_views v where v.duel_id = p_duel_id and v.player_id = p_player_id;
 end $$;
 call private.expose_function('duel_update_score_v2');
@@ -211,7 +208,7 @@ returns table (duel_id bigint, player1_id text, player1_info text, player2_id te
 language sql as $$
     select private.require_caller(p_player_id);
     select private.advance_duel(private.last_duel(p_player_id));
-    select duel_id, player1_id, player1_info, player2_id, player2_info, private.duel_time(starts), private.duel_time(ends),
+    select duel_id, player1_id, player1_info, player2_id, player2_info, private.stored_date(starts), private.stored_date(ends),
            player_score, player_try_count, opponent_score, opponent_try_count, player_score > opponent_score,
            player_score = opponent_score, settled
     from private.duel_views where player_id = p_player_id and settled order by duel_id desc limit 20;

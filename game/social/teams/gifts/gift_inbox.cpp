@@ -3,8 +3,8 @@
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/outside/social_rewards.h"
 #include "game/slot/panels/active_panel_manager.h"
-#include "game/slot/rewards.h"
 #include "game/social/teams/gifts/gift_contents.h"
+#include "game/social/teams/gifts/gift_courier.h"
 #include "game/social/teams/party_server.h"
 #include "game/store/cards/card_manager.h"
 #include "game/store/wallets/charge_manager.h"
@@ -23,11 +23,11 @@ bool MayBeRefused(RewardKind kind) {
 
 engine::Task<> GiftInbox::LoadAndShow() {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    co_await Load();
+    co_await GetDonateList();
     panel.Show();
 }
 
-engine::Task<> GiftInbox::Load() {
+engine::Task<> GiftInbox::GetDonateList() {
     try {
         const auto received = co_await Get<PartyServer>().DonateGetByState(waitingState);
         const auto returned = co_await Get<PartyServer>().DonateGetRejectedBySender();
@@ -57,8 +57,8 @@ std::string GiftInbox::SenderName(const DonateGiftData& gift) const {
     }
 }
 
-void GiftInbox::Remove(const Gift& gift) {
-    std::erase_if(gifts, [&gift](const Gift& other) { return other.id == gift.id; });
+void GiftInbox::Remove(int64_t giftId) {
+    std::erase_if(gifts, [giftId](const Gift& gift) { return gift.id == giftId; });
     Redraw();
 }
 
@@ -69,7 +69,7 @@ void GiftInbox::Redraw() {
         row.descriptionText.Set(gift.description);
         row.rewardIcon.Set(PictureFor(gift.contents));
         row.rewardAmountText.Set(AmountText(gift.contents));
-        row.takeButton.onClick = [this, gift] { Start(GetDonateConsume(gift)); };
+        row.takeButton.onClick = [this, gift] { GetDonateConsume(gift); };
         row.cancelButton.SetShown(!gift.returned && MayBeRefused(gift.contents.kind));
         row.cancelButton.onClick = [this, gift] { Start(RejectDonate(gift)); };
     }
@@ -86,43 +86,36 @@ std::string GiftInbox::AmountText(const Reward& contents) const {
                                                : AmountStr(contents.amount);
 }
 
-engine::Task<> GiftInbox::GetDonateConsume(Gift gift) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    auto& server = Get<PartyServer>();
-    auto call = gift.returned ? server.DonateConsumeRejected(gift.id) : server.DonateConsume(gift.id);
-    if (!co_await Settled(std::move(call), gift.id)) co_return;
+void GiftInbox::GetDonateConsume(const Gift& gift) {
+    Get<GiftCourier>().Dispatch({.kind = gift.returned ? GiftErrand::Kind::TakeBack : GiftErrand::Kind::Take,
+                                 .id = gift.id,
+                                 .goods = gift.contents,
+                                 .mateId = gift.senderId});
+}
 
-    if (gift.contents.kind == RewardKind::Charge) {
-        Get<ChargeManager>().AddTomans(gift.contents.amount);
-    } else {
-        Get<Rewards>().Grant(gift.contents);
-    }
-    Get<SocialRewards>().SetDonateData(gift.senderId);
-    // The server will not say yes a second time.
-    slManager.FuncSaveForce();
-    Remove(gift);
-    giftFadeImage.Set(PictureFor(gift.contents));
-    giftAmountText.Set(AmountText(gift.contents));
+void GiftInbox::Taken(const GiftErrand& errand, bool agreed) {
+    Log("Get Donate Consume Result : {}", agreed);
+    if (!agreed) return;
+    Get<SocialRewards>().SetDonateData(errand.mateId);
+    Remove(errand.id);
     PlaySound("reward");
+    // A late answer must not take the screen from a player who is busy elsewhere.
+    if (!panel.Shown()) return MessageSet(Text("giftArrived"));
+    giftFadeImage.Set(PictureFor(errand.goods));
+    giftAmountText.Set(AmountText(errand.goods));
     giftFadeBox.Show();
 }
 
 engine::Task<> GiftInbox::RejectDonate(Gift gift) {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    const bool refused = co_await Settled(Get<PartyServer>().DonateReject(gift.id), gift.id);
-    MessageSet(Text(refused ? "backGiftDes2" : "sendRequestDes4"));
-    if (refused) Remove(gift);
-}
-
-engine::Task<bool> GiftInbox::Settled(engine::Task<bool> call, int64_t giftId) {
+    bool refused = false;
     try {
-        const bool settled = co_await std::move(call);
-        Log("Gift {} settled : {}", giftId, settled);
-        co_return settled;
+        refused = co_await Get<PartyServer>().DonateReject(gift.id);
     } catch (const std::runtime_error& error) {
-        Log("Gift {} Error : {}", giftId, error.what());
-        co_return false;
+        Log("RejectDonate Error : {}", error.what());
     }
+    MessageSet(Text(refused ? "backGiftDes2" : "sendRequestDes4"));
+    if (refused) Remove(gift.id);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/slot/manager.h"
-#include "game/slot/reward.h"
+#include "game/social/teams/gifts/gift_errand.h"
 #include "game/social/teams/team_records.h"
 
 namespace game {
@@ -13,7 +13,8 @@ public:
 
     void Open() { Start(LoadAndShow()); }
     /// Reads both lists and sets the menu's badge. A failure leaves them as they were.
-    engine::Task<> Load();
+    engine::Task<> GetDonateList();
+    void Taken(const GiftErrand& errand, bool agreed);
 
 private:
     struct Gift {
@@ -37,14 +38,12 @@ private:
     engine::Task<> LoadAndShow();
     void Add(const DonateGiftData& gift, bool returned);
     std::string SenderName(const DonateGiftData& gift) const;
-    void Remove(const Gift& gift);
+    void Remove(int64_t giftId);
     void Redraw();
     std::string PictureFor(const Reward& contents) const;
     std::string AmountText(const Reward& contents) const;
-    engine::Task<> GetDonateConsume(Gift gift);
+    void GetDonateConsume(const Gift& gift);
     engine::Task<> RejectDonate(Gift gift);
-    /// False also when the call fails.
-    engine::Task<bool> Settled(engine::Task<bool> call, int64_t giftId);
 
     std::vector<Gift> gifts;
 

@@ -2,7 +2,8 @@
 
 #include "game/hooks/destinations.h"
 #include "game/slot/outside/push_messenger.h"
-#include "game/slot/panels/active_panel_manager.h"
+#include "game/social/teams/gifts/gift_contents.h"
+#include "game/social/teams/gifts/gift_courier.h"
 #include "game/social/teams/membership/party_info_panel.h"
 #include "game/store/purchase/gift_box.h"
 #include "game/store/wallets/charge_manager.h"
@@ -23,28 +24,31 @@ engine::Task<> TeamGifts::SetupFriendForGift(PurchaseGift /*gift*/) {
 
 engine::Task<> TeamGifts::GetInfoMyPartyForGift(PurchaseGift gift) {
     return Get<PartyInfoPanel>().GetInfoParty(
-        Save().partyId, [this, gift](const PartyMemberData& receiver) { Start(PartyGiftSend(gift, receiver)); });
+        Save().partyId, [this, gift](const PartyMemberData& receiver) { PartyGiftSend(gift, receiver); });
 }
 
-engine::Task<> TeamGifts::PartyGiftSend(PurchaseGift gift, PartyMemberData receiver) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+void TeamGifts::PartyGiftSend(PurchaseGift gift, PartyMemberData receiver) {
     Get<PartyInfoPanel>().Hide();
-    if (Balance(gift.giftType) < gift.giftCount) co_return MessageSet(Text("giftSentFailed"));
-    try {
-        co_await Get<PartyServer>().SendGift(
-            {receiver.UserId, receiver.Username, gift.giftType, gift.giftCount, gift.giftProductId});
-    } catch (const std::runtime_error& error) {
-        Log("❌ Error sending gift: {}", error.what());
-        co_return MessageSet(Text("giftSentFailed"));
-    }
-    Log("✅ Gift sent to {}", receiver.Username);
-    Increase(Save().GiftTeamCount);
+    const std::optional<Reward> goods = PackOf(gift.giftType, gift.giftCount);
+    if (!goods || Balance(gift.giftType) < gift.giftCount) return MessageSet(Text("giftSentFailed"));
     TakeBack(gift);
     Get<GiftBox>().Close();
+    Get<GiftCourier>().Dispatch({.kind = GiftErrand::Kind::SendPurchase,
+                                 .goods = *goods,
+                                 .mateId = receiver.UserId,
+                                 .mateName = receiver.Username,
+                                 .type = gift.giftType,
+                                 .otherData = gift.giftProductId});
+}
+
+void TeamGifts::Sent(const GiftErrand& errand, bool agreed) {
+    if (!agreed) return MessageSet(Text("giftSentFailed"));
+    Log("✅ Gift sent to {}", errand.mateName);
+    Increase(Save().GiftTeamCount);
     PlaySound("reward");
     MessageSet(Text("teamGiftDes1"));
     AddTask(TaskItemType::Gift);
-    NotifyReceiver(receiver.UserId, Text(kindTags.Name(gift.giftType)), "friendAct5");
+    NotifyReceiver(errand.mateId, Text(kindTags.Name(errand.type)), "friendAct5");
 }
 
 void TeamGifts::NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag) {

@@ -11,11 +11,12 @@ public:
 
     engine::Task<> SetupFriendForGift(PurchaseGift gift) override;
     engine::Task<> GetInfoMyPartyForGift(PurchaseGift gift) override;
+    void Sent(const GiftErrand& errand, bool agreed);
     /// Tells the receiver's device that the player has sent them `what`.
     void NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag);
 
 private:
-    engine::Task<> PartyGiftSend(PurchaseGift gift, PartyMemberData receiver);
+    void PartyGiftSend(PurchaseGift gift, PartyMemberData receiver);
     int64_t Balance(GiftType type) const;
     void TakeBack(const PurchaseGift& gift);
 };

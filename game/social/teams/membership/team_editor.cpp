@@ -10,6 +10,7 @@ namespace {
 // The prices in elixir of founding and of editing.
 constexpr int diceNeed = 25'000;
 constexpr int diceNeedEdit = 5'000;
+constexpr auto foundingKey = "pTeamFounding-";
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void TeamEditor::OpenCreatePanel() {
     ShowForm({}, "teamCreate", diceNeed);
 }
 
-engine::Task<> TeamEditor::LoadOwnTeam() {
+engine::Task<> TeamEditor::GetMyTeamDta() {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     try {
         const PartyFullInfoResult info = co_await Get<PartyServer>().GetPartyFullInfo(Save().partyId);
@@ -75,6 +76,7 @@ engine::Task<> TeamEditor::CreateParty() {
     if (!draft) co_return;
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     auto& team = Get<PartyManager>();
+    Prefs().SetInt(foundingKey + Save().uId, 1);
     try {
         const PartyData party = co_await Get<PartyServer>().Create(*draft);
         Log("✅ Party created! ID: {}, Name: {}", party.Id, party.Name);
@@ -85,11 +87,16 @@ engine::Task<> TeamEditor::CreateParty() {
     // The team may have been founded although the answer was lost.
     if (!team.InTeam()) co_await team.FindOwnTeam();
     if (Save().partyRole != roleCreator) co_return MessageSet(Text("sendRequestDes4"));
-    slManager.WR(diceNeed);
     PlaySound("fanfare");
     panel.Hide();
     team.UpdateMyRowData();
     co_await team.EnterTeam();
+}
+
+void TeamEditor::PayForFounding() {
+    if (!Prefs().HasKey(foundingKey + Save().uId)) return;
+    Prefs().DeleteKey(foundingKey + Save().uId);
+    slManager.WR(std::min<int64_t>(diceNeed, slManager.Elixir()));
 }
 
 engine::Task<> TeamEditor::EditPartyInfo() {

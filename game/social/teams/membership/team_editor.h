@@ -11,7 +11,9 @@ public:
     explicit TeamEditor(slotManager& hub);
 
     void OpenCreatePanel();
-    void EditPanelOpen() { Start(LoadOwnTeam()); }
+    void EditPanelOpen() { Start(GetMyTeamDta()); }
+    /// Takes the price, once, of a team that the player has asked to found. The news of it may come at a later start.
+    void PayForFounding();
 
 private:
     struct BadgeIconManager : ui::Group {
@@ -19,7 +21,7 @@ private:
         ui::Button badgeButton{*this, "badgeButton"};
     };
 
-    engine::Task<> LoadOwnTeam();
+    engine::Task<> GetMyTeamDta();
     void ShowForm(const PartyData& party, std::string_view titleTag, int price);
     void SelectAvatar(int index);
     void SetVipNeed(int level);
