@@ -94,7 +94,8 @@ TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
 
 TEST(Program, PlayersOnDifferentGatewaysShareATeamAndADuel) {
     harness::TestDatabase database(harness::Template::Bare);
-    database.Sql("insert into configs (config_name, config_values8) values ('ConfigDuelNew', '10')", harness::kStartTime);
+    database.Sql("insert into configs (config_name, config_values8) values ('ConfigDuelNew', '10')",
+                 harness::kStartTime);
     struct Guest {
         Guest(const std::string& url, const std::string& name)
             : gateway({"serve", "--database", url, "--listen", "127.0.0.1:0"}),
@@ -109,29 +110,43 @@ TEST(Program, PlayersOnDifferentGatewaysShareATeamAndADuel) {
     };
     const Guest ann(database.Url(), "ann"), bob(database.Url(), "bob");
 
-    const Json team = ann.Call("party_create_new", {{"p_name", "Lions"}, {"p_description", "Roar!"}, {"p_logo_index", 0},
-        {"p_max_members", 0}, {"p_required_vip_level", 0}, {"p_creator_id", ann.id}, {"p_creator_username", ""},
-        {"p_initial_score", 3}, {"p_initial_ruby", 0}, {"p_creator_viplevel", 0}, {"p_creator_avatar_index", 0},
-        {"p_created_at", ""}})["id"];
-    bob.Call("party_request_join", {{"p_party_id", team}, {"p_user_id", bob.id}, {"p_username", ""}, {"p_party_name", ""},
-        {"p_viplevel", 0}, {"p_avatar_index", 0}, {"p_score", 4}});
+    const Json team = ann.Call("party_create_new", {{"p_name", "Lions"},
+                                                    {"p_description", "Roar!"},
+                                                    {"p_logo_index", 0},
+                                                    {"p_max_members", 0},
+                                                    {"p_required_vip_level", 0},
+                                                    {"p_creator_id", ann.id},
+                                                    {"p_creator_username", ""},
+                                                    {"p_initial_score", 3},
+                                                    {"p_initial_ruby", 0},
+                                                    {"p_creator_viplevel", 0},
+                                                    {"p_creator_avatar_index", 0},
+                                                    {"p_created_at", ""}})["id"];
+    bob.Call("party_request_join", {{"p_party_id", team},
+                                    {"p_user_id", bob.id},
+                                    {"p_username", ""},
+                                    {"p_party_name", ""},
+                                    {"p_viplevel", 0},
+                                    {"p_avatar_index", 0},
+                                    {"p_score", 4}});
     const Json request = ann.Call("party_get_pending_join_requests", {{"p_party_id", team}}).at(0)["id"];
     ann.Call("party_accept_join_request", {{"p_request_id", request}});
     EXPECT_EQ(bob.Call("party_get_user_party_info", {{"p_user_id", bob.id}, {"p_party_id", team}})["score"], 7);
 
     const auto ask = [](const Guest& guest) {
-        return guest.Call("duel_starter_v2", {{"p_player", guest.id}, {"p_player_info", ""}, {"p_start_time", ""}, {"p_end_time", ""}});
+        return guest.Call("duel_starter_v2",
+                          {{"p_player", guest.id}, {"p_player_info", ""}, {"p_start_time", ""}, {"p_end_time", ""}});
     };
     const auto strike = [](const Guest* guest, int points) {
         for (int count = 0; count < 10; ++count) {
-            guest->Call("duel_update_score_v2", {{"p_duel_id", 1}, {"p_player_id", guest->id}, {"p_new_score", points}, {"p_last_updated", ""}});
+            guest->Call(
+                "duel_update_score_v2",
+                {{"p_duel_id", 1}, {"p_player_id", guest->id}, {"p_new_score", points}, {"p_last_updated", ""}});
         }
     };
     ask(ann);
     ASSERT_EQ(ask(bob).at(0)["player2"], ann.id);
-    {
-        const std::jthread attacks(strike, &ann, 5), raids(strike, &bob, 7);
-    }
+    { const std::jthread attacks(strike, &ann, 5), raids(strike, &bob, 7); }
     const auto scores = [](const Guest& guest) {
         const Json seen = guest.Call("duel_get_scores", {{"p_duel_id", 1}, {"p_player_id", guest.id}}).at(0);
         return Json::array({seen["player_score"], seen["opponent_score"]});

@@ -29,7 +29,9 @@ BackendError ErrorOf(const engine::HttpResponse& response) {
     try {
         const Json body = Json::Parse(response.body);
         if (const auto kind = KindNames.Find(body["kind"].As<std::string>())) {
-            return {*kind, body["message"].As<std::string>()};
+            // A gateway that has lost its database cannot tell whether the call was committed.
+            constexpr int Unavailable = 503;
+            return {response.status == Unavailable ? Kind::Network : *kind, body["message"].As<std::string>()};
         }
     } catch (const JsonError&) {
         // Something between the game and the backend has answered.

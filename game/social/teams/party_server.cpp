@@ -128,8 +128,9 @@ Task<std::vector<PartyChatData>> PartyServer::GetMessages(int limit) {
 }
 
 Task<RpcResponse> PartyServer::Reply(const GiftErrand& errand) {
-    const ReplayData reply{Save().uId, Save().VillageName, errand.type == GiftType::Card ? "Card_send" : "Mine_item_send",
-                           1, MireUtility::StrToInt(errand.otherData)};
+    const ReplayData reply{Save().uId, Save().VillageName,
+                           errand.type == GiftType::Card ? "Card_send" : "Mine_item_send", 1,
+                           MireUtility::StrToInt(errand.otherData)};
     return Client().Rpc<RpcResponse>(
         "party_chat_reply", {{"p_message_id", errand.id}, {"p_reply_data", ToJson(reply)}, {"p_send_key", errand.key}});
 }
@@ -162,7 +163,8 @@ Task<bool> PartyServer::DonateReject(int64_t giftId) {
 }
 
 Task<bool> PartyServer::Take(const std::string& function, const GiftErrand& errand) {
-    return Client().Rpc<bool>(function, {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}});
+    return Client().Rpc<bool>(function,
+                              {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}});
 }
 
 }  // namespace game

@@ -57,7 +57,9 @@ public:
     engine::Task<RpcResponse> Reply(const GiftErrand& errand);
     engine::Task<Json> SendGift(const GiftErrand& errand);
     engine::Task<bool> DonateConsume(const GiftErrand& errand) { return Take("donate_consume", errand); }
-    engine::Task<bool> DonateConsumeRejected(const GiftErrand& errand) { return Take("donate_consume_rejected", errand); }
+    engine::Task<bool> DonateConsumeRejected(const GiftErrand& errand) {
+        return Take("donate_consume_rejected", errand);
+    }
 
 private:
     engine::Task<bool> Take(const std::string& function, const GiftErrand& errand);

@@ -1,5 +1,6 @@
 #include "game/social/teams/gifts/gift_courier.h"
 
+#include "game/core/backend/backend_client.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/rewards.h"
@@ -51,7 +52,7 @@ engine::Task<bool> GiftCourier::Try(GiftErrand errand) {
     } catch (const BackendError& error) {
         Log("❌ Error sending gift: {}", error.what());
         // Only the function itself knows whether an earlier try got through.
-        if (error.kind != BackendError::Kind::Function) co_return false;
+        if (error.kind != BackendError::Kind::Function || IsExpiredToken(error)) co_return false;
     }
     Settle(errand, agreed);
     co_return true;
