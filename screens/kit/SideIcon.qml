@@ -1,4 +1,5 @@
 import QtQuick
+import Tollbrisk
 
 // The door to an event, for the columns beside the machine: a picture, a countdown or name, and a badge.
 TapArea {
@@ -47,6 +48,8 @@ TapArea {
         width: 72
         height: 22
         icon: ""
+        // Days and hours are whole words in Persian and Arabic, and only the days fit.
+        text: (App.rightToLeft ? widget.text.replace(/^(\d+ \D+) \d+ \D+$/, "$1") : widget.text) || App.text(tag)
     }
     Badge {
         id: badge

@@ -11,7 +11,7 @@ QtObject {
     readonly property color cream: "#fff6dc"
     readonly property color shadow: "#40200828"
     readonly property color dim: "#c0150828"
-    readonly property color veil: "#e4150828"
+    readonly property color veil: "#f0150828"
     readonly property string titleFont: "Lemonada"
     readonly property string bodyFont: "Noto Sans"
     readonly property string arabicFont: "Noto Sans Arabic"

@@ -21,6 +21,7 @@ Dialog {
     Amount {
         icon: "charge"
         size: 22
+        ink: Theme.forest
         path: ".creditText"
     }
     BigButton {

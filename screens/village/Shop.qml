@@ -32,6 +32,7 @@ Dialog {
             path: ".sumPriceText"
             icon: "coin"
             size: 19
+            ink: Theme.rust
             maxWidth: 230
         }
     }

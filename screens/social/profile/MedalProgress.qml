@@ -29,10 +29,11 @@ Sheet {
                 y: 6
                 width: 368
 
-                Title {
+                Body {
                     width: parent.width
                     height: 38
                     size: 21
+                    wrap: false
                     align: Qt.AlignLeft
                     path: ".medalName"
                 }

@@ -45,6 +45,7 @@ Dialog {
                 y: 38
                 icon: "star"
                 size: 17
+                ink: Theme.rust
                 path: ".scoreText"
             }
             Line {

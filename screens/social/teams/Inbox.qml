@@ -35,6 +35,7 @@ Dialog {
                 width: 102
                 height: 30
                 size: 19
+                ink: Theme.rust
                 path: ".rewardAmountText"
             }
             Body {

@@ -84,8 +84,8 @@ Card {
             height: 30
             icon: "team/mates"
             path: ".memberText"
-            // The places come first and the members last, which reads well only from the right.
-            text: App.rightToLeft ? widget.text : widget.text.split(" / ").reverse().join(" / ")
+            // The text has the places first; like every other count, it is shown as "taken / all".
+            text: widget.text.split(" / ").reverse().join(" / ")
         }
         Chip {
             width: 76
