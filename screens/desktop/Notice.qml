@@ -3,6 +3,15 @@ import Tollbrisk
 import "../kit"
 
 Item {
+    id: root
+
+    // As on a phone, a long notice shows only how it begins.
+    function gist(text) {
+        const longest = 72;
+        const line = text.replace(/\s+/g, " ");
+        return line.length > longest ? line.slice(0, longest) + "…" : line;
+    }
+
     TapArea {
         x: 68
         y: 14
@@ -16,7 +25,7 @@ Item {
             x: 0
             y: 0
             width: parent.width
-            text: title.text + "\n" + body.text
+            text: title.text + "\n" + root.gist(body.text)
         }
         Link {
             id: title
