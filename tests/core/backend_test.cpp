@@ -81,6 +81,9 @@ TEST_F(BackendTest, ErrorsTellWhichPartRefused) {
     EXPECT_THAT([&] { sam.Await(client.From<UserSave>().Upsert({.UserId = "other"})); }, FailsWith(Kind::Table));
     EXPECT_THAT([&] { sam.Await(client.Rpc("no_such_function")); }, FailsWith(Kind::Function));
     EXPECT_THAT([&] { sam.Await(client.Download("tollbrisk", "Png/none")); }, FailsWith(Kind::Storage));
+    backend.Sql("create function cut_off() returns void language plpgsql as 'begin raise connection_failure; end'");
+    backend.Sql("call private.expose_function('cut_off')");
+    EXPECT_THAT([&] { sam.Await(client.Rpc("cut_off")); }, FailsWith(Kind::Network));
     backend.running = false;
     EXPECT_THAT([&] { sam.Await(client.Rpc("get_server_time")); }, FailsWith(Kind::Network));
 }

@@ -20,6 +20,20 @@ void SponsorUserManager::OpenPage(const std::string& site, std::string_view page
     Get<Links>().OpenUrls(site + MyEscapeURL(pageName));
 }
 
+void SponsorUserManager::OpenForm(std::string_view titleTag) {
+    title.Set(Text(titleTag));
+    pageInput.Set("");
+    formPanel.Show();
+}
+
+// The backend has no place for the name yet.
+void SponsorUserManager::SetupUserPage() {
+    constexpr int shortestName = 4;
+    const bool fits = Utf16Length(TrimEnd(pageInput.Text())) >= shortestName;
+    if (fits) formPanel.Hide();
+    MessageSet(Text(fits ? "sponsorIdSet" : "sponsorIdInvalid"));
+}
+
 void SponsorUserManager::ProfileLoader() const {
     Get<hooks::ProfileCards>().LoadUserData(sponsor.userId);
 }

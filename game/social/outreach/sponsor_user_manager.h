@@ -24,6 +24,8 @@ private:
     void OpenTel() const { OpenPage("https://t.me/", sponsor.idTel, "sponsorNoTel"); }
     void OpenPage(const std::string& site, std::string_view pageName, std::string_view missingTag) const;
     void ProfileLoader() const;
+    void OpenForm(std::string_view titleTag);
+    void SetupUserPage();
 
     Sponsor sponsor;
 
@@ -32,6 +34,14 @@ private:
     ui::Button profileButton{panel, "profileButton", [this] { ProfileLoader(); }};
     ui::Button instaButton{panel, "instaButton", [this] { OpenInsta(); }};
     ui::Button telButton{panel, "telButton", [this] { OpenTel(); }};
+    ui::Button instaPanelButton{panel, "instaPanelButton", [this] { OpenForm("sponsorInsta"); }};
+    ui::Button telPanelButton{panel, "telPanelButton", [this] { OpenForm("sponsorTel"); }};
+
+    /// Takes the name of either page.
+    ui::Dialog formPanel{*this, "formPanel", "social/outreach/SponsorPage"};
+    ui::Label title{formPanel, "title"};
+    ui::Input pageInput{formPanel, "pageInput"};
+    ui::Button submitButton{formPanel, "submitButton", [this] { SetupUserPage(); }};
 };
 
 }  // namespace game

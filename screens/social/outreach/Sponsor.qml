@@ -37,4 +37,18 @@ Dialog {
             tint: "blue"
         }
     }
+    Line {
+        BigButton {
+            width: 200
+            path: ".instaPanelButton"
+            tag: "sponsorSetId"
+            tint: "pink"
+        }
+        BigButton {
+            width: 200
+            path: ".telPanelButton"
+            tag: "sponsorSetId"
+            tint: "blue"
+        }
+    }
 }
