@@ -1,6 +1,8 @@
 # What ./play, ./check and ./dev share. Sourced, with $root set to the top of the project.
 
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16
+# Qt allocates so much that the default quarantine and stack depth would cost a third of the time of a scenario.
+export ASAN_OPTIONS=quarantine_size_mb=32:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/foreign_leaks.txt:print_suppressions=0
 
