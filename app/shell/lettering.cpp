@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +92,28 @@ Stroke Trace(const Line& line, const QTransform& place) {
     return stroke;
 }
 
-void PaintOutline(QPainter& painter, const Stroke& stroke, const QColor& color, qreal width) {
-    const QPen pen(color, 2 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.strokePath(stroke.letters.translated(0, width * ShadowDrop), pen);
-    painter.strokePath(stroke.letters, pen);
+/// Stamps the letters round a circle, and all that once more below as a shadow. Stroking their curves with a pen looks
+/// the same and takes ten times as long, which a dozen ticking countdowns cannot afford.
+void PaintOutline(QImage& image, const QImage& letters, qreal radius) {
+    constexpr qreal PixelsBetweenStamps = 2;
+    const int stamps = std::max(12, qCeil(2 * M_PI * radius / PixelsBetweenStamps));
+    QPainter painter(&image);
+    for (int stamp = 0; stamp < stamps; ++stamp) {
+        const qreal angle = 2 * M_PI * stamp / stamps;
+        painter.drawImage(qRound(radius * std::cos(angle)), qRound(radius * std::sin(angle)), letters);
+    }
+    painter.drawImage(0, qRound(radius * ShadowDrop), image.copy());
+}
+
+QImage Silhouette(const std::vector<Stroke>& strokes, const QTransform& toImage, QImage blank, const QColor& color) {
+    QPainter painter(&blank);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Stroke& stroke : strokes) {
+        painter.setTransform(stroke.place * toImage);
+        painter.fillPath(stroke.letters, color);
+    }
+    painter.end();
+    return blank;
 }
 
 void PaintFace(QPainter& painter, const Stroke& stroke, const QColor& head, const QColor& foot) {
@@ -224,13 +243,13 @@ void Lettering::updatePolish() {
     if (image.isNull()) return;
     image.fill(Qt::transparent);
 
+    const QTransform toImage = QTransform::fromScale(Density, Density).translate(-imageBox.x(), -imageBox.y());
+    // The outline shrinks with a text that had to.
+    const qreal radius = outline * Density * block.scale * ShapingSize / std::max<qreal>(size, 1);
+    if (outline > 0) PaintOutline(image, Silhouette(strokes, toImage, image, outlineColor), radius);
+
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QTransform toImage = QTransform::fromScale(Density, Density).translate(-imageBox.x(), -imageBox.y());
-    for (const Stroke& stroke : strokes) {
-        painter.setTransform(stroke.place * toImage);
-        if (outline > 0) PaintOutline(painter, stroke, outlineColor, outline / (size / ShapingSize));
-    }
     for (const Stroke& stroke : strokes) {
         painter.setTransform(stroke.place * toImage);
         PaintFace(painter, stroke, color, footColor);

@@ -97,10 +97,18 @@ Pictures::Pictures(const std::filesystem::path& art)
     : QQuickImageProvider(QQuickImageProvider::Image), art(QString::fromStdString(art.string())) {}
 
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& wanted) {
-    const QString name = QByteArray::fromHex(id.section('.', 0, 0).toLatin1());
-    const QString effect = id.section('.', 1);
+    constexpr qsizetype largestKept = 300 << 10;
+    const QMutexLocker locker(&lock);
+    const QString key = QString("%1 %2 %3").arg(id).arg(wanted.width()).arg(wanted.height());
+    const QImage* known = recent.object(key);
+    const QImage image = known ? *known : Draw(QByteArray::fromHex(id.section('.', 0, 0).toLatin1()), id.section('.', 1), wanted);
+    if (!known && image.sizeInBytes() <= largestKept) recent.insert(key, new QImage(image), image.sizeInBytes());
+    *size = image.size();
+    return image;
+}
 
-    if (blank && (name.startsWith("emoji:") || IsSoundSvg(Read(name)))) return Canvas(*size = {1, 1});
+QImage Pictures::Draw(const QString& name, const QString& effect, QSize wanted) {
+    if (blank && (name.startsWith("emoji:") || IsSoundSvg(Read(name)))) return Canvas({1, 1});
 
     QImage image = name.startsWith("emoji:") ? DrawEmoji(name.section(':', 1), wanted) : Decode(Read(name), wanted);
     if (image.isNull()) {
@@ -109,7 +117,6 @@ QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& wante
     }
     if (effect == "blur") image = Blurred(image);
     if (effect == "grey") image = Greyed(image);
-    *size = image.size();
     return image;
 }
 
@@ -123,7 +130,6 @@ QByteArray Pictures::Read(const QString& name) {
 }
 
 QByteArray Pictures::ReadFromBundle(const QString& file, const QString& entry) {
-    const QMutexLocker lock(&bundlesLock);
     try {
         if (!bundles.contains(file)) bundles.insert(file, new engine::Bundle(file.toStdString()));
         return QByteArray::fromStdString(bundles[file]->Read(entry.toStdString()));

@@ -21,12 +21,15 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override;
 
 private:
+    QImage Draw(const QString& name, const QString& effect, QSize wanted);
     QByteArray Read(const QString& name);
     QByteArray ReadFromBundle(const QString& file, const QString& entry);
 
     QString art;
     bool blank = false;
-    QMutex bundlesLock;
+    QMutex lock;
+    /// QML forgets a picture soon after its last use, and reels and coins want theirs again at every spin.
+    QCache<QString, QImage> recent{6 << 20};
     QCache<QString, engine::Bundle> bundles{4};
 };
 

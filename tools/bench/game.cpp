@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <fstream>
+#include <thread>
 
 #include "game/slot/machine/spin_turn.h"
+#include "game/startup/scene_names.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/soak/bot.h"
 
@@ -89,20 +91,29 @@ double RssVsEmptyWindow() {
     return ResidentMegabytes() / empty;
 }
 
-/// All the work of a start, also that which hides behind a wait, and all the waiting beyond the fixed waits.
+/// In real time, with every frame drawn, and with no more delay on the way to the server than loopback has.
 double StartOverheadS() {
     constexpr double fixedWaits = 3.35;
-    Veteran player(true);
-    drive::World& world = player.recorder.world;
-    player.recorder.Do("quit");
-    const double work = SecondsOf([&] {
-        player.recorder.Do("launch");
-        player.recorder.Do("await scene == main");
-        world.Current().Touch().Draw();
-    });
-    const double waited = world.Current().Runtime().clock.Now().Seconds() - fixedWaits;
-    fmt::print(stderr, "  {:.2f} s of work, and {:.2f} s of round trips at 40 ms each\n", work, waited);
-    return work + waited;
+    constexpr engine::Duration tick = 16ms;
+    Veteran veteran(true);
+    drive::World& world = veteran.recorder.world;
+    drive::Player& player = world.Current();
+    veteran.recorder.Do("quit");
+    player.network.latency = 50us;
+
+    return SecondsOf([&] {
+               auto last = std::chrono::steady_clock::now();
+               world.Launch();
+               while (player.Runtime().SceneName() != game::MainScene) {
+                   std::this_thread::sleep_until(last + tick.Ticks());
+                   const auto now = std::chrono::steady_clock::now();
+                   const engine::Duration step = now - std::exchange(last, now);
+                   world.backend.Advance(step);
+                   player.Advance(step);
+                   player.Touch().Draw();
+               }
+           }) -
+           fixedWaits;
 }
 
 }  // namespace bench

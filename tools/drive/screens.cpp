@@ -235,7 +235,7 @@ private:
 
 Screens::Screens(bool lookedAt) : lookedAt(lookedAt) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qputenv("QT_QUICK_BACKEND", "software");
     toolkit = std::make_unique<Toolkit>();
 }
 

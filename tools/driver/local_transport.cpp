@@ -31,7 +31,7 @@ private:
     engine::Task<> Listen() {
         while (transport.Connected()) {
             for (std::string& text : session->Poll()) Deliver(std::move(text));
-            co_await engine::RealTime(250ms);
+            co_await engine::RealTime(1s);
         }
         Lose();
     }

@@ -13,8 +13,6 @@ class LocalTransport : public engine::Transport {
 public:
     /// The address to give the game. Any would do, since nothing is sent anywhere.
     static constexpr const char* url = "http://127.0.0.1";
-    /// Each way.
-    static constexpr engine::Duration latency = 20ms;
 
     enum class Fault {
         Drop,    ///< The request never arrives.
@@ -34,6 +32,8 @@ public:
     engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address) override;
 
     bool online = true;
+    /// Each way.
+    engine::Duration latency = 20ms;
     /// The clock on which open sockets look for news. Whoever makes the runtime sets it.
     engine::Clock* clock = nullptr;
 
