@@ -108,23 +108,12 @@ int DateTime::DayOfYear() const {
     return (*this - DateTime(Year(), 1, 1)).Days() + 1;
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(date::weekday(DayOf(*this)).c_encoding());
-}
-
 DateTime DateTime::Date() const {
     return Min() + date::days(sinceMin.Days());
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return *this + microseconds(RoundHalfEven(seconds * std::micro::den));
-}
-
-DateTime DateTime::AddMonths(int months) const {
-    if (months < -12 * LastYear || months > 12 * LastYear) throw std::range_error("date out of range");
-    date::year_month_day moved = CalendarOf(*this) + date::months(months);
-    if (!moved.ok()) moved = moved.year() / moved.month() / date::last;
-    return FromUnix(date::sys_days(moved).time_since_epoch()) + TimeOfDay();
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

@@ -29,7 +29,6 @@ public:
     constexpr double TotalDays() const { return static_cast<double>(micros) / Day; }
     constexpr double TotalHours() const { return static_cast<double>(micros) / Hour; }
     constexpr double TotalMinutes() const { return static_cast<double>(micros) / Minute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(micros) / Second; }
     constexpr int64_t WholeHours() const { return micros / Hour; }
     constexpr int64_t WholeSeconds() const { return micros / Second; }
 
@@ -80,8 +79,6 @@ public:
     int Day() const;
     /// 1 for the first of January.
     int DayOfYear() const;
-    /// 0 for Sunday.
-    int DayOfWeek() const;
     int Hour() const { return sinceMin.Hours(); }
     int Minute() const { return sinceMin.Minutes(); }
     int Second() const { return sinceMin.Seconds(); }
@@ -93,8 +90,6 @@ public:
     DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60); }
     DateTime AddHours(double hours) const { return AddMinutes(hours * 60); }
     DateTime AddDays(double days) const { return AddHours(days * 24); }
-    /// A day that the month reached does not have becomes its last.
-    DateTime AddMonths(int months) const;
 
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
     friend constexpr TimeSpan operator-(DateTime a, DateTime b) { return a.sinceMin - b.sinceMin; }

@@ -117,13 +117,6 @@ int64_t RoundToNearestUnit(int64_t value) {
     return value / unit * unit;
 }
 
-std::string ProcessNumberString(std::string_view text) {
-    if (text.empty()) return {};
-    std::vector<int64_t> doubled;
-    for (const std::string& piece : Split(text, "-")) doubled.push_back(int64_t{2} * Parse<int>(piece));
-    return Join(doubled, "-");
-}
-
 int StrToInt(std::string_view text) {
     return TryParse<int>(text).value_or(0);
 }

@@ -38,9 +38,6 @@ int64_t PercentProcess(int64_t currentValue, int percentValue);
 /// Rounds towards zero to two leading digits, but to no finer a unit than 100,000.
 int64_t RoundToNearestUnit(int64_t value);
 
-/// Doubles every number of a "-"-separated list. Throws when a piece is no integer.
-std::string ProcessNumberString(std::string_view text);
-
 /// 0 when the text is no number.
 int StrToInt(std::string_view text);
 int64_t StrToLong(std::string_view text);

@@ -172,15 +172,6 @@ int Utf16Length(std::string_view text) {
     return length;
 }
 
-std::string Utf16Prefix(std::string_view text, int length) {
-    size_t kept = 0;
-    for (std::string_view rest = text; !rest.empty(); kept = text.size() - rest.size()) {
-        length -= Utf16Units(TakeCodePoint(rest));
-        if (length < 0) break;
-    }
-    return std::string(text.substr(0, kept));
-}
-
 std::string IsolateName(std::string_view name) {
     return fmt::format("\u2068{}\u2069", name);
 }

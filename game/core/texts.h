@@ -49,9 +49,6 @@ std::string ToUtf8(std::u32string_view codePoints);
 /// The length that limits on names and messages count: UTF-16 units, not bytes.
 int Utf16Length(std::string_view text);
 
-/// The longest beginning of the text that has at most `length` UTF-16 units and cuts no character in two.
-std::string Utf16Prefix(std::string_view text, int length);
-
 /// Wraps a player's name so that its writing direction cannot reorder the sentence around it.
 std::string IsolateName(std::string_view name);
 

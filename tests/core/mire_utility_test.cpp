@@ -50,8 +50,6 @@ TEST(MireUtility, ReadsAndRepairsLists) {
     EXPECT_EQ(TrimIdList("4-8- -15-16-", 3), "8-15-16");
     EXPECT_EQ(TrimIdList("  ", 5), "");
     EXPECT_EQ(FixRevengeStringFormat("12-3a۴5"), "12-3۴-5");
-    EXPECT_EQ(ProcessNumberString("1- 20-300"), "2-40-600");
-    EXPECT_THROW(ProcessNumberString("1--2"), std::invalid_argument);
 }
 
 TEST(MireUtility, ReadsEnumerationsByNameOrNumber) {

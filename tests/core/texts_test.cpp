@@ -30,8 +30,6 @@ TEST(Texts, SplitsAndTrims) {
 TEST(Texts, LengthsCountUtf16Units) {
     const std::string name = "aگ€🦦";
     EXPECT_EQ(Utf16Length(name), 5);
-    EXPECT_EQ(Utf16Prefix(name, 4), "aگ€");
-    EXPECT_EQ(Utf16Prefix(name, 5), name);
     EXPECT_EQ(ToUtf8(ToCodePoints(name)), name);
     EXPECT_TRUE(ToCodePoints("\xE2\x82!\x80") == U"\uFFFD!\uFFFD");
 }
