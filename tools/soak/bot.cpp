@@ -9,7 +9,7 @@ namespace soak {
 namespace {
 
 /// These end the account or the run, as they are meant to.
-constexpr std::array forbidden{"quitButton", "deleteConfirm", "logOut", "resetButton"};
+constexpr std::array forbidden{"quitButton", "DeleteAccountRequest.deleteButton", "logOut", "resetButton"};
 
 constexpr std::array sampleTexts{"Rosa",
                                  "باغ انار",
