@@ -101,7 +101,8 @@ QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& wante
     const QMutexLocker locker(&lock);
     const QString key = QString("%1 %2 %3").arg(id).arg(wanted.width()).arg(wanted.height());
     const QImage* known = recent.object(key);
-    const QImage image = known ? *known : Draw(QByteArray::fromHex(id.section('.', 0, 0).toLatin1()), id.section('.', 1), wanted);
+    const QImage image =
+        known ? *known : Draw(QByteArray::fromHex(id.section('.', 0, 0).toLatin1()), id.section('.', 1), wanted);
     if (!known && image.sizeInBytes() <= largestKept) recent.insert(key, new QImage(image), image.sizeInBytes());
     *size = image.size();
     return image;

@@ -199,6 +199,8 @@ engine::Task<> PurchaseFlow::GrantPaid() {
 engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {
     auto* wheel = Find<PurchaseMultiplier>();
     if (wheel && products::Multipliable(purchase.order.index) && !purchase.order.goods.empty()) {
+        // A late payment can arrive while another is being confirmed, and the wheel does not close during a payment.
+        co_await chargePurchaseAcceptPanel.Closed();
         Save().MultiplePurchaseState = static_cast<int>(Stage::WheelOpen);
         try {
             co_await wheel->Offer(purchase);
