@@ -20,14 +20,18 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs a build or a test run may start: TOLLBRISK_JOBS, or one for each core.
+jobs() {
+    echo "${TOLLBRISK_JOBS:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1 cores
+    local preset=$1
     shift
-    cores=$(nproc)
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     # The load limit lets several checkouts build at once without starving each other.
-    ninja -C "$root/build/$preset" -j "$cores" -l "$((cores * 2))" "$@" >&2
+    ninja -C "$root/build/$preset" -j "$(jobs)" -l "$(($(nproc) * 2))" "$@" >&2
 }
 
 # Reads file names and formats the C++ and QML among them in place.
