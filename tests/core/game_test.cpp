@@ -26,6 +26,15 @@ TEST_F(GameTest, TheLanguageIsPersianInIranAndOtherwiseTheBuilds) {
     EXPECT_EQ(sam.runtime.textOf("hi"), "سلام");
     EXPECT_EQ(sam.runtime.language, "fa");
     EXPECT_EQ(sam.runtime.prefs.GetInt("pLanguage", -1), 0);
+
+    // A chosen language is only noted: the texts stay, and the next start writes the device's language again.
+    sam.game->Localize().SetupLanguageType(Language::English);
+    EXPECT_EQ(sam.runtime.textOf("hi"), "سلام");
+    EXPECT_EQ(sam.game->Localize().LanguageType(), Language::English);
+    EXPECT_EQ(sam.runtime.prefs.GetInt("pLanguage", -1), 1);
+    sam.game->Renew();
+    EXPECT_EQ(sam.runtime.textOf("hi"), "سلام");
+    EXPECT_EQ(sam.runtime.prefs.GetInt("pLanguage", -1), 0);
 }
 
 TEST_F(GameTest, TheLogGoesWhereItsLevelSays) {
