@@ -84,8 +84,6 @@ Card {
             height: 30
             icon: "team/mates"
             path: ".memberText"
-            // The text has the places first; like every other count, it is shown as "taken / all".
-            text: widget.text.split(" / ").reverse().join(" / ")
         }
         Chip {
             width: 76
