@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/ip/address.hpp>
 
 #include "server/database/cluster.h"
 #include "server/database/setup.h"
@@ -51,6 +52,15 @@ std::pair<std::string, uint16_t> AddressAndPort(const std::string& listen) {
     return {address, port};
 }
 
+/// Test identities vouch for any address, so a server that issues them answers this machine alone.
+void RequireLoopback(const std::string& address) {
+    boost::system::error_code error;
+    const auto parsed = boost::asio::ip::make_address(address, error);
+    if (address != "localhost" && (error || !parsed.is_loopback())) {
+        throw std::runtime_error("--local listens on a loopback address only");
+    }
+}
+
 /// Every realtime client holds a socket.
 void RaiseOpenFileLimit() {
     rlimit limit{};
@@ -61,6 +71,7 @@ void RaiseOpenFileLimit() {
 
 void Serve(const Options& options) {
     const auto [address, port] = AddressAndPort(options.listen);
+    if (options.local) RequireLoopback(address);
     std::optional<HostedServer> hosted;
     if (options.hosted) hosted.emplace(options.data);
     const Database database(options);

@@ -41,6 +41,16 @@ TEST(Program, ServesHttpAndWebSocket) {
     EXPECT_EQ(program.End(SIGTERM), 0);
 }
 
+// The shared local server below shows that loopback is served.
+TEST(Program, IssuesTestIdentitiesOnLoopbackOnly) {
+    const harness::TestDatabase database(harness::Template::Bare);
+    for (const char* address : {"0.0.0.0:0", "[::]:0"}) {
+        Program program({"serve", "--database", database.Url(), "--local", "--listen", address});
+        EXPECT_EQ(program.url, "") << address;
+        EXPECT_EQ(program.End(SIGTERM), 1) << address;
+    }
+}
+
 TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
     const TemporaryFolder folder;
     server::Cluster cluster(folder.Path() / "database", server::Cluster::Keeping::Durable);
