@@ -100,6 +100,14 @@ struct Player {
 struct CoreTest : testing::Test {
     using Fault = driver::LocalTransport::Fault;
 
+    /// Puts a file into the server's store.
+    void Publish(std::string_view path, std::string_view bytes) {
+        std::string hex;
+        for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+        backend.Sql(fmt::format("insert into private.files (bucket, path, bytes) values ('tollbrisk', '{}', '\\x{}')",
+                                path, hex));
+    }
+
     driver::LocalBackend backend{harness::Template::Bare};
     Player sam{backend, "the-long-random-secret-of-sam-s-device"};
 };

@@ -8,12 +8,6 @@ namespace game {
 namespace {
 
 struct StorageTest : CoreTest {
-    void Publish(std::string_view path, std::string_view bytes) {
-        std::string hex;
-        for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
-        backend.Sql(fmt::format("insert into private.files (bucket, path, bytes) values ('tollbrisk', '{}', '\\x{}')",
-                                path, hex));
-    }
     void PublishTextAssets() {
         content::Bundle bundle("texts_1");
         bundle.AddTable("badWordAsset", "darn");
