@@ -13,9 +13,12 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}" >&2
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "Missing packages, for someone with root to install: ${missing[*]}" >&2 && return 1; }
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
