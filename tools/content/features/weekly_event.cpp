@@ -11,8 +11,11 @@ namespace {
 constexpr uintmax_t smallestIcon = 1000;
 
 void CheckWindows(const Content& content, const ConfigRow& row, Problems& problems) {
+    // The game settles the event before the open one, and moves on to the next, by their numbers.
     problems.Require(row.window.find(" for ") == std::string::npos, row.where, "weekly events run back to back");
-    problems.Require(row.occurrences.size() == 3, row.where, "a weekly event needs the ones before and after it");
+    problems.Require(row.amount.text == "{number}", row.where, "weekly events are numbered one after another");
+    problems.Require(row.occurrences == std::vector{-1, 0, 1}, row.where,
+                     "a weekly event needs the one before it and the one after it");
 
     const std::string icons = row.Value(1);
     const std::regex tag(R"(\w+\.svg)");
