@@ -64,8 +64,11 @@ TEST_F(Marathon, CountsARepeatedPackOnce) {
     EXPECT_EQ(Sql("select score from leaderboard_scores"), "10");
 }
 
-TEST_F(Marathon, SellsUntilTheMovedEndAndDrawsAfterIt) {
+TEST_F(Marathon, SellsFromTheStartUntilTheMovedEndAndDrawsAfterIt) {
     Sql("update configs set config_values13 = 'somebody*" + bob.id + "'");
+    now -= 24h;
+    EXPECT_EQ(Buy(ann, "early", 1, 10), nullptr) << "nothing is sold before the start";
+    now += 24h;
     Buy(ann, "a", 1, 10);
     now += 15min;
     EXPECT_EQ(Winners(ann), Json::array());
