@@ -35,7 +35,8 @@ Section {
                 }]
 
             Item {
-                x: 6 + modelData.column * width
+                // Second place stands before the first in the reading direction.
+                x: 6 + (App.rightToLeft ? 2 - modelData.column : modelData.column) * width
                 y: 196 - height
                 width: (root.width - 12) / 3
                 height: modelData.rise
