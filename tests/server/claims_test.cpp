@@ -8,8 +8,12 @@ using Claims = BackendTest;
 TEST_F(Claims, APrizeIsClaimedOnceByEachRouteAlsoFromTwoDevicesAtOnce) {
     const auto claim = [this](const std::string& route) {
         return Insert(ann, "WinnerData",
-                      {{"userid", ann.id}, {"leaguetype", "SkyLeague"}, {"leaguenumber", 7}, {"rank", 2},
-                       {"rewardamount", 500000}, {"requestcharge", route}});
+                      {{"userid", ann.id},
+                       {"leaguetype", "SkyLeague"},
+                       {"leaguenumber", 7},
+                       {"rank", 2},
+                       {"rewardamount", 500000},
+                       {"requestcharge", route}});
     };
     const std::vector<Reply> replies = Race("\"WinnerData\"", 2, [&](int) { return claim("chargeGet"); });
     EXPECT_EQ(std::ranges::count_if(replies, &Reply::Ok), 1) << replies[0] << replies[1];

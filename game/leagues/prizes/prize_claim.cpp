@@ -9,13 +9,21 @@ constexpr int GreatPrize = 1'000'000;
 constexpr float WinnersBonus = 1.1F;
 
 constexpr std::pair<std::string_view, std::string_view> TitleTags[] = {
-    {"League", "leagueSlotTitle1"},       {"miniLeague", "miniLeagueDes1"},
-    {"ArcadeLeague", "arcadeTitle1"},     {"MansionLeague", "mansionLeagueTitle1"},
-    {"MuseumLeague", "museumDes1"},       {"SkyLeague", "skyLeagueDes1"},
-    {"JungleLeague", "jungleLeagueDes1"}, {"LegendaryLeague", "legendaryLeagueTitle1"},
-    {"CastleLeague", "castleTitle1"},     {"TreasureLeague", "treasureLeagueDes2"},
-    {"goldenLeague", "wayDes2"},          {"GoldenLottery", "wayDes2"},
-    {"Marathon", "marathonDes4"},         {"MarathonLottery", "marathonDes4"},
+    {"League", "leagueSlotTitle1"},
+    {"miniLeague", "miniLeagueDes1"},
+    {"AlchemyLeague", "alchemy1"},
+    {"ArcadeLeague", "arcadeTitle1"},
+    {"MansionLeague", "mansionLeagueTitle1"},
+    {"MuseumLeague", "museumDes1"},
+    {"SkyLeague", "skyLeagueDes1"},
+    {"JungleLeague", "jungleLeagueDes1"},
+    {"LegendaryLeague", "legendaryLeagueTitle1"},
+    {"CastleLeague", "castleTitle1"},
+    {"TreasureLeague", "treasureLeagueDes2"},
+    {"goldenLeague", "wayDes2"},
+    {"GoldenLottery", "wayDes2"},
+    {"Marathon", "marathonDes4"},
+    {"MarathonLottery", "marathonDes4"},
     {"TaskLottery", "taskLotteryTitle1"},
 };
 
