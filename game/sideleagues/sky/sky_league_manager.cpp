@@ -8,7 +8,7 @@ using enum SlotPrize;
 /// Clockwise. There is no elixir, since the least that a segment can hold is a thousand.
 constexpr std::array segments{Score, Coin, Empty, Score, Currency, Xp, Score, Coin, Empty, Score, Currency, Empty};
 constexpr WheelProfile sparkWheel{.slots = segments.size(), .rMin = 48, .rMax = 72, .rTime = 2.6s};
-static_assert((sparkWheel.rMax - sparkWheel.rMin) % sparkWheel.slots == 0, "all segments are equally likely");
+static_assert(sparkWheel.Fair(), "all segments are equally likely");
 
 constexpr SlotPrizes::Pace pace{2.1s, 1.7s};
 constexpr auto emptyBannerTime = 1.1s;

@@ -15,6 +15,8 @@ struct WheelProfile {
     engine::Ease easeType = engine::Ease::OutCubic;
     /// Draws once more when the slot is that of the turn before. The second draw stands.
     bool redrawsRepeat = false;
+
+    constexpr bool Fair() const { return (rMax - rMin) % slots == 0; }
 };
 
 /// Where a turn ends.

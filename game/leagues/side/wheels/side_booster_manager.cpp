@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr WheelProfile boosterWheel{.slots = 10, .rMin = 35, .rMax = 125, .rTime = 2.7s, .redrawsRepeat = true};
+static_assert(boosterWheel.Fair(), "all boosters are equally likely");
 constexpr auto restTime = 1.99s;
 constexpr auto bannerDelay = 0.05s;
 constexpr auto bannerTime = 2.34s;

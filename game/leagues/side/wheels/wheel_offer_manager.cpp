@@ -10,6 +10,7 @@ namespace {
 
 constexpr auto SellerKey = "wheelOffer";
 constexpr WheelProfile offerWheel{.slots = 10, .rMin = 45, .rMax = 95, .rTime = 2.7s};
+static_assert(offerWheel.Fair(), "all amounts are equally likely");
 constexpr auto restTime = 1.95s;
 constexpr auto grantTime = 2.25s;
 
