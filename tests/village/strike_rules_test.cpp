@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/random.h"
 #include "game/core/mire_utility.h"
 #include "game/slot/avatars.h"
@@ -127,6 +129,19 @@ TEST(Targets, GeneratedVillagesCanAllBeAttackedAndDrawn) {
         EXPECT_EQ(AvatarListManager::TypeOf(village.avatarIndex) == AvatarListManager::AvatarType::Boy,
                   village.userName == "Boy");
     }
+}
+
+TEST(Targets, EnoughFacesOfBothKindsAndNoneTwice) {
+    std::set<std::string> pictures;
+    int boys = 0;
+    for (int index = 0; index < AvatarListManager::Count(); ++index) {
+        pictures.insert(AvatarListManager::Picture(index));
+        boys += AvatarListManager::TypeOf(index) == AvatarListManager::AvatarType::Boy ? 1 : 0;
+    }
+    EXPECT_GE(AvatarListManager::Count(), 25);
+    EXPECT_EQ(std::ssize(pictures), AvatarListManager::Count());
+    EXPECT_GE(std::min(boys, AvatarListManager::Count() - boys), 12);
+    EXPECT_EQ(AvatarListManager::Picture(AvatarListManager::Count()), AvatarListManager::Picture(0));
 }
 
 TEST(Targets, RevengeIdsSurviveTheRepairOfTheSave) {
