@@ -83,5 +83,16 @@ TEST(PurchaseLedger, ASecondPaymentThatComesTooLateIsAPurchaseOfItsOwn) {
     EXPECT_THAT(ledger.paid[3].payments, ElementsAre(StoreChannel));
 }
 
+TEST(PurchaseLedger, KnowsEveryRecentPaymentNotOnlyTheLast) {
+    PurchaseLedger ledger;
+    EXPECT_TRUE(ledger.Remember("a"));
+    EXPECT_TRUE(ledger.Remember("b"));
+    EXPECT_FALSE(ledger.Remember("a"));
+    EXPECT_FALSE(ledger.Remember("b"));
+    for (int serial = 0; serial < 100; ++serial) ledger.Remember(std::to_string(serial));
+    EXPECT_FALSE(ledger.Remember("99"));
+    EXPECT_LE(ledger.references.size(), 64U);
+}
+
 }  // namespace
 }  // namespace game
