@@ -32,13 +32,13 @@ engine::Task<std::optional<std::vector<engine::Billing::Listing>>> TestStore::Co
     if (runtime.prefs.GetInt("testStoreMissing") == static_cast<int>(wanted)) co_return std::nullopt;
     channel = wanted;
     listings.clear();
-    if (channel != Channel::GooglePlay) co_return listings;
-
     const auto priceList = engine::ReadFile(runtime.folders.package / game::CatalogueFile(game::Language::English));
     for (const game::Product& product : game::ParseCatalogue(priceList.value_or("")).products) {
         if (std::ranges::count(productIds, product.productId) == 0) continue;
         listings.push_back({product.productId, product.price, "$" + product.price, "USD"});
     }
+    // Every store knows its prices, and shows them on its own page, but only Google Play tells the game.
+    if (channel != Channel::GooglePlay) co_return std::vector<Listing>();
     co_return listings;
 }
 
