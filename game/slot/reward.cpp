@@ -23,4 +23,14 @@ std::string PictureOf(const Reward& reward) {
                                             : PictureOf(reward.kind);
 }
 
+std::string_view WordTagOf(RewardKind kind) {
+    switch (kind) {
+        case RewardKind::Elixir: return "rewardDes1";
+        case RewardKind::Coin: return "rewardDes2";
+        case RewardKind::Food: return "rewardDes3";
+        case RewardKind::Xp: return "rewardDes4";
+        default: return "rewardDes5";
+    }
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/core/chest_type.h"
 #include "game/core/record.h"
@@ -43,5 +44,9 @@ struct Reward {
 std::string PictureOf(RewardKind kind);
 std::string PictureOf(ChestType chest);
 std::string PictureOf(const Reward& reward);
+
+/// The text tag of the word for a kind of reward, as the video and the wallet write it under an amount. Kinds
+/// beyond the first four share one word.
+std::string_view WordTagOf(RewardKind kind);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/reward.h"
 #include "game/slot/reward_report.h"
 
 namespace game {
@@ -15,16 +16,6 @@ constexpr auto placementId = "4b7e0c92-1f5a-4d38-9e26-7a0b3c8d5f14";
 constexpr auto shortestView = 10s;
 constexpr int iconOrder = 90;
 constexpr int placeInElixirRound = 40;
-
-std::string_view KindTag(RewardKind kind) {
-    switch (kind) {
-        case RewardKind::Elixir: return "rewardDes1";
-        case RewardKind::Coin: return "rewardDes2";
-        case RewardKind::Food: return "rewardDes3";
-        case RewardKind::Xp: return "rewardDes4";
-        default: return "rewardDes5";
-    }
-}
 
 }  // namespace
 
@@ -146,7 +137,7 @@ void VideoManager::OfferReward() {
     const Reward offered = StepReward();
     prizeIcon.Set(PictureOf(offered));
     rewardCountText.Set(MireUtility::DigitNumber(offered.amount));
-    rewardDesText.Set(AmountStr(offered.amount) + " " + Text(KindTag(offered.kind)));
+    rewardDesText.Set(AmountStr(offered.amount) + " " + Text(WordTagOf(offered.kind)));
     PlaySound("reward");
     rewardItem.Show();
 }

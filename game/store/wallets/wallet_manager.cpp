@@ -3,6 +3,7 @@
 #include "game/core/texts.h"
 #include "game/slot/bundle_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/reward.h"
 #include "game/slot/reward_report.h"
 #include "game/startup/config_save_data.h"
 #include "game/store/shop/shop.h"
@@ -13,16 +14,6 @@ namespace {
 /// Players who have spent this much skip the first tiers, though not a reward that is waiting.
 constexpr int VeteranSpending = 12'000;
 constexpr int VeteranTier = 2;
-
-std::string_view DescriptionTag(RewardKind kind) {
-    switch (kind) {
-        case RewardKind::Elixir: return "rewardDes1";
-        case RewardKind::Coin: return "rewardDes2";
-        case RewardKind::Food: return "rewardDes3";
-        case RewardKind::Xp: return "rewardDes4";
-        default: return "rewardDes5";
-    }
-}
 
 /// "1,234.50".
 std::string WithCents(double amount) {
@@ -115,7 +106,7 @@ engine::Task<> WalletManager::ShowProgress(std::string credited) {
         const Reward reward = RewardOf(*Tier());
         rewardIcon.Set(PictureOf(reward));
         rewardCountText.Set(AmountStr(reward.amount));
-        rewardDesText.Set(Text(DescriptionTag(reward.kind)));
+        rewardDesText.Set(Text(WordTagOf(reward.kind)));
         PlaySound("fanfare");
         rewardItem.Show();
         co_await rewardItem.Closed();
