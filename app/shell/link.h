@@ -43,7 +43,6 @@ class Link : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal x READ X NOTIFY changed)
     Q_PROPERTY(qreal y READ Y NOTIFY changed)
     Q_PROPERTY(qreal turn READ Turn NOTIFY changed)
-    Q_PROPERTY(qreal scale READ Scale NOTIFY changed)
     Q_PROPERTY(QObject* rows READ Rows CONSTANT)
 
 public:
@@ -66,7 +65,6 @@ public:
     qreal X() const { return look.x; }
     qreal Y() const { return look.y; }
     qreal Turn() const { return look.turn; }
-    qreal Scale() const { return look.scale; }
     QObject* Rows();
 
     bool IsControl() const { return control; }

@@ -61,11 +61,6 @@ Task<> Motion::TurnTo(float degrees, Duration length, Ease ease) {
                  [=, this, from = look.turn](float progress) { SetTurn(std::lerp(from, degrees, progress)); });
 }
 
-Task<> Motion::ScaleTo(float scale, Duration length, Ease ease) {
-    return Tween(length, ease,
-                 [=, this, from = look.scale](float progress) { SetScale(std::lerp(from, scale, progress)); });
-}
-
 void Cue::Play(std::string text, std::string picture, double value) {
     look.text = std::move(text);
     look.picture = std::move(picture);

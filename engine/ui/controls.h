@@ -77,17 +77,15 @@ public:
     std::function<void()> onEdit;
 };
 
-/// A position, turn and scale that rules move and may wait for. Motion that is mere decoration belongs to the screen.
+/// A position and a turn that rules move and may wait for. Motion that is mere decoration belongs to the screen.
 class Motion : public Widget {
 public:
     using Widget::Widget;
     void SetPosition(float x, float y);
     void SetTurn(float degrees) { Write(look.turn, degrees); }
-    void SetScale(float scale) { Write(look.scale, scale); }
 
     Task<> MoveTo(float x, float y, Duration length, Ease ease = Ease::OutQuad);
     Task<> TurnTo(float degrees, Duration length, Ease ease = Ease::OutQuad);
-    Task<> ScaleTo(float scale, Duration length, Ease ease = Ease::OutQuad);
 
     float X() const { return look.x; }
     float Y() const { return look.y; }

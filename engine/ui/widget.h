@@ -29,7 +29,6 @@ struct Look {
     float y = 0;
     /// Degrees, clockwise.
     float turn = 0;
-    float scale = 1;
 };
 
 /// Where a widget goes: what it is shown within, and what its path begins with.

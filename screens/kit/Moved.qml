@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 
-// Its children follow a motion of the rules: shifted, turned and scaled from where they stand.
+// Its children follow a motion of the rules: shifted and turned from where they stand.
 Item {
     id: root
 
@@ -9,7 +9,6 @@ Item {
 
     visible: widget.shown
     rotation: widget.turn
-    scale: widget.scale
     transform: Translate {
         x: widget.x
         y: widget.y
