@@ -14,7 +14,6 @@ enum class Destination {
     Duel,
     Friends,
     GiftCode,
-    GoldenWay,
     Invite,
     LeaderBoard,
     Map,

@@ -16,7 +16,6 @@ void AddGoldenWay(const Assembly& assembly) {
     auto& way = hub.Add<WayManager>();
     scene.Provide<hooks::GoldenSeason>(way);
     starts.Fill(Feature::GoldenWay, [&] { way.AwakeProcess(); });
-    destinations.Fill(Destination::GoldenWay, [&] { way.Open(); });
     scene.Get<hooks::EventEdits>()[hooks::EventEdit::WayScore] = [&](int) {
         if (way.SeasonRunning()) way.AddWayScore(0);
     };
