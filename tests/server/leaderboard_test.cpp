@@ -100,6 +100,14 @@ TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnItsOwnTerms) {
 
     Submit(ann, 1000, "max");
     EXPECT_EQ(Draw().Value(), winners);
+
+    // The draw follows from the database's own secret, so a copy of it, such as a replayed test's, draws alike.
+    Sql("delete from leaderboard_lottery_results; update private.lotteries set drawn_at = null");
+    Sql("delete from leaderboard_scores where user_id = '" + ann.id + "'");
+    std::vector<std::string> first, again;
+    for (const Json& winner : winners) first.push_back(winner["winner_user_id"]);
+    for (const Json& winner : Draw().Value()) again.push_back(winner["winner_user_id"]);
+    EXPECT_EQ(again, first);
 }
 
 }  // namespace
