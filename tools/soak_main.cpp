@@ -9,8 +9,15 @@
 
 namespace {
 
+struct Outcome {
+    std::string state;
+    /// What was played, for finding where two runs part.
+    std::string scenario;
+    bool operator==(const Outcome& other) const { return state == other.state; }
+};
+
 /// The final state, or none after a failure has been reported.
-std::optional<std::string> Play(const soak::Plan& plan, const std::filesystem::path& finds) {
+std::optional<Outcome> Play(const soak::Plan& plan, const std::filesystem::path& finds) {
     soak::Soak run(plan);
     try {
         run.Run();
@@ -24,7 +31,7 @@ std::optional<std::string> Play(const soak::Plan& plan, const std::filesystem::p
     if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
     fmt::print("seed {}: used {} controls, paid {} times\n", plan.seed, run.Player().Uses().size(),
                run.Player().Payments());
-    return run.FinalState();
+    return Outcome{run.FinalState(), run.recorder.Scenario()};
 }
 
 }  // namespace
@@ -46,8 +53,11 @@ int main(int argc, char** argv) {
     const auto state = Play(plan, finds);
     if (!state) return 1;
     if (const auto again = twice ? Play(plan, finds) : state; again != state) {
-        engine::WriteFile(finds / fmt::format("seed_{}.first.json", plan.seed), *state);
-        engine::WriteFile(finds / fmt::format("seed_{}.second.json", plan.seed), again.value_or(""));
+        for (const auto& [run, outcome] : {std::pair{"first", state}, std::pair{"second", again}}) {
+            if (!outcome) continue;
+            engine::WriteFile(finds / fmt::format("seed_{}.{}.json", plan.seed, run), outcome->state);
+            engine::WriteFile(finds / fmt::format("seed_{}.{}.scenario", plan.seed, run), outcome->scenario);
+        }
         fmt::print("seed {}: FAILED: two runs end differently; see {}\n", plan.seed, finds.string());
         return 1;
     }
