@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <deque>
 #include <list>
+#include <mutex>
 #include <thread>
 
 namespace server {
@@ -32,6 +36,9 @@ constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::chrono::milliseconds kPumpPatience{200};
 constexpr size_t kMaxUnsentMessages = 256;
 constexpr size_t kDiscardBytes = 16 << 10;
+// Room to read a whole save in one go: a buffer left to grow reads the first few kilobytes of each request 512 bytes
+// at a time.
+constexpr size_t kReadRoom = 64 << 10;
 
 /// The WebSocket of one realtime client. All of it runs on the strand of its stream.
 class RealtimeSocket : public std::enable_shared_from_this<RealtimeSocket> {
@@ -115,6 +122,7 @@ asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, beast::error_c
 asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
     stream.socket().set_option(tcp::no_delay(true));
     beast::flat_buffer buffer;
+    buffer.reserve(kReadRoom);
     for (bool keepAlive = true; keepAlive;) {
         http::request_parser<http::string_body> parser;
         parser.body_limit(kMaxRequestBytes);
@@ -125,6 +133,9 @@ asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
 
         HttpRequest message = parser.release();
         if (websocket::is_upgrade(message) && message.target() == "/realtime") {
+            // A realtime client may stay for days, and reads into buffers of its own.
+            buffer.clear();
+            buffer.shrink_to_fit();
             const auto socket = std::make_shared<RealtimeSocket>(std::move(stream));
             co_return co_await socket->Serve(gateway, std::move(message));
         }
@@ -133,18 +144,47 @@ asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
     }
 }
 
-asio::awaitable<void> AcceptClients(Gateway& gateway, tcp::acceptor& acceptor) {
+/// One thread and its own event loop. All of a client's connection lives on one worker, so nothing about it is
+/// handed between threads. A request's database work blocks its worker, and with it that worker's other clients, for
+/// as long as the database takes.
+struct Worker {
+    // Outlives the loop, whose end drops the clients still counted on it.
+    std::atomic<int> clients = 0;
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(context);
+};
+
+/// Counts a client on its worker for as long as it is connected.
+class Tally {
+public:
+    explicit Tally(std::atomic<int>& clients) : clients(clients) { ++clients; }
+    ~Tally() { --clients; }
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+
+private:
+    std::atomic<int>& clients;
+};
+
+asio::awaitable<void> ServeCounted(Gateway& gateway, beast::tcp_stream stream, std::atomic<int>& clients) {
+    const Tally tally(clients);
+    co_await ServeClient(gateway, std::move(stream));
+}
+
+/// Each new client goes to the worker that serves the fewest.
+asio::awaitable<void> AcceptClients(Gateway& gateway, tcp::acceptor& acceptor, std::deque<Worker>& workers) {
     asio::steady_timer pause(acceptor.get_executor());
     while (true) {
-        const asio::any_io_executor strand = asio::make_strand(acceptor.get_executor());
+        Worker& worker = *std::ranges::min_element(workers, {}, [](const Worker& w) { return w.clients.load(); });
         beast::error_code error;
-        tcp::socket socket = co_await acceptor.async_accept(strand, asio::redirect_error(use_awaitable, error));
+        tcp::socket socket = co_await acceptor.async_accept(worker.context, asio::redirect_error(use_awaitable, error));
         if (error) {
             // Most likely out of descriptors, which only time mends.
             pause.expires_after(kAcceptPause);
             co_await pause.async_wait(use_awaitable);
         } else {
-            asio::co_spawn(strand, ServeClient(gateway, beast::tcp_stream(std::move(socket))), asio::detached);
+            asio::co_spawn(worker.context, ServeCounted(gateway, beast::tcp_stream(std::move(socket)), worker.clients),
+                           asio::detached);
         }
     }
 }
@@ -153,12 +193,17 @@ asio::awaitable<void> AcceptClients(Gateway& gateway, tcp::acceptor& acceptor) {
 
 struct HttpServer::State {
     Gateway& gateway;
-    asio::io_context context;
+    // Outlive the accepting loop, whose unfinished accepts name them.
+    std::deque<Worker> workers;
+    std::mutex stopping;
+    // Accepting has an event loop of its own, so that no worker's database wait holds new clients back.
+    asio::io_context context{1};
     tcp::acceptor acceptor{context};
     asio::signal_set signals{context, SIGINT, SIGTERM};
 };
 
-HttpServer::HttpServer(Gateway& gateway, const std::string& address, uint16_t port) : state(new State{gateway}) {
+HttpServer::HttpServer(Gateway& gateway, const std::string& address, uint16_t port)
+    : state(new State{.gateway = gateway}) {
     state->acceptor = tcp::acceptor(state->context, {asio::ip::make_address(address), port});
 }
 
@@ -171,16 +216,26 @@ std::string HttpServer::Url() const {
 }
 
 void HttpServer::Run(int workers) {
-    state->signals.async_wait([this](beast::error_code, int) { Stop(); });
-    asio::co_spawn(state->context, AcceptClients(state->gateway, state->acceptor), asio::detached);
-
     std::vector<std::jthread> threads;
-    for (int i = 0; i < workers; ++i) threads.emplace_back([this] { state->context.run(); });
+    {
+        const std::lock_guard lock(state->stopping);
+        for (int i = 0; i < workers; ++i) {
+            Worker& worker = state->workers.emplace_back();
+            threads.emplace_back([&worker] { worker.context.run(); });
+        }
+    }
+    state->signals.async_wait([this](beast::error_code, int) { Stop(); });
+    asio::co_spawn(state->context, AcceptClients(state->gateway, state->acceptor, state->workers), asio::detached);
+    threads.emplace_back([this] { state->context.run(); });
     while (!state->context.stopped()) state->gateway.PumpRealtime(kPumpPatience);
+    // The workers too, had a stop come before they were there.
+    Stop();
 }
 
 void HttpServer::Stop() {
+    const std::lock_guard lock(state->stopping);
     state->context.stop();
+    for (Worker& worker : state->workers) worker.context.stop();
 }
 
 }  // namespace server

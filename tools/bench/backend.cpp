@@ -20,7 +20,9 @@ namespace {
 using nlohmann::json;
 
 constexpr int connections = 32;
-constexpr std::chrono::seconds loadLength(8);
+// The two loads take turns, a few times each, so that both meet the same moods of the disk and of the machine.
+constexpr std::chrono::seconds loadLength(3);
+constexpr int loadRounds = 4;
 
 struct Account {
     std::string id;
@@ -95,7 +97,7 @@ double GatewayRate(const Backend& backend, const std::vector<Account>& accounts,
 }
 
 /// The same two transactions, each in one round trip and answered as JSON, with nothing in between.
-double PgbenchRate(Backend& backend, const std::string& save) {
+void PreparePgbench(Backend& backend) {
     backend.database.RunScript(
         fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", connections - 1));
     engine::WriteFile(backend.folder / "script", R"(\startpipeline
@@ -108,7 +110,10 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline
 )");
-    const server::Descriptor report(backend.folder / "report", O_WRONLY | O_CREAT);
+}
+
+double PgbenchRate(Backend& backend, const std::string& save) {
+    const server::Descriptor report(backend.folder / "report", O_WRONLY | O_CREAT | O_TRUNC);
     server::Wait(server::Spawn(
         {.words = {POSTGRES_BIN "/pgbench", "--no-vacuum", "--protocol=prepared",
                    fmt::format("--client={}", connections), "--jobs=4", fmt::format("--time={}", loadLength.count()),
@@ -132,8 +137,13 @@ double GatewayVsPgbench() {
     std::vector<Account> accounts;
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();
-    const double gateway = GatewayRate(backend, accounts, save);
-    return Ratio("transactions a second", gateway, PgbenchRate(backend, save));
+    PreparePgbench(backend);
+    double gateway = 0, pgbench = 0;
+    for (int round = 0; round < loadRounds; ++round) {
+        gateway += GatewayRate(backend, accounts, save) / loadRounds;
+        pgbench += PgbenchRate(backend, save) / loadRounds;
+    }
+    return Ratio("transactions a second", gateway, pgbench);
 }
 
 double RankVsCount() {

@@ -64,6 +64,8 @@ server::Response GatewayConnection::Post(const std::string& path, const std::str
     request.prepare_payload();
     http::write(stream->socket.next_layer(), request);
     http::response<http::string_body> response;
+    // Room for a whole save, which a buffer left to grow would read a little at a time.
+    stream->buffer.reserve(64 << 10);
     http::read(stream->socket.next_layer(), stream->buffer, response);
     return {static_cast<int>(response.result_int()), std::move(response.body())};
 }
