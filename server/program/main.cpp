@@ -3,6 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "server/database/cluster.h"
 #include "server/database/setup.h"
@@ -61,6 +64,24 @@ void RequireLoopback(const std::string& address) {
     }
 }
 
+constexpr std::chrono::hours kCalendarInterval(1);
+
+/// A local server has no operator to roll the calendar of leagues and events forward every hour, so it does so itself.
+std::jthread RollCalendar(const std::string& url) {
+    return std::jthread([url](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, kCalendarInterval, [] { return false; }) && !stop.stop_requested()) {
+            try {
+                Seed(url, ShareFolder(), Rivals::With);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "the calendar was not rolled forward: {}\n", error.what());
+            }
+        }
+    });
+}
+
 /// Every realtime client holds a socket.
 void RaiseOpenFileLimit() {
     rlimit limit{};
@@ -75,7 +96,11 @@ void Serve(const Options& options) {
     std::optional<HostedServer> hosted;
     if (options.hosted) hosted.emplace(options.data);
     const Database database(options);
-    if (options.local) Seed(database.Url(), ShareFolder(), Rivals::With);
+    std::jthread calendar;
+    if (options.local) {
+        Seed(database.Url(), ShareFolder(), Rivals::With);
+        calendar = RollCalendar(database.Url());
+    }
 
     RaiseOpenFileLimit();
     IdentityOptions identity = options.identity;
