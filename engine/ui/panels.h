@@ -53,7 +53,7 @@ public:
     using Widget::Widget;
 };
 
-/// A panel with a layout of its own, "slot/DailyGift" for screens/slot/DailyGift.qml, which loads when it is shown.
+/// A panel with a layout of its own, "slot/Help" for screens/slot/Help.qml, which loads when it is shown.
 class Screen : public Panel {
 public:
     /// On the stage, in a layer.
@@ -63,7 +63,6 @@ public:
 
     const std::string& Layout() const { return layout; }
     const Dock* DockedIn() const { return dock; }
-    Layer OnLayer() const { return layer; }
     bool Modal() const { return layer == Layer::Dialog || layer == Layer::Alert; }
     /// Screens with a greater depth lie on top, or come later in their dock.
     std::pair<Layer, int64_t> Depth() const { return {layer, order}; }

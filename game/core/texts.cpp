@@ -117,10 +117,6 @@ std::string Join(std::span<const int> numbers, std::string_view separator) {
     return fmt::to_string(fmt::join(numbers, separator));
 }
 
-std::string Join(std::span<const int64_t> numbers, std::string_view separator) {
-    return fmt::to_string(fmt::join(numbers, separator));
-}
-
 std::string Trim(std::string_view text) {
     return TrimEnd(WithoutLeadingSpace(text));
 }

@@ -29,7 +29,6 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string Join(std::span<const int> numbers, std::string_view separator);
-std::string Join(std::span<const int64_t> numbers, std::string_view separator);
 
 /// The text without the white space around it, the wide and no-break spaces of Unicode included.
 std::string Trim(std::string_view text);
