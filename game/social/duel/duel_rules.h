@@ -14,6 +14,10 @@ struct DuelTally {
     int tries = 0;
 };
 
+/// What a scoring attack and a scoring raid add to a duel's score.
+inline constexpr int DuelAttackPoints = 5;
+inline constexpr int DuelRaidPoints = 7;
+
 /// NotWin is a lead with too few tries.
 enum class DuelOutcome { Draw, Lose, NotWin, Win };
 

@@ -33,6 +33,8 @@ DuelView::DuelView(slotManager& hub)
       duelIcon(*this, "duelIcon", "social/duel/Icon", Get<MainPages>().leagueIcons, iconOrder),
       duelBar(*this, "duelBar", "social/duel/ScoreBar", Get<MainPages>().eventBar, barOrder) {
     historyButton.onClick = [this] { Start(Get<DuelHistory>().GetDuelRecentHistory()); };
+    attackPointsText.Set(std::to_string(DuelAttackPoints));
+    raidPointsText.Set(std::to_string(DuelRaidPoints));
 }
 
 void DuelView::ShowDuel(const DuelDataV2& duel) {

@@ -55,6 +55,8 @@ private:
     ui::Panel unLockBox{boxScoreBase, "unLockBox"};
     ui::Label unlockActCountText{unLockBox, "unlockActCountText"};
     ui::Panel boxEnd{duelPanel, "boxEnd"};
+    ui::Label attackPointsText{duelPanel, "attackPointsText"};
+    ui::Label raidPointsText{duelPanel, "raidPointsText"};
     ui::Label rewardTokenText{duelPanel, "rewardTokenText"};
     ui::Picture rewardChestIcon{duelPanel, "rewardChestIcon"};
     ui::Button historyButton{duelPanel, "historyButton"};

@@ -10,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr int firstDuelVillage = 8;
-constexpr int attackPoints = 5;
-constexpr int raidPoints = 7;
 constexpr int finalReadAttempts = 5;
 
 constexpr auto retryDelay = 10s;
@@ -49,7 +47,7 @@ void NewDuelManager::OpenPanel() {
 
 void NewDuelManager::CountStrike(hooks::Strike strike) {
     const bool attack = strike == hooks::Strike::Attack || strike == hooks::Strike::BlockedAttack;
-    duelScore = attack ? attackPoints : raidPoints;
+    duelScore = attack ? DuelAttackPoints : DuelRaidPoints;
 }
 
 std::optional<hooks::FlyIn> NewDuelManager::PassScore(int bet) {

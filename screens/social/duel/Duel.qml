@@ -102,13 +102,13 @@ Sheet {
                     size: 100
                     tint: "purple"
                     icon: "attack"
-                    text: "5"
+                    textPath: ".attackPointsText"
                 }
                 RewardTile {
                     size: 100
                     tint: "purple"
                     icon: "raid"
-                    text: "7"
+                    textPath: ".raidPointsText"
                 }
             }
         }
