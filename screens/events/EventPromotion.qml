@@ -11,19 +11,10 @@ Dialog {
     default property alias prizes: middle.data
 
     content: [
-        Item {
-            width: 200
+        Halo {
+            id: emblem
             height: 150
-
-            Rays {
-                anchors.centerIn: parent
-                width: 250
-            }
-            Picture {
-                id: emblem
-                anchors.centerIn: parent
-                size: 150
-            }
+            size: 150
         },
         Body {
             id: words

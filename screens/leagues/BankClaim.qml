@@ -6,19 +6,12 @@ Dialog {
     tint: "teal"
     spacing: 10
 
-    Item {
+    Halo {
         width: 420
         height: 110
-
-        Rays {
-            anchors.centerIn: parent
-            width: 190
-        }
-        Picture {
-            anchors.centerIn: parent
-            name: "leagues/money"
-            size: 116
-        }
+        glow: 190
+        name: "leagues/money"
+        size: 116
     }
     Figure {
         width: 420

@@ -9,19 +9,12 @@ Sheet {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 116
 
-        Item {
+        Halo {
             width: 110
             height: 110
-
-            Rays {
-                anchors.centerIn: parent
-                width: 190
-            }
-            Picture {
-                anchors.centerIn: parent
-                path: ".emblem"
-                size: 100
-            }
+            glow: 190
+            path: ".emblem"
+            size: 100
         }
         Body {
             width: 360

@@ -6,19 +6,8 @@ Dialog {
     tint: "blue"
     frameWidth: 460
 
-    Item {
-        width: 200
-        height: 170
-
-        Rays {
-            anchors.centerIn: parent
-            width: 250
-        }
-        Picture {
-            anchors.centerIn: parent
-            size: 160
-            path: ".image"
-        }
+    Halo {
+        path: ".image"
     }
     Body {
         path: ".text"

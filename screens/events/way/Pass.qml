@@ -7,19 +7,12 @@ Dialog {
     tint: "gold"
     ribbonTint: "purple"
 
-    Item {
+    Halo {
         width: 220
         height: 150
-
-        Rays {
-            anchors.centerIn: parent
-            width: 280
-        }
-        Picture {
-            anchors.centerIn: parent
-            name: "way/pass"
-            size: 190
-        }
+        glow: 280
+        name: "way/pass"
+        size: 190
     }
     Body {
         path: ".headerText"

@@ -11,19 +11,9 @@ Dialog {
         running: true
     }
 
-    Item {
-        width: 200
-        height: 170
-
-        Rays {
-            anchors.centerIn: parent
-            width: 260
-        }
-        Picture {
-            anchors.centerIn: parent
-            size: 160
-            path: ".rankImage"
-        }
+    Halo {
+        glow: 260
+        path: ".rankImage"
     }
     Body {
         path: ".rankText"

@@ -5,19 +5,12 @@ Dialog {
     titleTag: "menuNotices"
     tint: "teal"
 
-    Item {
+    Halo {
         width: 150
         height: 110
-
-        Rays {
-            anchors.centerIn: parent
-            width: 170
-        }
-        Picture {
-            anchors.centerIn: parent
-            size: 96
-            name: "emoji:📣"
-        }
+        glow: 170
+        name: "emoji:📣"
+        size: 96
     }
     Rows {
         path: ".messageList"

@@ -5,19 +5,12 @@ Dialog {
     titleTag: "socialPageTitle"
     tint: "pink"
 
-    Item {
+    Halo {
         width: 170
         height: 140
-
-        Rays {
-            anchors.centerIn: parent
-            width: 210
-        }
-        Picture {
-            anchors.centerIn: parent
-            size: 120
-            name: "emoji:📸"
-        }
+        glow: 210
+        name: "emoji:📸"
+        size: 120
     }
     Body {
         tag: "socialPageText"

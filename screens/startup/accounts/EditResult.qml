@@ -6,6 +6,7 @@ Dialog {
     tint: "teal"
 
     Halo {
+        floats: true
         name: "gift"
     }
     Body {

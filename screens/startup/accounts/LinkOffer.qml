@@ -6,6 +6,7 @@ Dialog {
     tint: "blue"
 
     Halo {
+        floats: true
         name: "account/cloud"
     }
     Body {

@@ -10,6 +10,7 @@ Dialog {
     }
 
     Halo {
+        floats: true
         name: "account/cloud"
     }
     Inset {

@@ -7,6 +7,7 @@ Dialog {
     closable: false
 
     Halo {
+        floats: true
         name: "account/devices"
     }
     Body {

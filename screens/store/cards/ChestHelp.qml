@@ -5,19 +5,9 @@ Dialog {
     titlePath: ".chestHelpName"
     tint: "teal"
 
-    Item {
-        width: 200
-        height: 170
-
-        Rays {
-            anchors.centerIn: parent
-            width: 250
-        }
-        Picture {
-            anchors.centerIn: parent
-            path: ".chestHelpIcon"
-            size: 170
-        }
+    Halo {
+        path: ".chestHelpIcon"
+        size: 170
     }
     Amount {
         path: ".countTextHelp"
