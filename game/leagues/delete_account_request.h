@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Asks the operator to delete the player's account, which is blocked from then on.
+/// Asks the operator to delete the player's account, which is blocked from then on. It lives with the prize claims,
+/// the other rows that an operator settles by hand, and puts its entry on the account panel.
 class DeleteAccountRequest : public Manager {
 public:
     explicit DeleteAccountRequest(slotManager& hub);
