@@ -1,6 +1,6 @@
 import QtQuick
-import Tollbrisk
 import "../kit"
+import "../slot/account"
 
 Dialog {
     titleTag: "villageNamingTitle"
@@ -9,23 +9,8 @@ Dialog {
     Body {
         tag: "villageNamingText"
     }
-    Line {
-        spacing: 22
-
-        IconButton {
-            path: ".preButton"
-            icon: "arrow"
-            flipped: !App.rightToLeft
-        }
-        Avatar {
-            path: ".avatarObject"
-            size: 140
-        }
-        IconButton {
-            path: ".nextButton"
-            icon: "arrow"
-            flipped: App.rightToLeft
-        }
+    AvatarStepper {
+        size: 140
     }
     Input {
         width: 360

@@ -3,7 +3,6 @@
 #include "game/core/texts.h"
 #include "game/slot/account/account_panel.h"
 #include "game/slot/account/profile.h"
-#include "game/slot/avatars.h"
 #include "game/slot/level/vip_manager.h"
 #include "game/village/village_manager.h"
 
@@ -22,7 +21,7 @@ UserAccountManager::UserAccountManager(slotManager& hub)
     Join({{&phoneTabR, &phonePanelR}, {&mailTabR, &mailPanelR}, {&noDataTab, &noDataPanel}});
     phonePanelR.onWrongNumber = [this] { Analytics().DesignEvent("Register:WrongNumber"); };
     avatarPanel.onShown = [this] {
-        ShowAvatar(Save().AvatarIndex);
+        avatars.Show(Save().AvatarIndex);
         villageNameText.Set(Save().VillageName);
         villageNameText.SetShown(Utf16Length(Save().VillageName) >= ShortestShownName);
     };
@@ -47,14 +46,8 @@ void UserAccountManager::Join(const Tabs& tabs) {
     tabs.front().first->onClick();
 }
 
-void UserAccountManager::ShowAvatar(int index) {
-    const int count = AvatarListManager::Count();
-    avatarIndex = (index % count + count) % count;
-    avatarObject.Set(AvatarListManager::Picture(avatarIndex));
-}
-
 void UserAccountManager::SetAvatarIndex() {
-    Save().AvatarIndex = avatarIndex;
+    Save().AvatarIndex = avatars.Index();
     avatarPanel.Hide();
     Get<AccountPanel>().GetUserDetail();
     Get<VipManager>().Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/slot/account/avatar_choice.h"
 #include "game/slot/manager.h"
 #include "game/startup/accounts/login_fields.h"
 
@@ -20,18 +21,13 @@ private:
     using Tabs = std::vector<std::pair<ui::Button*, ui::Widget*>>;
 
     static void Join(const Tabs& tabs);
-    void ShowAvatar(int index);
     void SetAvatarIndex();
-
-    int avatarIndex = 0;
 
     ui::Screen avatarBox;
     ui::Button avatarButton{avatarBox, "avatarButton", [this] { avatarPanel.Show(); }};
     ui::Dialog avatarPanel{*this, "avatarPanel", "startup/accounts/AvatarChoice"};
-    ui::Picture avatarObject{avatarPanel, "avatarObject"};
+    AvatarChoice avatars{avatarPanel};
     ui::Label villageNameText{avatarPanel, "villageNameText"};
-    ui::Button nextButton{avatarPanel, "nextButton", [this] { ShowAvatar(avatarIndex + 1); }};
-    ui::Button preButton{avatarPanel, "preButton", [this] { ShowAvatar(avatarIndex - 1); }};
     ui::Button chooseButton{avatarPanel, "chooseButton", [this] { SetAvatarIndex(); }};
 
     ui::Button loginTab{loginPanel, "loginTab"};

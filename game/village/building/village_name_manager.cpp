@@ -4,7 +4,6 @@
 #include "game/core/texts.h"
 #include "game/slot/account/profile.h"
 #include "game/slot/account/renaming.h"
-#include "game/slot/avatars.h"
 #include "game/slot/level/vip_manager.h"
 #include "game/village/village_manager.h"
 
@@ -17,8 +16,13 @@ constexpr int avatarsInSpin = 25;
 
 }  // namespace
 
+VillageNameManager::VillageNameManager(slotManager& hub) : Manager(hub, "VillageNameManager") {
+    // A face that the player picks stops the spin.
+    avatars.onStep = [this] { spinning.Cancel(); };
+}
+
 engine::Task<> VillageNameManager::Ask() {
-    avatarIndex = Random().Range(0, avatarsInSpin);
+    avatars.Show(Random().Range(0, avatarsInSpin));
     const std::string suggestion = fmt::format("{} {}", Text("user1"), Random().Range(6565, 90'898'009));
     nameInputError.Hide();
     nameInput.Set(suggestion);
@@ -30,19 +34,9 @@ engine::Task<> VillageNameManager::Ask() {
 
 engine::Task<> VillageNameManager::StartAvatars() {
     for (int step = 0; step < avatarsInSpin; ++step) {
-        StepAvatar(1);
+        avatars.Show(avatars.Index() + 1);
         co_await engine::RealTime(0.05s);
     }
-}
-
-void VillageNameManager::StepAvatar(int step) {
-    avatarIndex = (avatarIndex + step + AvatarListManager::Count()) % AvatarListManager::Count();
-    avatarObject.Set(AvatarListManager::Picture(avatarIndex));
-}
-
-void VillageNameManager::PickAvatar(int step) {
-    spinning.Cancel();
-    StepAvatar(step);
 }
 
 void VillageNameManager::SetVillageData() {
@@ -58,7 +52,7 @@ void VillageNameManager::SetVillageData() {
 engine::Task<> VillageNameManager::SetupName(std::string name) {
     spinning.Cancel();
     Save().VillageName = name;
-    Save().AvatarIndex = avatarIndex;
+    Save().AvatarIndex = avatars.Index();
     villageNamePanel.Hide();
     Get<villageManager>().ShowOwner();
     Get<VipManager>().Refresh();

@@ -1,28 +1,13 @@
 import QtQuick
-import Tollbrisk
 import "../../kit"
+import "../../slot/account"
 
 Dialog {
     titleTag: "accountAvatar"
     tint: "teal"
 
-    Line {
-        spacing: 22
-
-        IconButton {
-            path: ".preButton"
-            icon: "arrow"
-            flipped: !App.rightToLeft
-        }
-        Avatar {
-            path: ".avatarObject"
-            size: 190
-        }
-        IconButton {
-            path: ".nextButton"
-            icon: "arrow"
-            flipped: App.rightToLeft
-        }
+    AvatarStepper {
+        size: 190
     }
     Body {
         path: ".villageNameText"
