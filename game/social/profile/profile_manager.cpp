@@ -6,6 +6,7 @@
 #include "game/core/texts.h"
 #include "game/slot/avatars.h"
 #include "game/slot/level/vip_manager.h"
+#include "game/social/messages/push_event_manager.h"
 #include "game/social/profile/inquiry_panel_manager.h"
 #include "game/social/profile/last_seen.h"
 #include "game/social/teams/membership/party_info_panel.h"
@@ -122,6 +123,11 @@ void ProfileManager::OpenTeamInfo() {
 
 void ProfileManager::InquiryUser() {
     Get<InquiryPanelManager>().Open(userIdStr);
+}
+
+void ProfileManager::PrivateMessageSendSupabase() {
+    const std::string userData = fmt::format("{}-{}", village.avatarIndex, vipText.Text());
+    Start(Get<PushEventManager>().SendUserMessage(userIdStr, nameText.Text(), userData));
 }
 
 void ProfileManager::OpenReport() {

@@ -14,6 +14,8 @@ public:
     explicit ProfileManager(slotManager& hub) : Manager(hub, "ProfileManager") {}
 
     void LoadUserData(std::string userId) override;
+    /// Writes to the player on the card. It gets a button once there is a way to read and word such messages.
+    void PrivateMessageSendSupabase();
 
 private:
     engine::Task<> ReadUser();
