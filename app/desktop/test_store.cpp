@@ -7,6 +7,7 @@
 #include "engine/ports/device.h"
 #include "engine/runtime.h"
 #include "game/core/mire_utility.h"
+#include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/store/catalogue/products.h"
 
@@ -35,7 +36,10 @@ engine::Task<std::optional<std::vector<engine::Billing::Listing>>> TestStore::Co
     const auto priceList = engine::ReadFile(runtime.folders.package / game::CatalogueFile(game::Language::English));
     for (const game::Product& product : game::ParseCatalogue(priceList.value_or("")).products) {
         if (std::ranges::count(productIds, product.productId) == 0) continue;
-        listings.push_back({product.productId, product.price, "$" + product.price, "USD"});
+        const double dollars = game::TryParse<double>(product.price).value_or(0);
+        listings.push_back({product.productId, product.price,
+                            game::MoneyText(dollars, game::MireUtility::GetCurrencySymbol("USD"), game::Language::English),
+                            "USD"});
     }
     // Every store knows its prices, and shows them on its own page, but only Google Play tells the game.
     if (channel != Channel::GooglePlay) co_return std::vector<Listing>();
@@ -84,7 +88,7 @@ void TestStore::Describe(const Request& request) {
     productText.Set(channel == Channel::Gateway ? request.description : request.productId);
     const auto listing = std::ranges::find(listings, request.productId, &Listing::productId);
     if (channel == Channel::Gateway) {
-        priceText.Set(game::MireUtility::DigitNumber(request.rials) + " IRR");
+        priceText.Set(game::MoneyText(static_cast<double>(request.rials), "IRR", game::Language::Persian));
     } else {
         priceText.Set(listing != listings.end() && runtime.language != "fa" ? listing->formattedPrice : "");
     }

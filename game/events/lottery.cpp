@@ -1,6 +1,7 @@
 #include "game/events/lottery.h"
 
 #include "game/core/backend/main_leader_board_manager.h"
+#include "game/core/money.h"
 #include "game/leagues/prizes/winner_data_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/store_manager.h"
@@ -14,7 +15,7 @@ constexpr int IconOrder = 90;
 
 void LotteryTerms::Set(const Manager& owner, const LotteryTicketData& ticket) {
     SetShown(ticket.ticketState);
-    ticketPriceText.Set(owner.AmountStr(ticket.ticketReward) + " " + owner.Text("rial"));
+    ticketPriceText.Set(WithCurrency(owner.AmountStr(ticket.ticketReward), owner.Text("rial"), owner.Localize().LanguageType()));
     ticketCountText.Set(owner.Localize().Format("lotteryTerms", ticket.ticketWinnerCount, ticket.ticketCapCount));
 }
 
@@ -67,8 +68,7 @@ engine::Task<> Lottery::FetchWinners() {
 }
 
 void Lottery::Decorate(LeagueLeadItem& row) {
-    row.SetPrize(owner.AmountStr(draw.rewardAmount, UnitWords::Short) + " " +
-                 owner.Get<StoreManager>().GetCurrencyDisplay());
+    row.SetPrize(owner.Get<StoreManager>().MoneyWords(draw.rewardAmount, UnitWords::Short));
     if (!row.Who().isMe) return;
     lotteryMark.SetShown(!lotteryPanel.Shown());
     row.OfferClaim([this] { WinnerDataSetLottery(); });

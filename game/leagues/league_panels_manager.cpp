@@ -68,8 +68,7 @@ void LeaguePanelsManager::LeaguePanelItem::SetupData(const LeagueItemClass& leag
     emblem.Set(league.emblem);
     leagueNameText.Set(owner.LeagueName(league.leagueType));
     winnerCountText.Set(owner.Localize().Format("leagueWinners", prizes.WinnerCount()));
-    rewardAmountText.Set(owner.AmountStr(prizes.Sum(), UnitWords::Short) + " " +
-                         prizes.SetupTypeLocalize(owner.Localize()));
+    rewardAmountText.Set(prizes.SumText(owner.Localize(), UnitWords::Short));
     rewardAmount1Text.Set(prizes.SetupRewardText(owner.Localize(), 1));
     rewardTypeText.Set(owner.Text(prizes.IsMoney() ? "moneyDes1" : "moneyDes2"));
     rewardTypeRibbon.Set(prizes.Picture());

@@ -1,5 +1,6 @@
 #include "game/leagues/league_season.h"
 
+#include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/startup/config_save_data.h"
 
@@ -54,8 +55,15 @@ std::string PrizeList::SetupTypeLocalize(const LocalizeManager& localize) const 
 }
 
 std::string PrizeList::SetupRewardText(const LocalizeManager& localize, int rank) const {
-    return localize.AmountStr(Amount(rank), money ? UnitWords::Long : UnitWords::Short) + " " +
-           SetupTypeLocalize(localize);
+    return AmountText(localize, Amount(rank), money ? UnitWords::Long : UnitWords::Short);
+}
+
+std::string PrizeList::SumText(const LocalizeManager& localize, UnitWords words) const {
+    return AmountText(localize, Sum(), words);
+}
+
+std::string PrizeList::AmountText(const LocalizeManager& localize, int64_t amount, UnitWords words) const {
+    return WithCurrency(localize.AmountStr(amount, words), SetupTypeLocalize(localize), localize.LanguageType());
 }
 
 LeagueSeason LeagueSeason::Read(const Manager& owner, int bucketId, std::string_view boardPrefix) {

@@ -31,9 +31,13 @@ public:
     std::string SetupTypeLocalize(const LocalizeManager& localize) const;
     /// A rank's amount with its unit.
     std::string SetupRewardText(const LocalizeManager& localize, int rank) const;
+    /// The sum of all prizes with its unit.
+    std::string SumText(const LocalizeManager& localize, UnitWords words) const;
     std::string Picture() const { return money ? "leagues/money" : "icon/charge"; }
 
 private:
+    std::string AmountText(const LocalizeManager& localize, int64_t amount, UnitWords words) const;
+
     std::vector<int64_t> rials;
     bool money = false;
     std::optional<int> offerPriceFactor;

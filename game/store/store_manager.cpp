@@ -1,6 +1,7 @@
 #include "game/store/store_manager.h"
 
 #include "engine/files.h"
+#include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/store/catalogue/store_rules.h"
 #include "game/store/purchase/purchase_flow.h"
@@ -60,7 +61,11 @@ std::optional<int> StoreManager::ProcessIndex(std::string_view productId) const 
 }
 
 std::string StoreManager::MoneyText(double amount) const {
-    return MireUtility::DigitNumber(amount) + " " + GetCurrencyDisplay();
+    return game::MoneyText(amount, GetCurrencyDisplay(), Localize().LanguageType());
+}
+
+std::string StoreManager::MoneyWords(int64_t amount, UnitWords words) const {
+    return WithCurrency(AmountStr(amount, words), GetCurrencyDisplay(), Localize().LanguageType());
 }
 
 std::string StoreManager::GetCurrencyDisplay() const {

@@ -41,7 +41,7 @@ public:
     Order OrderOf(int index) const;
     /// 0 for a product without a price, which cannot be bought.
     double Price(int index) const { return ReadPrice(At(index).price).value_or(0); }
-    /// "14.900 Toman".
+    /// "14.900 تومان", "$14.99".
     std::string PriceText(int index) const { return MoneyText(Price(index)); }
     /// Applies a configured price. That is for Persian only: elsewhere the catalogue's or the channel's holds.
     void SetTomanPrice(int index, double price);
@@ -55,7 +55,11 @@ public:
     /// Entry 0's for an unknown identifier.
     double ProcessPrice(std::string_view productId) const { return Price(ProcessIndex(productId).value_or(0)); }
 
+    /// An amount in the store's currency, written as every price is (game/core/money.h).
     std::string MoneyText(double amount) const;
+    /// The same for a whole amount written with unit words, as cash prizes are: "$15 Thousand".
+    std::string MoneyWords(int64_t amount, UnitWords words = UnitWords::Long) const;
+    /// The currency word or sign of every price: tomans in Persian, else the channel's currency.
     std::string GetCurrencyDisplay() const;
     /// The currency code for records.
     std::string CurrencyDisplaySet() const { return Localize().IsPersian() ? "USD" : currencyCode; }

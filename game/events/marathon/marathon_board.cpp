@@ -36,7 +36,7 @@ PrizeClaim MarathonBoard::MainPrize() const {
 
 void MarathonBoard::Decorate(LeagueLeadItem& row) {
     if (row.Who().rank != 1) return;
-    row.SetPrize(AmountStr(marathon.topReward().total) + " " + Get<StoreManager>().GetCurrencyDisplay());
+    row.SetPrize(Get<StoreManager>().MoneyWords(marathon.topReward().total));
     if (row.Who().isMe && Won() && Localize().IsPersian()) {
         row.OfferClaim([this] { Get<WinnerDataManager>().WinnerDataSet(MainPrize()); });
     }

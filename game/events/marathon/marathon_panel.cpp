@@ -132,8 +132,7 @@ void MarathonPanel::Redraw() {
 void MarathonPanel::SetupAddRewardText(PrizeView& view, const MarathonPrize& prize) const {
     const bool locked = marathon.levelIndex() == 0;
     view.SetState(locked ? "locked" : "");
-    view.amountText.Set(AmountStr(showsBase ? prize.base : prize.total) + " " +
-                        Get<StoreManager>().GetCurrencyDisplay());
+    view.amountText.Set(Get<StoreManager>().MoneyWords(showsBase ? prize.base : prize.total));
     view.factorText.Set(showsBase || locked ? Percent(prize.percent) : "");
 }
 

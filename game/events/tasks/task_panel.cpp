@@ -79,8 +79,7 @@ void TaskPanel::SetupMainRewards() {
 }
 
 std::string TaskPanel::RewardText(const Reward& reward) const {
-    const std::string amount = AmountStr(reward.amount);
-    return reward.kind == RewardKind::Charge ? amount + " " + Get<StoreManager>().GetCurrencyDisplay() : amount;
+    return reward.kind == RewardKind::Charge ? Get<StoreManager>().MoneyWords(reward.amount) : AmountStr(reward.amount);
 }
 
 void TaskPanel::Open() {

@@ -14,7 +14,7 @@ public:
         rewardTextOne.Set(prizes.SetupRewardText(localize, 1));
         rewardTextTwo.Set(prizes.SetupRewardText(localize, 2));
         rewardTextThree.Set(prizes.SetupRewardText(localize, 3));
-        sumRewardText.Set(localize.AmountStr(prizes.Sum(), UnitWords::Long) + " " + prizes.SetupTypeLocalize(localize));
+        sumRewardText.Set(prizes.SumText(localize, UnitWords::Long));
         promoteWinnerCountText.Set(localize.Format("leagueWinners", prizes.WinnerCount()));
         rewardIcon.Set(prizes.Picture());
     }

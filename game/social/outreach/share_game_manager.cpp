@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 std::string CreditText(const Manager& owner, int64_t amount) {
-    return owner.AmountStr(amount) + "\u00A0" + owner.Get<StoreManager>().GetCurrencyDisplay();
+    return owner.Get<StoreManager>().MoneyWords(amount);
 }
 
 }  // namespace

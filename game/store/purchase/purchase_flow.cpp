@@ -78,7 +78,7 @@ void PurchaseFlow::ChooseRoute(Purchase purchase) {
     goods.Clear();
     for (const Reward& good : purchase.order.goods) goods.Add().Set(*this, good);
     priceText.Set(store.MoneyText(purchase.price));
-    creditText.Set(charge.BalanceText() + " " + store.GetCurrencyDisplay());
+    creditText.Set(charge.BalanceMoney());
     confirming = std::move(purchase);
     chargePurchaseAcceptPanel.Show();
 }

@@ -98,7 +98,7 @@ void ChargePacks::Refresh() {
     const std::vector<double> amounts = Amounts();
     const auto fill = [&](PackTile& tile, int pack) {
         tile.Sell(store, {products::ChargePacks[pack], {}, SellerKey, fmt::format("{}", amounts[pack])},
-                  MireUtility::DigitNumber(ToCents(amounts[pack])));
+                  store.MoneyText(ToCents(amounts[pack])));
         tile.bonus.Set(gifts[pack] > 0 ? fmt::format("+{}%", gifts[pack]) : "");
     };
     const bool largestHidden = !Localize().IsPersian() && Prefs().GetInt("pMaxDollarValue") == 1;

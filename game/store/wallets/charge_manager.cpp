@@ -48,6 +48,10 @@ std::string ChargeManager::BalanceText() const {
     return Localize().IsPersian() ? MireUtility::DigitNumber(Save().ChargeAmount) : fmt::format("{:.2f}", Dollars());
 }
 
+std::string ChargeManager::BalanceMoney() const {
+    return Get<StoreManager>().MoneyText(Localize().IsPersian() ? Save().ChargeAmount : Dollars());
+}
+
 int64_t ChargeManager::InTomans(double value) const {
     return Truncate(Localize().IsPersian() ? value : value * Prefs().GetInt("pDollarPrice"));
 }

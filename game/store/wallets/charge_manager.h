@@ -19,7 +19,9 @@ public:
     /// An amount of tomans in the player's currency, with its name.
     std::string TomansText(int64_t tomans) const;
     bool Covers(double price) const;
+    /// The balance as a bare figure, for the pill beside its icon, and as money.
     std::string BalanceText() const;
+    std::string BalanceMoney() const;
     void ShowChargeValue() { chargeAmountText.Set(BalanceText()); }
 
     void OnStart() override { ShowChargeValue(); }

@@ -1,5 +1,6 @@
 #include "game/store/wallets/wallet_manager.h"
 
+#include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/slot/bundle_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -14,12 +15,6 @@ namespace {
 /// Players who have spent this much skip the first tiers, though not a reward that is waiting.
 constexpr int VeteranSpending = 12'000;
 constexpr int VeteranTier = 2;
-
-/// "1,234.50".
-std::string WithCents(double amount) {
-    const int64_t cents = RoundHalfEven(amount * 100);
-    return fmt::format("{}.{:02}", Replace(MireUtility::DigitNumber(cents / 100), ".", ","), cents % 100);
-}
 
 }  // namespace
 
@@ -72,8 +67,11 @@ double WalletManager::TomansPerUnit() const {
 }
 
 std::string WalletManager::FormatPrice(int64_t toman) const {
-    if (Localize().IsPersian() || Prefs().GetInt("pDollarPrice") <= 0) return MireUtility::DigitNumber(toman);
-    return "$" + WithCents(static_cast<double>(toman) / TomansPerUnit());
+    if (Localize().IsPersian()) return MoneyText(static_cast<double>(toman), Text("toman"), Language::Persian);
+    // Without a rate there are no dollars to speak of.
+    if (Prefs().GetInt("pDollarPrice") <= 0) return MireUtility::DigitNumber(toman);
+    return MoneyText(static_cast<double>(toman) / TomansPerUnit(), MireUtility::GetCurrencySymbol("USD"),
+                     Localize().LanguageType());
 }
 
 void WalletManager::SetSliderText() {

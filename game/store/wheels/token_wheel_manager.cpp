@@ -63,9 +63,8 @@ void TokenWheelManager::SetItems() {
 
 void TokenWheelManager::ShowPrize(RewardView& view, const Reward& prize, UnitWords words) const {
     view.icon.Set(PictureOf(prize));
-    view.text.Set(prize.kind != RewardKind::Charge
-                      ? AmountStr(prize.amount, words)
-                      : AmountStr(prize.amount, UnitWords::Short) + " " + Get<StoreManager>().GetCurrencyDisplay());
+    view.text.Set(prize.kind != RewardKind::Charge ? AmountStr(prize.amount, words)
+                                                   : Get<StoreManager>().MoneyWords(prize.amount, UnitWords::Short));
 }
 
 Reward TokenWheelManager::PrizeOf(TokenRewardType type, int64_t amount) const {
