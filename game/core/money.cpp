@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\u00A0";
-
 /// A sign such as $, € or ﷼, which English writes before the figure, unlike a word or a code.
 bool IsSign(std::string_view currency) {
     const std::u32string points = ToCodePoints(currency);
@@ -20,12 +18,14 @@ bool IsSign(std::string_view currency) {
            last == U'\uFDFC' || (last >= U'\u20A0' && last <= U'\u20CF');
 }
 
-/// "1,234.50": the marks of English and of Arabic written in Latin digits.
+/// "1,234.50", or "1,234" for whole units: the marks of English and of Arabic written in Latin digits.
 std::string WithCents(double amount) {
     const int64_t cents = RoundHalfEven<int64_t>(amount * 100);
     const int64_t whole = cents / 100;
-    const std::string grouped = Replace(MireUtility::DigitNumber(whole < 0 ? -whole : whole), ".", ",");
-    return fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", grouped, cents < 0 ? -(cents % 100) : cents % 100);
+    const int64_t rest = cents < 0 ? -(cents % 100) : cents % 100;
+    const std::string grouped =
+        (cents < 0 ? "-" : "") + Replace(MireUtility::DigitNumber(whole < 0 ? -whole : whole), ".", ",");
+    return rest == 0 ? grouped : fmt::format("{}.{:02}", grouped, rest);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ std::string WithCurrency(std::string_view figure, std::string_view currency, Lan
         if (figure.starts_with('-')) return fmt::format("-{}{}", currency, figure.substr(1));
         return fmt::format("{}{}", currency, figure);
     }
-    return fmt::format("{}{}{}", figure, NoBreakSpace, currency);
+    return fmt::format("{} {}", figure, currency);
 }
 
 }  // namespace game

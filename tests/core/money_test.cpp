@@ -12,18 +12,19 @@ constexpr auto Toman = "تومان";
 TEST(Money, WritesEachLanguagesOwnForm) {
     using enum Language;
     const std::tuple<double, const char*, Language, const char*> cases[] = {
-        {14'900, Toman, Persian, "14.900\u00A0تومان"},
-        {1'234'567, Toman, Persian, "1.234.567\u00A0تومان"},
-        {0, Toman, Persian, "0\u00A0تومان"},
+        {14'900, Toman, Persian, "14.900 تومان"},
+        {1'234'567, Toman, Persian, "1.234.567 تومان"},
+        {0, Toman, Persian, "0 تومان"},
         {39.99, "$", English, "$39.99"},
-        {2, "$", English, "$2.00"},
-        {0.996, "$", English, "$1.00"},
-        {1'250, "€", English, "€1,250.00"},
+        {2, "$", English, "$2"},
+        {0.996, "$", English, "$1"},
+        {1'250, "€", English, "€1,250"},
         {19.5, "R$", English, "R$19.50"},
         {-3.5, "$", English, "-$3.50"},
-        {39.99, "CHF", English, "39.99\u00A0CHF"},
-        {1'234.5, "$", Arabic, "1,234.50\u00A0$"},
-        {9.99, "د.إ", Arabic, "9.99\u00A0د.إ"},
+        {-0.25, "$", English, "-$0.25"},
+        {39.99, "CHF", English, "39.99 CHF"},
+        {1'234.5, "$", Arabic, "1,234.50 $"},
+        {9.99, "د.إ", Arabic, "9.99 د.إ"},
     };
     for (const auto& [amount, currency, language, text] : cases) {
         EXPECT_EQ(MoneyText(amount, currency, language), text) << amount << " " << currency;
@@ -32,8 +33,8 @@ TEST(Money, WritesEachLanguagesOwnForm) {
 
 TEST(Money, PlacesTheCurrencyBesideAWrittenFigure) {
     EXPECT_EQ(WithCurrency("15 Thousand", "$", Language::English), "$15 Thousand");
-    EXPECT_EQ(WithCurrency("25", "USD", Language::English), "25\u00A0USD");
-    EXPECT_EQ(WithCurrency("50 میلیون", "ریال", Language::Persian), "50 میلیون\u00A0ریال");
+    EXPECT_EQ(WithCurrency("25", "USD", Language::English), "25 USD");
+    EXPECT_EQ(WithCurrency("50 میلیون", "ریال", Language::Persian), "50 میلیون ریال");
     EXPECT_EQ(WithCurrency("7", "", Language::Arabic), "7");
 }
 
