@@ -37,9 +37,9 @@ engine::Task<std::optional<std::vector<engine::Billing::Listing>>> TestStore::Co
     for (const game::Product& product : game::ParseCatalogue(priceList.value_or("")).products) {
         if (std::ranges::count(productIds, product.productId) == 0) continue;
         const double dollars = game::TryParse<double>(product.price).value_or(0);
-        listings.push_back({product.productId, product.price,
-                            game::MoneyText(dollars, game::MireUtility::GetCurrencySymbol("USD"), game::Language::English),
-                            "USD"});
+        listings.push_back(
+            {product.productId, product.price,
+             game::MoneyText(dollars, game::MireUtility::GetCurrencySymbol("USD"), game::Language::English), "USD"});
     }
     // Every store knows its prices, and shows them on its own page, but only Google Play tells the game.
     if (channel != Channel::GooglePlay) co_return std::vector<Listing>();

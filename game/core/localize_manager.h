@@ -10,6 +10,7 @@
 #include "game/core/language.h"
 #include "game/core/logger.h"
 #include "game/core/mire_utility.h"
+#include "game/core/money.h"
 
 namespace game {
 
@@ -33,6 +34,11 @@ public:
     /// "1.5 Million" or "1.5 M" in the display language.
     std::string AmountStr(int64_t amount, UnitWords words) const {
         return MireUtility::AmountStr(amount, words, languageType);
+    }
+
+    /// A cash prize or credit with unit words, and its currency placed as in every price: "$15 Thousand".
+    std::string MoneyWords(int64_t amount, std::string_view currency, UnitWords words = UnitWords::Long) const {
+        return WithCurrency(AmountStr(amount, words), currency, languageType);
     }
 
     Language LanguageType() const { return languageType; }

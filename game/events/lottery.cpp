@@ -1,7 +1,6 @@
 #include "game/events/lottery.h"
 
 #include "game/core/backend/main_leader_board_manager.h"
-#include "game/core/money.h"
 #include "game/leagues/prizes/winner_data_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/store_manager.h"
@@ -15,7 +14,7 @@ constexpr int IconOrder = 90;
 
 void LotteryTerms::Set(const Manager& owner, const LotteryTicketData& ticket) {
     SetShown(ticket.ticketState);
-    ticketPriceText.Set(WithCurrency(owner.AmountStr(ticket.ticketReward), owner.Text("rial"), owner.Localize().LanguageType()));
+    ticketPriceText.Set(owner.Localize().MoneyWords(ticket.ticketReward, owner.Text("rial")));
     ticketCountText.Set(owner.Localize().Format("lotteryTerms", ticket.ticketWinnerCount, ticket.ticketCapCount));
 }
 

@@ -1,6 +1,5 @@
 #include "game/leagues/league_season.h"
 
-#include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/startup/config_save_data.h"
 
@@ -63,7 +62,7 @@ std::string PrizeList::SumText(const LocalizeManager& localize, UnitWords words)
 }
 
 std::string PrizeList::AmountText(const LocalizeManager& localize, int64_t amount, UnitWords words) const {
-    return WithCurrency(localize.AmountStr(amount, words), SetupTypeLocalize(localize), localize.LanguageType());
+    return localize.MoneyWords(amount, SetupTypeLocalize(localize), words);
 }
 
 LeagueSeason LeagueSeason::Read(const Manager& owner, int bucketId, std::string_view boardPrefix) {

@@ -65,7 +65,7 @@ std::string StoreManager::MoneyText(double amount) const {
 }
 
 std::string StoreManager::MoneyWords(int64_t amount, UnitWords words) const {
-    return WithCurrency(AmountStr(amount, words), GetCurrencyDisplay(), Localize().LanguageType());
+    return Localize().MoneyWords(amount, GetCurrencyDisplay(), words);
 }
 
 std::string StoreManager::GetCurrencyDisplay() const {

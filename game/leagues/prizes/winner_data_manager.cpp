@@ -29,10 +29,10 @@ void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     offered = std::move(claim);
     const CreditOffer offer = OfferFor(offered);
     claimTitleText.Set(SetType(offered) + " · " + RankText(offered.rank));
-    rewardAmountText.Set(AmountStr(offered.rewardAmount) + " " + Text("claimUnit"));
+    rewardAmountText.Set(Localize().MoneyWords(offered.rewardAmount, Text("claimUnit")));
     maxChargeWinnerText.Set(offer.chargeRequestGift > 0 ? Localize().Format("claimCreditOffer", offer.chargeRequestGift)
                                                         : Text("claimCreditPlain"));
-    chargeButton.SetText(AmountStr(offer.rewardAmountCharge) + " " + Text("claimCreditUnit"));
+    chargeButton.SetText(Localize().MoneyWords(offer.rewardAmountCharge, Text("claimCreditUnit")));
     form.Fill();
     bankCardDataPanel.Show();
 }
@@ -143,7 +143,7 @@ void WinnerDataManager::Credit(const PrizeClaim& claim) {
 
     rankTextChargePanel.Set(RankText(claim.rank));
     leagueTypeTextChargePanel.Set(SetType(claim));
-    chargeAmountTextChargePanel.Set(AmountStr(claim.rewardAmount) + " " + Text("claimCreditUnit"));
+    chargeAmountTextChargePanel.Set(Localize().MoneyWords(claim.rewardAmount, Text("claimCreditUnit")));
     getChargePanel.BringToFront();
     PlaySound("fanfare");
 }
