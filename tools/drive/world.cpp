@@ -81,8 +81,15 @@ void World::FillGallery() {
     const auto open = stage.ScreensIn(nullptr);
     const ui::Screen* top = stage.TopModal() ? stage.TopModal() : open.empty() ? nullptr : open.front();
     if (!top) return;
-    const auto file = options.gallery / (top->Path() + ".png");
-    if (!exists(file)) current->Touch().Shoot(file);
+    // A panel that stays on top is pictured once more, so that one which loads shows what it has loaded.
+    constexpr int64_t settlingFrames = 3s / frame;
+    if (top->Path() != galleryTop) {
+        galleryTop = top->Path();
+        galleryTopSince = frames;
+    }
+    const bool settled = frames - galleryTopSince >= settlingFrames && gallerySettled.insert(galleryTop).second;
+    const auto file = options.gallery / (galleryTop + ".png");
+    if (settled || !exists(file)) current->Touch().Shoot(file);
 }
 
 void World::CheckWarnings() {

@@ -46,7 +46,7 @@ public:
     /// The buttons and inputs that the current player can use now.
     std::vector<ui::Widget*> Controls() const;
 
-    /// Pictures the screens that are open and not yet in the gallery.
+    /// Pictures the panel on top when it is not yet in the gallery, and again once it has stayed on top a while.
     void FillGallery();
     /// Fails when a screen has warned of anything.
     void CheckWarnings();
@@ -62,6 +62,10 @@ private:
     std::map<std::string, std::unique_ptr<Player>> players;
     Player* current = nullptr;
     int64_t frames = 0;
+    std::string galleryTop;
+    int64_t galleryTopSince = 0;
+    /// The panels pictured after they had settled.
+    std::set<std::string> gallerySettled;
 };
 
 /// Prints what helps to see why a step failed: the end of the game's log, and where the player stands.
