@@ -22,7 +22,6 @@ constexpr LoaderStep VillagesFound{"downDes6", 0.7};
 constexpr LoaderStep VillagesFailed{"downDes7", 0.65};
 constexpr LoaderStep VillagesReady{"downDes10", 0.85};
 
-constexpr auto ConfigDelay = 200ms;
 constexpr int LeagueRowLimit = 35;
 
 /// The stored paths of the player's village and of the two after it.

@@ -27,6 +27,9 @@ public:
 
     engine::Task<Outcome> Run();
 
+    /// The pause between reading the server's time and reading the configuration.
+    static constexpr engine::Duration ConfigDelay = 200ms;
+
     /// The last "ver" entry admits this app.
     bool versionState = false;
 

@@ -13,8 +13,6 @@ namespace {
 
 using Service = Analytics::Service;
 
-constexpr auto NetworkCheckDelay = 1000ms;
-constexpr auto LoaderDelay = 1750ms;
 constexpr int LogToConsoleAndFile = 2;
 
 }  // namespace

@@ -16,6 +16,10 @@ public:
 
     void OnStart() override;
 
+    /// How long the splash stays before it looks for a network, and then before it opens the loader.
+    static constexpr engine::Duration NetworkCheckDelay = 1000ms;
+    static constexpr engine::Duration LoaderDelay = 1750ms;
+
 private:
     engine::Task<> CheckNet();
     void AwakeProcess();

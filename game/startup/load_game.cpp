@@ -26,9 +26,6 @@ constexpr LoaderStep PickingSave{"loaderDes19", 0.3};
 constexpr LoaderStep VersionRefused{"loaderDes12", 0.6};
 constexpr LoaderStep Entering{"loaderDes13", 1};
 
-constexpr auto StartDelay = 500ms;
-constexpr auto SavePickDelay = 100ms;
-constexpr auto MusicFade = 400ms;
 constexpr auto TipLength = 5s;
 constexpr size_t TipsShown = 20;
 constexpr const char* BackMusic = "music_loader";

@@ -22,6 +22,12 @@ public:
     /// Runs the start from the sign-in on, unless it is running. When it fails, `failureEvent` is reported too.
     void StartGame(const char* failureEvent = nullptr);
 
+    /// The loading screen stands this long before the start begins, and the start this long before it signs in.
+    static constexpr engine::Duration StartDelay = 500ms;
+    static constexpr engine::Duration SavePickDelay = 100ms;
+    /// The loader's music falls silent over this time before the main scene opens.
+    static constexpr engine::Duration MusicFade = 400ms;
+
 private:
     engine::Task<> HelpView();
     engine::Task<> StartProcess(const char* failureEvent);

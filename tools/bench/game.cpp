@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "game/slot/machine/spin_turn.h"
+#include "game/startup/download_manager.h"
+#include "game/startup/game_start.h"
+#include "game/startup/load_game.h"
 #include "game/startup/scene_names.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/soak/bot.h"
@@ -91,9 +94,15 @@ double RssVsEmptyWindow() {
     return ResidentMegabytes() / empty;
 }
 
+/// The waits that a start makes on purpose, whatever the machine: the splash's two, the loader's two before it signs
+/// in, the pause before the configuration is read, and the fade of the loader's music.
+constexpr engine::Duration FixedStartWaits = game::GameStart::NetworkCheckDelay + game::GameStart::LoaderDelay +
+                                             game::loadGame::StartDelay + game::loadGame::SavePickDelay +
+                                             game::DownloadManager::ConfigDelay + game::loadGame::MusicFade;
+
+/// From the launch until a spin has begun, for a player who presses the spin button as soon as it can be pressed.
 /// In real time, with every frame drawn, and with no more delay on the way to the server than loopback has.
 double StartOverheadS() {
-    constexpr double fixedWaits = 3.35;
     constexpr engine::Duration tick = 16ms;
     Veteran veteran(true);
     drive::World& world = veteran.recorder.world;
@@ -101,19 +110,36 @@ double StartOverheadS() {
     veteran.recorder.Do("quit");
     player.network.latency = 50us;
 
-    return SecondsOf([&] {
-               auto last = std::chrono::steady_clock::now();
-               world.Launch();
-               while (player.Runtime().SceneName() != game::MainScene) {
-                   std::this_thread::sleep_until(last + tick.Ticks());
-                   const auto now = std::chrono::steady_clock::now();
-                   const engine::Duration step = now - std::exchange(last, now);
-                   world.backend.Advance(step);
-                   player.Advance(step);
-                   player.Touch().Draw();
-               }
-           }) -
-           fixedWaits;
+    bool spun = false;
+    std::string scene;
+    std::string phases;
+    const auto launched = std::chrono::steady_clock::now();
+    auto last = launched;
+    world.Launch();
+    while (!spun) {
+        std::this_thread::sleep_until(last + tick.Ticks());
+        const auto now = std::chrono::steady_clock::now();
+        const engine::Duration step = now - std::exchange(last, now);
+        world.backend.Advance(step);
+        player.Advance(step);
+        player.Touch().Draw();
+
+        if (player.Runtime().SceneName() != scene) {
+            scene = player.Runtime().SceneName();
+            phases += fmt::format(" {} {:.2f} s,", scene, std::chrono::duration<double>(last - launched).count());
+            if (scene == game::MainScene)
+                player.Runtime().CurrentScene()->Get<game::SpinTurn>().OnSpin([&] { spun = true; });
+        }
+        if (scene != game::MainScene) continue;
+        auto& spinButton = dynamic_cast<ui::Button&>(world.Widget("SpinTurn.spinButton"));
+        if (!spinButton.Reachable()) continue;
+        player.Touch().Press(spinButton);
+        player.Touch().Release();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
+    fmt::print(stderr, " {} the spin {:.2f} s, less {:.2f} s of fixed waits\n", phases, seconds,
+               FixedStartWaits.Seconds());
+    return seconds - FixedStartWaits.Seconds();
 }
 
 }  // namespace bench
