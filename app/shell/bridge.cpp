@@ -33,7 +33,9 @@ Bridge::Bridge(engine::Runtime& runtime, QQmlEngine& qml, QUrl screens)
     : QObject(&qml), runtime(runtime), screens(std::move(screens)) {
     [[maybe_unused]] static const bool registered = RegisterTypes();
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    qml.addImageProvider(Pictures::providerName, new Pictures(runtime.folders.package / "art"));
+    const std::filesystem::path& data = runtime.folders.data;
+    qml.addImageProvider(Pictures::providerName,
+                         new Pictures(runtime.folders.package / "art", data.empty() ? data : data / "pictures"));
     runtime.stage.onChange = [this](const std::string& path) { changed.insert(path); };
 }
 
