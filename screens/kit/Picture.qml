@@ -10,15 +10,18 @@ Image {
     property real size: 64
     // "grey", "blur" or none.
     property string effect
-    // Small pictures are drawn finer than the page, because they turn and grow.
-    readonly property real density: Math.max(App.pixelScale, width > 300 ? 1 : 2)
     readonly property string shownName: Theme.art(widget.picture || name)
 
     visible: widget.shown
     width: size
     height: size
     source: shownName && width > 0 && height > 0 ? App.picture(shownName, effect) : ""
-    sourceSize: Qt.size(Math.ceil(Math.max(1, width) * density), Math.ceil(Math.max(1, height) * density))
+    // Small pictures are drawn finer than the page, because they turn and grow. In one binding with the size, so that
+    // no picture is drawn at a size that was never meant.
+    sourceSize: {
+        const density = Math.max(App.pixelScale, width > 300 ? 1 : 2);
+        return Qt.size(Math.ceil(Math.max(1, width) * density), Math.ceil(Math.max(1, height) * density));
+    }
     fillMode: Image.PreserveAspectFit
 
     Link {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include "app/shell/pictures.h"
+#include "app/shell/view.h"
 #include "engine/files.h"
+#include "engine/runtime.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -130,6 +133,17 @@ TEST_F(PicturesTest, WhenTooMuchIsKeptWhatWasShownLeastLatelyGoesFirst) {
     EXPECT_EQ(Shown(), Qt::red);
     EXPECT_FALSE(exists(kept / "older"));
     EXPECT_TRUE(exists(kept / "newer"));
+}
+
+// Each size that a picture passes through while its screen is made would be drawn, and kept.
+TEST_F(PicturesTest, APictureIsDrawnOnlyAtItsOwnSize) {
+    engine::Runtime runtime({.data = folder.Path(), .package = SHARE_FOLDER "/package"}, 0);
+    {
+        QQuickWindow window;
+        app::View view(runtime, window, SHARE_FOLDER "/screens");
+        EXPECT_TRUE(view.Load(view.Widgets().LayoutUrl("../tests/kit/Backdrop")));
+    }
+    EXPECT_EQ(KeptCount(), 1u);
 }
 
 }  // namespace
