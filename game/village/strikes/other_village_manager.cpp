@@ -69,6 +69,8 @@ void OtherVillageManager::SetVillageMain() {
 }
 
 engine::Task<> OtherVillageManager::LoadLooks() {
+    // Not in the frame that shows the village, which has enough to do; nothing strikes before the next.
+    co_await engine::NextFrame();
     while (villageList.size() < lookCount) {
         std::optional<VillageArt> look = co_await LoadVillageArt(slManager.game, villageList.back().number + 1);
         if (!look) {
