@@ -104,6 +104,7 @@ constexpr engine::Duration FixedStartWaits = game::GameStart::NetworkCheckDelay 
 /// In real time, with every frame drawn, and with no more delay on the way to the server than loopback has.
 double StartOverheadS() {
     constexpr engine::Duration tick = 16ms;
+    constexpr engine::Duration longest = 60s;
     Veteran veteran(true);
     drive::World& world = veteran.recorder.world;
     drive::Player& player = world.Current();
@@ -117,6 +118,7 @@ double StartOverheadS() {
     auto last = launched;
     world.Launch();
     while (!spun) {
+        if (last - launched > longest.Ticks()) throw std::runtime_error("the first spin never came");
         std::this_thread::sleep_until(last + tick.Ticks());
         const auto now = std::chrono::steady_clock::now();
         const engine::Duration step = now - std::exchange(last, now);
