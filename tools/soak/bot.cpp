@@ -4,6 +4,7 @@
 #include "game/slot/panels/main_pages.h"
 #include "game/startup/scene_names.h"
 #include "game/village/building/village_shop.h"
+#include "tools/soak/prizes.h"
 
 namespace soak {
 namespace {
@@ -131,7 +132,9 @@ bool Bot::PressFirst(std::initializer_list<std::string_view> parts) {
 void Bot::Use(const ui::Widget& control) {
     ++uses[control.Path()];
     if (dynamic_cast<const ui::Input*>(&control)) {
-        recorder.Do("type {} \"{}\"", control.Path(), random.Pick(sampleTexts));
+        // Now and then a gift code that the operator has published, into whatever field is at hand.
+        const char* text = random.Range(0, 4) == 0 ? random.Pick(Prizes::codes) : random.Pick(sampleTexts);
+        recorder.Do("type {} \"{}\"", control.Path(), text);
     } else {
         recorder.Do("try {}", control.Path());
     }
