@@ -66,6 +66,22 @@ bool Bot::Progress() {
     return true;
 }
 
+void Bot::Redeem(std::string_view code) {
+    constexpr int mostStepsHome = 20;
+    for (int step = 0; step < mostStepsHome && !Free(); ++step) StepHome();
+    if (!Free()) return;
+    for (const std::string_view step : {"menuButton", "MenuManager.giftCode"}) {
+        if (!PressFirst({step})) return;
+        recorder.Do("wait 500ms");
+    }
+    const std::vector<ui::Widget*> choices = Choices();
+    const auto input = std::ranges::find_if(
+        choices, [](const ui::Widget* control) { return control->Path().ends_with(".giftCodeInput"); });
+    if (input == choices.end()) return;
+    recorder.Do("type {} \"{}\"", (*input)->Path(), code);
+    if (PressFirst({"GiftCodeManager.sendButton"})) recorder.Do("wait 1s");
+}
+
 void Bot::Recover() {
     constexpr int mostSteps = 400;
     for (int step = 0; !AtMachine(); ++step) {

@@ -63,9 +63,12 @@ void Soak::Visit() {
         recorder.Do("wait 3s");
         for (int action = 0; action < mostThriftyActions && bot.Progress(); ++action) CheckBalances();
     }
+    // On some visits the player has heard of a gift code, and goes to type it.
+    const int redeemAt = random.Range(0, actionsAVisit * 3);
     for (int action = 0; action < actionsAVisit && !plan.thrifty; ++action) {
         if (plan.faults) MaybeFault();
         prizes.MaybeGive();
+        if (action == redeemAt) bot.Redeem(random.Pick(Prizes::codes));
         // In runs, since one random press seldom leads anywhere.
         if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
