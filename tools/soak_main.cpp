@@ -29,8 +29,9 @@ std::optional<Outcome> Play(const soak::Plan& plan, const std::filesystem::path&
         return std::nullopt;
     }
     if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
-    fmt::print("seed {}: used {} controls, paid {} times\n", plan.seed, run.Player().Uses().size(),
-               run.Player().Payments());
+    fmt::print("seed {}: used {} controls, paid {} times, took {} edits of the operator and {} gift codes\n", plan.seed,
+               run.Player().Uses().size(), run.Player().Payments(), run.Given().Summary().edits,
+               run.Given().Summary().codes);
     return Outcome{run.FinalState(), run.recorder.Scenario()};
 }
 

@@ -71,7 +71,7 @@ TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
     const Json point = {{"p_leaderboard_id", "crash"}, {"p_score", 1},      {"p_score_time", ""},
                         {"p_update_type", "sum"},      {"p_user_data", ""}, {"p_user_id", user}};
     std::atomic<int> sent = 0, acknowledged = 0;
-    const auto load = [&](std::stop_token stop, const Program* gateway) {
+    const auto score = [&](std::stop_token stop, const Program* gateway) {
         while (!stop.stop_requested()) {
             try {
                 ++sent;
@@ -83,23 +83,86 @@ TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
             }
         }
     };
+    // Each gateway carries one player's saves, written whole as the game writes them, each with a higher spin count.
+    struct Saves {
+        explicit Saves(const Json& session) : token(session["access_token"]), user(session["user"]["id"]) {}
+        std::string token;
+        Json user;
+        std::atomic<int> acknowledged = 0, sent = 0;
+    };
+    Saves onFirst(first.Post("/auth/sign-up", Backend::Credentials("bob")).Value());
+    Saves onSecond(first.Post("/auth/sign-up", Backend::Credentials("cy")).Value());
+    const auto row = [](const Saves& saves, int spins) {
+        const Json record = {{"uId", saves.user}, {"VillageName", "Rosa"}, {"CurrentSpineCount", spins}};
+        return Json{{"user_id", saves.user},
+                    {"user_name", "Rosa"},
+                    {"phone_number", ""},
+                    {"gmail", ""},
+                    {"purchase_amount", 0},
+                    {"purchase_count", 0},
+                    {"version", 1.5},
+                    {"store", "Bazaar"},
+                    {"ban_state", 0},
+                    {"json_data_1", "Desktop"},
+                    {"json_data_2", record.dump()},
+                    {"json_data_3", ""},
+                    {"updated_at", "01/07/2030 09:00:00"}};
+    };
+    const auto save = [&](std::stop_token stop, const Program* gateway, Saves* saves) {
+        while (!stop.stop_requested()) {
+            try {
+                const int spins = ++saves->sent;
+                if (gateway->Post("/table/user_saves/upsert", {{"row", row(*saves, spins)}}, saves->token).Ok()) {
+                    saves->acknowledged = spins;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            } catch (const std::exception&) {
+                return;
+            }
+        }
+    };
     const auto awaitMore = [&] {
         for (const int before = acknowledged; acknowledged < before + 30;)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
+    // The last save that was acknowledged is read back whole, unless a later one got in and its answer was lost.
+    const auto expectSaved = [&](const Saves& saves) {
+        Reply read;
+        while (!(read = second.Post("/table/user_saves/select", Json::object(), saves.token)).Ok())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(read.body.size(), 1) << saves.user;
+        const int spins = Json::parse(read.body.at(0)["json_data_2"].get<std::string>())["CurrentSpineCount"];
+        EXPECT_GE(spins, saves.acknowledged.load()) << saves.user;
+        EXPECT_LE(spins, saves.sent.load()) << saves.user;
+        const Json written = row(saves, spins);
+        for (const auto& [column, value] : written.items()) {
+            if (column != "updated_at") EXPECT_EQ(read.body.at(0)[column], value) << column;
+        }
+    };
     {
-        const std::jthread one(load, &first), two(load, &second);
-        awaitMore();
-        first.End(SIGKILL);
-        awaitMore();
+        const std::jthread one(score, &first), two(score, &second), three(save, &first, &onFirst);
+        {
+            const std::jthread four(save, &second, &onSecond);
+            awaitMore();
+            first.End(SIGKILL);
+            awaitMore();
+        }
+        // The saves stop just before the crash, so that none written after it can hide a loss.
         cluster.Crash();
         cluster.Start();
+        expectSaved(onSecond);
+        const int savedBefore = onSecond.acknowledged;
+        const std::jthread five(save, &second, &onSecond);
         awaitMore();
+        while (onSecond.acknowledged <= savedBefore) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const Json own = {{"p_leaderboard_id", "crash"}, {"p_user_id", user}};
     const int stored = second.Post("/function/get_user_leaderboard_row", own, token).Value().at(0)["score"];
     EXPECT_GE(stored, acknowledged);
     EXPECT_LE(stored, sent);
+    expectSaved(onFirst);
+    expectSaved(onSecond);
 }
 
 TEST(Program, PlayersOnDifferentGatewaysShareATeamAndADuel) {

@@ -4,6 +4,7 @@
 #include "game/slot/panels/main_pages.h"
 #include "game/startup/scene_names.h"
 #include "game/village/building/village_shop.h"
+#include "tools/soak/prizes.h"
 
 namespace soak {
 namespace {
@@ -63,6 +64,22 @@ bool Bot::Progress() {
         recorder.Do("spin");
     }
     return true;
+}
+
+void Bot::Redeem(std::string_view code) {
+    constexpr int mostStepsHome = 20;
+    for (int step = 0; step < mostStepsHome && !Free(); ++step) StepHome();
+    if (!Free()) return;
+    for (const std::string_view step : {"menuButton", "MenuManager.giftCode"}) {
+        if (!PressFirst({step})) return;
+        recorder.Do("wait 500ms");
+    }
+    const std::vector<ui::Widget*> choices = Choices();
+    const auto input = std::ranges::find_if(
+        choices, [](const ui::Widget* control) { return control->Path().ends_with(".giftCodeInput"); });
+    if (input == choices.end()) return;
+    recorder.Do("type {} \"{}\"", (*input)->Path(), code);
+    if (PressFirst({"GiftCodeManager.sendButton"})) recorder.Do("wait 1s");
 }
 
 void Bot::Recover() {
@@ -131,7 +148,9 @@ bool Bot::PressFirst(std::initializer_list<std::string_view> parts) {
 void Bot::Use(const ui::Widget& control) {
     ++uses[control.Path()];
     if (dynamic_cast<const ui::Input*>(&control)) {
-        recorder.Do("type {} \"{}\"", control.Path(), random.Pick(sampleTexts));
+        // Now and then a gift code that the operator has published, into whatever field is at hand.
+        const char* text = random.Range(0, 4) == 0 ? random.Pick(Prizes::codes) : random.Pick(sampleTexts);
+        recorder.Do("type {} \"{}\"", control.Path(), text);
     } else {
         recorder.Do("try {}", control.Path());
     }

@@ -14,6 +14,8 @@ public:
     void Wander();
     /// One action toward the next village. False when there is nothing left to spin or build.
     bool Progress();
+    /// Goes through the menu to the gift code panel and sends the code, as a player does who has heard of one.
+    void Redeem(std::string_view code);
     /// Gets back to the spin button from wherever the game stands. Throws when the screen is stuck.
     void Recover();
 

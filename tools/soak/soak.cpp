@@ -46,7 +46,9 @@ void Soak::Arrange() {
     recorder.Do("language {}", random.Pick(languages));
     recorder.Do("skip {}h", random.Range(0, 24 * 28));
     recorder.Do("reseed");
-    if (plan.thrifty || plan.seed % 4 == 0) return;
+    if (plan.thrifty) return;
+    prizes.Arrange();
+    if (plan.seed % 4 == 0) return;
 
     constexpr std::array lateVillages{2, 5, 6, 8, 12, 12, 25, 47};
     recorder.Do("save VillageNumber={0} VillageNumberGift={0} UserVipType={0} CurrentSpineCount=500",
@@ -61,14 +63,19 @@ void Soak::Visit() {
         recorder.Do("wait 3s");
         for (int action = 0; action < mostThriftyActions && bot.Progress(); ++action) CheckBalances();
     }
+    // On some visits the player has heard of a gift code, and goes to type it.
+    const int redeemAt = random.Range(0, actionsAVisit * 3);
     for (int action = 0; action < actionsAVisit && !plan.thrifty; ++action) {
         if (plan.faults) MaybeFault();
+        prizes.MaybeGive();
+        if (action == redeemAt) bot.Redeem(random.Pick(Prizes::codes));
         // In runs, since one random press seldom leads anywhere.
         if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
     }
     Heal();
     bot.Recover();
+    if (!plan.thrifty) prizes.Check(false);
 }
 
 void Soak::MaybeFault() {
@@ -118,6 +125,7 @@ void Soak::CheckRestart() {
         bot.Recover();
     }
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
+    if (!plan.thrifty) prizes.Check(true);
 }
 
 }  // namespace soak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/soak/bot.h"
+#include "tools/soak/prizes.h"
 
 namespace soak {
 
@@ -27,6 +28,7 @@ public:
     const std::vector<int>& Arrivals() const { return arrivals; }
 
     const Bot& Player() const { return bot; }
+    const soak::Prizes& Given() const { return prizes; }
 
     Recorder recorder;
 
@@ -41,6 +43,7 @@ private:
     Plan plan;
     engine::Random random;
     Bot bot;
+    Prizes prizes{recorder, random};
     std::vector<int> arrivals;
 };
 

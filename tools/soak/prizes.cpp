@@ -1,0 +1,79 @@
+#include "tools/soak/prizes.h"
+
+#include <set>
+
+#include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
+#include "game/core/save/main_save_data.h"
+#include "game/core/texts.h"
+
+namespace soak {
+namespace {
+
+/// A number that the server counts for this player, beside the save's field that should count the same.
+struct Tally {
+    const char* claimed;
+    const char* booked;
+    /// Whether the game must book all of them by itself. A gift code whose answer was lost is paid only when the player
+    /// types it again, as they are told to.
+    bool fetched;
+};
+
+constexpr std::array tallies{
+    Tally{"select count(*) from operator_gifts where user_id = $me", "ChargeGetCountAdmin", true},
+    Tally{"select coalesce(sum(amount), 0) from operator_gifts where user_id = $me", "ChargeGetValueAdmin", true},
+    Tally{"select count(*) from private.gift_code_uses join private.gift_codes on id = gift_id "
+          "where user_id = $me and reward_types like '%Charge%'",
+          "ChargeGetCountGiftCode", false},
+};
+
+}  // namespace
+
+void Prizes::Arrange() {
+    recorder.Do("sql \"create table operator_gifts (user_id text not null, amount integer not null)\"");
+    recorder.Do(
+        "sql \"insert into private.gift_codes (code, reward_types, reward_values) "
+        "values ('SPRING7', 'Coin-Charge', '1000-20000')\"");
+}
+
+void Prizes::MaybeGive() {
+    if (random.Range(0, 100) > 0 || !recorder.world.Current().Running()) return;
+    // Only a row that waits for nothing, as the operator's page says; its number of edits goes into the book at once.
+    recorder.Do(
+        "sql \"with edit as (update \\\"SaveDataExtra\\\" set state = 1, message = 'Sorry!*Have this on us.', "
+        "data1 = (data1::jsonb - 'garp') || '{{\\\"char\\\": {0}}}' where userid = $me and state = 0 "
+        "returning userid) insert into operator_gifts select userid, {0} from edit\"",
+        random.Range(1, 100) * 100);
+}
+
+void Prizes::Check(bool settled) {
+    const drive::Player& player = recorder.world.Current();
+    if (!player.Running()) return;
+    const game::MainSaveData& save = player.Save();
+    for (const Tally& tally : tallies) {
+        const std::string claimed = Server(tally.claimed);
+        const bool exact = settled && tally.fetched;
+        const int64_t count = game::TryParse<int64_t>(save.GetField(tally.booked)).value();
+        if (exact ? count != std::stoll(claimed) : count > std::stoll(claimed)) {
+            recorder.Do("expect save.{} {} {}", tally.booked, exact ? "==" : "<=", claimed);
+        }
+    }
+
+    // A code is booked once, and only after the server has counted this player's use of it.
+    const std::vector<int> taken = game::MireUtility::StrToIntList(save.GiftCodeData);
+    const std::vector<int> used = game::MireUtility::StrToIntList(
+        Server("select coalesce(string_agg(gift_id::text, '-'), '') from private.gift_code_uses where user_id = $me"));
+    const std::set<int> takenOnce(taken.begin(), taken.end()), usedOnce(used.begin(), used.end());
+    if (takenOnce.size() != taken.size() ||
+        !std::includes(usedOnce.begin(), usedOnce.end(), takenOnce.begin(), takenOnce.end())) {
+        recorder.Do("expect save.GiftCodeData == \"{}\"", game::Join(used, "-"));
+    }
+    booked = {.edits = save.ChargeGetCountAdmin, .codes = std::ssize(taken)};
+}
+
+std::string Prizes::Server(const std::string& sql) const {
+    const std::string& me = recorder.world.Current().Save().uId;
+    return recorder.world.backend.Sql(game::Replace(sql, "$me", "'" + me + "'"));
+}
+
+}  // namespace soak
