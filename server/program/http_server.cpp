@@ -154,20 +154,21 @@ struct Worker {
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(context);
 };
 
-/// Counts a client on its worker for as long as it is connected.
-class Tally {
+/// Takes a client off its worker's count when its connection ends. The acceptor counts it, so that a burst of new
+/// clients is spread before any of them has started.
+class Leaving {
 public:
-    explicit Tally(std::atomic<int>& clients) : clients(clients) { ++clients; }
-    ~Tally() { --clients; }
-    Tally(const Tally&) = delete;
-    Tally& operator=(const Tally&) = delete;
+    explicit Leaving(std::atomic<int>& clients) : clients(clients) {}
+    ~Leaving() { --clients; }
+    Leaving(const Leaving&) = delete;
+    Leaving& operator=(const Leaving&) = delete;
 
 private:
     std::atomic<int>& clients;
 };
 
 asio::awaitable<void> ServeCounted(Gateway& gateway, beast::tcp_stream stream, std::atomic<int>& clients) {
-    const Tally tally(clients);
+    const Leaving leaving(clients);
     co_await ServeClient(gateway, std::move(stream));
 }
 
@@ -183,6 +184,7 @@ asio::awaitable<void> AcceptClients(Gateway& gateway, tcp::acceptor& acceptor, s
             pause.expires_after(kAcceptPause);
             co_await pause.async_wait(use_awaitable);
         } else {
+            ++worker.clients;
             asio::co_spawn(worker.context, ServeCounted(gateway, beast::tcp_stream(std::move(socket)), worker.clients),
                            asio::detached);
         }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/database/cluster.h"
+#include "server/database/connection.h"
 #include "tests/server/backend.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/harness/server_program.h"
@@ -42,6 +43,30 @@ TEST(Program, ServesHttpAndWebSocket) {
 }
 
 // The shared local server below shows that loopback is served.
+// Clients that arrive together go to different workers, so that one's wait on the database holds the other up.
+TEST(Program, SpreadsClientsThatArriveTogetherOverTheWorkers) {
+    const harness::TestDatabase database(harness::Template::Bare);
+    Program program({"serve", "--database", database.Url(), "--listen", "127.0.0.1:0", "--workers", "2"});
+    const Json session = program.Post("/auth/sign-up", Backend::Credentials("ann")).Value();
+    harness::GatewayConnection waiting(program.url), other(program.url);
+
+    server::Connection owner(database.Url());
+    owner.RunScript("begin; lock table user_saves in exclusive mode");
+    std::atomic<bool> saved = false;
+    std::jthread save([&] {
+        const Json row = {{"row", {{"user_id", session["user"]["id"]}, {"json_data_2", "{}"}}}};
+        saved = waiting.Post("/table/user_saves/upsert", row.dump(), session["access_token"]).status == 200;
+    });
+    while (server::FirstValue(owner.Run({"select count(*) from pg_locks where not granted"})) == "0")
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    EXPECT_EQ(other.Post("/function/get_server_time", "{}").status, 200);
+    EXPECT_FALSE(saved);
+    owner.RunScript("commit");
+    save.join();
+    EXPECT_TRUE(saved);
+}
+
 TEST(Program, IssuesTestIdentitiesOnLoopbackOnly) {
     const harness::TestDatabase database(harness::Template::Bare);
     for (const char* address : {"0.0.0.0:0", "[::]:0"}) {
