@@ -115,10 +115,12 @@ Columns WrittenColumns(const Table& table, const Json& row) {
 }
 
 Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict) {
-    return {AsJsonArray(fmt::format("insert into {0} ({1}) select {1} from json_populate_record(null::{0}, $1) {2} "
-                                    "returning {3}",
-                                    table.sql, List(written), onConflict, List(ReadableColumns(table)))),
-            {Dump(row)}};
+    // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
+    return {
+        AsJsonArray(fmt::format("insert into {0} ({1}) select {1} from jsonb_populate_record(null::{0}, $1::jsonb) {2} "
+                                "returning {3}",
+                                table.sql, List(written), onConflict, List(ReadableColumns(table)))),
+        {Dump(row)}};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {
