@@ -6,6 +6,7 @@
 #include "app/shell/link.h"
 #include "app/shell/view.h"
 #include "engine/runtime.h"
+#include "tests/kit/offscreen.h"
 
 namespace {
 
@@ -36,15 +37,11 @@ struct Stall : engine::Component {
 class KitTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int count = 1;
-        static char name[] = "kit_tests";
-        static char* arguments[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = new QGuiApplication(count, arguments);
+        application = tests::OffscreenApplication();
         qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
     }
-    static void TearDownTestSuite() { delete application; }
+    static void TearDownTestSuite() { application.reset(); }
 
     KitTest() {
         runtime.textOf = [](std::string_view tag) { return std::string(tag); };
@@ -74,7 +71,7 @@ protected:
         return view.Widgets().Links().find(path)->second->Item()->property("text").toString().toStdString();
     }
 
-    static inline QGuiApplication* application = nullptr;
+    static inline std::unique_ptr<QGuiApplication> application;
     engine::Runtime runtime{{.package = SHARE_FOLDER "/package"}, 0};
     Stall& stall = runtime.kept.Add<Stall>(runtime.kept);
     QQuickWindow window;

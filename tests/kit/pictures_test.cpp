@@ -7,6 +7,7 @@
 #include "app/shell/view.h"
 #include "engine/files.h"
 #include "engine/runtime.h"
+#include "tests/kit/offscreen.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -23,18 +24,14 @@ std::string Square(const std::string& colour) {
 class PicturesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int count = 1;
-        static char name[] = "pictures_tests";
-        static char* arguments[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             if (!text.startsWith("QStandardPaths")) warnings.push_back(text.toStdString());
         });
-        application = new QGuiApplication(count, arguments);
+        application = tests::OffscreenApplication();
     }
     static void TearDownTestSuite() {
         qInstallMessageHandler(nullptr);
-        delete application;
+        application.reset();
     }
 
     PicturesTest() {
@@ -68,7 +65,7 @@ protected:
 
     static constexpr const char* red = "#ff0000";
     static constexpr const char* green = "#00ff00";
-    static inline QGuiApplication* application = nullptr;
+    static inline std::unique_ptr<QGuiApplication> application;
     static inline std::vector<std::string> warnings;
     tests::TemporaryFolder folder;
     const fs::path art = folder.Path() / "art";
