@@ -59,7 +59,7 @@ Connection::Connection(const std::string& url) : handle(Connect(url), PQfinish) 
     RunScript("set timezone = 'UTC'; set datestyle = 'ISO, MDY'; set client_min_messages = error; set jit = off");
 }
 
-Rows Connection::Transact(std::span<const Statement> statements) {
+Rows Connection::Transact(std::span<const Statement> statements, std::optional<size_t> answering) {
     std::vector<std::string> names;
     for (const Statement& statement : statements) names.push_back(Prepare(statement.sql));
 
@@ -67,7 +67,7 @@ Rows Connection::Transact(std::span<const Statement> statements) {
     if (!PQenterPipelineMode(handle.get())) ThrowLost();
     for (size_t i = 0; i < statements.size(); ++i) Send(statements[i], names[i]);
     if (!PQpipelineSync(handle.get())) ThrowLost();
-    return Receive(statements.size());
+    return Receive(statements.size(), answering);
 }
 
 Rows Connection::RunScript(const std::string& sql) {
@@ -78,9 +78,21 @@ Rows Connection::RunScript(const std::string& sql) {
 
 bool Connection::IsUsable() const {
     if (PQstatus(handle.get()) != CONNECTION_OK || PQpipelineStatus(handle.get()) != PQ_PIPELINE_OFF) return false;
+    if (PQtransactionStatus(handle.get()) != PQTRANS_IDLE) return false;
     // The only thing a server says to an idle session is goodbye.
     pollfd socket{Socket(), POLLIN, 0};
     return poll(&socket, 1, 0) == 0;
+}
+
+bool Connection::RollBack() {
+    if (PQstatus(handle.get()) != CONNECTION_OK || PQpipelineStatus(handle.get()) != PQ_PIPELINE_OFF) return false;
+    if (PQtransactionStatus(handle.get()) == PQTRANS_IDLE) return true;
+    try {
+        RunScript("rollback");
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    return PQtransactionStatus(handle.get()) == PQTRANS_IDLE;
 }
 
 std::vector<std::string> Connection::TakeNotifications() {
@@ -123,7 +135,7 @@ void Connection::Send(const Statement& statement, const std::string& preparedNam
     if (!sent) ThrowLost();
 }
 
-Rows Connection::Receive(size_t statementCount) {
+Rows Connection::Receive(size_t statementCount, std::optional<size_t> answering) {
     Rows rows;
     std::optional<DatabaseError> error;
     // Each statement ends with a null result, and so does a failure of the commit, which follows the last of them.
@@ -135,7 +147,7 @@ Rows Connection::Receive(size_t statementCount) {
         } else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
             break;
         } else if (!Failed(result)) {
-            rows = RowsOf(result);
+            if (!answering || ends == *answering) rows = RowsOf(result);
         } else if (!error) {
             error = ErrorOf(result);
         }

@@ -46,15 +46,18 @@ class Connection {
 public:
     explicit Connection(const std::string& url);
 
-    /// Runs the statements as one transaction, in one round trip, and gives the rows of the last.
-    Rows Transact(std::span<const Statement> statements);
+    /// Runs the statements as one transaction, in one round trip, and gives the rows of the last, or of the one at
+    /// `answering`.
+    Rows Transact(std::span<const Statement> statements, std::optional<size_t> answering = std::nullopt);
     Rows Run(const Statement& statement) { return Transact({&statement, 1}); }
 
     /// Runs trusted text of any number of statements, and gives the rows of the last.
     Rows RunScript(const std::string& sql);
 
-    /// False once the server has hung up. Not for a connection that listens.
+    /// False once the server has hung up, or while a transaction is open. Not for a connection that listens.
     bool IsUsable() const;
+    /// Ends any open transaction without committing it. False if the connection is no longer fit to use.
+    bool RollBack();
 
     /// The payloads that have arrived on the channels listened to. Does not wait.
     std::vector<std::string> TakeNotifications();
@@ -63,7 +66,7 @@ public:
 private:
     std::string Prepare(const std::string& sql);
     void Send(const Statement& statement, const std::string& preparedName);
-    Rows Receive(size_t statementCount);
+    Rows Receive(size_t statementCount, std::optional<size_t> answering);
     [[noreturn]] void ThrowLost() const;
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle;

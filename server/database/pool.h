@@ -15,6 +15,21 @@ public:
     Rows Transact(std::span<const Statement> statements);
     Rows Run(const Statement& statement) { return Transact({&statement, 1}); }
 
+    /// Lends one connection to `work`, for a transaction of several round trips. Whatever it leaves open when it
+    /// throws is rolled back before the connection is lent again.
+    template <class Work>
+    auto Lend(Work&& work) {
+        Connection connection = Borrow();
+        try {
+            auto result = work(connection);
+            GiveBack(std::move(connection));
+            return result;
+        } catch (const DatabaseError&) {
+            if (connection.RollBack()) GiveBack(std::move(connection));
+            throw;
+        }
+    }
+
 private:
     Connection Borrow();
     void GiveBack(Connection connection);

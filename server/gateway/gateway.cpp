@@ -121,8 +121,8 @@ private:
         const std::string caller = CallerOf(call.request);
         const auto table = catalogue.TableNamed(call.route[1]);
         const std::string& action = call.route[2];
-        if (action == "insert") return {.body = store.RunAsCaller(caller, InsertStatement(*table, call.body))};
-        if (action == "upsert") return {.body = store.RunAsCaller(caller, UpsertStatement(*table, call.body))};
+        if (action == "insert") return Write(call, caller, InsertStatement(*table, call.body));
+        if (action == "upsert") return Write(call, caller, UpsertStatement(*table, call.body));
         if (action != "select") throw Refusal(Status::NotFound, "unknown table request");
         Selection selection = SelectStatement(*table, call.body);
         return {.body = store.RunAsCaller(caller, std::move(selection.statement), std::move(selection.lookUp))};
@@ -130,7 +130,23 @@ private:
 
     Response HandleFunction(const Call& call) {
         const std::string caller = CallerOf(call.request);
-        return {.body = store.RunAsCaller(caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body))};
+        return Write(call, caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body));
+    }
+
+    /// Carries out a request that may change something: once under its id, if its sender gave it one.
+    Response Write(const Call& call, const std::string& caller, Statement statement) {
+        const std::string& id = call.request.requestId;
+        if (id.empty() || caller.empty()) return {.body = store.RunAsCaller(caller, std::move(statement))};
+        constexpr size_t kLongestId = 64;
+        if (id.size() > kLongestId || !IsPlainName(id)) throw Refusal(Status::BadRequest, "not a fit request id");
+        const Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};
+        const auto answerOfFailure = [&call] {
+            const Refusal refusal = CurrentRefusal();
+            const int status = static_cast<int>(refusal.status);
+            return Store::Answer{status, ErrorResponse(status, call.route[0], refusal.what()).body};
+        };
+        Store::Answer answer = store.RunOnceAsCaller(caller, once, std::move(statement), "{}", answerOfFailure);
+        return {answer.status, std::move(answer.body)};
     }
 
     Response HandleStorage(const Call& call) {

@@ -12,6 +12,7 @@ enum class Status {
     NotFound = 404,
     Conflict = 409,
     TooLarge = 413,
+    Unprocessable = 422,
     InternalError = 500,
     Unavailable = 503,
 };

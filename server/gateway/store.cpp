@@ -1,11 +1,58 @@
 #include "server/gateway/store.h"
 
+#include "server/gateway/refusal.h"
+
 namespace server {
 
 std::string Store::RunAsCaller(const std::string& userId, Statement statement, std::string lookUp) {
     const Statement statements[] = {
         {"select private.begin_request($1, $2, $3)", {userId, TimeSetting(), std::move(lookUp)}}, std::move(statement)};
     return FirstValue(pool.Transact(statements));
+}
+
+Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once, Statement statement,
+                                     std::string lookUp, const AnswerOfFailure& answerOfFailure) {
+    // Raised by private.settle_claim when the id is settled already.
+    constexpr std::string_view kSettledState = "TB409";
+    try {
+        return pool.Lend([&](Connection& connection) {
+            const std::string now = TimeSetting();
+            const Statement effect[] = {
+                {"begin"},
+                {"select set_config('app.now', $1, true)", {now}},
+                {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}},
+                {"select private.begin_request($1, $2, $3)", {userId, now, std::move(lookUp)}},
+                std::move(statement),
+                // The answer is stored with the gateway's rights, which the next statements need even to be read.
+                {"reset role"}};
+            constexpr size_t kEffect = 4;
+            Answer answer{.body = FirstValue(connection.Transact(effect, kEffect))};
+            const Statement settle[] = {
+                {"select private.settle_answer($1, $2, $3, $4)",
+                 {userId, once.requestId, std::to_string(answer.status), answer.body}},
+                {"commit"}};
+            connection.Transact(settle);
+            return answer;
+        });
+    } catch (const DatabaseError& error) {
+        if (error.state == kSettledState) return Settled(userId, once, std::nullopt);
+        Answer refusal = answerOfFailure();
+        // Nothing was committed, and the request may succeed if it is sent again: it stays unsettled.
+        constexpr int kFirstOwnFault = 500;
+        if (refusal.status >= kFirstOwnFault) throw;
+        return Settled(userId, once, std::move(refusal));
+    }
+}
+
+Store::Answer Store::Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal) {
+    // A copy that was carried out meanwhile has the first answer, which the refusal does not replace.
+    const Rows rows = RunAsOperator(
+        {"select status, answer, same from private.settled_answer($1, $2, $3, $4, $5)",
+         {userId, once.requestId, once.fingerprint, refusal ? std::to_string(refusal->status) : "",
+          refusal ? refusal->body : ""}});
+    if (rows.empty() || rows[0].size() != 3) throw std::runtime_error("a settled request has no answer");
+    if (rows[0][2] != "t") throw Refusal(Status::Unprocessable, "the request id belongs to another request");
+    return {std::stoi(rows[0][0]), rows[0][1]};
 }
 
 Rows Store::RunAsOperator(Statement statement) {

@@ -18,11 +18,32 @@ public:
     /// `lookUp` is a JSON object of the columns that the request names an exact value for; row policies can see it.
     std::string RunAsCaller(const std::string& userId, Statement statement, std::string lookUp = "{}");
 
+    /// What a request was answered.
+    struct Answer {
+        int status = 200;
+        std::string body;
+    };
+    /// A request that its sender has given an id, so that it is carried out once however often it arrives.
+    struct Once {
+        std::string requestId;
+        /// What the request asks, so that an id given again to another request is told apart.
+        std::string fingerprint;
+    };
+    /// The answer to give for the exception being handled.
+    using AnswerOfFailure = std::function<Answer()>;
+
+    /// As RunAsCaller, and settles the request under its id in the same transaction as its effect. A repeat, also one
+    /// that arrives while the first is still being carried out, gets the first answer, a refusal included. Throws,
+    /// settling nothing, only where the request may still be carried out when sent again.
+    Answer RunOnceAsCaller(const std::string& userId, const Once& once, Statement statement, std::string lookUp,
+                           const AnswerOfFailure& answerOfFailure);
+
     /// Runs under the gateway's own rights. Never for SQL that a request has shaped.
     Rows RunAsOperator(Statement statement);
 
 private:
     std::string TimeSetting() const;
+    Answer Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);
 
     Pool pool;
     std::function<Instant()> clock;

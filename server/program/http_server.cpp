@@ -90,6 +90,7 @@ Request ToRequest(HttpRequest& message) {
             .path = message.target(),
             .authorization = message[http::field::authorization],
             .clientKey = message["X-Client-Key"],
+            .requestId = message["X-Request-Id"],
             .body = std::move(message.body())};
 }
 

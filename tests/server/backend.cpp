@@ -35,11 +35,12 @@ void Backend::Renew(Player& player) {
     player = PlayerOf(Post({}, "/auth/refresh", {{"refresh_token", player.refreshToken}}).Value());
 }
 
-Reply Backend::Post(const Player& player, const std::string& path, const Json& body) {
+Reply Backend::Post(const Player& player, const std::string& path, const Json& body, const std::string& requestId) {
     const server::Response response =
         gateway.Handle({.method = "POST",
                         .path = path,
                         .authorization = player.token.empty() ? "" : "Bearer " + player.token,
+                        .requestId = requestId,
                         .body = body.dump()});
     return {response.status, Json::parse(response.body)};
 }

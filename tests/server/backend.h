@@ -41,7 +41,8 @@ public:
     static Json Credentials(const std::string& name);
     Player SignUp(const std::string& name);
 
-    Reply Post(const Player& player, const std::string& path, const Json& body);
+    /// With a request id, the request is one that the gateway carries out once.
+    Reply Post(const Player& player, const std::string& path, const Json& body, const std::string& requestId = "");
     Reply Call(const Player& player, const std::string& function, const Json& arguments = Json::object());
     Reply Select(const Player& player, const std::string& table, const Json& query = Json::object());
     Reply Insert(const Player& player, const std::string& table, const Json& row);

@@ -12,6 +12,7 @@ server::Request ForGateway(const engine::HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
         if (name == "Authorization") result.authorization = value;
         if (name == "X-Client-Key") result.clientKey = value;
+        if (name == "X-Request-Id") result.requestId = value;
     }
     return result;
 }

@@ -1,0 +1,87 @@
+#include "tests/server/backend.h"
+
+namespace tests {
+namespace {
+
+/// Requests that carry an id: however often one arrives, it is carried out once and answered the first way.
+class SettledRequests : public BackendTest {
+protected:
+    Json Score(const Player& player, int64_t score) {
+        return {{"p_leaderboard_id", "top-1"},
+                {"p_score", score},
+                {"p_score_time", "01/07/2030 09:00:00"},
+                {"p_update_type", "sum"},
+                {"p_user_data", {{"username", "ann"}}},
+                {"p_user_id", player.id}};
+    }
+    Reply Submit(const Player& player, const std::string& id, int64_t score = 100) {
+        return Post(player, "/function/submit_score", Score(player, score), id);
+    }
+    std::string Total(const Player& player) {
+        return Sql("select coalesce(sum(score), 0) from leaderboard_scores where user_id = '" + player.id + "'");
+    }
+};
+
+TEST_F(SettledRequests, ARepeatIsAnsweredTheFirstWayAndCountsOnce) {
+    const Reply first = Submit(ann, "score-1");
+    ASSERT_TRUE(first.Ok()) << first;
+    for (int repeat = 0; repeat < 3; ++repeat) EXPECT_EQ(Submit(ann, "score-1").body, first.body);
+    EXPECT_EQ(Total(ann), "100");
+    // Another id is another request, and so is the same id of another player.
+    EXPECT_TRUE(Submit(ann, "score-2").Ok());
+    EXPECT_TRUE(Submit(bob, "score-1").Ok());
+    EXPECT_EQ(Total(ann), "200");
+    EXPECT_EQ(Total(bob), "100");
+    // Without an id nothing is settled: each arrival counts, as before.
+    EXPECT_TRUE(Submit(ann, "").Ok());
+    EXPECT_TRUE(Submit(ann, "").Ok());
+    EXPECT_EQ(Total(ann), "400");
+}
+
+TEST_F(SettledRequests, AnIdGivenToAnotherRequestIsRefused) {
+    ASSERT_TRUE(Submit(ann, "score-1", 100).Ok());
+    EXPECT_THAT(Submit(ann, "score-1", 999), IsRefused(422, "another request"));
+    EXPECT_THAT(Post(ann, "/function/get_server_time", Json::object(), "score-1"), IsRefused(422, "another request"));
+    EXPECT_EQ(Total(ann), "100");
+    for (const char* unfit : {"a b", "../x", "é", "0123456789012345678901234567890123456789012345678901234567890123x"}) {
+        EXPECT_THAT(Submit(ann, unfit), IsRefused(400, "request id")) << unfit;
+    }
+}
+
+TEST_F(SettledRequests, ARefusalIsTheFirstAnswerToo) {
+    // Bob may not score for Ann: refused, and the repeat is refused the same way, though nothing was carried out.
+    const Reply refused = Post(bob, "/function/submit_score", Score(ann, 100), "theft");
+    EXPECT_THAT(refused, IsRefused(403, "caller"));
+    EXPECT_EQ(Post(bob, "/function/submit_score", Score(ann, 100), "theft").body, refused.body);
+    EXPECT_EQ(Total(ann), "0");
+}
+
+TEST_F(SettledRequests, CopiesThatArriveTogetherCountOnce) {
+    const std::vector<Reply> replies = Race("leaderboard_scores", 6, [&](int) { return Submit(ann, "score-1"); });
+    for (const Reply& reply : replies) EXPECT_EQ(reply.body, replies[0].body) << reply;
+    EXPECT_TRUE(replies[0].Ok()) << replies[0];
+    EXPECT_EQ(Total(ann), "100");
+}
+
+TEST_F(SettledRequests, TableWritesAreSettledLikeFunctions) {
+    const Json row = {{"user_id", ann.id}, {"event_name", "Open"}};
+    const Reply first = Post(ann, "/table/game_events/insert", {{"row", row}}, "event-1");
+    ASSERT_TRUE(first.Ok()) << first;
+    EXPECT_EQ(Post(ann, "/table/game_events/insert", {{"row", row}}, "event-1").body, first.body);
+    EXPECT_EQ(Sql("select count(*) from game_events where user_id = '" + ann.id + "'"), "1");
+}
+
+TEST_F(SettledRequests, AFailureAfterWhichARepeatMaySucceedSettlesNothing) {
+    // A serialization failure is answered 503: the game sends the request again, which must then be carried out.
+    Sql("create function private.fail_for_test() returns trigger language plpgsql as $$ begin "
+        "raise exception 'busy' using errcode = '40001'; end $$");
+    Sql("create trigger fail before insert on leaderboard_scores for each row execute function private.fail_for_test()");
+    EXPECT_EQ(Submit(ann, "score-1").status, 503);
+    Sql("drop trigger fail on leaderboard_scores");
+    EXPECT_TRUE(Submit(ann, "score-1").Ok());
+    EXPECT_EQ(Total(ann), "100");
+    EXPECT_EQ(Sql("select count(*) from private.settled_requests where status is null"), "0");
+}
+
+}  // namespace
+}  // namespace tests
