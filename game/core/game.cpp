@@ -3,6 +3,7 @@
 #include "engine/ports/notifications.h"
 #include "engine/runtime.h"
 #include "game/core/analytics.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/backend/storage_downloader.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/debug_log.h"
@@ -40,7 +41,8 @@ struct Game::Kept {
           localize(game.runtime, fixed.DisplayLanguage()),
           supabase(game),
           storage(game.runtime, supabase.SupabaseClient),
-          analytics(game) {}
+          analytics(game),
+          outbox(game) {}
 
     MainSaveManager saves;
     EncryptedSaveLoadManager saveFile;
@@ -48,6 +50,7 @@ struct Game::Kept {
     SupabaseManager supabase;
     StorageDownloader storage;
     game::Analytics analytics;
+    game::Outbox outbox;
 };
 
 Game::Game(engine::Runtime& runtime, const game::Settings& settings, std::function<void(std::string_view)> console)
@@ -116,6 +119,10 @@ StorageDownloader& Game::Storage() const {
 
 Analytics& Game::Analytics() const {
     return kept->analytics;
+}
+
+Outbox& Game::Outbox() const {
+    return kept->outbox;
 }
 
 std::string Game::VersionText() const {

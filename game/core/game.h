@@ -16,6 +16,7 @@ class BackendClient;
 class DeviceInfo;
 class EncryptedSaveLoadManager;
 class LocalizeManager;
+class Outbox;
 struct MainSaveData;
 class ScrambledFiles;
 struct Settings;
@@ -46,6 +47,7 @@ public:
     LocalizeManager& Localize() const;
     SupabaseManager& Supabase() const;
     BackendClient& Client() const;
+    game::Outbox& Outbox() const;
     StorageDownloader& Storage() const;
     game::Analytics& Analytics() const;
 

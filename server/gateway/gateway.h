@@ -20,10 +20,10 @@ struct Request {
     std::string authorization;
     /// The header X-Client-Key.
     std::string clientKey;
+    std::string body;
     /// The header X-Request-Id: the sender's own id for a request that grants, counts or records something. A request
     /// with an id is carried out once, and every repeat is answered with the first answer.
     std::string requestId;
-    std::string body;
 };
 
 struct Response {

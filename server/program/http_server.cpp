@@ -90,8 +90,8 @@ Request ToRequest(HttpRequest& message) {
             .path = message.target(),
             .authorization = message[http::field::authorization],
             .clientKey = message["X-Client-Key"],
-            .requestId = message["X-Request-Id"],
-            .body = std::move(message.body())};
+            .body = std::move(message.body()),
+            .requestId = message["X-Request-Id"]};
 }
 
 asio::awaitable<void> Answer(beast::tcp_stream& stream, Response response, bool keepAlive) {

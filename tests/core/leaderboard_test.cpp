@@ -8,7 +8,10 @@ namespace {
 constexpr const char* Board = "topLeague-1";
 
 struct LeaderboardTest : CoreTest {
-    void SetUp() override { ASSERT_TRUE(sam.SignIn()); }
+    void SetUp() override {
+        ASSERT_TRUE(sam.SignIn());
+        sam.game->Outbox().Open();
+    }
 
     static MainLeaderBoardManager BoardsOf(Player& player) {
         return {*player.game, [] { return DateTime(2030, 1, 7, 9); }};
@@ -30,19 +33,45 @@ TEST_F(LeaderboardTest, ScoresCombineByTheirMethod) {
     }
 }
 
-TEST_F(LeaderboardTest, ASubmissionSaysWhetherItCountedAndIsNeverRepeated) {
+TEST_F(LeaderboardTest, ASumCountsOnceWhateverTheNetworkDoes) {
     EXPECT_EQ(sam.Await(boards.SubmitScore("ab", 1, ScoreMethod::Sum)), SubmitOutcome::NotCounted);
+    const std::tuple<Fault, SubmitOutcome> faults[] = {
+        {Fault::Drop, SubmitOutcome::Pending},
+        {Fault::Lose, SubmitOutcome::Pending},
+        {Fault::Repeat, SubmitOutcome::Accepted},
+        {Fault::Delay, SubmitOutcome::Accepted},
+    };
+    int64_t total = 0;
+    for (const auto& [fault, outcome] : faults) {
+        sam.network.Spoil(fault, "submit_score", 2);
+        EXPECT_EQ(Submit(10, ScoreMethod::Sum), outcome) << static_cast<int>(fault);
+        sam.Settle();
+        EXPECT_EQ(Score(), total += 10) << static_cast<int>(fault);
+    }
+    // Without a network the score waits, and goes when the network is back.
     sam.network.online = false;
-    EXPECT_EQ(Submit(1, ScoreMethod::Sum), SubmitOutcome::NotCounted);
+    EXPECT_EQ(Submit(7, ScoreMethod::Sum), SubmitOutcome::Pending);
+    sam.Wait(5min);
     sam.network.online = true;
+    sam.Settle();
+    EXPECT_EQ(Score(), total + 7);
+}
+
+TEST_F(LeaderboardTest, ALastScoreResentNeverReplacesALaterOne) {
     sam.network.Spoil(Fault::Lose, "submit_score");
-    EXPECT_EQ(Submit(10, ScoreMethod::Sum), SubmitOutcome::Unknown);
-    EXPECT_EQ(Score(), 10);
+    EXPECT_EQ(Submit(5, ScoreMethod::Last), SubmitOutcome::Pending);
+    // Behind a score that got no answer, the later ones wait, and the newest stands for those that have not left.
+    EXPECT_EQ(Submit(6, ScoreMethod::Last), SubmitOutcome::Pending);
+    EXPECT_EQ(Submit(8, ScoreMethod::Last), SubmitOutcome::Pending);
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 2U);
+    sam.Settle();
+    EXPECT_EQ(Score(), 8);
 }
 
 TEST_F(LeaderboardTest, TheTopRowsAreFollowedByThePlayersOwn) {
     Player kim(backend, "the-long-random-secret-of-kim-s-device");
     ASSERT_TRUE(kim.SignIn());
+    kim.game->Outbox().Open();
     kim.Await(BoardsOf(kim).SubmitScore(Board, 9, ScoreMethod::Max));
     backend.Sql(R"(update leaderboard_scores set user_data = '{"username":"Kim","vip_level":"high"}')");
     sam.game->Save().VillageName = "سام";

@@ -6,6 +6,7 @@
 #include "engine/ports/device.h"
 #include "engine/ports/notifications.h"
 #include "engine/runtime.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
 #include "game/core/settings.h"
@@ -75,6 +76,14 @@ struct Player {
             runtime.Advance(50ms);
         }
         return result.await_resume();
+    }
+
+    /// Lets time pass until the outbox has no letter left.
+    void Settle() {
+        for (int frames = 0; !game->Outbox().Waiting().empty(); ++frames) {
+            if (frames == 10'000) throw std::logic_error("a letter is never settled");
+            runtime.Advance(50ms);
+        }
     }
 
     template <class T>

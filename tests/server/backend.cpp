@@ -40,8 +40,8 @@ Reply Backend::Post(const Player& player, const std::string& path, const Json& b
         gateway.Handle({.method = "POST",
                         .path = path,
                         .authorization = player.token.empty() ? "" : "Bearer " + player.token,
-                        .requestId = requestId,
-                        .body = body.dump()});
+                        .body = body.dump(),
+                        .requestId = requestId});
     return {response.status, Json::parse(response.body)};
 }
 

@@ -79,12 +79,13 @@ engine::Task<BackendUser> BackendClient::UpdateUser(Json metadata) {
     co_return user;
 }
 
-engine::Task<std::string> BackendClient::Send(std::string method, std::string path, std::string body) {
+engine::Task<std::string> BackendClient::Send(std::string method, std::string path, std::string body,
+                                              std::string requestId) {
     // The timer cannot be relied on alone: the clock stands still while the device sleeps.
     const std::string token = AccessToken();
     std::exception_ptr expired;
     try {
-        co_return co_await SendOnce(method, path, body, token);
+        co_return co_await SendOnce(method, path, body, token, requestId);
     } catch (const BackendError& error) {
         if (!session || !IsExpiredToken(error)) throw;
         expired = std::current_exception();
@@ -94,15 +95,16 @@ engine::Task<std::string> BackendClient::Send(std::string method, std::string pa
         if (!refreshed) std::rethrow_exception(expired);
     }
     // The refused request changed nothing, so even one that adds to a score can be sent again.
-    co_return co_await SendOnce(method, path, body, AccessToken());
+    co_return co_await SendOnce(method, path, body, AccessToken(), requestId);
 }
 
 engine::Task<std::string> BackendClient::SendOnce(std::string method, std::string path, std::string body,
-                                                  std::string token) {
+                                                  std::string token, std::string requestId) {
     CheckAddress();
     engine::HttpRequest request{std::move(method), baseUrl + path, {{"X-Client-Key", clientKey}}, std::move(body)};
     if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+    if (!requestId.empty()) request.headers.emplace_back("X-Request-Id", std::move(requestId));
     try {
         engine::HttpResponse response = co_await transport.Send(std::move(request));
         if (response.status / 100 != 2) throw ErrorOf(response);
@@ -113,7 +115,7 @@ engine::Task<std::string> BackendClient::SendOnce(std::string method, std::strin
 }
 
 engine::Task<BackendSession> BackendClient::Authenticate(std::string path, Json credentials) {
-    auto granted = FromJson<BackendSession>(co_await SendOnce("POST", std::move(path), credentials.Dump(), ""));
+    auto granted = FromJson<BackendSession>(co_await SendOnce("POST", std::move(path), credentials.Dump(), "", ""));
     if (granted.User.Id.empty()) throw BackendError(Kind::Account, "the answer names no user");
     co_return granted;
 }

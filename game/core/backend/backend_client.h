@@ -77,6 +77,12 @@ public:
         return Send("GET", "/storage/" + bucket + "/" + path, "");
     }
 
+    /// Sends a request that grants, counts or records something under the id by which the server settles it: however
+    /// often it is sent, it is carried out once, and each copy gets the first answer. Features go through Outbox.
+    engine::Task<std::string> SendSettled(std::string requestId, std::string path, std::string body) {
+        return Send("POST", std::move(path), std::move(body), std::move(requestId));
+    }
+
     game::Realtime& Realtime() { return *realtime; }
 
     /// Any other request of the signed-in user.
@@ -86,8 +92,9 @@ public:
     }
 
 private:
-    engine::Task<std::string> Send(std::string method, std::string path, std::string body);
-    engine::Task<std::string> SendOnce(std::string method, std::string path, std::string body, std::string token);
+    engine::Task<std::string> Send(std::string method, std::string path, std::string body, std::string requestId = "");
+    engine::Task<std::string> SendOnce(std::string method, std::string path, std::string body, std::string token,
+                                       std::string requestId);
     engine::Task<BackendSession> Authenticate(std::string path, Json credentials);
     std::string AccessToken() const { return session ? session->AccessToken : ""; }
     void Adopt(BackendSession fresh);

@@ -16,18 +16,22 @@ constexpr auto ReadPause = 750ms;
 
 }  // namespace
 
+constexpr const char* ScoreLetter = "score";
+
 MainLeaderBoardManager::MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime)
-    : game(game), serverTime(std::move(serverTime)), log(game.runtime) {}
+    : game(game),
+      serverTime(std::move(serverTime)),
+      log(game.runtime),
+      // The board holds what a score did; its answer only goes to the log.
+      answers(game.Outbox().Read(ScoreLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+          if (answer.Ok()) return log("Submit Score answer : {}", answer.body);
+          log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
+      })) {}
 
 engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string leaderBoardId, int64_t score,
                                                                 ScoreMethod method) {
     if (Utf16Length(leaderBoardId) < ShortestBoardId) {
         log("Submit Score Error To Null LeaderBoard Id ");
-        co_return SubmitOutcome::NotCounted;
-    }
-    // Without a network nothing is sent, so that the caller knows for certain that it still owes the score.
-    if (!game.Device().IsOnline()) {
-        log("Submit Score Error : no network");
         co_return SubmitOutcome::NotCounted;
     }
     const MainSaveData& save = game.Save();
@@ -38,14 +42,17 @@ engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string lead
                           {"p_user_data", LeaderboardUserData{save.VillageName, save.AvatarIndex, save.UserVipType}},
                           {"p_user_id", game.Client().UserId()}};
     log("Submit Score , id : {}", leaderBoardId);
-    try {
-        const std::string answer = co_await game.Client().Rpc("submit_score", parameters);
-        log("Submit Score answer : {}", answer);
-        co_return SubmitOutcome::Accepted;
-    } catch (const BackendError& error) {
-        log("Submit Score Error : {}", error.what());
-        co_return error.kind == BackendError::Kind::Network ? SubmitOutcome::Unknown : SubmitOutcome::NotCounted;
+    // Scores of one board go in order, so that a resent "last" never replaces a later one.
+    // A newer "max" or "last" stands for the older ones that have not left; each "sum" counts.
+    const auto posting = method == ScoreMethod::Sum ? Outbox::Posting::Append : Outbox::Posting::ReplaceWaiting;
+    const std::string id =
+        game.Outbox().Post(ScoreLetter, "board:" + leaderBoardId, "/function/submit_score", parameters, {}, posting);
+    const std::optional<Outbox::Answer> first = co_await game.Outbox().FirstAnswer(id);
+    if (!first) {
+        log("Submit Score Error : no answer yet");
+        co_return SubmitOutcome::Pending;
     }
+    co_return first->Ok() ? SubmitOutcome::Accepted : SubmitOutcome::NotCounted;
 }
 
 engine::Task<std::optional<MainLeaderBoardManager::Rows>> MainLeaderBoardManager::GetTopLeaderBoard(

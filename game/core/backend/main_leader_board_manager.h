@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/task.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/logger.h"
 #include "game/core/rows/leaderboard_rows.h"
 
@@ -18,10 +19,10 @@ enum class ScoreMethod { Max, Sum, Last };
 
 enum class SubmitOutcome {
     Accepted,
-    /// The score was certainly not counted, and may be sent again.
+    /// The board refused the score, which is not counted.
     NotCounted,
-    /// The answer was lost. Sending a Sum again could count it twice.
-    Unknown
+    /// No answer has come yet. The score is sent again until one comes, and is counted once.
+    Pending
 };
 
 /// The gateway to every ranked board. None of its tasks throws; a read gives none after four failed attempts.
@@ -32,7 +33,7 @@ public:
 
     MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime);
 
-    /// Sends the score once, with the player's present name, avatar and level.
+    /// Sends the score with the player's present name, avatar and level, and gives the first attempt's outcome.
     engine::Task<SubmitOutcome> SubmitScore(std::string leaderBoardId, int64_t score, ScoreMethod method);
     /// The top `count` rows, and after them the player's own when it lies below.
     engine::Task<std::optional<Rows>> GetTopLeaderBoard(std::string leaderboardId, int count);
@@ -49,6 +50,7 @@ private:
     Game& game;
     std::function<DateTime()> serverTime;
     Logger log;
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

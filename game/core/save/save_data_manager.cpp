@@ -1,6 +1,7 @@
 #include "game/core/save/save_data_manager.h"
 
 #include "engine/runtime.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
@@ -26,6 +27,8 @@ SaveDataManager::SaveDataManager(engine::Scene& scene, Game& game, std::function
 void SaveDataManager::OnAwake() {
     Log("Save Data , userName : {}", game.Save().VillageName);
     saveTimeConfig = runtime.prefs.GetInt("pSaveTime", DefaultSaveTime);
+    // The account is signed in and its save is picked: what waits to be sent may go.
+    if (saveEnableState) game.Outbox().Open();
     // A component that woke earlier may already have forced a save, or stopped all saving.
     if (saveEnableState && !cycle.Running()) cycle = Start(SaveProcess(saveTimeConfig));
 }
@@ -66,6 +69,7 @@ void SaveDataManager::ForceSave() {
 
 void SaveDataManager::StopSaving() {
     saveEnableState = false;
+    game.Outbox().Close();
     CancelTasks();
 }
 

@@ -1,0 +1,209 @@
+#include "game/core/backend/outbox.h"
+
+#include <sodium/randombytes.h>
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/ranges.h>
+
+#include "engine/runtime.h"
+#include "game/core/backend/backend_client.h"
+#include "game/core/device_info.h"
+#include "game/core/game.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/main_save_data.h"
+
+namespace game {
+namespace {
+
+constexpr auto FirstPause = 2s;
+constexpr auto LongestPause = 15s;
+constexpr size_t IdBytes = 16;
+
+std::string NewId() {
+    std::array<unsigned char, IdBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+}  // namespace
+
+Outbox::Subscription::Subscription(Subscription&& other) noexcept
+    : outbox(std::exchange(other.outbox, nullptr)), kind(std::move(other.kind)), number(other.number) {}
+
+Outbox::Subscription& Outbox::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Subscription old(std::move(*this));
+        outbox = std::exchange(other.outbox, nullptr);
+        kind = std::move(other.kind);
+        number = other.number;
+    }
+    return *this;
+}
+
+Outbox::Subscription::~Subscription() {
+    if (!outbox) return;
+    const auto reader = outbox->readers.find(kind);
+    if (reader != outbox->readers.end() && reader->second.first == number) outbox->readers.erase(reader);
+}
+
+Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.clock) {}
+
+Outbox::~Outbox() = default;
+
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
+    readers[kind] = {++subscriptions, std::move(reader)};
+    return {this, std::move(kind), subscriptions};
+}
+
+std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note,
+                         Posting posting) {
+    Letter letter{.Id = NewId(),
+                  .Kind = std::move(kind),
+                  .Lane = std::move(lane),
+                  .Path = std::move(path),
+                  .Body = body.Dump(),
+                  .Note = std::move(note),
+                  .UserId = game.Client().UserId()};
+    log("Outbox post {} {} : {}", letter.Kind, letter.Id, letter.Path);
+    std::vector<Letter> letters = Waiting();
+    Progress& fresh = ProgressOf(letter.Id);
+    const auto on = sending.find(letter.Lane);
+    if (posting == Posting::ReplaceWaiting) {
+        const std::string leaving = on == sending.end() ? std::string() : on->second.first;
+        std::erase_if(letters, [&](const Letter& old) {
+            if (old.Lane != letter.Lane || old.Id == leaving) return false;
+            Progress replaced = ProgressOf(old.Id);
+            progress.erase(old.Id);
+            replaced.first.Set(std::nullopt);
+            fresh.replaced.push_back(replaced.settled);
+            for (auto& earlier : replaced.replaced) fresh.replaced.push_back(earlier);
+            return true;
+        });
+    }
+    letters.push_back(letter);
+    Keep(letters);
+    // Behind a letter that gets no answer, or without a network, this one cannot leave now.
+    if ((on != sending.end() && on->second.second) || !game.Device().IsOnline()) fresh.first.Set(std::nullopt);
+    if (open && !lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+    return letter.Id;
+}
+
+engine::Task<std::optional<Outbox::Answer>> Outbox::FirstAnswer(std::string id) {
+    const auto first = ProgressOf(id).first;
+    co_return co_await first;
+}
+
+engine::Task<Outbox::Answer> Outbox::Settled(std::string id) {
+    const auto settled = ProgressOf(id).settled;
+    co_return co_await settled;
+}
+
+void Outbox::Open() {
+    writing = true;
+    if (open) return;
+    open = true;
+    const std::vector<Letter> waiting = Waiting();
+    if (!waiting.empty()) log("Outbox open : {} letters wait", waiting.size());
+    StartLanes();
+}
+
+void Outbox::Close() {
+    open = false;
+    writing = false;
+    lanes.clear();
+    sending.clear();
+    tasks.CancelAll();
+}
+
+std::vector<Outbox::Letter> Outbox::Waiting() const {
+    const std::string& kept = game.Save().Outbox;
+    if (kept.empty()) return {};
+    try {
+        return FromJson<std::vector<Letter>>(kept);
+    } catch (const JsonError& error) {
+        // Never happens to a save that this game wrote; a damaged one must still start.
+        log("Outbox unreadable : {}", error.what());
+        return {};
+    }
+}
+
+void Outbox::StartLanes() {
+    for (const Letter& letter : Waiting()) {
+        if (!lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+    }
+}
+
+engine::Task<> Outbox::RunLane(std::string lane) {
+    auto pause = engine::Duration(FirstPause);
+    while (open) {
+        const std::optional<Letter> letter = FirstOf(lane);
+        if (!letter) co_return;
+        if (!game.Device().IsOnline()) ProgressOf(letter->Id).first.Set(std::nullopt);
+        co_await engine::Until([this, &letter] { return CanSend(*letter); });
+        sending[lane].first = letter->Id;
+
+        Answer answer;
+        try {
+            answer.body = co_await game.Client().SendSettled(letter->Id, letter->Path, letter->Body);
+        } catch (const BackendError& error) {
+            answer.refusal = error;
+        }
+        // No answer came, so the request may or may not have been carried out: only sending it again can tell.
+        if (answer.refusal && answer.refusal->kind == BackendError::Kind::Network) {
+            log("Outbox {} {} : no answer, sent again in {} s", letter->Kind, letter->Id,
+                std::chrono::duration_cast<std::chrono::seconds>(pause).count());
+            ProgressOf(letter->Id).first.Set(std::nullopt);
+            sending[lane].second = true;
+            co_await engine::RealTime(pause);
+            pause = std::min<engine::Duration>(pause * 2, LongestPause);
+            continue;
+        }
+        pause = FirstPause;
+        sending.erase(lane);
+        Deliver(*letter, answer);
+    }
+}
+
+std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {
+    for (Letter& letter : Waiting()) {
+        if (letter.Lane == lane) return std::move(letter);
+    }
+    return std::nullopt;
+}
+
+bool Outbox::CanSend(const Letter& letter) const {
+    const std::string user = game.Client().UserId();
+    return readers.contains(letter.Kind) && !user.empty() && user == letter.UserId && game.Device().IsOnline();
+}
+
+void Outbox::Deliver(const Letter& letter, const Answer& answer) {
+    log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
+    try {
+        readers.at(letter.Kind).second(letter, answer);
+    } catch (const std::exception& error) {
+        // The answer cannot be taken in however often it comes: the letter must not block its lane.
+        log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
+    }
+    std::vector<Letter> letters = Waiting();
+    std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
+    Keep(letters);
+    const Progress done = ProgressOf(letter.Id);
+    progress.erase(letter.Id);
+    done.first.Set(answer);
+    done.settled.Set(answer);
+    for (const auto& replaced : done.replaced) replaced.Set(answer);
+}
+
+void Outbox::Keep(const std::vector<Letter>& letters) {
+    MainSaveData& save = game.Save();
+    save.Outbox = letters.empty() ? std::string() : ToJson(letters);
+    if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");
+}
+
+Outbox::Progress& Outbox::ProgressOf(const std::string& id) {
+    return progress[id];
+}
+
+}  // namespace game

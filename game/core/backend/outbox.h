@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/completion.h"
+#include "game/core/backend/backend_error.h"
+#include "game/core/logger.h"
+#include "game/core/record.h"
+
+namespace game {
+
+class Game;
+
+/// The one road of every request that grants, counts or records something. A request is written into the save with
+/// an id of its own before it leaves, is sent again under that id until an answer comes, and is then handed to the
+/// reader of its kind, which takes the answer into the save in the same step in which the request leaves it. The
+/// server carries out a request once and answers every copy the first way, so a request that is lost, repeated, or
+/// cut off by the end of the game is settled exactly once, also by a game that starts again from its file.
+class Outbox {
+public:
+    /// A request that waits for its answer, as the save keeps it.
+    struct Letter {
+        RECORD(Letter,
+            Column(std::string, Id, "id"),
+            /// Names the reader of the answer.
+            Column(std::string, Kind, "kind"),
+            /// Letters of one lane are sent in the order in which they were posted, each once the one before is settled.
+            Column(std::string, Lane, "lane"),
+            Column(std::string, Path, "path"),
+            Column(std::string, Body, "body"),
+            /// What the reader needs besides the answer.
+            Column(Json, Note, "note"),
+            /// The account that posted it; only that account's session may send it.
+            Column(std::string, UserId, "user"))
+    };
+
+    /// The server's answer: a body, or the refusal, after which nothing was carried out.
+    struct Answer {
+        std::string body;
+        std::optional<BackendError> refusal;
+
+        bool Ok() const { return !refusal; }
+    };
+
+    /// Takes an answer into the save. It runs once for each letter, whenever the answer comes.
+    using Reader = std::function<void(const Letter&, const Answer&)>;
+
+    /// A reader's place, held by whoever reads. The reader is gone with it.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription();
+
+    private:
+        friend class Outbox;
+        Subscription(Outbox* outbox, std::string kind, int number)
+            : outbox(outbox), kind(std::move(kind)), number(number) {}
+
+        Outbox* outbox = nullptr;
+        std::string kind;
+        int number = 0;
+    };
+
+    explicit Outbox(Game& game);
+    Outbox(const Outbox&) = delete;
+    ~Outbox();
+
+    /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait.
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader);
+
+    enum class Posting {
+        Append,
+        /// The letter stands for the lane's letters that have not left yet, as a newest total stands for older ones.
+        ReplaceWaiting
+    };
+
+    /// Writes the request into the save and the save into its file, and then sends it. Gives the letter's id.
+    std::string Post(std::string kind, std::string lane, std::string path, Json body, Json note = Json(),
+                     Posting posting = Posting::Append);
+
+    /// The answer to the letter's first attempt, or none if that attempt got none: the letter is then sent again.
+    engine::Task<std::optional<Answer>> FirstAnswer(std::string id);
+    /// The answer, once its reader has taken it.
+    engine::Task<Answer> Settled(std::string id);
+
+    /// Begins to send, what an earlier run left first: once the account is signed in and its save is picked.
+    void Open();
+    /// Stops sending and writing the save's file, as when the account plays on another device.
+    void Close();
+
+    /// The letters that wait, in the order in which they were posted.
+    std::vector<Letter> Waiting() const;
+
+private:
+    struct Progress {
+        engine::Completion<std::optional<Answer>> first;
+        engine::Completion<Answer> settled;
+        /// Letters that this one replaced: they are settled with it.
+        std::vector<engine::Completion<Answer>> replaced;
+    };
+
+    engine::Task<> RunLane(std::string lane);
+    std::optional<Letter> FirstOf(const std::string& lane) const;
+    bool CanSend(const Letter& letter) const;
+    void Deliver(const Letter& letter, const Answer& answer);
+    void Keep(const std::vector<Letter>& letters);
+    Progress& ProgressOf(const std::string& id);
+    void StartLanes();
+
+    Game& game;
+    Logger log;
+    bool open = false;
+    /// Whether the save's file is this game's to write: not once another device has taken the account over.
+    bool writing = true;
+    int subscriptions = 0;
+    std::map<std::string, std::pair<int, Reader>> readers;
+    std::map<std::string, Progress> progress;
+    std::map<std::string, engine::TaskHandle> lanes;
+    /// The letter of each lane that is on its way, and whether its last attempt got no answer.
+    std::map<std::string, std::pair<std::string, bool>> sending;
+    engine::TaskGroup tasks;
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "game/core/backend/outbox.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/main_save_data.h"
+#include "tests/core/player.h"
+
+namespace game {
+namespace {
+
+/// Letters that add to a board, so that the board shows how often each was carried out.
+struct OutboxTest : CoreTest {
+    void SetUp() override { Boot(); }
+
+    /// Starts as the game does: signed in, the save read from its file, and the outbox opened.
+    void Boot() {
+        ASSERT_TRUE(sam.SignIn());
+        if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
+        answers.clear();
+        reading = sam.game->Outbox().Read("add", [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+            answers.push_back(letter.Note["board"].As<std::string>() + (answer.Ok() ? " ok" : " refused"));
+        });
+        sam.game->Outbox().Open();
+    }
+    /// Dies at once and starts again from what is in the files.
+    void Kill() {
+        reading = {};
+        sam.Restart();
+        Boot();
+    }
+
+    std::string Add(const std::string& board, int64_t score, const std::string& user = "") {
+        const Json body{{"p_leaderboard_id", board},       {"p_score", score},
+                        {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
+                        {"p_user_data", "{}"},              {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
+        return sam.game->Outbox().Post("add", board, "/function/submit_score", body, {{"board", board}});
+    }
+    std::string Total(const std::string& board) {
+        return backend.Sql(fmt::format("select coalesce(sum(score), 0) from leaderboard_scores where leaderboard_id = '{}'",
+                                       board));
+    }
+
+    std::vector<std::string> answers;
+    Outbox::Subscription reading;
+};
+
+TEST_F(OutboxTest, ALetterIsCarriedOutAndReadOnceWhateverHappensToItsTrip) {
+    using enum driver::LocalTransport::Fault;
+    // The kill comes before the letter leaves, or after the server has carried it out and before the answer arrives.
+    const std::tuple<std::optional<driver::LocalTransport::Fault>, bool> trips[] = {
+        {std::nullopt, false}, {Drop, false}, {Lose, false}, {Repeat, false}, {Delay, false},
+        {std::nullopt, true},  {Drop, true},  {Lose, true},  {Delay, true},
+    };
+    int64_t total = 0;
+    for (const auto& [fault, kill] : trips) {
+        if (fault) sam.network.Spoil(*fault, "submit_score", 3);
+        Add("top-1", 10);
+        total += 10;
+        if (kill) {
+            sam.runtime.Advance(30ms);
+            Kill();
+        }
+        sam.Settle();
+        EXPECT_EQ(Total("top-1"), std::to_string(total)) << (fault ? static_cast<int>(*fault) : -1) << kill;
+        EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"}) << (fault ? static_cast<int>(*fault) : -1) << kill;
+        answers.clear();
+        sam.network.ClearFaults();
+    }
+    EXPECT_EQ(sam.game->Save().Outbox, "");
+    EXPECT_EQ(sam.game->SaveFile().LoadData()->Outbox, "");
+}
+
+TEST_F(OutboxTest, ARefusalIsAnAnswerAndIsNotSentAgain) {
+    Add("top-1", 10, "someone-else");
+    sam.Settle();
+    EXPECT_EQ(answers, std::vector<std::string>{"top-1 refused"});
+    EXPECT_EQ(Total("top-1"), "0");
+}
+
+TEST_F(OutboxTest, LettersOfALaneGoInOrderAndOtherLanesDoNotWait) {
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 1);
+    Add("top-1", 1);
+    Add("top-1", 2);
+    Add("top-2", 3);
+    sam.Wait(1s);
+    EXPECT_EQ(answers, std::vector<std::string>{"top-2 ok"});
+    sam.Settle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"top-2 ok", "top-1 ok", "top-1 ok"}));
+    EXPECT_EQ(Total("top-1"), "3");
+}
+
+TEST_F(OutboxTest, ALetterWaitsForItsReaderAndItsAccount) {
+    reading = {};
+    Add("top-1", 10);
+    sam.Wait(10s);
+    EXPECT_EQ(Total("top-1"), "0");
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    Kill();
+    sam.Settle();
+    EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"});
+    EXPECT_EQ(Total("top-1"), "10");
+}
+
+TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
+    sam.game->Outbox().Close();
+    Add("top-1", 10);
+    sam.Wait(10s);
+    EXPECT_EQ(Total("top-1"), "0");
+    EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
+}
+
+}  // namespace
+}  // namespace game
