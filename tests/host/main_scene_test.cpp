@@ -79,36 +79,24 @@ protected:
 
     /// Each declaration of the hooks, and what the scene must have for it. A new one fails until it is here.
     static std::map<std::string, std::function<void()>> Checks() {
-        engine::Scene& scene = Scene();
-        const auto filled = []<class Interface>(Interface*) -> std::function<void()> {
-            return [] { EXPECT_NE(Scene().Find<Interface>(), nullptr) << typeid(Interface).name(); };
-        };
         const auto nothing = [] {};
         return {
-            {"FeatureStarts", [&scene] { EveryKeyIsFilled<Feature>(scene.Get<FeatureStarts>()); }},
-            {"Destinations", [&scene] { EveryKeyIsFilled<Destination>(scene.Get<Destinations>()); }},
-            {"EventEdits", [&scene] {
-                 const auto& edits = scene.Get<EventEdits>();
-                 for (const EventEdit edit : KeysOf<EventEdit>()) {
-                     EXPECT_TRUE(edits.contains(edit) && edits.at(edit)) << "edit " << static_cast<int>(edit);
-                 }
+            {"FeatureStarts", [] { EveryKeyIsFilled<Feature>(Scene().Get<FeatureStarts>()); }},
+            {"Destinations", [] { EveryKeyIsFilled<Destination>(Scene().Get<Destinations>()); }},
+            {"EventEdits", EveryEditIsFilled},
+            {"ScoreTakers", EveryTakerIsFilled},
+            {"ProgressHook",
+             [] {
+                 Provided<ProgressHook<TaskItemType>>();
+                 Provided<ProgressHook<MissionType>>();
              }},
-            {"ScoreTakers", [&scene] {
-                 int taking = 0;
-                 scene.Get<ScoreTakers>().ForEach([&](ScoreTaker&) { ++taking; });
-                 EXPECT_EQ(taking, sizeof(ScoreTakers) / sizeof(ScoreTaker*));
-             }},
-            {"ProgressHook", [filled] {
-                 filled(static_cast<ProgressHook<TaskItemType>*>(nullptr))();
-                 filled(static_cast<ProgressHook<MissionType>*>(nullptr))();
-             }},
-            {"EventStars", filled(static_cast<EventStars*>(nullptr))},
-            {"GoldenSeason", filled(static_cast<GoldenSeason*>(nullptr))},
-            {"ProfileCards", filled(static_cast<ProfileCards*>(nullptr))},
-            {"PurchaseGifts", filled(static_cast<PurchaseGifts*>(nullptr))},
-            {"TeamNews", filled(static_cast<TeamNews*>(nullptr))},
-            {"WeeklyChallenge", filled(static_cast<WeeklyChallenge*>(nullptr))},
-            {"WordFilter", filled(static_cast<WordFilter*>(nullptr))},
+            {"EventStars", Provided<EventStars>},
+            {"GoldenSeason", Provided<GoldenSeason>},
+            {"ProfileCards", Provided<ProfileCards>},
+            {"PurchaseGifts", Provided<PurchaseGifts>},
+            {"TeamNews", Provided<TeamNews>},
+            {"WeeklyChallenge", Provided<WeeklyChallenge>},
+            {"WordFilter", Provided<WordFilter>},
             // What the others are made of, or carry.
             {"Slots", nothing},
             {"ScoreTaker", nothing},
@@ -119,7 +107,28 @@ protected:
 
     template <class Key, class Filled>
     static void EveryKeyIsFilled(const Filled& slots) {
-        for (const Key key : KeysOf<Key>()) EXPECT_TRUE(slots.Has(key)) << typeid(Key).name() << " " << int(key);
+        for (const Key key : KeysOf<Key>()) {
+            EXPECT_TRUE(slots.Has(key)) << typeid(Key).name() << " " << static_cast<int>(key);
+        }
+    }
+
+    static void EveryEditIsFilled() {
+        const auto& edits = Scene().Get<EventEdits>();
+        for (const EventEdit edit : KeysOf<EventEdit>()) {
+            EXPECT_TRUE(edits.contains(edit) && edits.at(edit)) << "edit " << static_cast<int>(edit);
+        }
+    }
+
+    /// Each of the takers' fields, counted by their size, so that a new one counts too.
+    static void EveryTakerIsFilled() {
+        size_t taking = 0;
+        Scene().Get<ScoreTakers>().ForEach([&](ScoreTaker&) { ++taking; });
+        EXPECT_EQ(taking, sizeof(ScoreTakers) / sizeof(ScoreTaker*));
+    }
+
+    template <class Interface>
+    static void Provided() {
+        EXPECT_NE(Scene().Find<Interface>(), nullptr) << typeid(Interface).name();
     }
 
     static drive::World* world;
