@@ -36,9 +36,44 @@ TEST(JustEnough, TakesTheFirstPackThatCoversOrElseTheLargest) {
     EXPECT_EQ(JustEnoughPack({0, 90, 450}, 0), 2);
 }
 
-TEST(Charge, CountsDollarsGenerouslyAndScalesFestivalGifts) {
-    EXPECT_FLOAT_EQ(CreditInDollars(150'000, 100'000), 2.02F);
+TEST(Charge, ShowsDollarsRoundedUpButNeverLetsTheCreditGoBelowZero) {
+    constexpr int rate = 100'000;
+    // The label adds a little more than half a cent's worth: a dollar and a half shows as 2.02, nothing as 0.52.
+    for (const auto& [tomans, shown] : {std::pair{150'000, "2.02"}, {0, "0.52"}, {7'000'000, "70.52"}}) {
+        EXPECT_EQ(fmt::format("{:.2f}", CreditInDollars(tomans, rate)), shown) << tomans;
+    }
     EXPECT_EQ(CreditInDollars(150'000, 0), 0);
+
+    using enum Language;
+    struct Case {
+        Language language;
+        int tomans;
+        double price;
+        int dollarPrice;
+        std::optional<int64_t> left;  // None when the credit must not pay.
+    };
+    const Case cases[] = {
+        {Persian, 5'900, 5'900, rate, 0},
+        {Persian, 5'899, 5'900, rate, std::nullopt},
+        {Persian, 5'900, 5'899.5, rate, 1},
+        {Persian, 5'900, 5'900, 0, 0},
+        // Shown as 1.51, 1.02 and 70.12 dollars, each enough for the price on the label, and none enough in fact.
+        {English, 98'999, 0.99, rate, std::nullopt},
+        {Arabic, 50'000, 0.99, rate, std::nullopt},
+        {English, 6'960'000, 70, rate, std::nullopt},
+        {English, 99'000, 0.99, rate, 0},
+        {Arabic, 7'000'000, 70, rate, 0},
+        {Arabic, 7'000'001, 69.999999, rate, 2},
+        {English, 99'000, 0.99, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const bool covers = CreditCovers(c.tomans, c.price, c.language, c.dollarPrice);
+        EXPECT_EQ(covers, c.left.has_value()) << c.tomans << " for " << c.price;
+        if (covers) EXPECT_EQ(c.tomans - CreditInTomans(c.price, c.language, c.dollarPrice), *c.left) << c.tomans;
+    }
+}
+
+TEST(Charge, ScalesFestivalGifts) {
     const ChargeCaps caps{1000, 5000, 0.5F, 0.8F};
     EXPECT_EQ(FestivalGiftPercent(50, 999, caps, true), 25);
     EXPECT_EQ(FestivalGiftPercent(50, 999, caps, false), 12);

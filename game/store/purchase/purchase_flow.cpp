@@ -85,13 +85,12 @@ void PurchaseFlow::ChooseRoute(Purchase purchase) {
 
 void PurchaseFlow::ChargePurchaseProduct() {
     chargePurchaseAcceptPanel.Hide();
-    auto& charge = Get<ChargeManager>();
-    if (!charge.Covers(confirming.price)) return ChooseRoute(confirming);
+    // The credit may have changed while the panel was open.
+    if (!Get<ChargeManager>().ChR(confirming.price)) return ChooseRoute(confirming);
 
     Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
     PurchaseLedger ledger = Ledger();
     ledger.Book(confirming, PaymentRoute::ChargeCredit);
-    charge.ChR(confirming.price);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
     Commit(ledger);
