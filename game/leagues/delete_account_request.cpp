@@ -17,9 +17,8 @@ constexpr auto DeleteLetter = "deleteAccount";
 DeleteAccountRequest::DeleteAccountRequest(slotManager& hub)
     : Manager(hub, "DeleteAccountRequest"),
       accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel),
-      answers(hub.game.Outbox().Read(DeleteLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) {
-          Answered(answer);
-      })) {
+      answers(hub.game.Outbox().Read(
+          DeleteLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) { Answered(answer); })) {
     accountEntry.Show();
 }
 
@@ -37,9 +36,10 @@ engine::Task<> DeleteAccountRequest::RequestDeleteAccount() {
     // A request on its way already stands for this one.
     const auto waiting = outbox.Waiting();
     const auto sent = std::ranges::find(waiting, std::string(DeleteLetter), &Outbox::Letter::Kind);
-    const std::string id = sent != waiting.end() ? sent->Id
-                                                 : outbox.Post(DeleteLetter, DeleteLetter, "/table/DeleteAccountRequests/insert",
-                                                               {{"row", request}});
+    const std::string id =
+        sent != waiting.end()
+            ? sent->Id
+            : outbox.Post(DeleteLetter, DeleteLetter, "/table/DeleteAccountRequests/insert", {{"row", request}});
     if (co_await outbox.FirstAnswer(id)) co_return;
     // It is sent again until it arrives, and the block follows its answer.
     deleteRequestPanel.Hide();

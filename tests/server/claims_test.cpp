@@ -6,8 +6,12 @@ namespace {
 class Claims : public BackendTest {
 protected:
     Json Row(const Player& player, const std::string& route) const {
-        return {{"userid", player.id},  {"leaguetype", "SkyLeague"},  {"leaguenumber", 7},
-                {"rank", 2},            {"rewardamount", 500000},     {"requestcharge", route},
+        return {{"userid", player.id},
+                {"leaguetype", "SkyLeague"},
+                {"leaguenumber", 7},
+                {"rank", 2},
+                {"rewardamount", 500000},
+                {"requestcharge", route},
                 {"carddata", "6037990000000000"}};
     }
     Reply Claim(const Player& player, const std::string& route) {

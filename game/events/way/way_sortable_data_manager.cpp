@@ -48,7 +48,8 @@ void WaySortableDataManager::ExportWaySortData1ToZero() {
 }
 
 void WaySortableDataManager::SaveProcess() {
-    const Json body{{"row", Row()}, {"on_conflict", std::vector<std::string>{"userid", "day_of_year", "year", "league_number"}}};
+    const Json body{{"row", Row()},
+                    {"on_conflict", std::vector<std::string>{"userid", "day_of_year", "year", "league_number"}}};
     slManager.game.Outbox().Post(DayLetter, DayLetter, "/table/UserDataWayMission/upsert", body, {},
                                  Outbox::Posting::ReplaceWaiting);
 }

@@ -43,9 +43,8 @@ ClaimOutcome OutcomeOf(const Outbox::Answer& answer) {
 
 WinnerDataManager::WinnerDataManager(slotManager& hub)
     : Manager(hub, "WinnerDataManager"),
-      answers(hub.game.Outbox().Read(ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-          Take(letter, answer);
-      })) {}
+      answers(hub.game.Outbox().Read(
+          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {}
 
 void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     offered = std::move(claim);
