@@ -1,7 +1,5 @@
 #include "game/leagues/delete_account_request.h"
 
-#include "game/core/backend/backend_client.h"
-#include "game/core/backend/backend_error.h"
 #include "game/core/device_info.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/slot/account/account_panel.h"
@@ -12,12 +10,15 @@ namespace game {
 namespace {
 
 constexpr int LastInPanel = 100;
+constexpr auto DeleteLetter = "deleteAccount";
 
 }  // namespace
 
 DeleteAccountRequest::DeleteAccountRequest(slotManager& hub)
     : Manager(hub, "DeleteAccountRequest"),
-      accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel) {
+      accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel),
+      answers(hub.game.Outbox().Read(
+          DeleteLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) { Answered(answer); })) {
     accountEntry.Show();
 }
 
@@ -31,12 +32,24 @@ engine::Task<> DeleteAccountRequest::RequestDeleteAccount() {
     request.DeviceData = slManager.game.Device().GetDeviceData();
     request.TimeData = Now().ToString();
     request.Version = slManager.game.VersionText();
-    try {
-        co_await Client().From<DeleteAccountRequests>().Insert(request);
-    } catch (const BackendError& error) {
-        Log(" Delete Request Account Error : {}", error.what());
-        MessageSet(Text("deleteAccountFailed"));
-        co_return;
+    Outbox& outbox = slManager.game.Outbox();
+    // A request on its way already stands for this one.
+    const auto waiting = outbox.Waiting();
+    const auto sent = std::ranges::find(waiting, std::string(DeleteLetter), &Outbox::Letter::Kind);
+    const std::string id =
+        sent != waiting.end()
+            ? sent->Id
+            : outbox.Post(DeleteLetter, DeleteLetter, "/table/DeleteAccountRequests/insert", {{"row", request}});
+    if (co_await outbox.FirstAnswer(id)) co_return;
+    // It is sent again until it arrives, and the block follows its answer.
+    deleteRequestPanel.Hide();
+    MessageSet(Text("deleteAccountSending"));
+}
+
+void DeleteAccountRequest::Answered(const Outbox::Answer& answer) {
+    if (!answer.Ok()) {
+        Log(" Delete Request Account Error : {}", answer.refusal->what());
+        return MessageSet(Text("deleteAccountFailed"));
     }
     Log(" Delete Request Account Success ");
     MessageSet(Text("deleteAccountRecorded"));
