@@ -125,5 +125,33 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
     EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
 }
 
+TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
+    const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},      {"p_score_time", "01/07/2030 09:00:00"},
+                      {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};
+    const auto post = [&] {
+        return sam.game->Outbox().Post("add", "top-1", "/function/submit_score", secret, {{"board", "memory"}},
+                                       Outbox::Posting::Append, Outbox::Keeping::Memory);
+    };
+    sam.network.Spoil(driver::LocalTransport::Fault::Lose, "submit_score");
+    post();
+    Add("top-1", 10);
+    sam.Wait(1s);
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 2U);
+    const std::string file = sam.game->SaveFile().LoadData()->Outbox;
+    EXPECT_THAT(file, testing::HasSubstr(R"(\"p_score\":10)"));
+    EXPECT_THAT(file, testing::Not(testing::HasSubstr("memory")));
+    sam.Settle();
+    // In a lane, the letters in the save go first.
+    EXPECT_EQ(answers, (std::vector<std::string>{"top-1 ok", "memory ok"}));
+    EXPECT_EQ(Total("top-1"), "11");
+
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score");
+    post();
+    Kill();
+    sam.Settle();
+    EXPECT_EQ(Total("top-1"), "11");
+    EXPECT_EQ(answers, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace game

@@ -57,7 +57,8 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
     return {this, std::move(kind), subscriptions};
 }
 
-std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting) {
+std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting,
+                         Keeping keeping) {
     Letter letter{.Id = NewId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),
@@ -81,6 +82,7 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
             return true;
         });
     }
+    if (keeping == Keeping::Memory) unsaved.push_back(letter);
     letters.push_back(letter);
     Keep(letters);
     // Behind a letter that gets no answer, or without a network, this one cannot leave now.
@@ -117,15 +119,17 @@ void Outbox::Close() {
 }
 
 std::vector<Outbox::Letter> Outbox::Waiting() const {
-    const std::string& kept = game.Save().Outbox;
-    if (kept.empty()) return {};
-    try {
-        return FromJson<std::vector<Letter>>(kept);
-    } catch (const JsonError& error) {
-        // Never happens to a save that this game wrote; a damaged one must still start.
-        log("Outbox unreadable : {}", error.what());
-        return {};
+    std::vector<Letter> letters;
+    if (const std::string& kept = game.Save().Outbox; !kept.empty()) {
+        try {
+            letters = FromJson<std::vector<Letter>>(kept);
+        } catch (const JsonError& error) {
+            // Never happens to a save that this game wrote; a damaged one must still start.
+            log("Outbox unreadable : {}", error.what());
+        }
     }
+    letters.insert(letters.end(), unsaved.begin(), unsaved.end());
+    return letters;
 }
 
 void Outbox::StartLanes() {
@@ -200,7 +204,14 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     for (const auto& replaced : done.replaced) replaced.Set(answer);
 }
 
-void Outbox::Keep(const std::vector<Letter>& letters) {
+void Outbox::Keep(std::vector<Letter> letters) {
+    const auto inMemory = [this](const Letter& letter) {
+        return std::ranges::any_of(unsaved, [&](const Letter& kept) { return kept.Id == letter.Id; });
+    };
+    std::erase_if(unsaved, [&](const Letter& kept) {
+        return std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == kept.Id; });
+    });
+    std::erase_if(letters, inMemory);
     MainSaveData& save = game.Save();
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");

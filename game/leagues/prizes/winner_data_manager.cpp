@@ -155,9 +155,14 @@ std::string WinnerDataManager::Post(const PrizeClaim& claim, const std::string& 
 
     Log("Call Add Row Winner Data  userId : {}", winnerData.UserId);
     const ClaimNote note{claim.leagueType, claim.leagueNumber, claim.rank, claim.rewardAmount, requestCharge};
+    // Bank details are never stored on the device: a claim that carries them is kept in memory only, and after a
+    // kill the player claims again, which the server answers as already made if the first arrived.
+    const bool carriesBankDetails =
+        !winnerData.CardData.empty() || !winnerData.CardOwnerName.empty() || !winnerData.BankName.empty();
     // The claims of one prize go in order, so that a second one learns of the first.
     return outbox.Post(ClaimLetter, fmt::format("claim:{}-{}", claim.leagueType, claim.leagueNumber),
-                       "/function/claim_prize", {{"p_claim", winnerData}}, note);
+                       "/function/claim_prize", {{"p_claim", winnerData}}, note, Outbox::Posting::Append,
+                       carriesBankDetails ? Outbox::Keeping::Memory : Outbox::Keeping::Save);
 }
 
 void WinnerDataManager::Take(const Outbox::Letter& letter, const Outbox::Answer& answer) {
