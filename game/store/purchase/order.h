@@ -24,7 +24,8 @@ struct Purchase {
         Field(std::string, productId),
         Field(double, price),  // of one payment
         Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
-        Field(int, multipleNumber))  // of the goods; 0 until that is decided
+        Field(int, multipleNumber),  // of the goods; 0 until that is decided
+        Field(bool, handedOver))  // by a device that lost the account before it could save the grant
 };
 
 }  // namespace game

@@ -58,6 +58,20 @@ PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
 }
 
+void PurchaseFlow::Adopt(const std::string& batch, std::vector<Purchase> purchases) {
+    PurchaseLedger ledger = Ledger();
+    if (!ledger.Adopt(batch, std::move(purchases), Save().SaveUploads)) return;
+    Log("Purchases handed over : {}", batch);
+    Commit(ledger);
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+void PurchaseFlow::Settled(const std::vector<std::string>& batches) {
+    PurchaseLedger ledger = Ledger();
+    for (const std::string& batch : batches) ledger.Settled(batch);
+    Save().PendingPurchases = ToJson(ledger);
+}
+
 void PurchaseFlow::Commit(const PurchaseLedger& ledger) {
     Save().PendingPurchases = ToJson(ledger);
     Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
@@ -188,6 +202,7 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         PurchaseLedger ledger = Ledger();
         const Purchase purchase = ledger.paid.front();
         ledger.paid.erase(ledger.paid.begin());
+        ledger.Granted(purchase, Save().SaveUploads, Save().SaveUploadsStored);
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
