@@ -2,6 +2,7 @@
 
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/server_clock.h"
+#include "game/startup/accounts/device_lock.h"
 #include "game/store/purchase/purchase_grants.h"
 #include "game/store/purchase/store_channel_link.h"
 #include "game/store/store_manager.h"
@@ -139,6 +140,8 @@ engine::Task<> PurchaseFlow::CashPurchaseProduct(Purchase purchase) {
 }
 
 void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
+    // This save is given up, so the channel keeps the payment and offers it again at the next start.
+    if (Get<DeviceLock>().Stopped()) return Log("Purchase Kept For The Next Start : {}", receipt.productId);
     PurchaseLedger ledger = Ledger();
     if (ledger.Remember(receipt.reference)) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
