@@ -39,11 +39,9 @@ TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
         {"none, on a stored row", {0, "tablet", 1, "Fresh"}, 0, "1 Annville"},
         {"an older revision, from another device", {0, "tablet", 5, "Stale"}, 0, "1 Annville"},
         {"a later revision than any stored", {4, "tablet", 5, "Ahead"}, 0, "1 Annville"},
-        {"the revision before, from the device that stored the row: its answer was lost", {0, "phone", 2, "Own"}, 200,
-         "2 Own"},
+        {"the revision before, from the device that stored it unheard", {0, "phone", 2, "Own"}, 200, "2 Own"},
         {"the same upload again", {0, "phone", 1, "Annville"}, 200, "1 Annville"},
-        {"an earlier upload of the device that stored the row, arriving late", {0, "phone", 0, "Late"}, 0,
-         "1 Annville"},
+        {"an earlier upload of the device that stored it, arriving late", {0, "phone", 0, "Late"}, 0, "1 Annville"},
     };
     for (const auto& [what, upload, status, stored] : cases) {
         Sql("delete from user_saves");

@@ -82,7 +82,8 @@ engine::Task<> PurchaseHandover::TakeHandedOver() {
         // A batch is let go only once a save that the server keeps has taken it in.
         const std::vector<std::string> settleable = flow.Ledger().Settleable(names, Save().SaveUploadsStored);
         for (const std::string& batch : settleable) {
-            co_await Client().Rpc("settle_handed_over_purchases", {{"p_user_id", Client().UserId()}, {"p_batch", batch}});
+            co_await Client().Rpc("settle_handed_over_purchases",
+                                  {{"p_user_id", Client().UserId()}, {"p_batch", batch}});
         }
         flow.Settled(settleable);
     } catch (const std::exception& error) {

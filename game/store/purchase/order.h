@@ -25,7 +25,7 @@ struct Purchase {
         Field(double, price),  // of one payment
         Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
         Field(int, multipleNumber),  // of the goods; 0 until that is decided
-        Field(bool, handedOver))  // by a device that lost the account before it could save the grant
+        Field(bool, handedOver))  // to this save, by a device that lost the account
 };
 
 }  // namespace game
