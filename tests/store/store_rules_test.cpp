@@ -125,6 +125,14 @@ TEST(PurchaseLedger, HandsOverTheMoneyPaidThatNoStoredUploadCarried) {
     EXPECT_THAT(ledger.Settleable({"tablet-7", "phone-2"}, 5), ElementsAre("tablet-7"));
     ledger.Settled("tablet-7");
     EXPECT_THAT(ledger.Settleable({"tablet-7"}, 0), ElementsAre("tablet-7"));
+
+    // A payment that the save took in itself, before its device lost the account without hearing of the upload.
+    ledger.Remember("order-1");
+    const size_t paid = ledger.paid.size();
+    EXPECT_TRUE(ledger.Adopt(
+        "phone-3", {{.productId = "known", .reference = "order-1"}, {.productId = "new", .reference = "order-2"}}, 5));
+    ASSERT_EQ(ledger.paid.size(), paid + 1);
+    EXPECT_EQ(ledger.paid.back().productId, "new");
 }
 
 }  // namespace

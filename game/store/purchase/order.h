@@ -25,6 +25,7 @@ struct Purchase {
         Field(double, price),  // of one payment
         Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
         Field(int, multipleNumber),  // of the goods; 0 until that is decided
+        Field(std::string, reference),  // of its first payment through the channel
         Field(bool, handedOver))  // to this save, by a device that lost the account
 };
 

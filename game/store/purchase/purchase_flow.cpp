@@ -145,7 +145,9 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
     PurchaseLedger ledger = Ledger();
     if (ledger.Remember(receipt.reference)) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
-        ledger.Book(request ? *request : Unasked(receipt.productId), PaymentRoute::StoreChannel);
+        Purchase purchase = request ? *request : Unasked(receipt.productId);
+        purchase.reference = receipt.reference;
+        ledger.Book(std::move(purchase), PaymentRoute::StoreChannel);
         Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);

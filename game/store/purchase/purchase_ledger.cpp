@@ -43,6 +43,7 @@ void PurchaseLedger::Book(Purchase purchase, PaymentRoute route) {
     const auto first = std::ranges::find(paid, purchase.id, &Purchase::id);
     if (first != paid.end() && first->payments.size() == 1 && first->multipleNumber == 0) {
         first->payments.push_back(route);
+        if (first->reference.empty()) first->reference = purchase.reference;
         return;
     }
     purchase.id = ++lastId;
@@ -76,6 +77,8 @@ std::vector<Purchase> PurchaseLedger::Unsaved(int64_t stored) const {
 bool PurchaseLedger::Adopt(const std::string& batch, std::vector<Purchase> purchases, int64_t lastUpload) {
     if (!Remember("handover:" + batch)) return false;
     for (Purchase& purchase : purchases) {
+        // The save may hold the payment already: its device was stored with it and did not hear so.
+        if (!purchase.reference.empty() && !Remember(purchase.reference)) continue;
         purchase.id = ++lastId;
         purchase.handedOver = true;
         paid.push_back(std::move(purchase));

@@ -43,7 +43,8 @@ struct PurchaseLedger {
     /// What would be lost with this save, were it never uploaded again: the paid purchases and the grants that no
     /// stored upload has carried. Those handed over from elsewhere are left out, as their batch is still on the server.
     std::vector<Purchase> Unsaved(int64_t stored) const;
-    /// Takes in the purchases of a batch that another device handed over. False when the batch was taken in before.
+    /// Takes in the purchases of a batch that another device handed over, but for payments that it knows. False when
+    /// the batch was taken in before.
     bool Adopt(const std::string& batch, std::vector<Purchase> purchases, int64_t lastUpload);
     /// The batches among those offered that a save which the server keeps has taken in, so that none is needed again.
     std::vector<std::string> Settleable(const std::vector<std::string>& offered, int64_t stored) const;
