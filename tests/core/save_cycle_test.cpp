@@ -41,14 +41,18 @@ TEST_F(SaveCycleTest, AKilledGameGetsItsRecordBackFromTheFileOrTheServer) {
     const MainSaveData played = Save();
     EXPECT_EQ(played.GiftCodeData, "22-33-44-55-66");
     EXPECT_EQ(played.saveTimeDate, "01/07/2030 09:00:00");
-    EXPECT_EQ(Uploaded(), played);
+    // The answer tells the revision, and that the upload was stored.
+    EXPECT_EQ(std::tuple(played.SaveRevision, played.SaveUploads, played.SaveUploadsStored), std::tuple(1, 1, 1));
+    MainSaveData uploaded = played;
+    uploaded.SaveRevision = uploaded.SaveUploadsStored = 0;
+    EXPECT_EQ(Uploaded(), uploaded);
 
     sam.Restart();
     EXPECT_EQ(Local(), played);
     engine::WriteFile(file, engine::ReadFile(file)->substr(0, 400));
     EXPECT_EQ(Local(), std::nullopt);
     ASSERT_TRUE(sam.SignIn());
-    EXPECT_EQ(MainSaveData::FromJson(sam.Await(sam.game->Supabase().LoadUserGameData()).row.JsonData2), played);
+    EXPECT_EQ(MainSaveData::FromJson(sam.Await(sam.game->Supabase().LoadUserGameData()).row.JsonData2), uploaded);
 }
 
 TEST_F(SaveCycleTest, TheStatisticsFollowEachSaveAndAFailureOnlySkipsOneRound) {

@@ -5,6 +5,7 @@
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
 #include "game/core/save/encrypted_save_load_manager.h"
 #include "game/core/save/save_summaries.h"
 
@@ -102,8 +103,22 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
     save.Store = runtime.prefs.GetInt("pStore");
     save.Version = game.VersionText();
     save.saveTimeDate = now.ToString();
-    const bool stored = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
-    Log("{}", stored ? "✅ Save Supabase Successful" : "❌ Save Supabase Error");
+    // Numbered on the disk before it is sent, so that after a crash the next upload passes for a later one of this
+    // device's, should this one have been stored.
+    Increase(save.SaveUploads);
+    const int64_t number = save.SaveUploads;
+    SaveDataNew();
+    const SaveUpload upload = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
+    if (upload.Stored()) {
+        save.SaveRevision = upload.revision;
+        save.SaveUploadsStored = std::max(save.SaveUploadsStored, number);
+        Log("✅ Save Supabase Successful");
+        co_return;
+    }
+    Log("❌ Save Supabase Error");
+    if (upload.outcome != SaveUpload::Outcome::Refused || !saveEnableState) co_return;
+    StopSaving();
+    if (onRefused) onRefused();
 }
 
 engine::Task<> SaveDataManager::SaveUserSortableData() {

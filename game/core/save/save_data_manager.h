@@ -24,6 +24,10 @@ public:
     /// Ends all saving for the life of the scene, also what is already waiting: the account plays elsewhere now.
     void StopSaving();
 
+    /// Called when the server refuses an upload because it keeps a newer save: another device has taken the account
+    /// over. Saving has stopped by then.
+    std::function<void()> onRefused;
+
     void OnAwake() override;
     void OnStart() override;
     void OnPause(bool paused) override;

@@ -2,6 +2,7 @@
 
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/server_clock.h"
+#include "game/startup/accounts/device_lock.h"
 #include "game/store/purchase/purchase_grants.h"
 #include "game/store/purchase/store_channel_link.h"
 #include "game/store/store_manager.h"
@@ -56,6 +57,20 @@ void PurchaseFlow::SetMultiplier(int multipleNumber) {
 
 PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
+}
+
+void PurchaseFlow::Adopt(const std::string& batch, std::vector<Purchase> purchases) {
+    PurchaseLedger ledger = Ledger();
+    if (!ledger.Adopt(batch, std::move(purchases), Save().SaveUploads)) return;
+    Log("Purchases handed over : {}", batch);
+    Commit(ledger);
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+void PurchaseFlow::Settled(const std::vector<std::string>& batches) {
+    PurchaseLedger ledger = Ledger();
+    for (const std::string& batch : batches) ledger.Settled(batch);
+    Save().PendingPurchases = ToJson(ledger);
 }
 
 void PurchaseFlow::Commit(const PurchaseLedger& ledger) {
@@ -124,10 +139,14 @@ engine::Task<> PurchaseFlow::CashPurchaseProduct(Purchase purchase) {
 }
 
 void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
+    // This save is given up, so the channel keeps the payment and offers it again at the next start.
+    if (Get<DeviceLock>().Stopped()) return Log("Purchase Kept For The Next Start : {}", receipt.productId);
     PurchaseLedger ledger = Ledger();
     if (ledger.Remember(receipt.reference)) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
-        ledger.Book(request ? *request : Unasked(receipt.productId), PaymentRoute::StoreChannel);
+        Purchase purchase = request ? *request : Unasked(receipt.productId);
+        purchase.reference = receipt.reference;
+        ledger.Book(std::move(purchase), PaymentRoute::StoreChannel);
         Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
@@ -187,6 +206,7 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         PurchaseLedger ledger = Ledger();
         const Purchase purchase = ledger.paid.front();
         ledger.paid.erase(ledger.paid.begin());
+        ledger.Granted(purchase, Save().SaveUploads, Save().SaveUploadsStored);
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);

@@ -27,6 +27,10 @@ public:
     bool Paying() const { return paying.Running() || chargePurchaseAcceptPanel.Shown(); }
 
     PurchaseLedger Ledger() const;
+    /// Grants the purchases that another device handed over, unless the batch was taken in before.
+    void Adopt(const std::string& batch, std::vector<Purchase> purchases);
+    /// Forgets the batches that the server has settled.
+    void Settled(const std::vector<std::string>& batches);
 
     // For the multiplier, about the purchase that it was offered.
     void PayAgain();

@@ -28,6 +28,7 @@ std::string_view ItemType(const Order& order) {
 }  // namespace
 
 void PurchaseRecord::Record(const Purchase& purchase) {
+    if (purchase.handedOver) return RecordHandedOver(purchase);
     Log(" Call UserBucket Set for Product : {} ,Index : {}", purchase.productId, purchase.order.index);
     for (const PaymentRoute route : {PaymentRoute::StoreChannel, PaymentRoute::ChargeCredit}) {
         const int payments = static_cast<int>(std::ranges::count(purchase.payments, route));
@@ -43,6 +44,19 @@ void PurchaseRecord::Record(const Purchase& purchase) {
         SetPurchaseBucket(purchase.productId, price * payments, route, purchase.multipleNumber,
                           OptionalType(purchase.order));
     }
+}
+
+// The device that was paid has reported the payment already, so only the save's books are brought up to date.
+void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
+    const auto payments = static_cast<int>(std::ranges::count(purchase.payments, PaymentRoute::StoreChannel));
+    const int64_t price = Rounded(Get<StoreChannelLink>().Charged(purchase.price));
+    MainSaveData& save = Save();
+    for (int payment = 0; payment < payments; ++payment) {
+        Increase(save.BuyCount);
+        Increase(save.BuyPrices, price);
+        if (save.BuyCount == 1) save.FirstBuy = Now().ToString();
+    }
+    if (payments > 0) CallWalletCaller(price * payments);
 }
 
 void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, PaymentRoute route, int multipleType,

@@ -22,6 +22,7 @@ public:
     void CallWalletCaller(int64_t price);
 
 private:
+    void RecordHandedOver(const Purchase& purchase);
     void NewBuyEvent(const Purchase& purchase, double price, int payments);
     void ReportRevenue(std::string_view itemType, const std::string& productId, double price, bool second);
     void NoteLastPurchase(const std::string& productId);
