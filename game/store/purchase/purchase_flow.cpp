@@ -54,6 +54,40 @@ void PurchaseFlow::SetMultiplier(int multipleNumber) {
     Commit(ledger);
 }
 
+void PurchaseFlow::Showing(const Purchase& purchase) {
+    PurchaseLedger ledger = Ledger();
+    ledger.showing.push_back(purchase);
+    // The grant that calls this writes the save.
+    Save().PendingPurchases = ToJson(ledger);
+}
+
+void PurchaseFlow::Shown(int64_t purchaseId) {
+    PurchaseLedger ledger = Ledger();
+    if (std::erase_if(ledger.showing, [&](const Purchase& purchase) { return purchase.id == purchaseId; }) > 0) {
+        Commit(ledger);
+    }
+}
+
+void PurchaseFlow::Refund(int64_t purchaseId) {
+    PurchaseLedger ledger = Ledger();
+    const auto cut = std::ranges::find(ledger.showing, purchaseId, &Purchase::id);
+    if (cut == ledger.showing.end()) return;
+    const Purchase purchase = *cut;
+    ledger.showing.erase(cut);
+    // Refund and removal are written together.
+    Save().PendingPurchases = ToJson(ledger);
+    Get<PurchaseGrants>().RefundAsCredit(purchase);
+    Commit(Ledger());
+}
+
+void PurchaseFlow::RefundCutOff() {
+    const PurchaseLedger ledger = Ledger();
+    for (const Purchase& purchase : ledger.showing) {
+        Log(" Purchase shown only in part : {}", purchase.productId);
+        Refund(purchase.id);
+    }
+}
+
 PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
 }
@@ -168,6 +202,8 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
         const engine::ScopeExit done([this] { recovered = true; });
         co_await Get<StoreChannelLink>().Connect();
         co_await Get<ServerClock>().FirstReading();
+        // What a grant of the last run was still showing is gone with that run.
+        RefundCutOff();
         co_await CollectHeld();
     }
     Log("multiplePurchaseState: {} ,lastPurchaseIdNotGet: {}", Save().MultiplePurchaseState,

@@ -12,6 +12,7 @@ struct PurchaseLedger {
         Field(std::vector<Purchase>, asked),  // of the channel, which may yet say that they were paid
         Field(std::vector<Purchase>, paid),  // and not granted, oldest first
         Field(std::vector<Json>, unreported),  // granted marathon packs that the server has yet to count
+        Field(std::vector<Purchase>, showing),  // granted into what a restart empties, until the grant is shown
         Field(std::vector<std::string>, references))  // of the latest payments that were taken in
 
     void Ask(Purchase purchase);
