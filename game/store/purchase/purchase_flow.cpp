@@ -1,5 +1,6 @@
 #include "game/store/purchase/purchase_flow.h"
 
+#include "game/core/save/save_data_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/server_clock.h"
 #include "game/store/purchase/purchase_grants.h"
@@ -92,10 +93,11 @@ PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
 }
 
-void PurchaseFlow::Commit(const PurchaseLedger& ledger) {
+bool PurchaseFlow::Commit(const PurchaseLedger& ledger) {
     Save().PendingPurchases = ToJson(ledger);
     Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
     slManager.FuncSaveForce();
+    return Get<SaveDataManager>().SaveDataNew();
 }
 
 void PurchaseFlow::ChooseRoute(Purchase purchase) {
@@ -160,15 +162,22 @@ engine::Task<> PurchaseFlow::CashPurchaseProduct(Purchase purchase) {
 
 void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
     PurchaseLedger ledger = Ledger();
+    bool kept = false;
     if (ledger.Remember(receipt.reference)) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
         ledger.Book(request ? *request : Unasked(receipt.productId), PaymentRoute::StoreChannel);
-        Commit(ledger);
+        kept = Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
+        kept = Get<SaveDataManager>().SaveDataNew();
     }
-    // Should this fail, the receipt comes again and is known by its reference.
-    Start(runtime.ports.billing->Consume(receipt.reference));
+    // The channel lets go of a payment only once the save's file holds it: not while another device has the account,
+    // whose next start here then takes it in. Should the consume fail, the receipt comes again, known by its reference.
+    if (kept) {
+        Start(runtime.ports.billing->Consume(receipt.reference));
+    } else {
+        Log("Purchase kept by the store until the save holds it : {}", receipt.productId);
+    }
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 

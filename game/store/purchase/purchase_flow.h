@@ -49,8 +49,8 @@ private:
     /// How far the oldest paid purchase is, as the save record numbers it.
     enum class Stage { None, WheelOpen, GrantPending, SecondPaymentAsked };
 
-    /// Writes the local file too.
-    void Commit(const PurchaseLedger& ledger);
+    /// Writes the local file too, and tells whether the file now holds the ledger.
+    bool Commit(const PurchaseLedger& ledger);
 
     void ChooseRoute(Purchase purchase);
     void ChargePurchaseProduct();
