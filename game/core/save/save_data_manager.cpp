@@ -48,13 +48,15 @@ void SaveDataManager::OnDestroy() {
     StopSaving();
 }
 
-void SaveDataManager::SaveDataNew() {
-    if (!saveEnableState) return;
+bool SaveDataManager::SaveDataNew() {
+    if (!saveEnableState) return false;
     MainSaveData& save = game.Save();
-    if (save == lastWritten) return;
+    if (save == lastWritten) return true;
     save.RevengeData = MireUtility::TrimIdList(save.RevengeData, KeptRevengeIds);
     save.GiftCodeData = MireUtility::TrimIdList(save.GiftCodeData, KeptGiftCodes);
-    if (game.SaveFile().SaveData(save)) lastWritten = save;
+    if (!game.SaveFile().SaveData(save)) return false;
+    lastWritten = save;
+    return true;
 }
 
 void SaveDataManager::ForceSave() {

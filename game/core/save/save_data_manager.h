@@ -17,8 +17,9 @@ class SaveDataManager : public engine::Component {
 public:
     SaveDataManager(engine::Scene& scene, Game& game, std::function<DateTime()> serverTime);
 
-    /// Writes the local file now, if the record has changed.
-    void SaveDataNew();
+    /// Writes the local file now, if the record has changed. False when the file does not hold the record as it is:
+    /// the write failed, or saving has stopped.
+    bool SaveDataNew();
     /// Restarts the server cycle with its shortest wait. Requests that follow each other closely send one row.
     void ForceSave();
     /// Ends all saving for the life of the scene, also what is already waiting: the account plays elsewhere now.

@@ -38,6 +38,14 @@ public:
     /// Call it as soon as the slot is drawn, before the wheel turns.
     void SetMultiplier(int multipleNumber);
 
+    /// For a seller whose goods live only as long as this run, such as a side league's open game. Called during the
+    /// grant, it keeps the purchase in the ledger until Shown; a restart gives its price back as credit.
+    void Showing(const Purchase& purchase);
+    /// The grant has been shown, and its goods are the player's to use.
+    void Shown(int64_t purchaseId);
+    /// The goods were lost before the player could use them: the price comes back as credit.
+    void Refund(int64_t purchaseId);
+
     void OnStart() override;
     void OnDestroy() override { runtime.ports.billing->onLatePayment = nullptr; }
 
@@ -45,8 +53,8 @@ private:
     /// How far the oldest paid purchase is, as the save record numbers it.
     enum class Stage { None, WheelOpen, GrantPending, SecondPaymentAsked };
 
-    /// Writes the local file too.
-    void Commit(const PurchaseLedger& ledger);
+    /// Writes the local file too, and tells whether the file now holds the ledger.
+    bool Commit(const PurchaseLedger& ledger);
 
     void ChooseRoute(Purchase purchase);
     void ChargePurchaseProduct();
@@ -55,6 +63,7 @@ private:
     Purchase Unasked(const std::string& productId) const;
     engine::Task<> CollectHeld();
     engine::Task<> CheckErrorPurchase();
+    void RefundCutOff();
     engine::Task<> GrantPaid();
     engine::Task<> Multiply(Purchase purchase);
 

@@ -16,6 +16,8 @@ namespace {
 using Service = Analytics::Service;
 using Channel = engine::Billing::Channel;
 
+constexpr auto ReportLetter = "purchase";
+
 int64_t Rounded(double price) {
     return RoundHalfEven(static_cast<float>(price));
 }
@@ -26,6 +28,17 @@ std::string_view ItemType(const Order& order) {
 }
 
 }  // namespace
+
+PurchaseRecord::PurchaseRecord(slotManager& hub)
+    : Manager(hub, "PurchaseRecord"),
+      answers(hub.game.Outbox().Read(ReportLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+          const Json& note = letter.Note;
+          if (answer.Ok()) {
+              return Log(" purchase bucket Create : {}  buys {}", note["buyer"].As<std::string>(),
+                         note["product"].As<std::string>());
+          }
+          Log(" Creat Purchase Bucket Error : {} , {}", answer.refusal->what(), letter.Body);
+      })) {}
 
 void PurchaseRecord::Record(const Purchase& purchase) {
     if (purchase.handedOver) return RecordHandedOver(purchase);
@@ -71,7 +84,7 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
                             {"transaction_id", productId}});
     }
     const MainSaveData& save = Save();
-    Start(Send(PurchaseData{
+    Send(PurchaseData{
         .BuyerName = save.VillageName,
         .BuyerId = save.uId,
         .ProductId = std::move(productId),
@@ -92,7 +105,7 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
         .OtherData = OtherData(optionalType),
         .Time = Now().ToString(),
         .Version = Prefs().GetFloat("pVer"),
-    }));
+    });
 }
 
 void PurchaseRecord::CallWalletCaller(int64_t price) {
@@ -156,13 +169,11 @@ Json PurchaseRecord::OtherData(int optionalType) const {
             {"Accelerator", Save().AcceleratorIndex}, {"Currency", store.CurrencyCode()}};
 }
 
-engine::Task<> PurchaseRecord::Send(PurchaseData row) {
-    try {
-        co_await Client().From<PurchaseData>().Insert(row);
-        Log(" purchase bucket Create : {}  buys {}", row.BuyerName, row.ProductId);
-    } catch (const std::exception& error) {
-        Log(" Creat Purchase Bucket Error : {}", error.what());
-    }
+void PurchaseRecord::Send(const PurchaseData& row) {
+    // Every column goes, nulls included.
+    const Json fields = FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; });
+    slManager.game.Outbox().Post(ReportLetter, ReportLetter, fmt::format("/table/{}/insert", PurchaseData::Table),
+                                 Json{{"row", fields}}, Json{{"buyer", row.BuyerName}, {"product", row.ProductId}});
 }
 
 }  // namespace game
