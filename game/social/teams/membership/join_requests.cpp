@@ -10,10 +10,10 @@ namespace game {
 JoinRequests::JoinRequests(slotManager& hub)
     : Manager(hub, "JoinRequests"),
       accepts(Get<PartyServer>().Read("party_accept_join_request", [this](const auto& letter, const auto& answer) {
-          Announce(letter, answer, "teamDes16");
+          Announce(letter, answer, {"accept", "accepted", "teamDes16"});
       })),
       rejects(Get<PartyServer>().Read("party_reject_join_request", [this](const auto& letter, const auto& answer) {
-          Announce(letter, answer, "teamDes19");
+          Announce(letter, answer, {"reject", "rejected", "teamDes19"});
       })) {}
 
 void JoinRequests::GetRequest() {
@@ -58,13 +58,12 @@ engine::Task<> JoinRequests::RejectJoinRequest(PartyJoinRequestData request) {
     if ((co_await server.Answer(server.RejectJoinRequest(request))).Ok()) Answered(request, "teamDes19");
 }
 
-void JoinRequests::Announce(const Outbox::Letter& letter, const Outbox::Answer& answer, std::string_view verdictTag) {
+void JoinRequests::Announce(const Outbox::Letter& letter, const Outbox::Answer& answer, const Verdict& verdict) {
     const int64_t id = Json::Parse(letter.Body)["p_request_id"].As<int64_t>();
-    const std::string_view verb = verdictTag == "teamDes16" ? "accept" : "reject";
-    if (!answer.Ok()) return Log("❌ Error to {} join request {}: {}", verb, id, answer.refusal->what());
-    Log("✅ Join request {} {}ed successfully!", id, verb);
+    if (!answer.Ok()) return Log("❌ Error to {} join request {}: {}", verdict.verb, id, answer.refusal->what());
+    Log("✅ Join request {} {} successfully!", id, verdict.done);
     const std::string name = IsolateName(letter.Note["username"].As<std::string>());
-    Get<TeamChat>().NewsAfter(letter, fmt::format("{} {} {}", Text("teamDes15"), name, Text(verdictTag)));
+    Get<TeamChat>().NewsAfter(letter, fmt::format("{} {} {}", Text("teamDes15"), name, Text(verdict.tag)));
 }
 
 void JoinRequests::Answered(const PartyJoinRequestData& request, std::string_view verdictTag) {

@@ -24,8 +24,14 @@ private:
     void Redraw();
     engine::Task<> AcceptJoinRequest(PartyJoinRequestData request);
     engine::Task<> RejectJoinRequest(PartyJoinRequestData request);
+    struct Verdict {
+        std::string_view verb;
+        std::string_view done;
+        std::string_view tag;
+    };
+
     /// The team hears of an answer that the server has taken, whenever it comes.
-    void Announce(const Outbox::Letter& letter, const Outbox::Answer& answer, std::string_view verdictTag);
+    void Announce(const Outbox::Letter& letter, const Outbox::Answer& answer, const Verdict& verdict);
     void Answered(const PartyJoinRequestData& request, std::string_view verdictTag);
 
     std::vector<PartyJoinRequestData> requestDataList;
