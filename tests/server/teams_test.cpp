@@ -108,7 +108,7 @@ TEST_F(Teams, OneOfTwoGetsTheLastSeatAndRubiesOpenAnother) {
 // so that the price that the game gave back for it is never owed after all.
 TEST_F(Teams, AStepSentAgainUnderItsIdIsTakenOnceAndAnsweredAsAtFirst) {
     const Json toggle{{"p_party_id", "t"}, {"p_user_id", bob.id}};
-    const Json edit{{"p_party_id", "t"},   {"p_name", "Mine!"}, {"p_description", ""},  {"p_logo_index", 0},
+    const Json edit{{"p_party_id", "t"},  {"p_name", "Mine!"},         {"p_description", ""}, {"p_logo_index", 0},
                     {"p_status", "open"}, {"p_required_vip_level", 0}, {"p_max_members", 9}};
     for (int copy = 0; copy < 2; ++copy) {
         EXPECT_EQ(Post(ann, "/function/party_toggle_member_admin", toggle, "role-1").Value(), "admin");

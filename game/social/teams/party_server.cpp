@@ -136,8 +136,7 @@ std::string PartyServer::Delete() {
     return Send("party_delete_team", OwnTeam(), {{"party", Save().partyId}});
 }
 
-std::string PartyServer::Post(std::string_view kind, std::string_view chatType, const std::string& message,
-                              Json note) {
+std::string PartyServer::Post(std::string_view kind, std::string_view chatType, const std::string& message, Json note) {
     const MainSaveData& save = Save();
     return Send("party_chat_send_message",
                 {{"p_party_id", save.partyId},

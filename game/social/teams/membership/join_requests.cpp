@@ -9,9 +9,10 @@ namespace game {
 
 JoinRequests::JoinRequests(slotManager& hub)
     : Manager(hub, "JoinRequests"),
-      accepts(Get<PartyServer>().Read("party_accept_join_request", [this](const auto& letter, const auto& answer) {
-          Announce(letter, answer, {"accept", "accepted", "teamDes16"});
-      })),
+      accepts(Get<PartyServer>().Read("party_accept_join_request",
+                                      [this](const auto& letter, const auto& answer) {
+                                          Announce(letter, answer, {"accept", "accepted", "teamDes16"});
+                                      })),
       rejects(Get<PartyServer>().Read("party_reject_join_request", [this](const auto& letter, const auto& answer) {
           Announce(letter, answer, {"reject", "rejected", "teamDes19"});
       })) {}

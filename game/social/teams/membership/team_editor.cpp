@@ -15,12 +15,10 @@ constexpr int diceNeedEdit = 5'000;
 
 TeamEditor::TeamEditor(slotManager& hub)
     : Manager(hub, "TeamEditor"),
-      foundings(Get<PartyServer>().Read("party_create_new", [this](const auto& letter, const auto& answer) {
-          Founded(letter, answer);
-      })),
-      edits(Get<PartyServer>().Read("party_update_info", [this](const auto& letter, const auto& answer) {
-          Edited(letter, answer);
-      })) {
+      foundings(Get<PartyServer>().Read("party_create_new",
+                                        [this](const auto& letter, const auto& answer) { Founded(letter, answer); })),
+      edits(Get<PartyServer>().Read("party_update_info",
+                                    [this](const auto& letter, const auto& answer) { Edited(letter, answer); })) {
     for (int index = 0; index < TeamLogoCount; ++index) {
         ui::Button& badge = logos.Add().badgeButton;
         badge.SetPicture(TeamLogoPicture(index));

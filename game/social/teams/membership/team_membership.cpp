@@ -20,10 +20,11 @@ std::string_view JoinRefusalTag(std::string_view refusal) {
 TeamMembership::TeamMembership(slotManager& hub) : Manager(hub, "TeamMembership") {
     auto& server = Get<PartyServer>();
     const auto read = [&](std::string_view function, auto onAgreed) {
-        readers.push_back(server.Read(function, [this, function, onAgreed](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-            if (!answer.Ok()) return Log("❌ {} refused: {}", function, answer.refusal->what());
-            onAgreed(letter, answer);
-        }));
+        readers.push_back(server.Read(
+            function, [this, function, onAgreed](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+                if (!answer.Ok()) return Log("❌ {} refused: {}", function, answer.refusal->what());
+                onAgreed(letter, answer);
+            }));
     };
     read("party_request_join", [](const auto&, const auto&) {});
     read("party_toggle_member_admin", [this](const auto& letter, const auto& answer) {
