@@ -15,10 +15,13 @@ struct OutboxTest : CoreTest {
         ASSERT_TRUE(sam.SignIn());
         if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
         answers.clear();
+        Subscribe();
+        sam.game->Outbox().Open();
+    }
+    void Subscribe() {
         reading = sam.game->Outbox().Read("add", [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
             answers.push_back(letter.Note["board"].As<std::string>() + (answer.Ok() ? " ok" : " refused"));
         });
-        sam.game->Outbox().Open();
     }
     /// Dies at once and starts again from what is in the files.
     void Kill() {
@@ -28,14 +31,17 @@ struct OutboxTest : CoreTest {
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "") {
-        const Json body{{"p_leaderboard_id", board},       {"p_score", score},
-                        {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
-                        {"p_user_data", "{}"},              {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
+        const Json body{{"p_leaderboard_id", board},
+                        {"p_score", score},
+                        {"p_score_time", "01/07/2030 09:00:00"},
+                        {"p_update_type", "sum"},
+                        {"p_user_data", "{}"},
+                        {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
         return sam.game->Outbox().Post("add", board, "/function/submit_score", body, {{"board", board}});
     }
     std::string Total(const std::string& board) {
-        return backend.Sql(fmt::format("select coalesce(sum(score), 0) from leaderboard_scores where leaderboard_id = '{}'",
-                                       board));
+        return backend.Sql(
+            fmt::format("select coalesce(sum(score), 0) from leaderboard_scores where leaderboard_id = '{}'", board));
     }
 
     std::vector<std::string> answers;
@@ -97,6 +103,18 @@ TEST_F(OutboxTest, ALetterWaitsForItsReaderAndItsAccount) {
     sam.Settle();
     EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"});
     EXPECT_EQ(Total("top-1"), "10");
+
+    // A reader that goes while its letter is on the way gets the answer when it is back, and the server counts once.
+    Add("top-1", 5);
+    sam.runtime.Advance(30ms);
+    reading = {};
+    sam.Wait(10s);
+    EXPECT_EQ(Total("top-1"), "15");
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    Subscribe();
+    sam.Settle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"top-1 ok", "top-1 ok"}));
+    EXPECT_EQ(Total("top-1"), "15");
 }
 
 TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {

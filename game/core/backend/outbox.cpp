@@ -57,8 +57,7 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
     return {this, std::move(kind), subscriptions};
 }
 
-std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note,
-                         Posting posting) {
+std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting) {
     Letter letter{.Id = NewId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),
@@ -142,6 +141,8 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         if (!letter) co_return;
         if (!game.Device().IsOnline()) ProgressOf(letter->Id).first.Set(std::nullopt);
         co_await engine::Until([this, &letter] { return CanSend(*letter); });
+        // A newer letter may have stood in for this one meanwhile.
+        if (FirstOf(lane) != letter) continue;
         sending[lane].first = letter->Id;
 
         Answer answer;
@@ -175,13 +176,17 @@ std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {
 
 bool Outbox::CanSend(const Letter& letter) const {
     const std::string user = game.Client().UserId();
-    return readers.contains(letter.Kind) && !user.empty() && user == letter.UserId && game.Device().IsOnline();
+    const bool own = letter.UserId.empty() || letter.UserId == user;
+    return readers.contains(letter.Kind) && !user.empty() && own && game.Device().IsOnline();
 }
 
 void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
+    const auto reader = readers.find(letter.Kind);
+    // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
+    if (reader == readers.end()) return;
     try {
-        readers.at(letter.Kind).second(letter, answer);
+        reader->second.second(letter, answer);
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
@@ -190,7 +195,6 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
     Keep(letters);
     const Progress done = ProgressOf(letter.Id);
-    progress.erase(letter.Id);
     done.first.Set(answer);
     done.settled.Set(answer);
     for (const auto& replaced : done.replaced) replaced.Set(answer);
@@ -203,6 +207,11 @@ void Outbox::Keep(const std::vector<Letter>& letters) {
 }
 
 Outbox::Progress& Outbox::ProgressOf(const std::string& id) {
+    // What was settled is kept a while, for a caller who asks after the answer came.
+    constexpr size_t KeptProgress = 256;
+    if (progress.size() >= KeptProgress && !progress.contains(id)) {
+        std::erase_if(progress, [](const auto& entry) { return entry.second.settled.Done(); });
+    }
     return progress[id];
 }
 
