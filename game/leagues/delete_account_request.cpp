@@ -2,6 +2,8 @@
 
 #include "game/core/backend/backend_client.h"
 #include "game/core/backend/backend_error.h"
+#include "game/core/backend/row_letters.h"
+#include "game/core/game.h"
 #include "game/core/device_info.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/slot/account/account_panel.h"
@@ -12,12 +14,14 @@ namespace game {
 namespace {
 
 constexpr int LastInPanel = 100;
+constexpr const char* DeleteLetter = "deleteAccount";
 
 }  // namespace
 
 DeleteAccountRequest::DeleteAccountRequest(slotManager& hub)
     : Manager(hub, "DeleteAccountRequest"),
-      accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel) {
+      accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel),
+      answers(hub.game.Outbox().Read(DeleteLetter, std::bind_front(&DeleteAccountRequest::Recorded, this))) {
     accountEntry.Show();
 }
 
@@ -31,16 +35,17 @@ engine::Task<> DeleteAccountRequest::RequestDeleteAccount() {
     request.DeviceData = slManager.game.Device().GetDeviceData();
     request.TimeData = Now().ToString();
     request.Version = slManager.game.VersionText();
-    try {
-        co_await Client().From<DeleteAccountRequests>().Insert(request);
-    } catch (const BackendError& error) {
-        Log(" Delete Request Account Error : {}", error.what());
-        MessageSet(Text("deleteAccountFailed"));
-        co_return;
-    }
-    Log(" Delete Request Account Success ");
-    MessageSet(Text("deleteAccountRecorded"));
+    const std::string id = PostInsert(slManager.game.Outbox(), DeleteLetter, DeleteLetter, request);
+    const std::optional<Outbox::Answer> answer = co_await slManager.game.Outbox().FirstAnswer(id);
+    if (answer && !answer->Ok()) co_return MessageSet(Text("deleteAccountFailed"));
     deleteRequestPanel.Hide();
+    // Asked again, the request would be recorded twice: it is kept, and sent again until it is.
+    MessageSet(Text(answer ? "deleteAccountRecorded" : "sentWhenConnected"));
+}
+
+void DeleteAccountRequest::Recorded(const Outbox::Letter&, const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log(" Delete Request Account Error : {}", answer.refusal->what());
+    Log(" Delete Request Account Success ");
     Get<BanGuard>().CallBanUser(BanState::DeleteRequest);
 }
 
