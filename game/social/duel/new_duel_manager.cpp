@@ -113,12 +113,11 @@ void NewDuelManager::HandleEndedDuel(const DuelDataV2& duel) {
 void NewDuelManager::StartDuelV2() {
     // The server may have begun the duel although its answer was lost: only the same request, sent again, can tell.
     if (!startLetter.empty()) return Log("A duel start is on its way");
-    startLetter = slManager.game.Outbox().Post(
-        startLetterKind, startLetterKind, "/function/duel_starter_v2",
-        {{"p_player", Save().uId},
-         {"p_player_info", DuelistInfo(Save())},
-         {"p_start_time", Now().ToString()},
-         {"p_end_time", Now().AddMinutes(Config().duelTimeLength).ToString()}});
+    startLetter = slManager.game.Outbox().Post(startLetterKind, startLetterKind, "/function/duel_starter_v2",
+                                               {{"p_player", Save().uId},
+                                                {"p_player_info", DuelistInfo(Save())},
+                                                {"p_start_time", Now().ToString()},
+                                                {"p_end_time", Now().AddMinutes(Config().duelTimeLength).ToString()}});
 }
 
 void NewDuelManager::TakeStart(const Outbox::Letter& letter, const Outbox::Answer& answer) {

@@ -2,8 +2,8 @@
 
 #include "game/core/backend/backend_client.h"
 #include "game/core/backend/row_letters.h"
-#include "game/core/game.h"
 #include "game/core/device_info.h"
+#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/core/texts.h"
 #include "game/events/price_localize.h"

@@ -47,10 +47,9 @@ void AttackNotices::Send(const Target& target, const Notice& notice) {
                                .MessageType = notice.type,
                                .CreatedAt = Now()};
     // The push follows the stored row, also in a later run: the letter carries it.
-    PostInsert(slManager.game.Outbox(), NoticeLetter, NoticeLetter, row,
-               {{"log", notice.logName},
-                {"pushId", victim.pushId},
-                {"push", row.SenderUsername + " " + notice.pushText}});
+    PostInsert(
+        slManager.game.Outbox(), NoticeLetter, NoticeLetter, row,
+        {{"log", notice.logName}, {"pushId", victim.pushId}, {"push", row.SenderUsername + " " + notice.pushText}});
 }
 
 void AttackNotices::Delivered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
