@@ -43,8 +43,8 @@ struct Game::Kept {
           storage(game.runtime, supabase.SupabaseClient),
           analytics(game),
           outbox(game),
-          eventAnswers(outbox.Read(SupabaseManager::EventLetter,
-                                   std::bind_front(&SupabaseManager::EventStored, &supabase))) {}
+          eventAnswers(
+              outbox.Read(SupabaseManager::EventLetter, std::bind_front(&SupabaseManager::EventStored, &supabase))) {}
 
     MainSaveManager saves;
     EncryptedSaveLoadManager saveFile;

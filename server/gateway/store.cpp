@@ -27,10 +27,9 @@ Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once
                 {"reset role"}};
             constexpr size_t kEffect = 4;
             Answer answer{.body = FirstValue(connection.Transact(effect, kEffect))};
-            const Statement settle[] = {
-                {"select private.settle_answer($1, $2, $3, $4)",
-                 {userId, once.requestId, std::to_string(answer.status), answer.body}},
-                {"commit"}};
+            const Statement settle[] = {{"select private.settle_answer($1, $2, $3, $4)",
+                                         {userId, once.requestId, std::to_string(answer.status), answer.body}},
+                                        {"commit"}};
             connection.Transact(settle);
             return answer;
         });
@@ -46,10 +45,9 @@ Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once
 
 Store::Answer Store::Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal) {
     // A copy that was carried out meanwhile has the first answer, which the refusal does not replace.
-    const Rows rows = RunAsOperator(
-        {"select status, answer, same from private.settled_answer($1, $2, $3, $4, $5)",
-         {userId, once.requestId, once.fingerprint, refusal ? std::to_string(refusal->status) : "",
-          refusal ? refusal->body : ""}});
+    const Rows rows = RunAsOperator({"select status, answer, same from private.settled_answer($1, $2, $3, $4, $5)",
+                                     {userId, once.requestId, once.fingerprint,
+                                      refusal ? std::to_string(refusal->status) : "", refusal ? refusal->body : ""}});
     if (rows.empty() || rows[0].size() != 3) throw std::runtime_error("a settled request has no answer");
     if (rows[0][2] != "t") throw Refusal(Status::Unprocessable, "the request id belongs to another request");
     return {std::stoi(rows[0][0]), rows[0][1]};

@@ -28,14 +28,17 @@ struct OutboxTest : CoreTest {
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "") {
-        const Json body{{"p_leaderboard_id", board},       {"p_score", score},
-                        {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
-                        {"p_user_data", "{}"},              {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
+        const Json body{{"p_leaderboard_id", board},
+                        {"p_score", score},
+                        {"p_score_time", "01/07/2030 09:00:00"},
+                        {"p_update_type", "sum"},
+                        {"p_user_data", "{}"},
+                        {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
         return sam.game->Outbox().Post("add", board, "/function/submit_score", body, {{"board", board}});
     }
     std::string Total(const std::string& board) {
-        return backend.Sql(fmt::format("select coalesce(sum(score), 0) from leaderboard_scores where leaderboard_id = '{}'",
-                                       board));
+        return backend.Sql(
+            fmt::format("select coalesce(sum(score), 0) from leaderboard_scores where leaderboard_id = '{}'", board));
     }
 
     std::vector<std::string> answers;

@@ -7,12 +7,9 @@ namespace {
 class SettledRequests : public BackendTest {
 protected:
     Json Score(const Player& player, int64_t score) {
-        return {{"p_leaderboard_id", "top-1"},
-                {"p_score", score},
-                {"p_score_time", "01/07/2030 09:00:00"},
-                {"p_update_type", "sum"},
-                {"p_user_data", {{"username", "ann"}}},
-                {"p_user_id", player.id}};
+        return {{"p_leaderboard_id", "top-1"},           {"p_score", score},
+                {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
+                {"p_user_data", {{"username", "ann"}}},  {"p_user_id", player.id}};
     }
     Reply Submit(const Player& player, const std::string& id, int64_t score = 100) {
         return Post(player, "/function/submit_score", Score(player, score), id);
@@ -43,7 +40,8 @@ TEST_F(SettledRequests, AnIdGivenToAnotherRequestIsRefused) {
     EXPECT_THAT(Submit(ann, "score-1", 999), IsRefused(422, "another request"));
     EXPECT_THAT(Post(ann, "/function/get_server_time", Json::object(), "score-1"), IsRefused(422, "another request"));
     EXPECT_EQ(Total(ann), "100");
-    for (const char* unfit : {"a b", "../x", "é", "0123456789012345678901234567890123456789012345678901234567890123x"}) {
+    for (const char* unfit :
+         {"a b", "../x", "é", "0123456789012345678901234567890123456789012345678901234567890123x"}) {
         EXPECT_THAT(Submit(ann, unfit), IsRefused(400, "request id")) << unfit;
     }
 }
@@ -75,7 +73,8 @@ TEST_F(SettledRequests, AFailureAfterWhichARepeatMaySucceedSettlesNothing) {
     // A serialization failure is answered 503: the game sends the request again, which must then be carried out.
     Sql("create function private.fail_for_test() returns trigger language plpgsql as $$ begin "
         "raise exception 'busy' using errcode = '40001'; end $$");
-    Sql("create trigger fail before insert on leaderboard_scores for each row execute function private.fail_for_test()");
+    Sql("create trigger fail before insert on leaderboard_scores for each row execute function "
+        "private.fail_for_test()");
     EXPECT_EQ(Submit(ann, "score-1").status, 503);
     Sql("drop trigger fail on leaderboard_scores");
     EXPECT_TRUE(Submit(ann, "score-1").Ok());

@@ -57,8 +57,7 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
     return {this, std::move(kind), subscriptions};
 }
 
-std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note,
-                         Posting posting) {
+std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting) {
     Letter letter{.Id = NewId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),

@@ -186,8 +186,9 @@ engine::Task<> SupabaseManager::EventInsert(GameEvent row) {
         std::array<unsigned char, 16> bytes{};
         randombytes_buf(bytes.data(), bytes.size());
         const Json body{{"row", FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; })}};
-        const std::string stored = co_await SupabaseClient.SendSettled(
-            fmt::format("{:02x}", fmt::join(bytes, "")), fmt::format("/table/{}/insert", GameEvent::Table), body.Dump());
+        const std::string stored =
+            co_await SupabaseClient.SendSettled(fmt::format("{:02x}", fmt::join(bytes, "")),
+                                                fmt::format("/table/{}/insert", GameEvent::Table), body.Dump());
         log("supabase event data Set Success : {}", stored);
     } catch (const std::exception& error) {
         log("supabase event data Set Error : {}", error.what());

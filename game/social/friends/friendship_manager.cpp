@@ -12,10 +12,11 @@ constexpr const char* FriendshipLetter = "friendship";
 
 FriendshipManager::FriendshipManager(slotManager& hub)
     : Manager(hub, "FriendshipManager"),
-      answers(hub.game.Outbox().Read(FriendshipLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-          if (answer.Ok()) return Log("✅ {}: {}", letter.Note["done"].As<std::string>(), answer.body);
-          Log("❌ Error {}: {}", letter.Note["doing"].As<std::string>(), answer.refusal->what());
-      })) {}
+      answers(
+          hub.game.Outbox().Read(FriendshipLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              if (answer.Ok()) return Log("✅ {}: {}", letter.Note["done"].As<std::string>(), answer.body);
+              Log("❌ Error {}: {}", letter.Note["doing"].As<std::string>(), answer.refusal->what());
+          })) {}
 
 std::string FriendshipManager::UserId() const {
     return Client().UserId();
@@ -58,8 +59,8 @@ engine::Task<> FriendshipManager::CancelFriendRequest(std::string targetUserId) 
 }
 
 engine::Task<> FriendshipManager::RemoveFriend(std::string friendUserId) {
-    return Command("friendships_remove_friend", friendUserId, {{"user1", UserId()}, {"user2", friendUserId}}, "Friend removed",
-                   "removing friend");
+    return Command("friendships_remove_friend", friendUserId, {{"user1", UserId()}, {"user2", friendUserId}},
+                   "Friend removed", "removing friend");
 }
 
 engine::Task<> FriendshipManager::BlockUser(std::string blockedUserId) {
@@ -69,8 +70,8 @@ engine::Task<> FriendshipManager::BlockUser(std::string blockedUserId) {
 }
 
 engine::Task<> FriendshipManager::UnblockUser(std::string blockedUserId) {
-    return Command("friendships_unblock_user", blockedUserId, {{"blocker", UserId()}, {"blocked", blockedUserId}}, "User unblocked",
-                   "unblocking user");
+    return Command("friendships_unblock_user", blockedUserId, {{"blocker", UserId()}, {"blocked", blockedUserId}},
+                   "User unblocked", "unblocking user");
 }
 
 engine::Task<std::string> FriendshipManager::GetFriendshipStatus(std::string otherUserId) {
