@@ -1,6 +1,8 @@
 #include "game/events/way/way_sortable_data_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/row_letters.h"
+#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_rules.h"
@@ -27,7 +29,16 @@ constexpr std::array MissionColumns{&Day::Mission1, &Day::Mission2,  &Day::Missi
                                     &Day::Mission5, &Day::Mission6,  &Day::Mission7, &Day::Mission8,
                                     &Day::Mission9, &Day::Mission10, &Day::Mission11};
 
+constexpr const char* DayLetter = "wayDay";
+
 }  // namespace
+
+WaySortableDataManager::WaySortableDataManager(slotManager& hub)
+    : Manager(hub, "WaySortableDataManager"),
+      answers(hub.game.Outbox().Read(DayLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+          if (!answer.Ok()) return Log(" Update way sort data Error : {}", answer.refusal->what());
+          Log("Update way sort data Success : {}", FromJson<std::vector<Day>>(answer.body).size());
+      })) {}
 
 void WaySortableDataManager::MissionAdd(int slot, int64_t value) {
     Increase(Save().missionChocolateList.at(slot), value);
@@ -40,20 +51,11 @@ void WaySortableDataManager::ExportWaySortData1ToZero() {
 }
 
 void WaySortableDataManager::SaveProcess() {
-    stale = true;
-    if (!writing.Running()) writing = Start(UpdateRowWaySortData());
-}
-
-engine::Task<> WaySortableDataManager::UpdateRowWaySortData() {
-    while (std::exchange(stale, false)) {
-        try {
-            auto write = Client().From<Day>().Upsert(Row(), {"userid", "day_of_year", "year", "league_number"});
-            const std::vector<Day> stored = co_await std::move(write);
-            Log("Update way sort data Success : {}", stored.size());
-        } catch (const std::exception& error) {
-            Log(" Update way sort data Error : {}", error.what());
-        }
-    }
+    const Day row = Row();
+    // One lane for each day's row, so that a total sent again never replaces a later one.
+    PostUpsert(slManager.game.Outbox(), DayLetter,
+               fmt::format("way:{}-{}-{}", row.Year.value_or(0), row.DayOfYear.value_or(0), row.LeagueNumber.value_or(0)), row,
+               {"userid", "day_of_year", "year", "league_number"});
 }
 
 UserDataWayMission WaySortableDataManager::Row() const {
