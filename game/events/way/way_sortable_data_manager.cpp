@@ -53,9 +53,9 @@ void WaySortableDataManager::ExportWaySortData1ToZero() {
 void WaySortableDataManager::SaveProcess() {
     const Day row = Row();
     // One lane for each day's row, so that a total sent again never replaces a later one.
-    PostUpsert(slManager.game.Outbox(), DayLetter,
-               fmt::format("way:{}-{}-{}", row.Year.value_or(0), row.DayOfYear.value_or(0), row.LeagueNumber.value_or(0)), row,
-               {"userid", "day_of_year", "year", "league_number"});
+    const std::string lane =
+        fmt::format("way:{}-{}-{}", row.Year.value_or(0), row.DayOfYear.value_or(0), row.LeagueNumber.value_or(0));
+    PostUpsert(slManager.game.Outbox(), DayLetter, lane, row, {"userid", "day_of_year", "year", "league_number"});
 }
 
 UserDataWayMission WaySortableDataManager::Row() const {
