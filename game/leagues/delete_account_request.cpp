@@ -1,10 +1,6 @@
 #include "game/leagues/delete_account_request.h"
 
-#include "game/core/backend/backend_client.h"
-#include "game/core/backend/backend_error.h"
-#include "game/core/backend/row_letters.h"
 #include "game/core/device_info.h"
-#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/slot/account/account_panel.h"
 #include "game/slot/account/ban_guard.h"
@@ -14,14 +10,15 @@ namespace game {
 namespace {
 
 constexpr int LastInPanel = 100;
-constexpr const char* DeleteLetter = "deleteAccount";
+constexpr auto DeleteLetter = "deleteAccount";
 
 }  // namespace
 
 DeleteAccountRequest::DeleteAccountRequest(slotManager& hub)
     : Manager(hub, "DeleteAccountRequest"),
       accountEntry(*this, "accountEntry", "leagues/DeleteAccountEntry", Get<AccountPanel>().linkDock, LastInPanel),
-      answers(hub.game.Outbox().Read(DeleteLetter, std::bind_front(&DeleteAccountRequest::Recorded, this))) {
+      answers(hub.game.Outbox().Read(
+          DeleteLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) { Answered(answer); })) {
     accountEntry.Show();
 }
 
@@ -35,17 +32,28 @@ engine::Task<> DeleteAccountRequest::RequestDeleteAccount() {
     request.DeviceData = slManager.game.Device().GetDeviceData();
     request.TimeData = Now().ToString();
     request.Version = slManager.game.VersionText();
-    const std::string id = PostInsert(slManager.game.Outbox(), DeleteLetter, DeleteLetter, request);
-    const std::optional<Outbox::Answer> answer = co_await slManager.game.Outbox().FirstAnswer(id);
-    if (answer && !answer->Ok()) co_return MessageSet(Text("deleteAccountFailed"));
+    Outbox& outbox = slManager.game.Outbox();
+    // A request on its way already stands for this one.
+    const auto waiting = outbox.Waiting();
+    const auto sent = std::ranges::find(waiting, std::string(DeleteLetter), &Outbox::Letter::Kind);
+    const std::string id =
+        sent != waiting.end()
+            ? sent->Id
+            : outbox.Post(DeleteLetter, DeleteLetter, "/table/DeleteAccountRequests/insert", {{"row", request}});
+    if (co_await outbox.FirstAnswer(id)) co_return;
+    // It is sent again until it arrives, and the block follows its answer.
     deleteRequestPanel.Hide();
-    // Asked again, the request would be recorded twice: it is kept, and sent again until it is.
-    MessageSet(Text(answer ? "deleteAccountRecorded" : "sentWhenConnected"));
+    MessageSet(Text("deleteAccountSending"));
 }
 
-void DeleteAccountRequest::Recorded(const Outbox::Letter&, const Outbox::Answer& answer) {
-    if (!answer.Ok()) return Log(" Delete Request Account Error : {}", answer.refusal->what());
+void DeleteAccountRequest::Answered(const Outbox::Answer& answer) {
+    if (!answer.Ok()) {
+        Log(" Delete Request Account Error : {}", answer.refusal->what());
+        return MessageSet(Text("deleteAccountFailed"));
+    }
     Log(" Delete Request Account Success ");
+    MessageSet(Text("deleteAccountRecorded"));
+    deleteRequestPanel.Hide();
     Get<BanGuard>().CallBanUser(BanState::DeleteRequest);
 }
 

@@ -7,14 +7,14 @@ namespace game {
 
 /// Asks the operator to delete the player's account, which is blocked from then on. It lives with the prize claims,
 /// the other rows that an operator settles by hand, and puts its entry on the account panel. The request goes through
-/// the outbox, and the account is blocked once it is recorded, also when that is only heard of at a later start.
+/// the outbox, so it is stored once however often it is sent, and the block follows its answer.
 class DeleteAccountRequest : public Manager {
 public:
     explicit DeleteAccountRequest(slotManager& hub);
 
 private:
     engine::Task<> RequestDeleteAccount();
-    void Recorded(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    void Answered(const Outbox::Answer& answer);
 
     ui::Screen accountEntry;
     ui::Button openButton{accountEntry, "openButton", [this] { deleteRequestPanel.Show(); }};

@@ -44,6 +44,7 @@ engine::Task<> Rewards::Presented() const {
 }
 
 engine::Task<> Rewards::ShowAll() {
+    co_await engine::Until([this] { return postponers == 0; });
     for (; !waiting.empty(); waiting.pop_front()) {
         title.Set(waiting.front().title);
         items.Clear();

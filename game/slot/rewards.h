@@ -34,6 +34,11 @@ public:
     void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations");
     /// Waits until the player has closed the pop-up for the last of them.
     engine::Task<> Presented() const;
+    /// Keeps the pop-up back for the rest of the scope, while what paid the rewards has a show of its own.
+    auto Postpone() {
+        ++postponers;
+        return engine::ScopeExit([this] { --postponers; });
+    }
 
 private:
     struct Showing {
@@ -46,6 +51,7 @@ private:
     std::map<RewardKind, Granter> granters;
     std::deque<Showing> waiting;
     engine::TaskHandle showing;
+    int postponers = 0;
 
     ui::Dialog panel{*this, "panel", "slot/Rewards"};
     ui::Label title{panel, "title"};

@@ -60,6 +60,7 @@ engine::Task<> ServerClock::Read() {
     Log("[Time] Server Time: {} | State: Success", serverDateTime.ToString());
     ConnetionErrorPanel.Hide();
     if (first) OtherProcessCall();
+    for (const auto& listener : readingListeners) runtime.stage.Call(listener);
 }
 
 engine::Task<std::optional<DateTime>> ServerClock::GetServerTimeAsync() {

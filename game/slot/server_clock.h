@@ -17,6 +17,8 @@ public:
     engine::Task<> FirstReading() const;
     /// Takes a reading now, unless one is under way.
     void GetTimer();
+    /// Runs after each good reading, which may have moved the clock either way by any length.
+    void OnReading(std::function<void()> listener) { readingListeners.push_back(std::move(listener)); }
 
     void ShowConnectionError();
     void OnAwake() override { Start(TimePeriodCycle()); }
@@ -32,6 +34,7 @@ private:
 
     DateTime serverDateTime;
     engine::Duration readAt;
+    std::vector<std::function<void()>> readingListeners;
     engine::TaskHandle reading;
 
     ui::Screen ConnetionErrorPanel{*this, "ConnetionErrorPanel", "slot/ConnectionError", ui::Layer::Alert};

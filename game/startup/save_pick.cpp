@@ -7,6 +7,7 @@
 #include "game/core/device_info.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
 #include "game/core/save/encrypted_save_load_manager.h"
 
 namespace game {
@@ -82,15 +83,39 @@ engine::Task<bool> SavePick::ReplaceLocalSave() {
         co_return co_await CreateNewDefaultUserSave();
     }
     log("✅ Server save found. Restoring...");
-    Restore(lookup.row);
-    co_return true;
+    co_return co_await Restore(lookup.row);
 }
 
-void SavePick::Restore(const UserSave& row) {
+engine::Task<bool> SavePick::Restore(UserSave row) {
     MainSaveData save = MainSaveData::FromJson(row.JsonData2);
     save.uId = game.Client().UserId();
     save.FixListSizes();
+    // All that the record holds is on the server.
+    save.SaveRevision = row.Revision;
+    save.SaveUploadsStored = save.SaveUploads;
+    // Taking the row at once refuses the uploads of the device that played here before, even if its lock never hears.
+    row.JsonData1 = game.Device().DeviceName();
+    if (!co_await Claim(save, std::move(row))) co_return false;
     game.SaveFile().SaveData(save);
+    co_return true;
+}
+
+engine::Task<bool> SavePick::Claim(MainSaveData& save, UserSave row) {
+    Increase(save.SaveUploads);
+    row.JsonData2 = save.ToJson();
+    row.Revision = save.SaveRevision;
+    row.UploadDevice = game.Device().GetDeviceId();
+    row.UploadNumber = save.SaveUploads;
+    const SaveUpload upload = co_await game.Supabase().SaveUserGameData(row);
+    if (upload.outcome == SaveUpload::Outcome::Refused) {
+        log("⚠ The server save changed while it was read.");
+        co_return false;
+    }
+    if (upload.Stored()) {
+        save.SaveRevision = upload.revision;
+        save.SaveUploadsStored = save.SaveUploads;
+    }
+    co_return true;
 }
 
 engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
@@ -108,9 +133,8 @@ engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
     const UserSave row{.UserId = save.uId,
                        .Version = game.runtime.prefs.GetFloat("pVer"),
                        .Store = game.StoreName(),
-                       .JsonData2 = save.ToJson(),
                        .UpdatedAt = game.Device().LocalTime()};
-    co_await game.Supabase().SaveUserGameData(row);
+    if (!co_await Claim(save, row)) co_return false;
     if (game.SaveFile().SaveData(save)) log("✅ Encrypted Data saved successfully!");
     co_return true;
 }

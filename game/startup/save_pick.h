@@ -20,7 +20,9 @@ public:
 private:
     bool TakeLocalSave();
     engine::Task<bool> ReplaceLocalSave();
-    void Restore(const UserSave& row);
+    engine::Task<bool> Restore(UserSave row);
+    /// Uploads the record that this device goes on with, and gives false when the server keeps a newer one.
+    engine::Task<bool> Claim(MainSaveData& save, UserSave row);
     engine::Task<bool> CreateNewDefaultUserSave();
 
     Game& game;

@@ -53,11 +53,11 @@ TEST_F(BackendTest, AFailedSaveReadIsNotAMissingRow) {
     using enum SaveLookup::Outcome;
     SupabaseManager& supabase = sam.game->Supabase();
     EXPECT_EQ(sam.Await(supabase.LoadUserGameData()).outcome, Failed);
-    EXPECT_FALSE(sam.Await(supabase.SaveUserGameData({})));
+    EXPECT_FALSE(sam.Await(supabase.SaveUserGameData({})).Stored());
 
     ASSERT_TRUE(sam.SignIn());
     EXPECT_EQ(sam.Await(supabase.LoadUserGameData()).outcome, NoRow);
-    EXPECT_TRUE(sam.Await(supabase.SaveUserGameData({.JsonData2 = "{}"})));
+    EXPECT_TRUE(sam.Await(supabase.SaveUserGameData({.JsonData2 = "{}"})).Stored());
     sam.network.Spoil(Fault::Drop, "user_saves");
     EXPECT_EQ(sam.Await(supabase.LoadUserGameData()).outcome, Failed);
     EXPECT_EQ(sam.Await(supabase.LoadUserGameData()).row.JsonData2, "{}");
@@ -70,7 +70,7 @@ TEST_F(BackendTest, AnExpiredTokenIsRefreshedOrElseTheSaveSignsInAgain) {
 
     backend.Advance(365 * 24h);
     EXPECT_THAT([&] { sam.Await(sam.Client().From<UserSave>().Get()); }, FailsWith(Kind::Table));
-    EXPECT_TRUE(sam.Await(sam.game->Supabase().SaveUserGameData({})));
+    EXPECT_TRUE(sam.Await(sam.game->Supabase().SaveUserGameData({})).Stored());
     EXPECT_THAT(sam.log, HasSubstr("after re-authentication"));
 }
 
@@ -123,7 +123,9 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
         EXPECT_EQ(sam.Await(sam.Client().From<Row>().Upsert(row)).at(0), row) << Row::Table;
     };
     upsert(UserData{.Id = me, .GlobalData = ToJson(GlobalData{})});
-    upsert(UserSave{.UserId = me, .Version = 1.1F});
+    // The revision that an upload names is the one before the stored row's.
+    EXPECT_EQ(sam.Await(sam.Client().From<UserSave>().Upsert({.UserId = me, .Version = 1.1F})).at(0),
+              (UserSave{.UserId = me, .Version = 1.1F, .Revision = 1}));
     upsert(UserSortableData{.UserId = me, .GlobalData = {.teamName = "گل"}});
     upsert(PurchaseData{.BuyerId = me, .Price = 5, .BuyNumber = 1, .UserData = {{"Days", 2}}, .Version = 1.1F});
     insert(WinnerData{.UserId = me, .RequestCharge = "money"});

@@ -15,10 +15,13 @@ struct OutboxTest : CoreTest {
         ASSERT_TRUE(sam.SignIn());
         if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
         answers.clear();
+        Subscribe();
+        sam.game->Outbox().Open();
+    }
+    void Subscribe() {
         reading = sam.game->Outbox().Read("add", [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
             answers.push_back(letter.Note["board"].As<std::string>() + (answer.Ok() ? " ok" : " refused"));
         });
-        sam.game->Outbox().Open();
     }
     /// Dies at once and starts again from what is in the files.
     void Kill() {
@@ -100,6 +103,18 @@ TEST_F(OutboxTest, ALetterWaitsForItsReaderAndItsAccount) {
     sam.Settle();
     EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"});
     EXPECT_EQ(Total("top-1"), "10");
+
+    // A reader that goes while its letter is on the way gets the answer when it is back, and the server counts once.
+    Add("top-1", 5);
+    sam.runtime.Advance(30ms);
+    reading = {};
+    sam.Wait(10s);
+    EXPECT_EQ(Total("top-1"), "15");
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    Subscribe();
+    sam.Settle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"top-1 ok", "top-1 ok"}));
+    EXPECT_EQ(Total("top-1"), "15");
 }
 
 TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
@@ -108,6 +123,34 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
     sam.Wait(10s);
     EXPECT_EQ(Total("top-1"), "0");
     EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
+}
+
+TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
+    const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
+                      {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};
+    const auto post = [&] {
+        return sam.game->Outbox().Post("add", "top-1", "/function/submit_score", secret, {{"board", "memory"}},
+                                       Outbox::Posting::Append, Outbox::Keeping::Memory);
+    };
+    sam.network.Spoil(driver::LocalTransport::Fault::Lose, "submit_score");
+    post();
+    Add("top-1", 10);
+    sam.Wait(1s);
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 2U);
+    const std::string file = sam.game->SaveFile().LoadData()->Outbox;
+    EXPECT_THAT(file, testing::HasSubstr(R"(\"p_score\":10)"));
+    EXPECT_THAT(file, testing::Not(testing::HasSubstr("memory")));
+    sam.Settle();
+    // In a lane, the letters in the save go first.
+    EXPECT_EQ(answers, (std::vector<std::string>{"top-1 ok", "memory ok"}));
+    EXPECT_EQ(Total("top-1"), "11");
+
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score");
+    post();
+    Kill();
+    sam.Settle();
+    EXPECT_EQ(Total("top-1"), "11");
+    EXPECT_EQ(answers, std::vector<std::string>{});
 }
 
 }  // namespace

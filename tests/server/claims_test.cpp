@@ -3,24 +3,51 @@
 namespace tests {
 namespace {
 
-using Claims = BackendTest;
+class Claims : public BackendTest {
+protected:
+    Json Row(const Player& player, const std::string& route) const {
+        return {{"userid", player.id},
+                {"leaguetype", "SkyLeague"},
+                {"leaguenumber", 7},
+                {"rank", 2},
+                {"rewardamount", 500000},
+                {"requestcharge", route},
+                {"carddata", "6037990000000000"}};
+    }
+    Reply Claim(const Player& player, const std::string& route) {
+        return Call(player, "claim_prize", {{"p_claim", Row(player, route)}});
+    }
+    std::string Routes() { return Sql("select string_agg(requestcharge, ' ' order by id) from \"WinnerData\""); }
+};
 
 TEST_F(Claims, APrizeIsClaimedOnceByEachRouteAlsoFromTwoDevicesAtOnce) {
-    const auto claim = [this](const std::string& route) {
-        return Insert(ann, "WinnerData",
-                      {{"userid", ann.id},
-                       {"leaguetype", "SkyLeague"},
-                       {"leaguenumber", 7},
-                       {"rank", 2},
-                       {"rewardamount", 500000},
-                       {"requestcharge", route}});
-    };
+    const auto claim = [this](const std::string& route) { return Insert(ann, "WinnerData", Row(ann, route)); };
     const std::vector<Reply> replies = Race("\"WinnerData\"", 2, [&](int) { return claim("chargeGet"); });
     EXPECT_EQ(std::ranges::count_if(replies, &Reply::Ok), 1) << replies[0] << replies[1];
     EXPECT_FALSE(claim("chargeGet").Ok());
     // A transfer after the credit is the player's to ask, and the operator's to refuse.
     EXPECT_TRUE(claim("money").Ok());
-    EXPECT_EQ(Sql("select string_agg(requestcharge, ' ' order by id) from \"WinnerData\""), "chargeGet money");
+    EXPECT_EQ(Routes(), "chargeGet money");
+}
+
+TEST_F(Claims, ASecondRequestForAClaimedPrizeIsAnsweredAsThePlayersOwnClaim) {
+    const std::vector<Reply> replies = Race("\"WinnerData\"", 2, [&](int) { return Claim(ann, "chargeGet"); });
+    std::vector<Json> answers;
+    for (const Reply& reply : replies) answers.push_back(reply.Value());
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(true, false));
+    EXPECT_EQ(Claim(ann, "chargeGet").Value(), false);
+    EXPECT_EQ(Claim(ann, "money").Value(), true);
+    EXPECT_EQ(Claim(bob, "chargeGet").Value(), true) << "each winner claims their own";
+    EXPECT_EQ(Routes(), "chargeGet money chargeGet");
+}
+
+TEST_F(Claims, AClaimIsTheCallersOwnUnpaidAndByAKnownRoute) {
+    EXPECT_THAT(Call(bob, "claim_prize", {{"p_claim", Row(ann, "chargeGet")}}), IsRefused(403, "not the caller"));
+    Json paid = Row(ann, "money");
+    paid["rewardadd"] = 1;
+    EXPECT_EQ(Call(ann, "claim_prize", {{"p_claim", paid}}).Value(), true);
+    EXPECT_THAT(Claim(ann, "charge"), IsRefused(400, "credit or by bank"));
+    EXPECT_EQ(Sql("select rewardadd || ' ' || carddata from \"WinnerData\""), "0 6037990000000000");
 }
 
 }  // namespace

@@ -104,6 +104,24 @@ TEST_F(Teams, OneOfTwoGetsTheLastSeatAndRubiesOpenAnother) {
     EXPECT_EQ(Sql("select current_members || '/' || max_members from parties"), "4/4");
 }
 
+// The game sends a team step again under its id until it is answered: the step is taken once, and a refusal stays one,
+// so that the price that the game gave back for it is never owed after all.
+TEST_F(Teams, AStepSentAgainUnderItsIdIsTakenOnceAndAnsweredAsAtFirst) {
+    const Json toggle{{"p_party_id", "t"}, {"p_user_id", bob.id}};
+    const Json edit{{"p_party_id", "t"},  {"p_name", "Mine!"},         {"p_description", ""}, {"p_logo_index", 0},
+                    {"p_status", "open"}, {"p_required_vip_level", 0}, {"p_max_members", 9}};
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_EQ(Post(ann, "/function/party_toggle_member_admin", toggle, "role-1").Value(), "admin");
+        EXPECT_THAT(Post(cat, "/function/party_update_info", edit, "edit-1"), IsRefused(403, "role"));
+        if (copy > 0) continue;
+        // Now the edit would be allowed, were it taken again.
+        Accept(ann, Apply(cat)).Value();
+        Sql(fmt::format("update party_members set role = 'admin' where user_id = '{}'", cat.id));
+    }
+    EXPECT_EQ(Sql(fmt::format("select role from party_members where user_id = '{}'", bob.id)), "admin");
+    EXPECT_EQ(Sql("select name from parties"), "Team");
+}
+
 TEST_F(Teams, APlayerAcceptedByTwoTeamsAtOnceJoinsOne) {
     Found("u", dan);
     const int requests[] = {Apply(cat), Apply(cat, "u")};

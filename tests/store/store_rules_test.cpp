@@ -36,9 +36,44 @@ TEST(JustEnough, TakesTheFirstPackThatCoversOrElseTheLargest) {
     EXPECT_EQ(JustEnoughPack({0, 90, 450}, 0), 2);
 }
 
-TEST(Charge, CountsDollarsGenerouslyAndScalesFestivalGifts) {
-    EXPECT_FLOAT_EQ(CreditInDollars(150'000, 100'000), 2.02F);
+TEST(Charge, ShowsDollarsRoundedUpButNeverLetsTheCreditGoBelowZero) {
+    constexpr int rate = 100'000;
+    // The label adds a little more than half a cent's worth: a dollar and a half shows as 2.02, nothing as 0.52.
+    for (const auto& [tomans, shown] : {std::pair{150'000, "2.02"}, {0, "0.52"}, {7'000'000, "70.52"}}) {
+        EXPECT_EQ(fmt::format("{:.2f}", CreditInDollars(tomans, rate)), shown) << tomans;
+    }
     EXPECT_EQ(CreditInDollars(150'000, 0), 0);
+
+    using enum Language;
+    struct Case {
+        Language language;
+        int tomans;
+        double price;
+        int dollarPrice;
+        std::optional<int64_t> left;  // None when the credit must not pay.
+    };
+    const Case cases[] = {
+        {Persian, 5'900, 5'900, rate, 0},
+        {Persian, 5'899, 5'900, rate, std::nullopt},
+        {Persian, 5'900, 5'899.5, rate, 1},
+        {Persian, 5'900, 5'900, 0, 0},
+        // Shown as 1.51, 1.02 and 70.12 dollars, each enough for the price on the label, and none enough in fact.
+        {English, 98'999, 0.99, rate, std::nullopt},
+        {Arabic, 50'000, 0.99, rate, std::nullopt},
+        {English, 6'960'000, 70, rate, std::nullopt},
+        {English, 99'000, 0.99, rate, 0},
+        {Arabic, 7'000'000, 70, rate, 0},
+        {Arabic, 7'000'001, 69.999999, rate, 2},
+        {English, 99'000, 0.99, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const bool covers = CreditCovers(c.tomans, c.price, c.language, c.dollarPrice);
+        EXPECT_EQ(covers, c.left.has_value()) << c.tomans << " for " << c.price;
+        if (covers) EXPECT_EQ(c.tomans - CreditInTomans(c.price, c.language, c.dollarPrice), *c.left) << c.tomans;
+    }
+}
+
+TEST(Charge, ScalesFestivalGifts) {
     const ChargeCaps caps{1000, 5000, 0.5F, 0.8F};
     EXPECT_EQ(FestivalGiftPercent(50, 999, caps, true), 25);
     EXPECT_EQ(FestivalGiftPercent(50, 999, caps, false), 12);
@@ -92,6 +127,47 @@ TEST(PurchaseLedger, KnowsEveryRecentPaymentNotOnlyTheLast) {
     for (int serial = 0; serial < 100; ++serial) ledger.Remember(std::to_string(serial));
     EXPECT_FALSE(ledger.Remember("99"));
     EXPECT_LE(ledger.references.size(), 64U);
+}
+
+TEST(PurchaseLedger, HandsOverTheMoneyPaidThatNoStoredUploadCarried) {
+    using enum PaymentRoute;
+    const auto ids = [](const std::vector<Purchase>& purchases) {
+        std::vector<std::string> products;
+        for (const Purchase& purchase : purchases) products.push_back(purchase.productId);
+        return products;
+    };
+    PurchaseLedger ledger;
+    // Each grant is stamped with the number of the last upload sent before it, which does not carry it.
+    ledger.Granted({.productId = "paid", .payments = {StoreChannel}, .multipleNumber = 1}, 3, 3);
+    ledger.Granted({.productId = "credit", .payments = {ChargeCredit}, .multipleNumber = 1}, 3, 3);
+    ledger.Granted({.productId = "both", .payments = {StoreChannel, ChargeCredit}, .multipleNumber = 4}, 4, 3);
+    ledger.Book({.productId = "waiting"}, StoreChannel);
+    EXPECT_TRUE(ledger.Adopt("tablet-7", {{.productId = "adopted", .payments = {StoreChannel}}}, 4));
+    EXPECT_FALSE(ledger.Adopt("tablet-7", {{.productId = "adopted", .payments = {StoreChannel}}}, 5));
+    EXPECT_EQ(ledger.paid.size(), 2U);
+
+    EXPECT_THAT(ids(ledger.Unsaved(3)), ElementsAre("paid", "both", "waiting"));
+    const std::vector<Purchase> later = ledger.Unsaved(4);
+    EXPECT_THAT(ids(later), ElementsAre("both", "waiting"));
+    EXPECT_THAT(later[0].payments, ElementsAre(StoreChannel));
+    EXPECT_EQ(later[0].multipleNumber, 1);
+
+    ledger.Granted({.productId = "next", .payments = {StoreChannel}}, 5, 5);
+    EXPECT_EQ(ledger.unsaved.size(), 1U);
+
+    // A batch is settled once a stored upload carries the save that took it in, or when the save came from the server.
+    EXPECT_THAT(ledger.Settleable({"tablet-7", "phone-2"}, 4), ElementsAre());
+    EXPECT_THAT(ledger.Settleable({"tablet-7", "phone-2"}, 5), ElementsAre("tablet-7"));
+    ledger.Settled("tablet-7");
+    EXPECT_THAT(ledger.Settleable({"tablet-7"}, 0), ElementsAre("tablet-7"));
+
+    // A payment that the save took in itself, before its device lost the account without hearing of the upload.
+    ledger.Remember("order-1");
+    const size_t paid = ledger.paid.size();
+    EXPECT_TRUE(ledger.Adopt(
+        "phone-3", {{.productId = "known", .reference = "order-1"}, {.productId = "new", .reference = "order-2"}}, 5));
+    ASSERT_EQ(ledger.paid.size(), paid + 1);
+    EXPECT_EQ(ledger.paid.back().productId, "new");
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ void SetSettings(World& world, Arguments assignments) {
     prefs.Save();
 }
 
+/// Jumps both clocks, back for a length with a minus sign.
+void Skip(World& world, Arguments arguments) {
+    const bool back = arguments[0].starts_with('-');
+    const engine::Duration length = ReadDuration(arguments[0].substr(back ? 1 : 0));
+    world.backend.Advance(back ? engine::Duration(-length.Ticks()) : length);
+}
+
 void Spoil(World& world, Arguments arguments) {
     using Fault = driver::LocalTransport::Fault;
     const std::map<std::string, Fault> faults{
@@ -300,7 +307,7 @@ constexpr Verb verbs[] = {
     {"dismiss", 0, Dismiss},
 
     {"wait", 1, [](World& w, Arguments a) { w.Pass(ReadDuration(a[0])); }},
-    {"skip", 1, [](World& w, Arguments a) { w.backend.Advance(ReadDuration(a[0])); }},
+    {"skip", 1, Skip},
     {"net", 1, [](World& w, Arguments a) { w.Current().network.online = IsOn(a[0]); }},
     {"backend", 1, [](World& w, Arguments a) { w.backend.running = IsOn(a[0]); }},
     {"fault", 1, Spoil},

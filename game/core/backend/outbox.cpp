@@ -57,7 +57,8 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
     return {this, std::move(kind), subscriptions};
 }
 
-std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting) {
+std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting,
+                         Keeping keeping) {
     Letter letter{.Id = NewId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),
@@ -81,6 +82,7 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
             return true;
         });
     }
+    if (keeping == Keeping::Memory) unsaved.push_back(letter);
     letters.push_back(letter);
     Keep(letters);
     // Behind a letter that gets no answer, or without a network, this one cannot leave now.
@@ -117,15 +119,17 @@ void Outbox::Close() {
 }
 
 std::vector<Outbox::Letter> Outbox::Waiting() const {
-    const std::string& kept = game.Save().Outbox;
-    if (kept.empty()) return {};
-    try {
-        return FromJson<std::vector<Letter>>(kept);
-    } catch (const JsonError& error) {
-        // Never happens to a save that this game wrote; a damaged one must still start.
-        log("Outbox unreadable : {}", error.what());
-        return {};
+    std::vector<Letter> letters;
+    if (const std::string& kept = game.Save().Outbox; !kept.empty()) {
+        try {
+            letters = FromJson<std::vector<Letter>>(kept);
+        } catch (const JsonError& error) {
+            // Never happens to a save that this game wrote; a damaged one must still start.
+            log("Outbox unreadable : {}", error.what());
+        }
     }
+    letters.insert(letters.end(), unsaved.begin(), unsaved.end());
+    return letters;
 }
 
 void Outbox::StartLanes() {
@@ -141,6 +145,8 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         if (!letter) co_return;
         if (!game.Device().IsOnline()) ProgressOf(letter->Id).first.Set(std::nullopt);
         co_await engine::Until([this, &letter] { return CanSend(*letter); });
+        // A newer letter may have stood in for this one meanwhile.
+        if (FirstOf(lane) != letter) continue;
         sending[lane].first = letter->Id;
 
         Answer answer;
@@ -174,13 +180,17 @@ std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {
 
 bool Outbox::CanSend(const Letter& letter) const {
     const std::string user = game.Client().UserId();
-    return readers.contains(letter.Kind) && !user.empty() && user == letter.UserId && game.Device().IsOnline();
+    const bool own = letter.UserId.empty() || letter.UserId == user;
+    return readers.contains(letter.Kind) && !user.empty() && own && game.Device().IsOnline();
 }
 
 void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
+    const auto reader = readers.find(letter.Kind);
+    // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
+    if (reader == readers.end()) return;
     try {
-        readers.at(letter.Kind).second(letter, answer);
+        reader->second.second(letter, answer);
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
@@ -189,19 +199,30 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
     Keep(letters);
     const Progress done = ProgressOf(letter.Id);
-    progress.erase(letter.Id);
     done.first.Set(answer);
     done.settled.Set(answer);
     for (const auto& replaced : done.replaced) replaced.Set(answer);
 }
 
-void Outbox::Keep(const std::vector<Letter>& letters) {
+void Outbox::Keep(std::vector<Letter> letters) {
+    const auto inMemory = [this](const Letter& letter) {
+        return std::ranges::any_of(unsaved, [&](const Letter& kept) { return kept.Id == letter.Id; });
+    };
+    std::erase_if(unsaved, [&](const Letter& kept) {
+        return std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == kept.Id; });
+    });
+    std::erase_if(letters, inMemory);
     MainSaveData& save = game.Save();
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");
 }
 
 Outbox::Progress& Outbox::ProgressOf(const std::string& id) {
+    // What was settled is kept a while, for a caller who asks after the answer came.
+    constexpr size_t KeptProgress = 256;
+    if (progress.size() >= KeptProgress && !progress.contains(id)) {
+        std::erase_if(progress, [](const auto& entry) { return entry.second.settled.Done(); });
+    }
     return progress[id];
 }
 

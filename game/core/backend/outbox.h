@@ -80,9 +80,16 @@ public:
         ReplaceWaiting
     };
 
+    enum class Keeping {
+        Save,
+        /// For a request that carries what must never be stored on the device: it is resent for as long as the game
+        /// runs, and a kill forgets it. Its kind must bear being asked again by a new request.
+        Memory
+    };
+
     /// Writes the request into the save and the save into its file, and then sends it. Gives the letter's id.
     std::string Post(std::string kind, std::string lane, std::string path, Json body, Json note = Json(),
-                     Posting posting = Posting::Append);
+                     Posting posting = Posting::Append, Keeping keeping = Keeping::Save);
 
     /// The answer to the letter's first attempt, or none if that attempt got none: the letter is then sent again.
     engine::Task<std::optional<Answer>> FirstAnswer(std::string id);
@@ -94,7 +101,7 @@ public:
     /// Stops sending and writing the save's file, as when the account plays on another device.
     void Close();
 
-    /// The letters that wait, in the order in which they were posted.
+    /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
 
 private:
@@ -109,7 +116,8 @@ private:
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     void Deliver(const Letter& letter, const Answer& answer);
-    void Keep(const std::vector<Letter>& letters);
+    /// Keeps these letters as the ones that wait, and writes the save.
+    void Keep(std::vector<Letter> letters);
     Progress& ProgressOf(const std::string& id);
     void StartLanes();
 
@@ -121,6 +129,7 @@ private:
     int subscriptions = 0;
     std::map<std::string, std::pair<int, Reader>> readers;
     std::map<std::string, Progress> progress;
+    std::vector<Letter> unsaved;
     std::map<std::string, engine::TaskHandle> lanes;
     /// The letter of each lane that is on its way, and whether its last attempt got no answer.
     std::map<std::string, std::pair<std::string, bool>> sending;

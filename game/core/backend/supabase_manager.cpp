@@ -41,6 +41,12 @@ std::string AccountSecret(const Game& game) {
     return game.Device().Secret() + (testAccountState > 0 ? std::to_string(testAccountState) : "");
 }
 
+/// The server's word that the upload names an older revision than the one that it keeps.
+bool IsStaleSave(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackendError*>(&error);
+    return refusal && refusal->kind == Kind::Table && Contains(refusal->what(), "stale_save");
+}
+
 }  // namespace
 
 SupabaseManager::SupabaseManager(Game& game)
@@ -147,33 +153,42 @@ engine::Task<SaveLookup> SupabaseManager::LoadUserGameData() {
     }
 }
 
-engine::Task<bool> SupabaseManager::SaveUserGameData(UserSave row) {
+engine::Task<SaveUpload> SupabaseManager::SaveUserGameData(UserSave row) {
+    using enum SaveUpload::Outcome;
     try {
-        co_await UpsertSave(row);
+        const int64_t revision = co_await UpsertSave(row);
         log("✅ Supabase User save upserted");
-        co_return true;
+        co_return {Stored, revision};
     } catch (const std::exception& error) {
+        if (IsStaleSave(error)) co_return RefusedAsStale(error);
         const auto* refusal = dynamic_cast<const BackendError*>(&error);
         if (!refusal || !IsExpiredToken(*refusal)) {
             log("❌ Failed to Supabase save user data: {}", error.what());
-            co_return false;
+            co_return {Failed};
         }
     }
     log("⚠️ Supabase JWT expired. Trying to re-authenticate...");
     co_await SignInOrSignUpWithDeviceId();
     try {
-        co_await UpsertSave(row);
+        const int64_t revision = co_await UpsertSave(row);
         log("✅ Supabase User save upserted after re-authentication");
-        co_return true;
+        co_return {Stored, revision};
     } catch (const std::exception& error) {
+        if (IsStaleSave(error)) co_return RefusedAsStale(error);
         log("❌ Supabase Failed again after reAuthentication: {}", error.what());
-        co_return false;
+        co_return {Failed};
     }
 }
 
-engine::Task<> SupabaseManager::UpsertSave(UserSave row) {
+SaveUpload SupabaseManager::RefusedAsStale(const std::exception& error) {
+    log("⛔ Supabase save refused, the account has a newer save: {}", error.what());
+    return {SaveUpload::Outcome::Refused};
+}
+
+engine::Task<int64_t> SupabaseManager::UpsertSave(UserSave row) {
     row.UserId = RequireUserId();
-    co_await SupabaseClient.From<UserSave>().Upsert(row);
+    const std::vector<UserSave> stored = co_await SupabaseClient.From<UserSave>().Upsert(row);
+    co_return stored.at(0).Revision;
 }
 
 engine::Task<> SupabaseManager::EventInsert(GameEvent row) {

@@ -21,6 +21,18 @@ struct SaveLookup {
     UserSave row;
 };
 
+/// What came of an upload of the save row. Refused means that the server keeps a newer save than the one that the
+/// upload replaces, so this device has lost the account. Failed may hide an upload that was stored.
+struct SaveUpload {
+    enum class Outcome { Stored, Refused, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    /// Of the stored row.
+    int64_t revision = 0;
+
+    bool Stored() const { return outcome == Outcome::Stored; }
+};
+
 /// Signs the device in to its account, and wraps the few account and save calls. None of its tasks throws.
 class SupabaseManager {
 public:
@@ -34,8 +46,8 @@ public:
     engine::Task<> SignInOrSignUpWithDeviceId();
 
     engine::Task<SaveLookup> LoadUserGameData();
-    /// Stores the row as the signed-in user's. Gives whether it was stored.
-    engine::Task<bool> SaveUserGameData(UserSave row);
+    /// Stores the row as the signed-in user's, in place of the revision that it names.
+    engine::Task<SaveUpload> SaveUserGameData(UserSave row);
     /// Sends an analytics row through the outbox, so that it is stored once: once the save is the account's, since
     /// the outbox keeps its letters in the save. Before, the row goes once under an id of its own, and may be lost.
     engine::Task<> EventInsert(GameEvent row);
@@ -60,7 +72,8 @@ private:
     engine::Task<> InitializeSupabase(engine::Completion<bool> signInEnded);
     engine::Task<bool> SignInDevice();
     engine::Task<> LogServerSave();
-    engine::Task<> UpsertSave(UserSave row);
+    engine::Task<int64_t> UpsertSave(UserSave row);
+    SaveUpload RefusedAsStale(const std::exception& error);
     engine::Task<bool> TryConnectRealtimeWithRetry();
     engine::Task<> StartFallbackPolling();
     std::string RequireUserId() const;

@@ -5,6 +5,7 @@
 namespace game {
 
 /// A player's save as the server keeps it. JsonData1 is the device's name and JsonData2 the text of the save record.
+/// An upload gives in Revision the revision that it replaces (0 for none), and is answered with the one it was given.
 struct UserSave {
     static constexpr std::string_view Table = "user_saves";
     RECORD(UserSave,
@@ -20,7 +21,10 @@ struct UserSave {
         Column(std::string, JsonData1, "json_data_1"),
         Column(std::string, JsonData2, "json_data_2"),
         Column(std::string, JsonData3, "json_data_3"),
-        Column(DateTime, UpdatedAt, "updated_at"))
+        Column(DateTime, UpdatedAt, "updated_at"),
+        Column(int64_t, Revision, "revision"),
+        Column(std::string, UploadDevice, "upload_device"),
+        Column(int64_t, UploadNumber, "upload_number"))
 };
 
 /// A player's public profile: what others see on the profile card.

@@ -5,6 +5,7 @@
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
+#include "game/core/numbers.h"
 #include "game/core/save/encrypted_save_load_manager.h"
 #include "game/core/save/save_summaries.h"
 
@@ -47,13 +48,15 @@ void SaveDataManager::OnDestroy() {
     StopSaving();
 }
 
-void SaveDataManager::SaveDataNew() {
-    if (!saveEnableState) return;
+bool SaveDataManager::SaveDataNew() {
+    if (!saveEnableState) return false;
     MainSaveData& save = game.Save();
-    if (save == lastWritten) return;
+    if (save == lastWritten) return true;
     save.RevengeData = MireUtility::TrimIdList(save.RevengeData, KeptRevengeIds);
     save.GiftCodeData = MireUtility::TrimIdList(save.GiftCodeData, KeptGiftCodes);
-    if (game.SaveFile().SaveData(save)) lastWritten = save;
+    if (!game.SaveFile().SaveData(save)) return false;
+    lastWritten = save;
+    return true;
 }
 
 void SaveDataManager::ForceSave() {
@@ -102,8 +105,22 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
     save.Store = runtime.prefs.GetInt("pStore");
     save.Version = game.VersionText();
     save.saveTimeDate = now.ToString();
-    const bool stored = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
-    Log("{}", stored ? "✅ Save Supabase Successful" : "❌ Save Supabase Error");
+    // Numbered on the disk before it is sent, so that after a crash the next upload passes for a later one of this
+    // device's, should this one have been stored.
+    Increase(save.SaveUploads);
+    const int64_t number = save.SaveUploads;
+    SaveDataNew();
+    const SaveUpload upload = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
+    if (upload.Stored()) {
+        save.SaveRevision = upload.revision;
+        save.SaveUploadsStored = std::max(save.SaveUploadsStored, number);
+        Log("✅ Save Supabase Successful");
+        co_return;
+    }
+    Log("❌ Save Supabase Error");
+    if (upload.outcome != SaveUpload::Outcome::Refused || !saveEnableState) co_return;
+    StopSaving();
+    if (onRefused) onRefused();
 }
 
 engine::Task<> SaveDataManager::SaveUserSortableData() {

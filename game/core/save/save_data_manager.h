@@ -17,12 +17,17 @@ class SaveDataManager : public engine::Component {
 public:
     SaveDataManager(engine::Scene& scene, Game& game, std::function<DateTime()> serverTime);
 
-    /// Writes the local file now, if the record has changed.
-    void SaveDataNew();
+    /// Writes the local file now, if the record has changed. False when the file does not hold the record as it is:
+    /// the write failed, or saving has stopped.
+    bool SaveDataNew();
     /// Restarts the server cycle with its shortest wait. Requests that follow each other closely send one row.
     void ForceSave();
     /// Ends all saving for the life of the scene, also what is already waiting: the account plays elsewhere now.
     void StopSaving();
+
+    /// Called when the server refuses an upload because it keeps a newer save: another device has taken the account
+    /// over. Saving has stopped by then.
+    std::function<void()> onRefused;
 
     void OnAwake() override;
     void OnStart() override;

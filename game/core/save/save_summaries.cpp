@@ -117,7 +117,10 @@ UserSave SaveRow(const Game& game, const MainSaveData& save, DateTime now) {
             .BanState = save.BanCount,
             .JsonData1 = game.Device().DeviceName(),
             .JsonData2 = save.ToJson(),
-            .UpdatedAt = now};
+            .UpdatedAt = now,
+            .Revision = save.SaveRevision,
+            .UploadDevice = game.Device().GetDeviceId(),
+            .UploadNumber = save.SaveUploads};
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr auto Seller = "marathonPack";
-constexpr auto RetryPause = 10s;
+constexpr auto CountLetter = "marathonPack";
 
 }  // namespace
 
@@ -58,50 +58,36 @@ void MarathonSales::Record(MarathonPurchase row, std::string productId, double p
     row.ExtraDetails = {{"dayOfMarathon", std::abs((Now() - Config().marathonStartTime).Days()) + 1},
                         {"dayToEnd", std::abs((marathon.timeEnd() - Now()).Days())}};
 
-    std::vector<MarathonPurchase> pending = Pending();
-    if (std::ranges::count(pending, row.Reference, &MarathonPurchase::Reference) == 0) pending.push_back(row);
-    SetPending(pending);
-    SendPending();
+    Send(row);
 }
 
-std::vector<MarathonPurchase> MarathonSales::Pending() const {
-    const PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
-    return FromJson<std::vector<MarathonPurchase>>(ToJson(ledger.unreported));
+void MarathonSales::Send(const MarathonPurchase& row) {
+    // One lane keeps the packs in the order in which they were bought, as the time bonus follows their count.
+    slManager.game.Outbox().Post(CountLetter, "marathon", "/function/marathon_add_purchase",
+                                 {{"p_user_id", Client().UserId()}, {"p_purchase", row}},
+                                 {{"package", row.PackageName}});
 }
 
-void MarathonSales::SetPending(const std::vector<MarathonPurchase>& pending) {
-    PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
-    ledger.unreported.assign(pending.begin(), pending.end());
-    Save().PendingPurchases = ToJson(ledger);
-}
-
-void MarathonSales::SendPending() {
-    if (!sending.Running()) sending = Start(Send());
-}
-
-engine::Task<> MarathonSales::Send() {
-    // The events that count a pack start with the clock.
+engine::Task<> MarathonSales::ReadCounts() {
+    // The events that count a pack start with the clock; until then the counts wait in the outbox.
     co_await Get<ServerClock>().FirstReading();
-    while (!Pending().empty()) {
-        try {
-            const Json parameters{{"p_user_id", Client().UserId()}, {"p_purchase", Pending().front()}};
-            Counted(co_await Client().Rpc<std::optional<int>>("marathon_add_purchase", parameters));
-            continue;
-        } catch (const BackendError& error) {
-            Log("Marathon Purchase Data Error : {}", error.what());
-        }
-        co_await engine::RealTime(RetryPause);
+    // Packs that an older version of the game kept in the ledger join the outbox.
+    PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
+    if (!ledger.unreported.empty()) {
+        const auto left = FromJson<std::vector<MarathonPurchase>>(ToJson(ledger.unreported));
+        ledger.unreported.clear();
+        Save().PendingPurchases = ToJson(ledger);
+        for (const MarathonPurchase& row : left) Send(row);
     }
+    counts = slManager.game.Outbox().Read(
+        CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); });
 }
 
 /// No minutes: the pack reached the server after the end.
-void MarathonSales::Counted(std::optional<int> minutes) {
-    std::vector<MarathonPurchase> pending = Pending();
-    if (pending.empty()) return;
-    Log("Marathon Purchase Data Set : {}", pending.front().PackageName);
-    pending.erase(pending.begin());
-    SetPending(pending);
-
+void MarathonSales::Counted(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("Marathon Purchase Data Error : {}", answer.refusal->what());
+    const auto minutes = FromJson<std::optional<int>>(answer.body);
+    Log("Marathon Purchase Data Set : {}", letter.Note["package"].As<std::string>());
     marathon.RefreshMarathonDataNow();
     if (!minutes) return MessageSet(Text("marathonTooLate"));
     AddTask(TaskItemType::Marathon);

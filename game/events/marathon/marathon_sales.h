@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/events/marathon/marathon_manager.h"
 
 namespace game {
 
 struct Purchase;
 
-/// Sells the marathon's packs, and brings each to the server exactly once. Until the server has answered, a pack waits
-/// in the ledger of the save record, beside the tokens that it gave.
+/// Sells the marathon's packs, and brings each to the server exactly once. A pack's count is a letter of the outbox,
+/// written with the tokens that it gave, and its minutes are taken in with its first answer.
 class MarathonSales : public Manager {
 public:
     explicit MarathonSales(slotManager& hub);
@@ -19,22 +20,20 @@ public:
     /// The minutes that a pack adds, with the player's time bonus.
     int MinutesOf(int pack) const;
 
-    void OnStart() override { SendPending(); }
+    void OnStart() override { Start(ReadCounts()); }
 
 private:
     void Deliver(const Purchase& purchase);
     void Record(MarathonPurchase row, std::string productId, double price);
+    void Send(const MarathonPurchase& row);
     MarathonPurchase Promise(int pack);
-    std::vector<MarathonPurchase> Pending() const;
-    void SetPending(const std::vector<MarathonPurchase>& pending);
-    void SendPending();
-    engine::Task<> Send();
-    void Counted(std::optional<int> minutes);
+    engine::Task<> ReadCounts();
+    void Counted(const Outbox::Letter& letter, const Outbox::Answer& answer);
 
     MarathonManager& marathon;
     /// Tells apart the references of one instant.
     int promised = 0;
-    engine::TaskHandle sending;
+    Outbox::Subscription counts;
 };
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "game/events/way/way_sortable_data_manager.h"
 
-#include "game/core/backend/backend_client.h"
-#include "game/core/backend/row_letters.h"
-#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_rules.h"
@@ -29,15 +26,15 @@ constexpr std::array MissionColumns{&Day::Mission1, &Day::Mission2,  &Day::Missi
                                     &Day::Mission5, &Day::Mission6,  &Day::Mission7, &Day::Mission8,
                                     &Day::Mission9, &Day::Mission10, &Day::Mission11};
 
-constexpr const char* DayLetter = "wayDay";
+constexpr auto DayLetter = "wayDay";
 
 }  // namespace
 
 WaySortableDataManager::WaySortableDataManager(slotManager& hub)
     : Manager(hub, "WaySortableDataManager"),
       answers(hub.game.Outbox().Read(DayLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) {
-          if (!answer.Ok()) return Log(" Update way sort data Error : {}", answer.refusal->what());
-          Log("Update way sort data Success : {}", FromJson<std::vector<Day>>(answer.body).size());
+          if (answer.Ok()) return Log("Update way sort data Success");
+          Log(" Update way sort data Error : {}", answer.refusal->what());
       })) {}
 
 void WaySortableDataManager::MissionAdd(int slot, int64_t value) {
@@ -51,11 +48,10 @@ void WaySortableDataManager::ExportWaySortData1ToZero() {
 }
 
 void WaySortableDataManager::SaveProcess() {
-    const Day row = Row();
-    // One lane for each day's row, so that a total sent again never replaces a later one.
-    const std::string lane =
-        fmt::format("way:{}-{}-{}", row.Year.value_or(0), row.DayOfYear.value_or(0), row.LeagueNumber.value_or(0));
-    PostUpsert(slManager.game.Outbox(), DayLetter, lane, row, {"userid", "day_of_year", "year", "league_number"});
+    const Json body{{"row", Row()},
+                    {"on_conflict", std::vector<std::string>{"userid", "day_of_year", "year", "league_number"}}};
+    slManager.game.Outbox().Post(DayLetter, DayLetter, "/table/UserDataWayMission/upsert", body, {},
+                                 Outbox::Posting::ReplaceWaiting);
 }
 
 UserDataWayMission WaySortableDataManager::Row() const {

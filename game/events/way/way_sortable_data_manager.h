@@ -7,9 +7,8 @@ namespace game {
 
 struct UserDataWayMission;
 
-/// Mirrors what each mission has paid today to the backend, for the operator. The game never reads it back. The day's
-/// totals go through the outbox, the newest standing for older ones that have not left, so that the day's row ends
-/// with the day's last totals also when a write gets no answer or the game is killed before it leaves.
+/// Mirrors what each mission has paid today to the backend, for the operator. The game never reads it back. Each write
+/// goes through the outbox, in one lane, where the newest row stands for those that have not left yet.
 class WaySortableDataManager : public Manager {
 public:
     explicit WaySortableDataManager(slotManager& hub);

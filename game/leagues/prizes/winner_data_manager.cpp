@@ -15,15 +15,36 @@ namespace {
 
 constexpr auto ByBank = "money";
 constexpr auto ByCredit = "chargeGet";
+constexpr auto ClaimLetter = "claim";
 constexpr int NamedRanks = 10;
 
-/// The stored setting that is there from when a credit claim is sent until it is paid or refused. If the answer is
-/// lost, it tells a row that has yet to be paid from one that has been.
-std::string UnansweredKey(const PrizeClaim& claim) {
-    return fmt::format("pClaimSent-{}-{}", claim.leagueType, claim.leagueNumber);
+/// What the reader of a claim's answer needs: the prize, and how it is taken.
+struct ClaimNote {
+    RECORD(ClaimNote,
+        Field(std::string, leagueType),
+        Field(int, leagueNumber),
+        Field(int, rank),
+        Field(int, rewardAmount),
+        Field(std::string, requestCharge))
+
+    PrizeClaim Claim() const { return {leagueType, leagueNumber, rank, rewardAmount}; }
+    bool Claims(const PrizeClaim& claim, std::string_view route) const {
+        return leagueType == claim.leagueType && leagueNumber == claim.leagueNumber && requestCharge == route;
+    }
+};
+
+/// A refusal is a failure; otherwise the server says whether this request recorded the claim or found it there.
+ClaimOutcome OutcomeOf(const Outbox::Answer& answer) {
+    if (!answer.Ok()) return ClaimOutcome::Failed;
+    return Json::Parse(answer.body).As<bool>() ? ClaimOutcome::Paid : ClaimOutcome::AlreadyClaimed;
 }
 
 }  // namespace
+
+WinnerDataManager::WinnerDataManager(slotManager& hub)
+    : Manager(hub, "WinnerDataManager"),
+      answers(hub.game.Outbox().Read(
+          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {}
 
 void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     offered = std::move(claim);
@@ -40,20 +61,16 @@ void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
 engine::Task<ClaimOutcome> WinnerDataManager::GetCharge(PrizeClaim claim) {
     if (claiming) co_await engine::Until([this] { return !claiming; });
     const auto busy = engine::Raise(claiming);
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-
-    const std::optional<int> rows = co_await GetRow(claim);
-    if (!rows) co_return ClaimOutcome::Failed;
-    if (*rows > 0 && !Prefs().HasKey(UnansweredKey(claim))) co_return ClaimOutcome::AlreadyClaimed;
-    if (*rows == 0 && !co_await RowAdd(claim, ByCredit)) co_return ClaimOutcome::Failed;
-    Credit(claim);
-    co_return ClaimOutcome::Paid;
+    co_return co_await RowAdd(std::move(claim), ByCredit);
 }
 
 engine::Task<> WinnerDataManager::RequestCharge() {
     if (claiming) co_return;
     PrizeClaim claim = offered;
     claim.rewardAmount = OfferFor(offered).rewardAmountCharge;
+    const std::optional<int> rows = co_await GetRow(claim);
+    if (!rows) co_return;
+    if (*rows > 0) co_return MessageSet(Text("claimAlreadyMade"));
     const ClaimOutcome outcome = co_await GetCharge(claim);
     if (outcome == ClaimOutcome::AlreadyClaimed) MessageSet(Text("claimAlreadyMade"));
     if (outcome == ClaimOutcome::Paid) bankCardDataPanel.Hide();
@@ -62,20 +79,14 @@ engine::Task<> WinnerDataManager::RequestCharge() {
 engine::Task<> WinnerDataManager::BankDataSet() {
     if (!form.Check() || claiming) co_return;
     const auto busy = engine::Raise(claiming);
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
 
     const PrizeClaim claim = offered;
     const std::optional<int> rows = co_await GetRowMoney(claim);
     if (!rows) co_return;
-    if (*rows > 0) {
-        MessageSet(Text("claimAlreadyMade"));
-        co_return;
-    }
+    if (*rows > 0) co_return MessageSet(Text("claimAlreadyMade"));
     form.Store();
-    if (!co_await RowAdd(claim, ByBank)) co_return;
-    MessageSet(Text("claimRecorded"));
-    bankCardDataPanel.Hide();
-    TellTeam(claim);
+    // The reader tells the player that it is recorded.
+    if (co_await RowAdd(claim, ByBank) == ClaimOutcome::AlreadyClaimed) MessageSet(Text("claimAlreadyMade"));
 }
 
 engine::Task<std::optional<int>> WinnerDataManager::GetRow(PrizeClaim claim) {
@@ -104,7 +115,29 @@ engine::Task<std::optional<int>> WinnerDataManager::CountRows(PrizeClaim claim, 
     }
 }
 
-engine::Task<bool> WinnerDataManager::RowAdd(PrizeClaim claim, std::string requestCharge) {
+engine::Task<ClaimOutcome> WinnerDataManager::RowAdd(PrizeClaim claim, std::string requestCharge) {
+    const std::string id = Post(claim, requestCharge);
+    std::optional<Outbox::Answer> answer;
+    {
+        const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+        answer = co_await slManager.game.Outbox().FirstAnswer(id);
+    }
+    if (!answer) {
+        // It is sent again until it arrives, and its answer is taken in even if the game ends meanwhile.
+        MessageSet(Text("claimSending"));
+        bankCardDataPanel.Hide();
+        answer = co_await slManager.game.Outbox().Settled(id);
+    }
+    const ClaimOutcome outcome = OutcomeOf(*answer);
+    if (outcome == ClaimOutcome::Failed) MessageSet(Text("claimFailed"));
+    co_return outcome;
+}
+
+std::string WinnerDataManager::Post(const PrizeClaim& claim, const std::string& requestCharge) {
+    Outbox& outbox = slManager.game.Outbox();
+    for (const Outbox::Letter& waiting : outbox.Waiting()) {
+        if (waiting.Kind == ClaimLetter && waiting.Note.As<ClaimNote>().Claims(claim, requestCharge)) return waiting.Id;
+    }
     WinnerData winnerData;
     winnerData.UserId = Client().UserId();
     winnerData.UserName = Save().VillageName;
@@ -121,21 +154,32 @@ engine::Task<bool> WinnerDataManager::RowAdd(PrizeClaim claim, std::string reque
     winnerData.Version = slManager.game.VersionText();
 
     Log("Call Add Row Winner Data  userId : {}", winnerData.UserId);
-    if (requestCharge == ByCredit) Prefs().SetInt(UnansweredKey(claim), 1);
-    try {
-        co_await Client().From<WinnerData>().Insert(winnerData);
-    } catch (const BackendError& error) {
-        if (error.kind != BackendError::Kind::Network) Prefs().DeleteKey(UnansweredKey(claim));
-        Log(" Add Winner Data Row Error : {}", error.what());
-        MessageSet(Text("claimFailed"));
-        co_return false;
+    const ClaimNote note{claim.leagueType, claim.leagueNumber, claim.rank, claim.rewardAmount, requestCharge};
+    // Bank details are never stored on the device: a claim that carries them is kept in memory only, and after a
+    // kill the player claims again, which the server answers as already made if the first arrived.
+    const bool carriesBankDetails =
+        !winnerData.CardData.empty() || !winnerData.CardOwnerName.empty() || !winnerData.BankName.empty();
+    // The claims of one prize go in order, so that a second one learns of the first.
+    return outbox.Post(ClaimLetter, fmt::format("claim:{}-{}", claim.leagueType, claim.leagueNumber),
+                       "/function/claim_prize", {{"p_claim", winnerData}}, note, Outbox::Posting::Append,
+                       carriesBankDetails ? Outbox::Keeping::Memory : Outbox::Keeping::Save);
+}
+
+void WinnerDataManager::Take(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    const ClaimNote note = letter.Note.As<ClaimNote>();
+    if (!answer.Ok()) return Log(" Add Winner Data Row Error : {}", answer.refusal->what());
+    if (OutcomeOf(answer) == ClaimOutcome::AlreadyClaimed) {
+        return Log("Winner Data Row Was Recorded Before : {} {}", note.leagueType, note.leagueNumber);
     }
-    Log("Winner Data Row Add Success : {}", winnerData.UserName);
-    co_return true;
+    Log("Winner Data Row Add Success : {}", Save().VillageName);
+    if (note.requestCharge == ByCredit) return Credit(note.Claim());
+    MessageSet(Text("claimRecorded"));
+    bankCardDataPanel.Hide();
+    TellTeam(note.Claim());
 }
 
 void WinnerDataManager::Credit(const PrizeClaim& claim) {
-    Prefs().DeleteKey(UnansweredKey(claim));
+    // Paid before the panel shows it.
     Get<ChargeManager>().ChA(claim.rewardAmount);
     slManager.FuncSaveForce();
     Analytics().SupabaseEvent("funnel_League_ChargeGet", claim.rewardAmount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/leagues/prizes/bank_card_form.h"
 #include "game/leagues/prizes/prize_claim.h"
 
@@ -7,15 +8,17 @@ namespace game {
 
 enum class ClaimOutcome { Paid, AlreadyClaimed, Failed };
 
-/// Records the claims of money prizes, one at a time, and pays those that are taken as credit once their row is stored.
+/// Records the claims of money prizes, and pays those that are taken as credit once their row is stored. A claim goes
+/// through the outbox, so it is recorded once however its trip goes, and paid when its first answer is taken in.
 class WinnerDataManager : public Manager {
 public:
-    explicit WinnerDataManager(slotManager& hub) : Manager(hub, "WinnerDataManager") {}
+    explicit WinnerDataManager(slotManager& hub);
 
     /// A bank prize: asks the winner for a bank card, or to take credit with a bonus instead.
     void WinnerDataSet(PrizeClaim claim);
-    /// A credit prize: records it, adds the credit and shows it. The caller pays nothing itself. After a failure,
-    /// of which the player is told, it may be called again; no prize is paid twice.
+    /// A credit prize: records it, adds the credit and shows it. The caller pays nothing itself. It ends once the
+    /// server has answered, also when that takes several tries. After a failure, of which the player is told, it may
+    /// be called again; the server's answer to a prize that was claimed before is AlreadyClaimed, and pays nothing.
     engine::Task<ClaimOutcome> GetCharge(PrizeClaim claim);
 
 private:
@@ -25,7 +28,11 @@ private:
     engine::Task<std::optional<int>> GetRow(PrizeClaim claim);
     engine::Task<std::optional<int>> GetRowMoney(PrizeClaim claim);
     engine::Task<std::optional<int>> CountRows(PrizeClaim claim, std::optional<std::string> route);
-    engine::Task<bool> RowAdd(PrizeClaim claim, std::string requestCharge);
+    /// Sends the claim, unless the same one is on its way already, and waits for the server's answer.
+    engine::Task<ClaimOutcome> RowAdd(PrizeClaim claim, std::string requestCharge);
+    std::string Post(const PrizeClaim& claim, const std::string& requestCharge);
+    /// Takes the answer to a claim into the save, whenever it comes.
+    void Take(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void Credit(const PrizeClaim& claim);
     void TellTeam(const PrizeClaim& claim) const;
     /// The league's title and number.
@@ -36,6 +43,7 @@ private:
     /// The claim on the bank-card panel.
     PrizeClaim offered;
     bool claiming = false;
+    Outbox::Subscription answers;
 
     ui::Dialog bankCardDataPanel{*this, "bankCardDataPanel", "leagues/BankClaim"};
     ui::Label claimTitleText{bankCardDataPanel, "claimTitleText"};

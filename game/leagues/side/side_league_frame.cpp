@@ -95,6 +95,7 @@ void SideLeagueFrame::OpenGame() {
 }
 
 void SideLeagueFrame::NewGame() {
+    ++games;
     SetCurrency(terms.currencyStart);
     SetScore(0);
     stake.Set(stake.List().at(0));
@@ -223,9 +224,15 @@ engine::Task<bool> SideLeagueFrame::CheckBuyCondition() {
     co_return own.has_value() && window.MayBuy(own->rank);
 }
 
-void SideLeagueFrame::PurchaseSuccess(int count) {
+int64_t SideLeagueFrame::PurchaseSuccess(int count) {
     const int64_t total = count + booster.BoosterCurrency(count);
-    gameTasks.Start(WinCurrency(total, purchaseBannerTime));
+    AddCurrency(total);
+    return total;
+}
+
+void SideLeagueFrame::ShowPurchase(int64_t total) {
+    PlaySound("elixir");
+    ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(total), purchaseBannerTime);
 }
 
 void SideLeagueFrame::SetScore(int64_t points) {
@@ -246,10 +253,10 @@ engine::Task<> SideLeagueFrame::WinScore(int64_t points, engine::Duration length
 }
 
 engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration length) {
+    AddCurrency(count);
     PlaySound("elixir");
     ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(count), length);
     co_await engine::RealTime(length);
-    AddCurrency(count);
 }
 
 engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length) {

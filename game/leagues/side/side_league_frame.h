@@ -27,8 +27,13 @@ public:
     void OpenGame();
     /// Leaves the game, cancelling a move that is under way.
     void CloseDirect();
-    /// Play currency from the purchase wheel.
-    void PurchaseSuccess(int count);
+    /// Play currency from the purchase wheel, with the extra of a currency booster. It counts at once, before the
+    /// wheel turns; gives what was added.
+    int64_t PurchaseSuccess(int count);
+    /// The banner of a purchase that has counted.
+    void ShowPurchase(int64_t total);
+    /// Tells one open game from the next.
+    int GameNumber() const { return games; }
 
     const SideLeagueTerms& Terms() const { return terms; }
     std::string Name() const { return Get<LeaguePanelsManager>().LeagueName(profile.leagueType); }
@@ -134,6 +139,7 @@ private:
     bool awake = false;
     bool gameState = false;
     int currency = 0;
+    int games = 0;
     int64_t score = 0;
     int64_t topScore = 0;
     std::set<ui::Panel*> overGame;

@@ -163,7 +163,8 @@ engine::Task<> SlotLeague::SendScore(int64_t score) {
         season.leaderBoardId, sum ? score : Save().*profile.score, sum ? ScoreMethod::Sum : ScoreMethod::Last);
     if (outcome == SubmitOutcome::Accepted) co_return;
     Log("{} Send Score Error : {}", profile.logName, score);
-    Increase(Save().*profile.scoreErrorSum, score);
+    // A score without an answer yet is sent again until it counts: only a refused one is lost to the board.
+    if (outcome == SubmitOutcome::NotCounted) Increase(Save().*profile.scoreErrorSum, score);
     Get<ServerClock>().ShowConnectionError();
 }
 

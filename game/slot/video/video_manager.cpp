@@ -49,8 +49,8 @@ void VideoManager::Open() {
     messageText.Set({});
     ShowLock();
     videoPanel.Show();
-    // The game may have ended between the last view of a step and its reward.
-    if (StepFilled()) OfferReward();
+    // A step that an older game filled and did not pay.
+    if (StepFilled()) ShowReward(PayStep());
 }
 
 DateTime VideoManager::LockEnd() const {
@@ -110,47 +110,53 @@ engine::Task<> VideoManager::AdShowVideo() {
     } else if (outcome == Outcome::Unavailable || runtime.clock.Now() < timeShowStart + shortestView) {
         messageText.Set(Text("afterTryDes2"));
     } else {
-        CountView();
-        co_await SliderAnimate();
+        co_await SliderAnimate(CountView());
     }
 }
 
-void VideoManager::CountView() {
+std::optional<Reward> VideoManager::CountView() {
     Increase(Save().VideoSeen);
     Increase(Save().VideoCount);
     Prefs().SetString("pVideoTimer", Now().ToString());
     Analytics().DesignEvent("VideoWall:Show");
     messageText.Set({});
     ShowLock();
+    if (StepFilled()) return PayStep();
+    slManager.FuncSaveForce();
+    return std::nullopt;
 }
 
-engine::Task<> VideoManager::SliderAnimate() {
+engine::Task<> VideoManager::SliderAnimate(std::optional<Reward> paid) {
     fadeVideoIcon.Play("+1", "icon/video");
     co_await engine::RealTime(1.2s);
     ShowPoints();
     PlaySound("tick");
     co_await engine::RealTime(0.5s);
-    if (StepFilled()) OfferReward();
+    if (paid) ShowReward(*paid);
 }
 
-void VideoManager::OfferReward() {
-    const Reward offered = StepReward();
-    prizeIcon.Set(PictureOf(offered));
-    rewardCountText.Set(MireUtility::DigitNumber(offered.amount));
-    rewardDesText.Set(AmountStr(offered.amount) + " " + Text(WordTagOf(offered.kind)));
+Reward VideoManager::PayStep() {
+    const Reward paid = StepReward();
+    Get<Rewards>().Grant(paid);
+    ReportGain(Analytics(), paid, "Action", "Video");
+    Save().VideoCount = std::max(Save().VideoCount - step->rewardCap, 0);
+    Increase(Save().VideoNumber);
+    slManager.FuncSaveForce();
+    SetSliderText();
+    return paid;
+}
+
+void VideoManager::ShowReward(const Reward& paid) {
+    prizeIcon.Set(PictureOf(paid));
+    rewardCountText.Set(MireUtility::DigitNumber(paid.amount));
+    rewardDesText.Set(AmountStr(paid.amount) + " " + Text(WordTagOf(paid.kind)));
     PlaySound("reward");
     rewardItem.Show();
 }
 
-void VideoManager::GetReward() {
-    const Reward offered = StepReward();
-    Get<Rewards>().Grant(offered);
-    ReportGain(Analytics(), offered, "Action", "Video");
-    Save().VideoCount = std::max(Save().VideoCount - step->rewardCap, 0);
-    Increase(Save().VideoNumber);
+void VideoManager::RewardClosed() {
     rewardItem.Hide();
-    SetSliderText();
-    if (StepFilled()) OfferReward();
+    if (StepFilled()) ShowReward(PayStep());
 }
 
 }  // namespace game

@@ -26,10 +26,13 @@ private:
     void ShowLock();
     void VideoButton();
     engine::Task<> AdShowVideo();
-    void CountView();
-    engine::Task<> SliderAnimate();
-    void OfferReward();
-    void GetReward();
+    /// Counts the view, and pays the step that it fills, before anything moves.
+    std::optional<Reward> CountView();
+    engine::Task<> SliderAnimate(std::optional<Reward> paid);
+    /// Pays a filled step and writes the save; the pop-up only shows what was paid.
+    Reward PayStep();
+    void ShowReward(const Reward& paid);
+    void RewardClosed();
 
     std::vector<std::string> rewardArray;
     /// The present step, with its amount grown by the player level.
@@ -48,7 +51,7 @@ private:
     ui::Button playButton{videoPanel, "playButton", [this] { VideoButton(); }};
     Countdown buttonTimer{*this, videoPanel, "buttonTimer"};
 
-    ui::Dialog rewardItem{*this, "rewardItem", "slot/gifts/VideoReward", [this] { GetReward(); }};
+    ui::Dialog rewardItem{*this, "rewardItem", "slot/gifts/VideoReward", [this] { RewardClosed(); }};
     ui::Picture prizeIcon{rewardItem, "prizeIcon"};
     ui::Label rewardCountText{rewardItem, "rewardCountText"};
     ui::Label rewardDesText{rewardItem, "rewardDesText"};

@@ -18,6 +18,7 @@ constexpr int lastImplausibleYear = 2014;
 ElixirRefill::ElixirRefill(slotManager& hub)
     : Manager(hub, "ElixirRefill"), elixirExtraCountText(In(Get<MainPages>().slotPanel), "elixirExtraCountText") {
     Get<Wallets>().OnElixirChanged([this] { ElixirProcess(); });
+    Get<ServerClock>().OnReading([this] { Reading(); });
     constexpr int afterTheOffers = 50;
     Get<ActivePanelManager>().AddElixirEndPanel(afterTheOffers,
                                                 [this] { notElixirPanel.SetShown(slManager.Elixir() == 0); });
@@ -26,14 +27,24 @@ ElixirRefill::ElixirRefill(slotManager& hub)
 void ElixirRefill::ElixirCounter() {
     timer.Cancel();
     counting = true;
+    latest = Clock();
     if (Room() <= 0) return;
 
     timeElixirFull = ReadDueTime();
-    const TimeSpan ahead = timeElixirFull - Now();
+    const TimeSpan ahead = timeElixirFull - Clock();
     if (ahead <= 0s) return CatchUp(-ahead);
-    if (ahead > 59min) SetDueTime(Now() + 59min);
-    timerElixir = (timeElixirFull - Now()).Minutes() * 60;
+    if (ahead > 59min) SetDueTime(Clock() + 59min);
+    timerElixir = (timeElixirFull - Clock()).Minutes() * 60;
     timer = Start(ElixirTimer());
+}
+
+void ElixirRefill::Reading() {
+    if (!counting) return;
+    const DateTime before = latest;
+    latest = Clock();
+    // The countdown goes by the game's own clock, and is right unless the server's has jumped past the due time.
+    const std::optional<DateTime> due = DateTime::TryParse(Save().TimeElixir);
+    if (latest > before && Room() > 0 && due && *due <= latest) ElixirCounter();
 }
 
 void ElixirRefill::OnFocus(bool focused) {
@@ -62,13 +73,13 @@ void ElixirRefill::ElixirProcess() {
         ShowCountdown();
         if (!counting || timer.Running()) return;
         // Time spent at the maximum earns nothing, and what is scheduled now must survive quitting.
-        SetDueTime(Now() + std::chrono::seconds(timerElixir));
+        SetDueTime(Clock() + std::chrono::seconds(timerElixir));
         timer = Start(ElixirTimer());
         return;
     }
     timer.Cancel();
     elixirExtraCountText.Set(Room() == 0 ? Text("fullNotify1") : "+" + MireUtility::DigitNumber(-Room()));
-    if (counting && timeElixirFull < Now()) SetDueTime(Now() + 55min);
+    if (counting && timeElixirFull < Clock()) SetDueTime(Clock() + 55min);
 }
 
 void ElixirRefill::CatchUp(TimeSpan overdue) {
@@ -84,12 +95,12 @@ void ElixirRefill::Pay(int64_t amount) {
 }
 
 DateTime ElixirRefill::ReadDueTime() {
-    if (Save().TimeElixir.size() <= 1) SetDueTime(Now() + 57min);
+    if (Save().TimeElixir.size() <= 1) SetDueTime(Clock() + 57min);
     const std::optional<DateTime> due = DateTime::TryParse(Save().TimeElixir);
     if (!due) Log(" full elixir timer error : {}", Save().TimeElixir);
-    if (!due || *due == DateTime::Min()) return Now();
+    if (!due || *due == DateTime::Min()) return Clock();
     if (due->Year() > lastImplausibleYear) return *due;
-    SetDueTime(Now() + 56min);
+    SetDueTime(Clock() + 56min);
     return timeElixirFull;
 }
 

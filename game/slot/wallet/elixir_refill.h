@@ -16,6 +16,10 @@ public:
     void OnPause(bool paused) override;
 
 private:
+    /// The server's clock, except that it never goes back: hours that were paid for are not paid again.
+    DateTime Clock() const { return std::max(latest, Now()); }
+    /// Catches up at each reading of the server's clock, not only when the game comes back to the front.
+    void Reading();
     int64_t Room() const;
     int Step() const;
     /// Follows each change of the balance.
@@ -32,6 +36,8 @@ private:
     /// Seconds until the next step.
     int timerElixir = 0;
     DateTime timeElixirFull;
+    /// The latest reading of the server's clock that this game has gone by.
+    DateTime latest;
     bool counting = false;
     bool reminded = false;
     engine::TaskHandle timer;

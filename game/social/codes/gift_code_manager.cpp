@@ -10,6 +10,8 @@ namespace {
 
 enum class CodeAnswer { Accepted, Exhausted, Expired, Invalid };
 
+constexpr auto GiftCodeLetter = "giftCode";
+
 constexpr std::string_view rewardNames[] = {"Elixir",  "Coin",   "Food", "Xp",    "Token", "Wood",  "Brick",
                                             "Plaster", "Cement", "Soil", "Stone", "Tile",  "Charge"};
 constexpr RewardKind rewardKinds[std::size(rewardNames)] = {
@@ -24,10 +26,15 @@ struct GiftCodeManager::GiftCodeResponse {
         Column(CodeAnswer, errorCode, "error_code"),
         Column(int, giftIndex, "gift_index"),
         Column(std::string, rewardTypes, "gift_reward_type"),
-        Column(std::string, rewardValues, "gift_reward_value"))
+        Column(std::string, rewardValues, "gift_reward_value"),
+        /// The player took this gift by an earlier request.
+        Column(bool, giftTaken, "gift_taken"))
 };
 
-GiftCodeManager::GiftCodeManager(slotManager& hub) : Manager(hub, "GiftCodeManager") {
+GiftCodeManager::GiftCodeManager(slotManager& hub)
+    : Manager(hub, "GiftCodeManager"),
+      answers(hub.game.Outbox().Read(GiftCodeLetter,
+                                     [this](const Outbox::Letter&, const Outbox::Answer& answer) { Read(answer); })) {
     title.Set(Text("congratulations"));
 }
 
@@ -36,9 +43,18 @@ engine::Task<> GiftCodeManager::UseGiftCode() {
     if (code.empty()) co_return MessageSet(Text("giftCodeError2"));
 
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    const Json parameters{{"codename", code}, {"server_time", Now()}};
+    // Codes go one at a time, so that a second request for a code learns of the first.
+    Outbox& outbox = slManager.game.Outbox();
+    const std::string id = outbox.Post(GiftCodeLetter, GiftCodeLetter, "/function/use_gift_code_v4", parameters);
+    // It is sent again until it arrives, and its gift is paid even if the game ends meanwhile.
+    if (!co_await outbox.FirstAnswer(id)) MessageSet(Text("giftCodeSending"));
+}
+
+void GiftCodeManager::Read(const Outbox::Answer& answer) {
     try {
-        const Json parameters{{"codename", code}, {"server_time", Now()}};
-        const auto answers = co_await Client().Rpc<std::vector<GiftCodeResponse>>("use_gift_code_v4", parameters);
+        if (!answer.Ok()) throw *answer.refusal;
+        const auto answers = FromJson<std::vector<GiftCodeResponse>>(answer.body);
         if (answers.empty()) throw JsonError("Response is empty or not a valid array");
         Answer(answers.front());
     } catch (const std::exception& error) {
@@ -60,7 +76,7 @@ void GiftCodeManager::Answer(const GiftCodeResponse& response) {
 
 void GiftCodeManager::Take(const GiftCodeResponse& gift) {
     std::vector<int> taken = MireUtility::StrToIntList(Save().GiftCodeData);
-    if (std::ranges::count(taken, gift.giftIndex) > 0) {
+    if (gift.giftTaken || std::ranges::count(taken, gift.giftIndex) > 0) {
         Analytics().SupabaseEvent("funnel_GiftCode_TryError");
         return MessageSet(Text("giftCodeError3"));
     }

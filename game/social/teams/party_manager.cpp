@@ -26,7 +26,9 @@ constexpr auto publishDelay = 9s;
 
 PartyManager::PartyManager(slotManager& hub)
     : Manager(hub, "PartyManager"),
-      teamIcon(*this, "teamIcon", "social/teams/Icon", Get<MainPages>().cornerIcons, iconOrder) {
+      teamIcon(*this, "teamIcon", "social/teams/Icon", Get<MainPages>().cornerIcons, iconOrder),
+      rows(Get<PartyServer>().Read("party_update_member_and_totals",
+                                   [this](const auto&, const auto& answer) { Published(answer); })) {
     infoButton.onClick = [this] { Get<PartyInfoPanel>().GetInfoMyParty(); };
     requestPanelButton.onClick = [this] { Get<JoinRequests>().GetRequest(); };
     editTeamButton.onClick = [this] { Get<TeamEditor>().EditPanelOpen(); };
@@ -112,8 +114,11 @@ void PartyManager::TakeOwnTeam(const PartyData& party, std::string role) {
     Save().partyName = party.Name;
     Save().partyLogoIndex = party.LogoIndex;
     Save().partyRole = std::move(role);
-    if (Save().partyRole == roleCreator) Get<TeamEditor>().PayForFounding();
     Redraw();
+}
+
+void PartyManager::LeftTeam(const std::string& partyId) {
+    if (Save().partyId == partyId) ForgetTeam();
 }
 
 void PartyManager::ForgetTeam() {
@@ -141,16 +146,16 @@ engine::Task<> PartyManager::ExitTeam() {
 
 engine::Task<> PartyManager::PublishMyRow() {
     co_await engine::RealTime(publishDelay);
-    if (!InTeam()) co_return;
-    try {
-        const PartyTotalsResult totals = co_await Get<PartyServer>().UpdateMemberAndTotals();
-        Log("✅ Party updated! Score: {}, Ruby: {}", totals.PartyScore, totals.PartyRuby);
-        myPartyData.Score = totals.PartyScore;
-        myPartyData.Ruby = totals.PartyRuby;
-        Redraw();
-    } catch (const std::runtime_error& error) {
-        Log("❌ Error: {}", error.what());
-    }
+    if (InTeam()) Get<PartyServer>().UpdateMemberAndTotals();
+}
+
+void PartyManager::Published(const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("❌ Error: {}", answer.refusal->what());
+    const auto totals = FromJson<PartyTotalsResult>(answer.body);
+    Log("✅ Party updated! Score: {}, Ruby: {}", totals.PartyScore, totals.PartyRuby);
+    myPartyData.Score = totals.PartyScore;
+    myPartyData.Ruby = totals.PartyRuby;
+    Redraw();
 }
 
 void PartyManager::SetBadge(bool wanted) {

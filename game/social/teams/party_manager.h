@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/social/teams/team_views.h"
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     /// Reads the team of the save again. The player may turn out to be in none.
     engine::Task<> GetUserPartyInfo();
     void TakeOwnTeam(const PartyData& party, std::string role);
+    /// The player has left the team, or deleted it: the save forgets it, and its page closes.
+    void LeftTeam(const std::string& partyId);
     /// Shows the page of the team that the player has just founded or joined.
     engine::Task<> EnterTeam();
     /// The player has left, was removed, or the team is gone: forgets it and offers the others.
@@ -37,6 +40,7 @@ private:
     engine::Task<> LoadAtStart();
     engine::Task<> OpenTeam();
     engine::Task<> PublishMyRow();
+    void Published(const Outbox::Answer& answer);
     void ForgetTeam();
     void Redraw();
 
@@ -51,6 +55,7 @@ private:
     ui::Button infoButton{partyPanel, "infoButton"};
     ui::Button requestPanelButton{partyPanel, "requestPanelButton"};
     ui::Button editTeamButton{partyPanel, "editTeamButton"};
+    Outbox::Subscription rows;
 };
 
 }  // namespace game

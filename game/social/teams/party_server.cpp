@@ -1,8 +1,17 @@
 #include "game/social/teams/party_server.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/slot/panels/active_panel_manager.h"
 
 namespace game {
+namespace {
+
+/// Row updates go apart from the other requests: a newer one stands for those that wait.
+constexpr auto rowLane = "team-row";
+/// Gifts go apart from the chat, so that a gift is not held up by a post.
+constexpr auto giftLane = "team-gift";
+
+}  // namespace
 
 using engine::Task;
 
@@ -29,124 +38,13 @@ Task<std::vector<PartyData>> PartyServer::PartyGetTopTeams(int limit, std::strin
                                                 {{"limit_count", limit}, {"order_by_field", orderBy}});
 }
 
-Task<PartyData> PartyServer::Create(const TeamDraft& draft) {
-    const MainSaveData& save = Save();
-    return Client().Rpc<PartyData>("party_create_new", {{"p_name", draft.name},
-                                                        {"p_description", draft.description},
-                                                        {"p_logo_index", draft.logoIndex},
-                                                        {"p_max_members", draft.maxMembers},
-                                                        {"p_required_vip_level", draft.vipLevelRequired},
-                                                        {"p_creator_id", save.uId},
-                                                        {"p_creator_username", save.VillageName},
-                                                        {"p_initial_score", save.CurrentStar},
-                                                        {"p_initial_ruby", save.RubyCount},
-                                                        {"p_creator_viplevel", save.UserVipType},
-                                                        {"p_creator_avatar_index", save.AvatarIndex},
-                                                        {"p_created_at", Now().ToString()}});
-}
-
-Task<Json> PartyServer::UpdateInfo(const TeamDraft& draft) {
-    return Client().Rpc<Json>("party_update_info", {{"p_party_id", Save().partyId},
-                                                    {"p_name", draft.name},
-                                                    {"p_description", draft.description},
-                                                    {"p_logo_index", draft.logoIndex},
-                                                    {"p_status", "open"},
-                                                    {"p_required_vip_level", draft.vipLevelRequired},
-                                                    {"p_max_members", draft.maxMembers}});
-}
-
-Task<PartyTotalsResult> PartyServer::UpdateMemberAndTotals() {
-    const MainSaveData& save = Save();
-    return Client().Rpc<PartyTotalsResult>("party_update_member_and_totals", {{"p_user_id", save.uId},
-                                                                              {"p_party_id", save.partyId},
-                                                                              {"p_username", save.VillageName},
-                                                                              {"p_party_name", save.partyName},
-                                                                              {"p_role", save.partyRole},
-                                                                              {"p_score", save.CurrentStar},
-                                                                              {"p_ruby", save.RubyCount},
-                                                                              {"p_viplevel", save.UserVipType},
-                                                                              {"p_avatar_index", save.AvatarIndex}});
-}
-
-Task<Json> PartyServer::RequestJoin(const PartyData& party) {
-    const MainSaveData& save = Save();
-    return Client().Rpc<Json>("party_request_join", {{"p_party_id", party.Id},
-                                                     {"p_user_id", save.uId},
-                                                     {"p_username", save.VillageName},
-                                                     {"p_party_name", party.Name},
-                                                     {"p_viplevel", save.UserVipType},
-                                                     {"p_avatar_index", save.AvatarIndex},
-                                                     {"p_score", save.CurrentStar}});
-}
-
 Task<std::vector<PartyJoinRequestData>> PartyServer::GetPendingJoinRequests() {
     return Client().Rpc<std::vector<PartyJoinRequestData>>("party_get_pending_join_requests", OwnTeam());
-}
-
-Task<Json> PartyServer::AcceptJoinRequest(int64_t requestId) {
-    return Client().Rpc<Json>("party_accept_join_request", {{"p_request_id", requestId}});
-}
-
-Task<Json> PartyServer::RejectJoinRequest(int64_t requestId) {
-    return Client().Rpc<Json>("party_reject_join_request", {{"p_request_id", requestId}});
-}
-
-Task<std::string> PartyServer::ToggleAdmin(const std::string& userId) {
-    return Client().Rpc<std::string>("party_toggle_member_admin", MemberOfOwnTeam(userId));
-}
-
-Task<Json> PartyServer::RemoveMember(const std::string& userId) {
-    return Client().Rpc<Json>("party_remove_member", MemberOfOwnTeam(userId));
-}
-
-Task<Json> PartyServer::Leave() {
-    return Client().Rpc<Json>("party_leave_team", MemberOfOwnTeam(Save().uId));
-}
-
-Task<Json> PartyServer::Delete() {
-    return Client().Rpc<Json>("party_delete_team", OwnTeam());
-}
-
-Task<int64_t> PartyServer::Post(std::string_view chatType, const std::string& message) {
-    const MainSaveData& save = Save();
-    return Client().Rpc<int64_t>("party_chat_send_message", {{"p_party_id", save.partyId},
-                                                             {"p_user_id", save.uId},
-                                                             {"p_username", save.VillageName},
-                                                             {"p_avatar_index", save.AvatarIndex},
-                                                             {"p_viplevel", save.UserVipType},
-                                                             {"p_role", save.partyRole},
-                                                             {"p_message", message},
-                                                             {"p_event_type", chatType},
-                                                             {"p_created_at", Now().ToString()},
-                                                             {"p_reply_data", std::nullopt},
-                                                             {"p_is_visible", true}});
 }
 
 Task<std::vector<PartyChatData>> PartyServer::GetMessages(int limit) {
     return Client().Rpc<std::vector<PartyChatData>>("party_chat_get_messages",
                                                     {{"p_party_id", Save().partyId}, {"p_limit_count", limit}});
-}
-
-Task<RpcResponse> PartyServer::Reply(const GiftErrand& errand) {
-    const ReplayData reply{Save().uId, Save().VillageName,
-                           errand.type == GiftType::Card ? "Card_send" : "Mine_item_send", 1,
-                           MireUtility::StrToInt(errand.otherData)};
-    return Client().Rpc<RpcResponse>(
-        "party_chat_reply", {{"p_message_id", errand.id}, {"p_reply_data", ToJson(reply)}, {"p_send_key", errand.key}});
-}
-
-Task<Json> PartyServer::SendGift(const GiftErrand& errand) {
-    const MainSaveData& save = Save();
-    const SenderData sender{save.VillageName, save.AvatarIndex, save.UserVipType};
-    return Client().Rpc<Json>("party_gift_send", {{"p_sender_id", save.uId},
-                                                  {"p_sender_data", ToJson(sender)},
-                                                  {"p_getter_id", errand.mateId},
-                                                  {"p_getter_name", errand.mateName},
-                                                  {"p_donate_type", GiftTypeNames.Name(errand.type)},
-                                                  {"p_main_data", std::to_string(errand.goods.amount)},
-                                                  {"p_other_data", errand.otherData},
-                                                  {"p_time_send", Now().ToString()},
-                                                  {"p_send_key", errand.key}});
 }
 
 Task<std::vector<DonateGiftData>> PartyServer::DonateGetByState(int state) {
@@ -158,13 +56,155 @@ Task<std::vector<DonateGiftData>> PartyServer::DonateGetRejectedBySender() {
     return Client().Rpc<std::vector<DonateGiftData>>("donate_get_rejected_by_sender", {{"p_user_id", Save().uId}});
 }
 
-Task<bool> PartyServer::DonateReject(int64_t giftId) {
-    return Client().Rpc<bool>("donate_reject", {{"p_gift_id", giftId}, {"p_user_id", Save().uId}});
+std::string PartyServer::Create(const TeamDraft& draft, Json note) {
+    const MainSaveData& save = Save();
+    return Send("party_create_new",
+                {{"p_name", draft.name},
+                 {"p_description", draft.description},
+                 {"p_logo_index", draft.logoIndex},
+                 {"p_max_members", draft.maxMembers},
+                 {"p_required_vip_level", draft.vipLevelRequired},
+                 {"p_creator_id", save.uId},
+                 {"p_creator_username", save.VillageName},
+                 {"p_initial_score", save.CurrentStar},
+                 {"p_initial_ruby", save.RubyCount},
+                 {"p_creator_viplevel", save.UserVipType},
+                 {"p_creator_avatar_index", save.AvatarIndex},
+                 {"p_created_at", Now().ToString()}},
+                std::move(note));
 }
 
-Task<bool> PartyServer::Take(const std::string& function, const GiftErrand& errand) {
-    return Client().Rpc<bool>(function,
-                              {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}});
+std::string PartyServer::UpdateInfo(const TeamDraft& draft, Json note) {
+    return Send("party_update_info",
+                {{"p_party_id", Save().partyId},
+                 {"p_name", draft.name},
+                 {"p_description", draft.description},
+                 {"p_logo_index", draft.logoIndex},
+                 {"p_status", "open"},
+                 {"p_required_vip_level", draft.vipLevelRequired},
+                 {"p_max_members", draft.maxMembers}},
+                std::move(note));
+}
+
+std::string PartyServer::UpdateMemberAndTotals() {
+    const MainSaveData& save = Save();
+    return Send("party_update_member_and_totals",
+                {{"p_user_id", save.uId},
+                 {"p_party_id", save.partyId},
+                 {"p_username", save.VillageName},
+                 {"p_party_name", save.partyName},
+                 {"p_role", save.partyRole},
+                 {"p_score", save.CurrentStar},
+                 {"p_ruby", save.RubyCount},
+                 {"p_viplevel", save.UserVipType},
+                 {"p_avatar_index", save.AvatarIndex}},
+                {}, {}, rowLane, Outbox::Posting::ReplaceWaiting);
+}
+
+std::string PartyServer::RequestJoin(const PartyData& party) {
+    const MainSaveData& save = Save();
+    return Send("party_request_join", {{"p_party_id", party.Id},
+                                       {"p_user_id", save.uId},
+                                       {"p_username", save.VillageName},
+                                       {"p_party_name", party.Name},
+                                       {"p_viplevel", save.UserVipType},
+                                       {"p_avatar_index", save.AvatarIndex},
+                                       {"p_score", save.CurrentStar}});
+}
+
+std::string PartyServer::AcceptJoinRequest(const PartyJoinRequestData& request) {
+    return Send("party_accept_join_request", {{"p_request_id", request.Id}}, {{"username", request.Username}});
+}
+
+std::string PartyServer::RejectJoinRequest(const PartyJoinRequestData& request) {
+    return Send("party_reject_join_request", {{"p_request_id", request.Id}}, {{"username", request.Username}});
+}
+
+std::string PartyServer::ToggleAdmin(const PartyMemberData& member) {
+    return Send("party_toggle_member_admin", MemberOfOwnTeam(member.UserId), {{"username", member.Username}});
+}
+
+std::string PartyServer::RemoveMember(const PartyMemberData& member) {
+    return Send("party_remove_member", MemberOfOwnTeam(member.UserId), {{"username", member.Username}});
+}
+
+std::string PartyServer::Leave() {
+    return Send("party_leave_team", MemberOfOwnTeam(Save().uId), {{"party", Save().partyId}});
+}
+
+std::string PartyServer::Delete() {
+    return Send("party_delete_team", OwnTeam(), {{"party", Save().partyId}});
+}
+
+std::string PartyServer::Post(std::string_view kind, std::string_view chatType, const std::string& message, Json note) {
+    const MainSaveData& save = Save();
+    return Send("party_chat_send_message",
+                {{"p_party_id", save.partyId},
+                 {"p_user_id", save.uId},
+                 {"p_username", save.VillageName},
+                 {"p_avatar_index", save.AvatarIndex},
+                 {"p_viplevel", save.UserVipType},
+                 {"p_role", save.partyRole},
+                 {"p_message", message},
+                 {"p_event_type", chatType},
+                 {"p_created_at", Now().ToString()},
+                 {"p_reply_data", std::nullopt},
+                 {"p_is_visible", true}},
+                std::move(note), kind);
+}
+
+std::string PartyServer::DonateReject(int64_t giftId) {
+    return Send("donate_reject", {{"p_gift_id", giftId}, {"p_user_id", Save().uId}});
+}
+
+std::string PartyServer::Reply(const GiftErrand& errand, Json note) {
+    const ReplayData reply{Save().uId, Save().VillageName,
+                           errand.type == GiftType::Card ? "Card_send" : "Mine_item_send", 1,
+                           MireUtility::StrToInt(errand.otherData)};
+    return Send("party_chat_reply",
+                {{"p_message_id", errand.id}, {"p_reply_data", ToJson(reply)}, {"p_send_key", errand.key}},
+                std::move(note), GiftLetter, giftLane);
+}
+
+std::string PartyServer::SendGift(const GiftErrand& errand, Json note) {
+    const MainSaveData& save = Save();
+    const SenderData sender{save.VillageName, save.AvatarIndex, save.UserVipType};
+    return Send("party_gift_send",
+                {{"p_sender_id", save.uId},
+                 {"p_sender_data", ToJson(sender)},
+                 {"p_getter_id", errand.mateId},
+                 {"p_getter_name", errand.mateName},
+                 {"p_donate_type", GiftTypeNames.Name(errand.type)},
+                 {"p_main_data", std::to_string(errand.goods.amount)},
+                 {"p_other_data", errand.otherData},
+                 {"p_time_send", Now().ToString()},
+                 {"p_send_key", errand.key}},
+                std::move(note), GiftLetter, giftLane);
+}
+
+std::string PartyServer::Take(std::string_view function, const GiftErrand& errand, Json note) {
+    return Send(function, {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}},
+                std::move(note), GiftLetter, giftLane);
+}
+
+Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader) {
+    return Letters().Read(std::string(function), std::move(reader));
+}
+
+Task<Outbox::Answer> PartyServer::Answer(std::string id) {
+    {
+        const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+        if (std::optional<Outbox::Answer> first = co_await Letters().FirstAnswer(id)) co_return std::move(*first);
+    }
+    // Not a failure: the request may well have been carried out, and only its next attempt can tell.
+    Log("Team request {} : no answer yet, it is sent again", id);
+    co_return co_await Letters().Settled(id);
+}
+
+std::string PartyServer::Send(std::string_view function, Json parameters, Json note, std::string_view kind,
+                              std::string lane, Outbox::Posting posting) {
+    return Letters().Post(std::string(kind.empty() ? function : kind), std::move(lane),
+                          fmt::format("/function/{}", function), std::move(parameters), std::move(note), posting);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/backend/backend_error.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/enum_names.h"
 #include "game/slot/manager.h"
 #include "game/social/teams/gifts/gift_errand.h"
@@ -19,8 +20,19 @@ struct TeamDraft {
     int maxMembers = 0;
 };
 
+/// The lane of the team's requests. A news line that tells of a step is posted by the step's reader, and so leaves
+/// after it, as the server asks of a farewell.
+inline constexpr auto TeamLane = "team";
+/// The kind of every step of a gift, which the courier reads.
+inline constexpr auto GiftLetter = "team_gift";
+
 /// The backend's team functions, called as this player and, unless one is named, for the team in the save. Their
-/// parameters are read at the call. Every task throws BackendError, or JsonError for an unfit answer.
+/// parameters are read at the call. The queries throw BackendError, or JsonError for an unfit answer.
+///
+/// Every request that grants, counts or records is a letter of the outbox instead: it is written into the save with
+/// whatever it costs, and sent again under its id until an answer comes, also after a restart. Such a function gives
+/// the letter's id. The letter's kind is its function's name; the manager that owns the step reads the answer into
+/// the save (`Read`), and a screen that waits for it shows what it says (`Answer`).
 class PartyServer : public Manager {
 public:
     explicit PartyServer(slotManager& hub) : Manager(hub, "PartyServer") {}
@@ -30,41 +42,50 @@ public:
     engine::Task<PartyUserInfoResult> GetUserPartyInfo();
     engine::Task<PartyFullInfoResult> GetPartyFullInfo(const std::string& partyId);
     engine::Task<std::vector<PartyData>> PartyGetTopTeams(int limit, std::string_view orderBy);
-    engine::Task<PartyData> Create(const TeamDraft& draft);
-    engine::Task<Json> UpdateInfo(const TeamDraft& draft);
-    engine::Task<PartyTotalsResult> UpdateMemberAndTotals();
-
-    engine::Task<Json> RequestJoin(const PartyData& party);
     engine::Task<std::vector<PartyJoinRequestData>> GetPendingJoinRequests();
-    engine::Task<Json> AcceptJoinRequest(int64_t requestId);
-    engine::Task<Json> RejectJoinRequest(int64_t requestId);
-    /// Gives the member's new role.
-    engine::Task<std::string> ToggleAdmin(const std::string& userId);
-    engine::Task<Json> RemoveMember(const std::string& userId);
-    engine::Task<Json> Leave();
-    engine::Task<Json> Delete();
-
-    /// Gives the message's id.
-    engine::Task<int64_t> Post(std::string_view chatType, const std::string& message);
     /// The newest first.
     engine::Task<std::vector<PartyChatData>> GetMessages(int limit);
-
     engine::Task<std::vector<DonateGiftData>> DonateGetByState(int state);
     engine::Task<std::vector<DonateGiftData>> DonateGetRejectedBySender();
-    engine::Task<bool> DonateReject(int64_t giftId);
 
-    // The server knows the repeat of an errand: it answers as before, and does nothing more.
-    engine::Task<RpcResponse> Reply(const GiftErrand& errand);
-    engine::Task<Json> SendGift(const GiftErrand& errand);
-    engine::Task<bool> DonateConsume(const GiftErrand& errand) { return Take("donate_consume", errand); }
-    engine::Task<bool> DonateConsumeRejected(const GiftErrand& errand) {
-        return Take("donate_consume_rejected", errand);
-    }
+    /// Answered with the team, a `PartyData`.
+    std::string Create(const TeamDraft& draft, Json note);
+    std::string UpdateInfo(const TeamDraft& draft, Json note);
+    /// Answered with a `PartyTotalsResult`. It stands for the row updates that have not left yet.
+    std::string UpdateMemberAndTotals();
+
+    std::string RequestJoin(const PartyData& party);
+    std::string AcceptJoinRequest(const PartyJoinRequestData& request);
+    std::string RejectJoinRequest(const PartyJoinRequestData& request);
+    /// Answered with the member's new role.
+    std::string ToggleAdmin(const PartyMemberData& member);
+    std::string RemoveMember(const PartyMemberData& member);
+    std::string Leave();
+    std::string Delete();
+
+    /// A post to the team in the save, answered with the message's id. `kind` names its reader.
+    std::string Post(std::string_view kind, std::string_view chatType, const std::string& message, Json note);
+
+    /// Answered with a boolean: whether the gift is now refused.
+    std::string DonateReject(int64_t giftId);
+    /// The steps of a gift, all read by the courier: the reply to a request is answered with an `RpcResponse`, the
+    /// send with nothing, a take with a boolean. The server knows the repeat of an errand by its key, too.
+    std::string Reply(const GiftErrand& errand, Json note);
+    std::string SendGift(const GiftErrand& errand, Json note);
+    std::string Take(std::string_view function, const GiftErrand& errand, Json note);
+
+    /// Reads the answers to the letters of one function.
+    [[nodiscard]] Outbox::Subscription Read(std::string_view function, Outbox::Reader reader);
+    /// The answer to a letter, once its reader has taken it in. The loading cover is shown while the first attempt
+    /// runs; when that gets no answer, the letter is sent again, and the answer is the one that comes then.
+    engine::Task<Outbox::Answer> Answer(std::string id);
 
 private:
-    engine::Task<bool> Take(const std::string& function, const GiftErrand& errand);
+    std::string Send(std::string_view function, Json parameters, Json note = Json(), std::string_view kind = {},
+                     std::string lane = TeamLane, Outbox::Posting posting = Outbox::Posting::Append);
     Json OwnTeam() const { return {{"p_party_id", Save().partyId}}; }
     Json MemberOfOwnTeam(const std::string& userId) const;
+    Outbox& Letters() const { return slManager.game.Outbox(); }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/save/save_data_manager.h"
 #include "game/core/texts.h"
 #include "game/slot/machine/spin_turn.h"
+#include "game/startup/accounts/purchase_handover.h"
 #include "game/startup/game_open_record.h"
 #include "game/startup/startup_scenes.h"
 
@@ -17,6 +18,13 @@ constexpr auto CheckPause = 60s;
 
 DeviceLock::DeviceLock(slotManager& hub) : Manager(hub, "DeviceLock") {
     playHereButton.onClick = [this] { ReloadGameFromStart(slManager.game); };
+}
+
+void DeviceLock::OnAwake() {
+    Get<SaveDataManager>().onRefused = [this] {
+        Log("[OpenGameData] The server keeps a newer save of this account.");
+        Lock();
+    };
 }
 
 void DeviceLock::StopPlaying() {
@@ -51,6 +59,8 @@ engine::Task<> DeviceLock::CheckNewOpenGameData() {
 void DeviceLock::Lock() {
     StopPlaying();
     limitedPanel.Show();
+    // The paid goods that the server's save lacks go to the account before this save is given up.
+    Get<PurchaseHandover>().HandOver();
     // The next start then takes the server's save, which the other device is keeping up.
     slManager.game.SaveFile().DeleteSave();
 }

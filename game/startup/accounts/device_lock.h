@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Keeps an account on one device at a time: once it has been opened elsewhere, this device stops for good.
+/// Keeps an account on one device at a time: once it has been opened elsewhere, or the server has refused this
+/// device's save for a newer one, this device stops for good.
 class DeviceLock : public Manager {
 public:
     explicit DeviceLock(slotManager& hub);
@@ -13,6 +14,7 @@ public:
     void StopPlaying();
     bool Stopped() const { return stopped; }
 
+    void OnAwake() override;
     void OnStart() override { Start(StartCheckNewOpenGameDataLoop()); }
 
 private:

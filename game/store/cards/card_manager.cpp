@@ -112,12 +112,12 @@ CardScoring CardManager::Scoring() const {
     return {Config().cardScoreX, Config().cardScoreSet, Config().cardScoreSetTotal};
 }
 
-engine::Task<> CardManager::SubmitScore(int64_t newStar) {
-    if (cardSetList.empty()) co_return;
+void CardManager::SendScore() {
+    if (cardSetList.empty()) return;
     const int64_t score = Scoring().CalculateTotalScore(cardSetList, Copies());
-    Log("Card New Star : {} , Card Total Score: {}", newStar, score);
-    co_await Get<MainLeaderBoardManager>().SubmitScore(Config().cardLeagueLeaderBoardId, score, ScoreMethod::Last);
-    ShowScore(newStar);
+    Log("Card Total Score: {}", score);
+    // The submission is in the save as soon as it has started.
+    Start(Get<MainLeaderBoardManager>().SubmitScore(Config().cardLeagueLeaderBoardId, score, ScoreMethod::Last));
 }
 
 void CardManager::ShowScore(int64_t score) {

@@ -43,8 +43,9 @@ public:
     int64_t PackSize(RewardKind kind, int pack) const;
 
     CardScoring Scoring() const;
-    /// Sends the album's whole score, and then shows what was gained.
-    engine::Task<> SubmitScore(int64_t newStar);
+    /// Puts the album's whole score on its way to the board; the outbox keeps it until it is counted.
+    void SendScore();
+    /// Shows what was gained.
     void ShowScore(int64_t score);
 
 private:

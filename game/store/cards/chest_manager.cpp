@@ -26,7 +26,8 @@ ChestManager::ChestManager(slotManager& hub) : Manager(hub, "ChestManager") {
 void ChestManager::ChestSetup(ChestType chestType) {
     Log("Chest Setup Call : {}", ChestTypeNames.Name(chestType));
     Chest chest{chestType, festivalChest};
-    Deal(chest);
+    // The cards and the score they make are in the save before the chest is shown.
+    if (Deal(chest)) Get<CardManager>().SendScore();
     waiting.push_back(std::move(chest));
     Increase(Save().chestOpenCount);
     AddMissionScore(MissionType::Chest, 1);
@@ -58,17 +59,21 @@ ChestStarProbability ChestManager::OddsOf(ChestType chestType) const {
     return {chestType, {}};
 }
 
-void ChestManager::Deal(Chest& chest) {
+bool ChestManager::Deal(Chest& chest) {
     auto& album = Get<CardManager>();
     const StarWeights starWeights = WeightsOf(OddsOf(chest.type));
     for (int left = ProfileOf(chest.type).Cards(chest.festival); left > 0; --left) {
         const auto number = WeightedRandomSelection(album.Cards(), chest.type, starWeights, Random());
-        if (!number) return Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
+        if (!number) {
+            Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
+            break;
+        }
         const bool isNew = album.UpdateCardFound(*number);
         chest.cards.push_back({*number, isNew});
         chest.newStar += album.Scoring().ProcessStars(album.CardAt(*number)->starCount, isNew);
         Increase(Save().cardFindTotal);
     }
+    return !chest.cards.empty();
 }
 
 engine::Task<> ChestManager::ShowAll() {
@@ -82,12 +87,12 @@ engine::Task<> ChestManager::ShowAll() {
         Chest chest = std::move(waiting.front());
         waiting.pop_front();
         // A gift can come before the cards have.
-        if (chest.cards.empty() && co_await album.LoadCards()) Deal(chest);
+        if (chest.cards.empty() && co_await album.LoadCards() && Deal(chest)) album.SendScore();
 
         co_await Reveal(chest);
         co_await chestPanel.Closed();
         album.SetupCardSets();
-        album.Start(album.SubmitScore(chest.newStar));
+        if (!chest.cards.empty()) album.ShowScore(chest.newStar);
     }
 }
 

@@ -44,7 +44,8 @@ private:
         int64_t newStar = 0;
     };
 
-    void Deal(Chest& chest);
+    /// False when the chest got no card.
+    bool Deal(Chest& chest);
     engine::Task<> ShowAll();
     engine::Task<> Reveal(Chest chest);
     void TurnOver(int place, DealtCard dealt);

@@ -39,6 +39,15 @@ float CreditInDollars(int tomans, int dollarPrice) {
     return dollarPrice > 0 ? static_cast<float>(tomans) / static_cast<float>(dollarPrice) + 0.52F : 0;
 }
 
+int64_t CreditInTomans(double amount, Language language, int dollarPrice) {
+    return Truncate(language == Language::Persian ? amount : amount * dollarPrice);
+}
+
+bool CreditCovers(int tomans, double price, Language language, int dollarPrice) {
+    if (language == Language::Persian) return price <= tomans;
+    return dollarPrice > 0 && CreditInTomans(price, language, dollarPrice) <= tomans;
+}
+
 int FestivalGiftPercent(int percent, int buyPrices, const ChargeCaps& caps, bool persian) {
     if (buyPrices < caps.chargeCap1) {
         percent = Narrow<int>(Scale(percent, caps.pChargeCapValue1));

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/language.h"
 #include "game/core/numbers.h"
 #include "game/slot/reward.h"
 
@@ -23,6 +24,11 @@ double GatewayPrice(double price, int discountPercent);
 
 /// Credit as players outside Iran see it. Nothing without a rate.
 float CreditInDollars(int tomans, int dollarPrice);
+/// An amount of credit in tomans: tomans in Persian, and else dollars at the rate, cut toward zero.
+int64_t CreditInTomans(double amount, Language language, int dollarPrice);
+/// Whether the credit pays for the price and stays at 0 or above. The dollars shown are rounded up, so this goes by
+/// what would be taken. Without a rate every price would be worth nothing, so nothing is paid with credit.
+bool CreditCovers(int tomans, double price, Language language, int dollarPrice);
 
 /// Players who have spent less than a cap get only a share of the charge festival's gifts.
 struct ChargeCaps {

@@ -24,7 +24,9 @@ struct Purchase {
         Field(std::string, productId),
         Field(double, price),  // of one payment
         Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
-        Field(int, multipleNumber))  // of the goods; 0 until that is decided
+        Field(int, multipleNumber),  // of the goods; 0 until that is decided
+        Field(std::string, reference),  // of its first payment through the channel
+        Field(bool, handedOver))  // to this save, by a device that lost the account
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/store/purchase/purchase_flow.h"
 
+#include "game/core/save/save_data_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/server_clock.h"
+#include "game/startup/accounts/device_lock.h"
 #include "game/store/purchase/purchase_grants.h"
 #include "game/store/purchase/store_channel_link.h"
 #include "game/store/store_manager.h"
@@ -54,14 +56,63 @@ void PurchaseFlow::SetMultiplier(int multipleNumber) {
     Commit(ledger);
 }
 
+void PurchaseFlow::Showing(const Purchase& purchase) {
+    PurchaseLedger ledger = Ledger();
+    ledger.showing.push_back(purchase);
+    // The grant that calls this writes the save.
+    Save().PendingPurchases = ToJson(ledger);
+}
+
+void PurchaseFlow::Shown(int64_t purchaseId) {
+    PurchaseLedger ledger = Ledger();
+    if (std::erase_if(ledger.showing, [&](const Purchase& purchase) { return purchase.id == purchaseId; }) > 0) {
+        Commit(ledger);
+    }
+}
+
+void PurchaseFlow::Refund(int64_t purchaseId) {
+    PurchaseLedger ledger = Ledger();
+    const auto cut = std::ranges::find(ledger.showing, purchaseId, &Purchase::id);
+    if (cut == ledger.showing.end()) return;
+    const Purchase purchase = *cut;
+    ledger.showing.erase(cut);
+    // Refund and removal are written together.
+    Save().PendingPurchases = ToJson(ledger);
+    Get<PurchaseGrants>().RefundAsCredit(purchase);
+    Commit(Ledger());
+}
+
+void PurchaseFlow::RefundCutOff() {
+    const PurchaseLedger ledger = Ledger();
+    for (const Purchase& purchase : ledger.showing) {
+        Log(" Purchase shown only in part : {}", purchase.productId);
+        Refund(purchase.id);
+    }
+}
+
 PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
 }
 
-void PurchaseFlow::Commit(const PurchaseLedger& ledger) {
+void PurchaseFlow::Adopt(const std::string& batch, std::vector<Purchase> purchases) {
+    PurchaseLedger ledger = Ledger();
+    if (!ledger.Adopt(batch, std::move(purchases), Save().SaveUploads)) return;
+    Log("Purchases handed over : {}", batch);
+    Commit(ledger);
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+void PurchaseFlow::Settled(const std::vector<std::string>& batches) {
+    PurchaseLedger ledger = Ledger();
+    for (const std::string& batch : batches) ledger.Settled(batch);
+    Save().PendingPurchases = ToJson(ledger);
+}
+
+bool PurchaseFlow::Commit(const PurchaseLedger& ledger) {
     Save().PendingPurchases = ToJson(ledger);
     Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
     slManager.FuncSaveForce();
+    return Get<SaveDataManager>().SaveDataNew();
 }
 
 void PurchaseFlow::ChooseRoute(Purchase purchase) {
@@ -85,13 +136,12 @@ void PurchaseFlow::ChooseRoute(Purchase purchase) {
 
 void PurchaseFlow::ChargePurchaseProduct() {
     chargePurchaseAcceptPanel.Hide();
-    auto& charge = Get<ChargeManager>();
-    if (!charge.Covers(confirming.price)) return ChooseRoute(confirming);
+    // The credit may have changed while the panel was open.
+    if (!Get<ChargeManager>().ChR(confirming.price)) return ChooseRoute(confirming);
 
     Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
     PurchaseLedger ledger = Ledger();
     ledger.Book(confirming, PaymentRoute::ChargeCredit);
-    charge.ChR(confirming.price);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
     Commit(ledger);
@@ -125,16 +175,27 @@ engine::Task<> PurchaseFlow::CashPurchaseProduct(Purchase purchase) {
 }
 
 void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
+    // This save is given up, so the channel keeps the payment and offers it again at the next start.
+    if (Get<DeviceLock>().Stopped()) return Log("Purchase Kept For The Next Start : {}", receipt.productId);
     PurchaseLedger ledger = Ledger();
+    bool kept = false;
     if (ledger.Remember(receipt.reference)) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
-        ledger.Book(request ? *request : Unasked(receipt.productId), PaymentRoute::StoreChannel);
-        Commit(ledger);
+        Purchase purchase = request ? *request : Unasked(receipt.productId);
+        purchase.reference = receipt.reference;
+        ledger.Book(std::move(purchase), PaymentRoute::StoreChannel);
+        kept = Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
+        kept = Get<SaveDataManager>().SaveDataNew();
     }
-    // Should this fail, the receipt comes again and is known by its reference.
-    Start(runtime.ports.billing->Consume(receipt.reference));
+    // The channel lets go of a payment only once the save's file holds it: not while another device has the account,
+    // whose next start here then takes it in. Should the consume fail, the receipt comes again, known by its reference.
+    if (kept) {
+        Start(runtime.ports.billing->Consume(receipt.reference));
+    } else {
+        Log("Purchase kept by the store until the save holds it : {}", receipt.productId);
+    }
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
@@ -168,6 +229,8 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
         const engine::ScopeExit done([this] { recovered = true; });
         co_await Get<StoreChannelLink>().Connect();
         co_await Get<ServerClock>().FirstReading();
+        // What a grant of the last run was still showing is gone with that run.
+        RefundCutOff();
         co_await CollectHeld();
     }
     Log("multiplePurchaseState: {} ,lastPurchaseIdNotGet: {}", Save().MultiplePurchaseState,
@@ -188,6 +251,7 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         PurchaseLedger ledger = Ledger();
         const Purchase purchase = ledger.paid.front();
         ledger.paid.erase(ledger.paid.begin());
+        ledger.Granted(purchase, Save().SaveUploads, Save().SaveUploadsStored);
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);

@@ -27,12 +27,24 @@ public:
     bool Paying() const { return paying.Running() || chargePurchaseAcceptPanel.Shown(); }
 
     PurchaseLedger Ledger() const;
+    /// Grants the purchases that another device handed over, unless the batch was taken in before.
+    void Adopt(const std::string& batch, std::vector<Purchase> purchases);
+    /// Forgets the batches that the server has settled.
+    void Settled(const std::vector<std::string>& batches);
 
     // For the multiplier, about the purchase that it was offered.
     void PayAgain();
     bool PaidTwice() const;
     /// Call it as soon as the slot is drawn, before the wheel turns.
     void SetMultiplier(int multipleNumber);
+
+    /// For a seller whose goods live only as long as this run, such as a side league's open game. Called during the
+    /// grant, it keeps the purchase in the ledger until Shown; a restart gives its price back as credit.
+    void Showing(const Purchase& purchase);
+    /// The grant has been shown, and its goods are the player's to use.
+    void Shown(int64_t purchaseId);
+    /// The goods were lost before the player could use them: the price comes back as credit.
+    void Refund(int64_t purchaseId);
 
     void OnStart() override;
     void OnDestroy() override { runtime.ports.billing->onLatePayment = nullptr; }
@@ -41,8 +53,8 @@ private:
     /// How far the oldest paid purchase is, as the save record numbers it.
     enum class Stage { None, WheelOpen, GrantPending, SecondPaymentAsked };
 
-    /// Writes the local file too.
-    void Commit(const PurchaseLedger& ledger);
+    /// Writes the local file too, and tells whether the file now holds the ledger.
+    bool Commit(const PurchaseLedger& ledger);
 
     void ChooseRoute(Purchase purchase);
     void ChargePurchaseProduct();
@@ -51,6 +63,7 @@ private:
     Purchase Unasked(const std::string& productId) const;
     engine::Task<> CollectHeld();
     engine::Task<> CheckErrorPurchase();
+    void RefundCutOff();
     engine::Task<> GrantPaid();
     engine::Task<> Multiply(Purchase purchase);
 

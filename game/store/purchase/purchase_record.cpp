@@ -16,6 +16,8 @@ namespace {
 using Service = Analytics::Service;
 using Channel = engine::Billing::Channel;
 
+constexpr auto ReportLetter = "purchase";
+
 int64_t Rounded(double price) {
     return RoundHalfEven(static_cast<float>(price));
 }
@@ -27,7 +29,19 @@ std::string_view ItemType(const Order& order) {
 
 }  // namespace
 
+PurchaseRecord::PurchaseRecord(slotManager& hub)
+    : Manager(hub, "PurchaseRecord"),
+      answers(hub.game.Outbox().Read(ReportLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+          const Json& note = letter.Note;
+          if (answer.Ok()) {
+              return Log(" purchase bucket Create : {}  buys {}", note["buyer"].As<std::string>(),
+                         note["product"].As<std::string>());
+          }
+          Log(" Creat Purchase Bucket Error : {} , {}", answer.refusal->what(), letter.Body);
+      })) {}
+
 void PurchaseRecord::Record(const Purchase& purchase) {
+    if (purchase.handedOver) return RecordHandedOver(purchase);
     Log(" Call UserBucket Set for Product : {} ,Index : {}", purchase.productId, purchase.order.index);
     for (const PaymentRoute route : {PaymentRoute::StoreChannel, PaymentRoute::ChargeCredit}) {
         const int payments = static_cast<int>(std::ranges::count(purchase.payments, route));
@@ -45,6 +59,19 @@ void PurchaseRecord::Record(const Purchase& purchase) {
     }
 }
 
+// The device that was paid has reported the payment already, so only the save's books are brought up to date.
+void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
+    const auto payments = static_cast<int>(std::ranges::count(purchase.payments, PaymentRoute::StoreChannel));
+    const int64_t price = Rounded(Get<StoreChannelLink>().Charged(purchase.price));
+    MainSaveData& save = Save();
+    for (int payment = 0; payment < payments; ++payment) {
+        Increase(save.BuyCount);
+        Increase(save.BuyPrices, price);
+        if (save.BuyCount == 1) save.FirstBuy = Now().ToString();
+    }
+    if (payments > 0) CallWalletCaller(price * payments);
+}
+
 void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, PaymentRoute route, int multipleType,
                                        int optionalType) {
     const bool persian = Localize().IsPersian();
@@ -57,7 +84,7 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
                             {"transaction_id", productId}});
     }
     const MainSaveData& save = Save();
-    Start(Send(PurchaseData{
+    Send(PurchaseData{
         .BuyerName = save.VillageName,
         .BuyerId = save.uId,
         .ProductId = std::move(productId),
@@ -78,7 +105,7 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
         .OtherData = OtherData(optionalType),
         .Time = Now().ToString(),
         .Version = Prefs().GetFloat("pVer"),
-    }));
+    });
 }
 
 void PurchaseRecord::CallWalletCaller(int64_t price) {
@@ -142,13 +169,11 @@ Json PurchaseRecord::OtherData(int optionalType) const {
             {"Accelerator", Save().AcceleratorIndex}, {"Currency", store.CurrencyCode()}};
 }
 
-engine::Task<> PurchaseRecord::Send(PurchaseData row) {
-    try {
-        co_await Client().From<PurchaseData>().Insert(row);
-        Log(" purchase bucket Create : {}  buys {}", row.BuyerName, row.ProductId);
-    } catch (const std::exception& error) {
-        Log(" Creat Purchase Bucket Error : {}", error.what());
-    }
+void PurchaseRecord::Send(const PurchaseData& row) {
+    // Every column goes, nulls included.
+    const Json fields = FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; });
+    slManager.game.Outbox().Post(ReportLetter, ReportLetter, fmt::format("/table/{}/insert", PurchaseData::Table),
+                                 Json{{"row", fields}}, Json{{"buyer", row.BuyerName}, {"product", row.ProductId}});
 }
 
 }  // namespace game

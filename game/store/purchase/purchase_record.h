@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 #include "game/store/purchase/order.h"
 
@@ -10,7 +11,7 @@ struct PurchaseData;
 /// Books granted purchases: the backend's row, the save's counters, the analytics, the meter and the task ladder.
 class PurchaseRecord : public Manager {
 public:
-    explicit PurchaseRecord(slotManager& hub) : Manager(hub, "PurchaseRecord") {}
+    explicit PurchaseRecord(slotManager& hub);
 
     /// Each payment is booked by its own route.
     void Record(const Purchase& purchase);
@@ -22,11 +23,15 @@ public:
     void CallWalletCaller(int64_t price);
 
 private:
+    void RecordHandedOver(const Purchase& purchase);
     void NewBuyEvent(const Purchase& purchase, double price, int payments);
     void ReportRevenue(std::string_view itemType, const std::string& productId, double price, bool second);
     void NoteLastPurchase(const std::string& productId);
     Json OtherData(int optionalType) const;
-    engine::Task<> Send(PurchaseData row);
+    /// The row leaves through the outbox, in the save write of the grant that it records, and is stored once.
+    void Send(const PurchaseData& row);
+
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

@@ -22,8 +22,13 @@ void ChargeManager::ChA(double value) {
     AddTomans(InTomans(value));
 }
 
-void ChargeManager::ChR(double value) {
+bool ChargeManager::ChR(double value) {
+    if (!Covers(value)) {
+        Log("Charge Reduce refused , Current : {}  -  {}", Save().ChargeAmount, InTomans(value));
+        return false;
+    }
     AddTomans(-InTomans(value));
+    return true;
 }
 
 void ChargeManager::AddTomans(int64_t tomans) {
@@ -41,7 +46,7 @@ std::string ChargeManager::TomansText(int64_t tomans) const {
 }
 
 bool ChargeManager::Covers(double price) const {
-    return price <= (Localize().IsPersian() ? Save().ChargeAmount : Truncate<int>(Dollars()));
+    return CreditCovers(Save().ChargeAmount, price, Localize().LanguageType(), Prefs().GetInt("pDollarPrice"));
 }
 
 std::string ChargeManager::BalanceText() const {
@@ -53,7 +58,7 @@ std::string ChargeManager::BalanceMoney() const {
 }
 
 int64_t ChargeManager::InTomans(double value) const {
-    return Truncate(Localize().IsPersian() ? value : value * Prefs().GetInt("pDollarPrice"));
+    return CreditInTomans(value, Localize().LanguageType(), Prefs().GetInt("pDollarPrice"));
 }
 
 float ChargeManager::Dollars() const {

@@ -11,8 +11,8 @@ public:
     explicit ChargeManager(slotManager& hub);
 
     void ChA(double value);
-    /// The caller has checked the balance.
-    void ChR(double value);
+    /// Takes the value, unless the credit does not cover it; then it takes nothing and says so.
+    [[nodiscard]] bool ChR(double value);
     /// Credit that travels between players is in tomans, whatever their languages. A negative amount takes credit.
     void AddTomans(int64_t tomans);
     int64_t InTomans(double value) const;

@@ -37,6 +37,8 @@ std::string Fill(const Manager& owner, PrizeWheel& wheel, std::vector<int>& valu
 PurchaseWheel::PurchaseWheel(slotManager& hub) : Manager(hub, "PurchaseWheel"), wheel(*this, panel, "wheel", profile) {}
 
 engine::Task<> PurchaseWheel::Offer(Purchase purchase) {
+    // The turn before shows what it has already granted.
+    co_await engine::Until([this] { return !turning.Running(); });
     const auto& flow = Get<PurchaseFlow>();
     SetItems(purchase);
     SetButtons(true);
@@ -45,7 +47,7 @@ engine::Task<> PurchaseWheel::Offer(Purchase purchase) {
     co_await engine::Until([&] { return flow.PaidTwice() || !panel.Shown(); });
     // A payment that was delayed may have arrived while the next was being prepared.
     asking.Cancel();
-    if (flow.PaidTwice()) co_await PlayWheel(purchase);
+    if (flow.PaidTwice()) turning = Start(PlayWheel(purchase));
 }
 
 void PurchaseWheel::SetItems(const Purchase& purchase) {
@@ -80,8 +82,9 @@ engine::Task<> PurchaseWheel::PurchaseProduct() {
 }
 
 engine::Task<> PurchaseWheel::PlayWheel(Purchase purchase) {
+    const auto shown = panel.Hold();
+    const auto goodsShownAfter = Get<Rewards>().Postpone();
     SetButtons(false);
-    panel.Show();
     const WheelStop stop = wheel.Draw();
     const int multipleNumber = itemValueList.at(stop.slot);
     Get<PurchaseFlow>().SetMultiplier(multipleNumber);

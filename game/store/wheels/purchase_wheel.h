@@ -19,10 +19,13 @@ private:
     void SetButtons(bool enabled);
     void NotMultiplyPurchase();
     engine::Task<> PurchaseProduct();
+    /// Sets the multiplier before the wheel moves, so that the goods are granted while it turns. Their pop-up
+    /// waits until the wheel has stopped and closed.
     engine::Task<> PlayWheel(Purchase purchase);
 
     std::vector<int> itemValueList;
     engine::TaskHandle asking;
+    engine::TaskHandle turning;
 
     ui::Dialog panel{*this, "panel", "store/PurchaseWheel", [this] { NotMultiplyPurchase(); }};
     PrizeWheel wheel;

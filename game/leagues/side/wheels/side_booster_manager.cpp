@@ -97,10 +97,11 @@ engine::Task<> SideBoosterManager::RotateIndicator() {
     const WheelStop stop = wheel.Draw();
     const Booster booster = boosterItemList.at(static_cast<size_t>(stop.slot));
     Log(" Wheel Booster n; {}", stop.steps);
+    // The booster, which tokens may have bought, is the game's before the wheel shows it.
+    league.booster.BoosterSetup(booster);
     co_await wheel.Rotate(stop);
     Log(" Wheel Booster  Indicator rot end , boosterValue : {}", booster.boosterValue);
     co_await DiActiveIndicator(booster);
-    league.booster.BoosterSetup(booster);
     allow(true);
 }
 

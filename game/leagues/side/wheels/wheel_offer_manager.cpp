@@ -3,6 +3,7 @@
 #include "game/core/texts.h"
 #include "game/leagues/side/side_league_frame.h"
 #include "game/leagues/side/side_leagues.h"
+#include "game/store/purchase/purchase_flow.h"
 #include "game/store/purchase/purchase_grants.h"
 
 namespace game {
@@ -98,7 +99,19 @@ void WheelOfferManager::BuyOffer() {
 
 void WheelOfferManager::TakePayment(const Purchase& purchase) {
     // A payment may come late, so it is the product that says whose it is.
-    paidTurns.push_back({TypeOf(purchase.order.index), purchase});
+    const WheelType type = TypeOf(purchase.order.index);
+    SideLeagueFrame* league = Get<SideLeagues>().PlayingWith(type);
+    // Play currency lives only in an open game. Without one, the player gets the money back as credit.
+    if (!league) return Get<PurchaseGrants>().RefundAsCredit(purchase);
+
+    // The turn is decided, and its currency counts, in the save write of the grant: the wheel then shows it. The
+    // ledger keeps the purchase until then, for a game that dies with the run.
+    const WheelStop stop = wheel.Draw();
+    const int itemCount = CountList(type).at(static_cast<size_t>(stop.slot));
+    Log(" Wheel Offer n; {}", stop.steps);
+    Get<PurchaseFlow>().Showing(purchase);
+    const int64_t total = league->PurchaseSuccess(itemCount);
+    paidTurns.push_back({purchase, league, league->GameNumber(), stop, itemCount, total});
     if (!turning.Running()) turning = Start(TurnAll());
 }
 
@@ -108,32 +121,36 @@ engine::Task<> WheelOfferManager::TurnAll() {
     while (!paidTurns.empty()) {
         const PaidTurn turn = paidTurns.front();
         paidTurns.pop_front();
-        // Play currency lives only in an open game. Without one, the player gets the money back as credit.
-        if (!co_await RotateIndicator(turn.type)) Get<PurchaseGrants>().RefundAsCredit(turn.purchase);
+        co_await RotateIndicator(turn);
     }
     wheelButton.SetEnabled(true);
     wheelOfferPanel.close.Show();
 }
 
-engine::Task<bool> WheelOfferManager::RotateIndicator(WheelType type) {
-    SideLeagueFrame* league = Get<SideLeagues>().PlayingWith(type);
-    if (!league) co_return false;
-    SetupWheel(*league);
-    const WheelStop stop = wheel.Draw();
-    const int itemCount = CountList(type).at(static_cast<size_t>(stop.slot));
-    Log(" Wheel Offer n; {}", stop.steps);
-    co_await wheel.Rotate(stop);
-    Log(" Wheel Offer  Indicator rot end , Reward : {}", itemCount);
+engine::Task<> WheelOfferManager::RotateIndicator(PaidTurn turn) {
+    SideLeagueFrame& league = *turn.league;
+    // A game that closed under the turn, before the player could use what it won, gives the price back.
+    const auto open = [&] { return league.Playing() && league.GameNumber() == turn.game; };
+    if (!open()) {
+        Get<PurchaseFlow>().Refund(turn.purchase.id);
+        co_return;
+    }
+    SetupWheel(league);
+    co_await wheel.Rotate(turn.stop);
+    Log(" Wheel Offer  Indicator rot end , Reward : {}", turn.itemCount);
     co_await engine::RealTime(restTime);
-    if (!league->Playing()) co_return false;
+    if (!open()) {
+        Get<PurchaseFlow>().Refund(turn.purchase.id);
+        co_return;
+    }
 
     // The wheel covers the league's own banner.
-    prizeText.Set(MireUtility::DigitNumber(itemCount + league->booster.BoosterCurrency(itemCount)));
-    league->PurchaseSuccess(itemCount);
+    prizeText.Set(MireUtility::DigitNumber(turn.total));
+    league.ShowPurchase(turn.total);
     co_await engine::RealTime(grantTime);
     wheelOfferPanel.Hide();
+    Get<PurchaseFlow>().Shown(turn.purchase.id);
     Analytics().DesignEvent("SideLeague_Purchase");
-    co_return true;
 }
 
 }  // namespace game

@@ -23,10 +23,14 @@ public:
     void OnStart() override;
 
 private:
-    /// A turn that has been paid for.
+    /// A turn that has been paid for, and what it won, which the open game has already.
     struct PaidTurn {
-        WheelType type;
         Purchase purchase;
+        SideLeagueFrame* league;
+        int game;
+        WheelStop stop;
+        int itemCount;
+        int64_t total;
     };
 
     std::vector<int> CountList(WheelType type) const;
@@ -34,7 +38,7 @@ private:
     void BuyOffer();
     void TakePayment(const Purchase& purchase);
     engine::Task<> TurnAll();
-    engine::Task<bool> RotateIndicator(WheelType type);
+    engine::Task<> RotateIndicator(PaidTurn turn);
 
     WheelType wheelType = WheelType::Dice;
     std::deque<PaidTurn> paidTurns;

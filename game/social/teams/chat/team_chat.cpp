@@ -18,10 +18,20 @@ constexpr auto noticeTime = 3s;
 }  // namespace
 
 TeamChat::TeamChat(slotManager& hub)
-    : Manager(hub, "TeamChat"), chatBox(In(Get<PartyManager>().partyPanel), "chatBox") {}
+    : Manager(hub, "TeamChat"),
+      posts(Get<PartyServer>().Read(postLetter, [this](const auto&, const auto& answer) { Posted(answer); })),
+      chatBox(In(Get<PartyManager>().partyPanel), "chatBox") {}
 
 void TeamChat::MessageNewsSend(std::string messageCode) {
     Start(SendPartyChatMessage(chatTypeNews, std::move(messageCode)));
+}
+
+void TeamChat::NewsAfter(const Outbox::Letter& step, std::string messageCode, std::string_view chatType) {
+    const auto waiting = slManager.game.Outbox().Waiting();
+    const bool posted = std::ranges::any_of(waiting, [&](const Outbox::Letter& letter) {
+        return letter.Kind == postLetter && letter.Note["after"].As<std::string>() == step.Id;
+    });
+    if (!posted) Start(SendPartyChatMessage(chatType, std::move(messageCode), postLetter, {{"after", step.Id}}));
 }
 
 engine::Task<> TeamChat::MessageSendClick() {
@@ -32,18 +42,20 @@ engine::Task<> TeamChat::MessageSendClick() {
     co_await SendPartyChatMessage(chatTypeMessage, filter ? filter->CheckWord(typed) : typed);
 }
 
-engine::Task<bool> TeamChat::SendPartyChatMessage(std::string_view chatType, std::string messageText) {
+engine::Task<bool> TeamChat::SendPartyChatMessage(std::string_view chatType, std::string messageText,
+                                                  std::string_view kind, Json note) {
     if (IsBlank(messageText) || Save().partyId.empty()) co_return false;
-    try {
-        const int64_t id = co_await Get<PartyServer>().Post(chatType, messageText);
-        Log("✅ Team message sent, id: {}", id);
-    } catch (const std::runtime_error& error) {
-        Log("❌ Error to send team message: {}", error.what());
-        co_return false;
-    }
+    const std::string id = Get<PartyServer>().Post(kind, chatType, messageText, std::move(note));
+    const std::optional<Outbox::Answer> first = co_await slManager.game.Outbox().FirstAnswer(id);
+    if (first && !first->Ok()) co_return false;
     chatMessageInput.Set("");
-    After(reloadDelay, [this] { Start(GetPartyChatMessages()); });
     co_return true;
+}
+
+void TeamChat::Posted(const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("❌ Error to send team message: {}", answer.refusal->what());
+    Log("✅ Team message sent, id: {}", answer.body);
+    After(reloadDelay, [this] { Start(GetPartyChatMessages()); });
 }
 
 engine::Task<> TeamChat::GetPartyChatMessages() {

@@ -4,9 +4,15 @@
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/social/teams/chat/team_chat.h"
 #include "game/social/teams/party_manager.h"
+#include "game/social/teams/party_server.h"
 #include "game/store/cards/card_request_picker.h"
 
 namespace game {
+namespace {
+
+constexpr auto requestLetter = "team_request";
+
+}  // namespace
 
 TeamRequests::Control::Control(TeamRequests& owner, std::string_view name, Profile profile)
     : Button(owner.In(owner.Get<PartyManager>().partyPanel), name),
@@ -20,7 +26,9 @@ TeamRequests::TeamRequests(slotManager& hub)
           {chatTypeItemRequest, &MainSaveData::ItemTimeRequest, &MainSaveData::mineItemDonateTotal, 12h, "itemReq1"}),
       cardButton(
           *this, "cardButton",
-          {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}) {
+          {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}),
+      answers(Get<PartyServer>().Read(requestLetter,
+                                      [this](const auto& letter, const auto& answer) { Answered(letter, answer); })) {
     itemButton.onClick = [this] { ButtonClickItemRequest(); };
     cardButton.onClick = [this] { ButtonClickCardRequest(); };
     for (int number = 0; number < MaterialCount; ++number) {
@@ -80,15 +88,28 @@ void TeamRequests::RequestSend() {
 
 engine::Task<> TeamRequests::SendRequest(Control* control, int number) {
     if (control->sent) co_return MessageSet(Text("teamChat6"));
+    if (Save().partyId.empty()) co_return MessageSet(Text("teamChat5"));
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     const Profile& profile = control->profile;
-    if (!co_await Get<TeamChat>().SendPartyChatMessage(profile.chatType, std::to_string(number))) {
-        co_return MessageSet(Text("teamChat5"));
-    }
+    // The cool-down and the count are kept with the letter, so that a request is made once however its answer fares.
+    const Json note{{"chatType", profile.chatType}, {"allowedFrom", Save().*profile.allowedFrom}};
     control->sent = true;
     Increase(Save().*profile.total);
     Save().*profile.allowedFrom = (Now() + profile.coolDown).ToString();
     CheckButtonTimer(*control);
+    co_await Get<TeamChat>().SendPartyChatMessage(profile.chatType, std::to_string(number), requestLetter, note);
+}
+
+void TeamRequests::Answered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    Get<TeamChat>().Posted(answer);
+    if (answer.Ok()) return;
+    Control& control = letter.Note["chatType"].As<std::string>() == chatTypeCardRequest ? cardButton : itemButton;
+    const Profile& profile = control.profile;
+    control.sent = false;
+    Save().*profile.total = std::max(Save().*profile.total - 1, 0);
+    Save().*profile.allowedFrom = letter.Note["allowedFrom"].As<std::string>();
+    CheckButtonTimer(control);
+    MessageSet(Text("teamChat5"));
 }
 
 }  // namespace game

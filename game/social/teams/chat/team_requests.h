@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/countdown.h"
 
 namespace game {
@@ -47,6 +48,8 @@ private:
     void SetItemForRequest(std::optional<int> material);
     void RequestSend();
     engine::Task<> SendRequest(Control* control, int number);
+    /// A refused request gives back its cool-down, its count and its turn of the run.
+    void Answered(const Outbox::Letter& letter, const Outbox::Answer& answer);
 
     std::optional<int> itemType;
 
@@ -55,6 +58,7 @@ private:
     ui::Dialog itemRequestPanel{*this, "itemRequestPanel", "social/teams/MaterialRequest"};
     ui::List<MaterialChoice> materials{itemRequestPanel, "materials"};
     ui::Button requestButton{itemRequestPanel, "requestButton", [this] { RequestSend(); }};
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

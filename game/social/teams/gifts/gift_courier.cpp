@@ -1,10 +1,13 @@
 #include "game/social/teams/gifts/gift_courier.h"
 
-#include "game/core/backend/backend_client.h"
-#include "game/core/save/save_data_manager.h"
+#include <sodium/randombytes.h>
+
+#include <array>
+
+#include <fmt/ranges.h>
+
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/rewards.h"
-#include "game/slot/server_clock.h"
 #include "game/social/teams/chat/team_donations.h"
 #include "game/social/teams/gifts/gift_inbox.h"
 #include "game/social/teams/gifts/team_gifts.h"
@@ -14,68 +17,82 @@
 namespace game {
 namespace {
 
+/// Where an older version kept the errands that had no answer yet.
 constexpr auto pendingKey = "pGiftErrands-";
-constexpr auto firstPause = 1s;
-constexpr auto retryPause = 10s;
+constexpr size_t keyBytes = 16;
+
+/// A key of its own for each errand, by which the server also knows its repeats. It must never come again: one that
+/// did would be taken for the repeat of an earlier gift, and the gift would never arrive.
+std::string NewKey() {
+    std::array<unsigned char, keyBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
 
 }  // namespace
 
+GiftCourier::GiftCourier(slotManager& hub)
+    : Manager(hub, "GiftCourier"),
+      answers(Get<PartyServer>().Read(GiftLetter,
+                                      [this](const auto& letter, const auto& answer) { Read(letter, answer); })) {}
+
 void GiftCourier::Dispatch(GiftErrand errand) {
-    errand.key = fmt::format("{} #{}", Get<ServerClock>().Estimate().ToIso(), ++dispatched);
-    std::vector<GiftErrand> pending = Pending();
-    pending.push_back(errand);
-    Store(pending);
-    Start(RunWatched(std::move(errand)));
+    errand.key = NewKey();
+    Start(Watch(Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver)));
 }
 
 void GiftCourier::Resume() {
-    for (GiftErrand& errand : Pending()) Start(KeepTrying(std::move(errand)));
-}
-
-engine::Task<> GiftCourier::RunWatched(GiftErrand errand) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    if (co_await Try(errand)) co_return;
-    co_await engine::RealTime(firstPause);
-    if (co_await Try(errand)) co_return;
-    MessageSet(Text("giftOnItsWay"));
-    Start(KeepTrying(std::move(errand)));
-}
-
-engine::Task<> GiftCourier::KeepTrying(GiftErrand errand) {
-    for (bool over = false; !over; over = co_await Try(errand)) co_await engine::RealTime(retryPause);
-}
-
-engine::Task<bool> GiftCourier::Try(GiftErrand errand) {
-    bool agreed = false;
-    try {
-        agreed = co_await Ask(errand);
-    } catch (const BackendError& error) {
-        Log("❌ Error sending gift: {}", error.what());
-        // Only the function itself knows whether an earlier try got through.
-        if (error.kind != BackendError::Kind::Function || IsExpiredToken(error)) co_return false;
+    const std::string key = pendingKey + Save().uId;
+    if (!Prefs().HasKey(key)) return;
+    for (const GiftErrand& errand : FromJson<std::vector<GiftErrand>>(Prefs().GetString(key, "[]"))) {
+        // A repeat of a step that was carried out gets the same answer, for the server knows the errand's key.
+        Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver);
     }
-    Settle(errand, agreed);
-    co_return true;
+    Prefs().DeleteKey(key);
+    Prefs().Save();
 }
 
-engine::Task<bool> GiftCourier::Ask(GiftErrand errand) {
+std::string GiftCourier::Post(const GiftErrand& errand, Step step) {
     auto& server = Get<PartyServer>();
-    if (errand.kind == GiftErrand::Kind::Take) co_return co_await server.DonateConsume(errand);
-    if (errand.kind == GiftErrand::Kind::TakeBack) co_return co_await server.DonateConsumeRejected(errand);
-    if (errand.kind == GiftErrand::Kind::Donate) {
-        const RpcResponse response = co_await server.Reply(errand);
-        if (!response.Succeeded()) {
-            Log("❌ RPC Error {}: {}", response.error_code, response.message);
-            co_return false;
-        }
+    const Json note{{"errand", errand}, {"reply", step == Step::Reply}};
+    if (step == Step::Reply) return server.Reply(errand, note);
+    switch (errand.kind) {
+        case GiftErrand::Kind::Take: return server.Take("donate_consume", errand, note);
+        case GiftErrand::Kind::TakeBack: return server.Take("donate_consume_rejected", errand, note);
+        default: return server.SendGift(errand, note);
     }
-    co_await server.SendGift(errand);
-    co_return true;
+}
+
+engine::Task<> GiftCourier::Watch(std::string id) {
+    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    if (!co_await slManager.game.Outbox().FirstAnswer(id)) MessageSet(Text("giftOnItsWay"));
+}
+
+void GiftCourier::Read(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    const auto errand = letter.Note["errand"].As<GiftErrand>();
+    if (!answer.Ok()) {
+        Log("❌ Error sending gift: {}", answer.refusal->what());
+        return Settle(errand, false);
+    }
+    if (!letter.Note["reply"].As<bool>()) return Settle(errand, Agreed(errand, answer));
+    const auto response = FromJson<RpcResponse>(answer.body);
+    if (!response.Succeeded()) {
+        Log("❌ RPC Error {}: {}", response.error_code, response.message);
+        return Settle(errand, false);
+    }
+    // A reader that runs again after a restart, before its letter was removed, finds the gift waiting already.
+    const auto waiting = slManager.game.Outbox().Waiting();
+    const bool sent = std::ranges::any_of(waiting, [&](const Outbox::Letter& other) {
+        return other.Kind == GiftLetter && other.Id != letter.Id && other.Note["errand"].As<GiftErrand>() == errand;
+    });
+    if (!sent) Post(errand, Step::Deliver);
+}
+
+bool GiftCourier::Agreed(const GiftErrand& errand, const Outbox::Answer& answer) const {
+    return errand.Outgoing() || FromJson<bool>(answer.body);
 }
 
 void GiftCourier::Settle(const GiftErrand& errand, bool agreed) {
-    std::vector<GiftErrand> pending = Pending();
-    if (std::erase(pending, errand) == 0) return;
     if (agreed != errand.Outgoing()) {
         if (errand.goods.kind == RewardKind::Charge) {
             Get<ChargeManager>().AddTomans(errand.goods.amount);
@@ -83,7 +100,7 @@ void GiftCourier::Settle(const GiftErrand& errand, bool agreed) {
             Get<Rewards>().Grant(errand.goods);
         }
     }
-    Store(pending);
+    slManager.FuncSaveForce();
 
     switch (errand.kind) {
         case GiftErrand::Kind::SendPurchase: return Get<TeamGifts>().Sent(errand, agreed);
@@ -91,18 +108,6 @@ void GiftCourier::Settle(const GiftErrand& errand, bool agreed) {
         case GiftErrand::Kind::Take:
         case GiftErrand::Kind::TakeBack: return Get<GiftInbox>().Taken(errand, agreed);
     }
-}
-
-std::vector<GiftErrand> GiftCourier::Pending() const {
-    return FromJson<std::vector<GiftErrand>>(Prefs().GetString(pendingKey + Save().uId, "[]"));
-}
-
-// The balances reach the disk together with the list that accounts for them.
-void GiftCourier::Store(const std::vector<GiftErrand>& pending) {
-    Prefs().SetString(pendingKey + Save().uId, ToJson(pending));
-    Get<SaveDataManager>().SaveDataNew();
-    Prefs().Save();
-    slManager.FuncSaveForce();
 }
 
 }  // namespace game

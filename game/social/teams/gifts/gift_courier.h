@@ -1,34 +1,35 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 #include "game/social/teams/gifts/gift_errand.h"
 
 namespace game {
 
-/// Sees that goods end up with exactly one player. An errand is stored, and repeated until the server says yes or no,
-/// also after a restart.
+/// Sees that goods end up with exactly one player. Each step of an errand is a letter of the outbox, which is sent
+/// again until the server says yes or no, also after a restart; the goods move when that answer is read.
 class GiftCourier : public Manager {
 public:
-    explicit GiftCourier(slotManager& hub) : Manager(hub, "GiftCourier") {}
+    explicit GiftCourier(slotManager& hub);
 
-    /// Goods that go out have been taken from the player already, and come back on a no. Those that come in are paid
-    /// on a yes.
+    /// Goods that go out have been taken from the player already, and so leave with the letter; they come back on a
+    /// no. Those that come in are paid on a yes.
     void Dispatch(GiftErrand errand);
-    /// Goes on with what an earlier run left unanswered.
+    /// Hands the outbox what an older version of the game had kept aside.
     void Resume();
 
 private:
-    engine::Task<> RunWatched(GiftErrand errand);
-    engine::Task<> KeepTrying(GiftErrand errand);
-    /// Gives whether the errand is over.
-    engine::Task<bool> Try(GiftErrand errand);
-    engine::Task<bool> Ask(GiftErrand errand);
+    /// The steps of an errand: a donation first answers the request in the chat, and then sends its gift.
+    enum class Step { Reply, Deliver };
+
+    std::string Post(const GiftErrand& errand, Step step);
+    engine::Task<> Watch(std::string id);
+    void Read(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// Whether the server has agreed to the errand's last step, read from its answer.
+    bool Agreed(const GiftErrand& errand, const Outbox::Answer& answer) const;
     void Settle(const GiftErrand& errand, bool agreed);
 
-    std::vector<GiftErrand> Pending() const;
-    void Store(const std::vector<GiftErrand>& pending);
-
-    int dispatched = 0;
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

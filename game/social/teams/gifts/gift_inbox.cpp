@@ -21,6 +21,13 @@ bool MayBeRefused(RewardKind kind) {
 
 }  // namespace
 
+GiftInbox::GiftInbox(slotManager& hub)
+    : Manager(hub, "GiftInbox"),
+      // The gift's row is gone at the next load; what a refusal answers is only shown.
+      refusals(Get<PartyServer>().Read("donate_reject", [this](const auto&, const auto& answer) {
+          if (!answer.Ok()) Log("RejectDonate Error : {}", answer.refusal->what());
+      })) {}
+
 engine::Task<> GiftInbox::LoadAndShow() {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     co_await GetDonateList();
@@ -107,13 +114,9 @@ void GiftInbox::Taken(const GiftErrand& errand, bool agreed) {
 }
 
 engine::Task<> GiftInbox::RejectDonate(Gift gift) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    bool refused = false;
-    try {
-        refused = co_await Get<PartyServer>().DonateReject(gift.id);
-    } catch (const std::runtime_error& error) {
-        Log("RejectDonate Error : {}", error.what());
-    }
+    auto& server = Get<PartyServer>();
+    const Outbox::Answer answer = co_await server.Answer(server.DonateReject(gift.id));
+    const bool refused = answer.Ok() && FromJson<bool>(answer.body);
     MessageSet(Text(refused ? "backGiftDes2" : "sendRequestDes4"));
     if (refused) Remove(gift.id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 #include "game/social/teams/gifts/gift_errand.h"
 #include "game/social/teams/team_records.h"
@@ -9,7 +10,7 @@ namespace game {
 /// The gifts that wait for the player, and their own that were refused. The server's answer decides every payment.
 class GiftInbox : public Manager {
 public:
-    explicit GiftInbox(slotManager& hub) : Manager(hub, "GiftInbox") {}
+    explicit GiftInbox(slotManager& hub);
 
     void Open() { Start(LoadAndShow()); }
     /// Reads both lists and sets the menu's badge. A failure leaves them as they were.
@@ -46,6 +47,7 @@ private:
     engine::Task<> RejectDonate(Gift gift);
 
     std::vector<Gift> gifts;
+    Outbox::Subscription refusals;
 
     ui::Dialog panel{*this, "panel", "social/teams/Inbox"};
     ui::List<DonateGiftItem> donateGiftItemList{panel, "donateGiftItemList"};

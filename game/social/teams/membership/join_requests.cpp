@@ -7,6 +7,16 @@
 
 namespace game {
 
+JoinRequests::JoinRequests(slotManager& hub)
+    : Manager(hub, "JoinRequests"),
+      accepts(Get<PartyServer>().Read("party_accept_join_request",
+                                      [this](const auto& letter, const auto& answer) {
+                                          Announce(letter, answer, {"accept", "accepted", "teamDes16"});
+                                      })),
+      rejects(Get<PartyServer>().Read("party_reject_join_request", [this](const auto& letter, const auto& answer) {
+          Announce(letter, answer, {"reject", "rejected", "teamDes19"});
+      })) {}
+
 void JoinRequests::GetRequest() {
     if (IsOfficer(Save().partyRole)) Start(Load());
 }
@@ -38,33 +48,27 @@ void JoinRequests::Redraw() {
 engine::Task<> JoinRequests::AcceptJoinRequest(PartyJoinRequestData request) {
     const PartyData& party = Get<PartyManager>().MyPartyData();
     if (party.CurrentMembers >= LadderOf(Config()).MemberCap(party.Ruby)) co_return MessageSet(Text("teamDes17"));
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    try {
-        co_await Get<PartyServer>().AcceptJoinRequest(request.Id);
-    } catch (const std::runtime_error& error) {
-        Log("❌ Error to accept join request {}: {}", request.Id, error.what());
-        co_return MessageSet(Text("teamDes17"));
-    }
-    Log("✅ Join request {} accepted successfully!", request.Id);
+    auto& server = Get<PartyServer>();
+    if (!(co_await server.Answer(server.AcceptJoinRequest(request))).Ok()) co_return MessageSet(Text("teamDes17"));
     Answered(request, "teamDes16");
     co_await Get<PartyManager>().GetUserPartyInfo();
 }
 
 engine::Task<> JoinRequests::RejectJoinRequest(PartyJoinRequestData request) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    try {
-        co_await Get<PartyServer>().RejectJoinRequest(request.Id);
-    } catch (const std::runtime_error& error) {
-        co_return Log("❌ Error to reject join request {}: {}", request.Id, error.what());
-    }
-    Log("✅ Join request {} rejected successfully!", request.Id);
-    Answered(request, "teamDes19");
+    auto& server = Get<PartyServer>();
+    if ((co_await server.Answer(server.RejectJoinRequest(request))).Ok()) Answered(request, "teamDes19");
+}
+
+void JoinRequests::Announce(const Outbox::Letter& letter, const Outbox::Answer& answer, const Verdict& verdict) {
+    const int64_t id = Json::Parse(letter.Body)["p_request_id"].As<int64_t>();
+    if (!answer.Ok()) return Log("❌ Error to {} join request {}: {}", verdict.verb, id, answer.refusal->what());
+    Log("✅ Join request {} {} successfully!", id, verdict.done);
+    const std::string name = IsolateName(letter.Note["username"].As<std::string>());
+    Get<TeamChat>().NewsAfter(letter, fmt::format("{} {} {}", Text("teamDes15"), name, Text(verdict.tag)));
 }
 
 void JoinRequests::Answered(const PartyJoinRequestData& request, std::string_view verdictTag) {
-    const std::string subject = Text("teamDes15");
-    MessageSet(subject + " " + Text(verdictTag));
-    Get<TeamChat>().MessageNewsSend(fmt::format("{} {} {}", subject, IsolateName(request.Username), Text(verdictTag)));
+    MessageSet(Text("teamDes15") + " " + Text(verdictTag));
     std::erase(requestDataList, request);
     Redraw();
 }

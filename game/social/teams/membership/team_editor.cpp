@@ -10,11 +10,15 @@ namespace {
 // The prices in elixir of founding and of editing.
 constexpr int diceNeed = 25'000;
 constexpr int diceNeedEdit = 5'000;
-constexpr auto foundingKey = "pTeamFounding-";
 
 }  // namespace
 
-TeamEditor::TeamEditor(slotManager& hub) : Manager(hub, "TeamEditor") {
+TeamEditor::TeamEditor(slotManager& hub)
+    : Manager(hub, "TeamEditor"),
+      foundings(Get<PartyServer>().Read("party_create_new",
+                                        [this](const auto& letter, const auto& answer) { Founded(letter, answer); })),
+      edits(Get<PartyServer>().Read("party_update_info",
+                                    [this](const auto& letter, const auto& answer) { Edited(letter, answer); })) {
     for (int index = 0; index < TeamLogoCount; ++index) {
         ui::Button& badge = logos.Add().badgeButton;
         badge.SetPicture(TeamLogoPicture(index));
@@ -74,29 +78,25 @@ std::optional<TeamDraft> TeamEditor::ReadForm(int price, int64_t teamRubies) con
 engine::Task<> TeamEditor::CreateParty() {
     const std::optional<TeamDraft> draft = ReadForm(diceNeed, Save().RubyCount);
     if (!draft) co_return;
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    auto& server = Get<PartyServer>();
+    slManager.WR(diceNeed);
+    const Outbox::Answer answer = co_await server.Answer(server.Create(*draft, {{"price", diceNeed}}));
+    if (!answer.Ok()) co_return MessageSet(Text("sendRequestDes4"));
     auto& team = Get<PartyManager>();
-    Prefs().SetInt(foundingKey + Save().uId, 1);
-    try {
-        const PartyData party = co_await Get<PartyServer>().Create(*draft);
-        Log("✅ Party created! ID: {}, Name: {}", party.Id, party.Name);
-        team.TakeOwnTeam(party, std::string(roleCreator));
-    } catch (const std::runtime_error& error) {
-        Log("❌ Party creation Error: {}", error.what());
-    }
-    // The team may have been founded although the answer was lost.
-    if (!team.InTeam()) co_await team.FindOwnTeam();
-    if (Save().partyRole != roleCreator) co_return MessageSet(Text("sendRequestDes4"));
     PlaySound("fanfare");
     panel.Hide();
     team.UpdateMyRowData();
     co_await team.EnterTeam();
 }
 
-void TeamEditor::PayForFounding() {
-    if (!Prefs().HasKey(foundingKey + Save().uId)) return;
-    Prefs().DeleteKey(foundingKey + Save().uId);
-    slManager.WR(std::min<int64_t>(diceNeed, slManager.Elixir()));
+void TeamEditor::Founded(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    if (!answer.Ok()) {
+        Log("❌ Party creation Error: {}", answer.refusal->what());
+        return slManager.WA(letter.Note["price"].As<int64_t>());
+    }
+    const auto party = FromJson<PartyData>(answer.body);
+    Log("✅ Party created! ID: {}, Name: {}", party.Id, party.Name);
+    Get<PartyManager>().TakeOwnTeam(party, std::string(roleCreator));
 }
 
 engine::Task<> TeamEditor::EditPartyInfo() {
@@ -104,17 +104,25 @@ engine::Task<> TeamEditor::EditPartyInfo() {
     if (!IsOfficer(Save().partyRole)) co_return;
     const std::optional<TeamDraft> draft = ReadForm(diceNeedEdit, team.MyPartyData().Ruby);
     if (!draft) co_return;
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-    try {
-        co_await Get<PartyServer>().UpdateInfo(*draft);
-    } catch (const std::runtime_error& error) {
-        co_return Log("❌ Error to update party info: {}", error.what());
+    auto& server = Get<PartyServer>();
+    slManager.WR(diceNeedEdit);
+    const Json note{
+        {"price", diceNeedEdit}, {"party", Save().partyId}, {"name", draft->name}, {"logo", draft->logoIndex}};
+    if (!(co_await server.Answer(server.UpdateInfo(*draft, note))).Ok()) co_return;
+    panel.Hide();
+    co_await team.GetUserPartyInfo();
+}
+
+void TeamEditor::Edited(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    if (!answer.Ok()) {
+        Log("❌ Error to update party info: {}", answer.refusal->what());
+        return slManager.WA(letter.Note["price"].As<int64_t>());
     }
     Log("✅ Party info updated successfully!");
-    slManager.WR(diceNeedEdit);
-    panel.Hide();
-    Get<TeamChat>().MessageNewsSend(Text("teamDes10"));
-    co_await team.GetUserPartyInfo();
+    if (Save().partyId != letter.Note["party"].As<std::string>()) return;
+    Save().partyName = letter.Note["name"].As<std::string>();
+    Save().partyLogoIndex = letter.Note["logo"].As<int>();
+    Get<TeamChat>().NewsAfter(letter, Text("teamDes10"));
 }
 
 }  // namespace game

@@ -5,15 +5,14 @@
 
 namespace game {
 
-/// The form on which a team is founded or edited, and its logo picker. Elixir is spent once the server has agreed.
+/// The form on which a team is founded or edited, and its logo picker. The price in elixir leaves with the request,
+/// and comes back if the server refuses it.
 class TeamEditor : public Manager {
 public:
     explicit TeamEditor(slotManager& hub);
 
     void OpenCreatePanel();
     void EditPanelOpen() { Start(GetMyTeamDta()); }
-    /// Takes the price, once, of a team that the player has asked to found. The news of it may come at a later start.
-    void PayForFounding();
 
 private:
     struct BadgeIconManager : ui::Group {
@@ -29,9 +28,13 @@ private:
     std::optional<TeamDraft> ReadForm(int price, int64_t teamRubies) const;
     engine::Task<> CreateParty();
     engine::Task<> EditPartyInfo();
+    void Founded(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    void Edited(const Outbox::Letter& letter, const Outbox::Answer& answer);
 
     int logoIndexInput = 0;
     int vipLevelRequired = 0;
+    Outbox::Subscription foundings;
+    Outbox::Subscription edits;
 
     ui::Dialog panel{*this, "panel", "social/teams/Editor"};
     ui::Label title{panel, "title"};

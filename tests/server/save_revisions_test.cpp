@@ -1,0 +1,109 @@
+#include "tests/server/backend.h"
+
+namespace tests {
+namespace {
+
+/// An upload of Ann's save as the game makes it: the revision that it replaces, and who sends it.
+struct Upload {
+    int64_t replaces = 0;
+    std::string device = "phone";
+    int64_t number = 1;
+    std::string name = "Annville";
+};
+
+class SaveRevisions : public BackendTest {
+protected:
+    Reply Send(const Upload& upload) {
+        return Upsert(ann, "user_saves",
+                      {{"user_id", ann.id},
+                       {"revision", upload.replaces},
+                       {"upload_device", upload.device},
+                       {"upload_number", upload.number},
+                       {"user_name", upload.name}});
+    }
+
+    /// The stored revision and the name, which tells which upload is stored.
+    std::string Stored() { return Sql("select revision || ' ' || user_name from user_saves"); }
+};
+
+TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
+    // After the first upload, which names none, the phone's save is at revision 1 and its upload number is 1.
+    const struct {
+        const char* what;
+        Upload upload;
+        int status;  // 0 for a refusal as stale
+        const char* stored;
+    } cases[] = {
+        {"the stored revision", {1, "phone", 2, "Next"}, 200, "2 Next"},
+        {"the stored revision, from another device", {1, "tablet", 9, "Next"}, 200, "2 Next"},
+        {"none, on a stored row", {0, "tablet", 1, "Fresh"}, 0, "1 Annville"},
+        {"an older revision, from another device", {0, "tablet", 5, "Stale"}, 0, "1 Annville"},
+        {"a later revision than any stored", {4, "tablet", 5, "Ahead"}, 0, "1 Annville"},
+        {"the revision before, from the device that stored it unheard", {0, "phone", 2, "Own"}, 200, "2 Own"},
+        {"the same upload again", {0, "phone", 1, "Annville"}, 200, "1 Annville"},
+        {"an earlier upload of the device that stored it, arriving late", {0, "phone", 0, "Late"}, 0, "1 Annville"},
+    };
+    for (const auto& [what, upload, status, stored] : cases) {
+        Sql("delete from user_saves");
+        EXPECT_EQ(Send({}).Value().at(0)["revision"], 1);
+        const Reply reply = Send(upload);
+        if (status == 0) {
+            EXPECT_THAT(reply, IsRefused(400, "stale_save")) << what;
+        } else {
+            EXPECT_EQ(reply.Value().at(0)["revision"], std::stoi(stored)) << what;
+        }
+        EXPECT_EQ(Stored(), stored) << what;
+    }
+}
+
+TEST_F(SaveRevisions, OfTwoUploadsThatNameOneRevisionOneIsStored) {
+    Send({}).Value();
+    const auto upload = [this](int device) {
+        return Send({1, device == 0 ? "phone" : "tablet", 2, device == 0 ? "Phone" : "Tablet"});
+    };
+    const std::vector<Reply> replies = Race("user_saves", 2, upload);
+    ASSERT_NE(replies[0].Ok(), replies[1].Ok()) << replies[0] << replies[1];
+    const Reply& refused = replies[0].Ok() ? replies[1] : replies[0];
+    EXPECT_THAT(refused, IsRefused(400, "stale_save"));
+    EXPECT_EQ(Stored(), replies[0].Ok() ? "2 Phone" : "2 Tablet");
+}
+
+TEST_F(SaveRevisions, OfTwoFirstUploadsOneIsStored) {
+    const auto upload = [this](int device) { return Send({0, device == 0 ? "phone" : "tablet", 1, "First"}); };
+    const std::vector<Reply> replies = Race("user_saves", 2, upload);
+    EXPECT_NE(replies[0].Ok(), replies[1].Ok()) << replies[0] << replies[1];
+    EXPECT_EQ(Stored(), "1 First");
+}
+
+TEST_F(SaveRevisions, WritesThatNameNoRevisionAreNotChecked) {
+    Send({}).Value();
+    Sql("update user_saves set user_name = 'Edited'");
+    EXPECT_EQ(Stored(), "1 Edited");
+    Upsert(ann, "user_saves", {{"user_id", ann.id}, {"gmail", "ann@example.com"}}).Value();
+    EXPECT_EQ(Send({1, "phone", 2, "Next"}).Value().at(0)["revision"], 2);
+}
+
+TEST_F(SaveRevisions, AHandedOverBatchIsKeptOnceUntilSettled) {
+    const Json purchases = Json::array({{{"productId", "elixir_pack1"}}});
+    const auto handOver = [&](const Player& player, const std::string& batch) {
+        return Call(player, "hand_over_purchases",
+                    {{"p_user_id", player.id}, {"p_batch", batch}, {"p_purchases", purchases}});
+    };
+    const auto held = [&](const Player& player) {
+        return Call(player, "get_handed_over_purchases", {{"p_user_id", player.id}}).Value();
+    };
+    handOver(ann, "phone-1").Value();
+    handOver(ann, "phone-1").Value();
+    EXPECT_EQ(held(ann), Json::array({{{"batch", "phone-1"}, {"purchases", purchases}}}));
+    EXPECT_EQ(held(bob), Json::array());
+    EXPECT_THAT(handOver({ann.id, bob.token}, "phone-2"), IsRefused(403, "not the caller's"));
+
+    Call(ann, "settle_handed_over_purchases", {{"p_user_id", ann.id}, {"p_batch", "phone-1"}}).Value();
+    EXPECT_EQ(held(ann), Json::array());
+    // A batch that was settled is not taken again, should its device send it once more.
+    handOver(ann, "phone-1").Value();
+    EXPECT_EQ(held(ann), Json::array());
+}
+
+}  // namespace
+}  // namespace tests
