@@ -126,7 +126,7 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
 }
 
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
-    const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
+    const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},      {"p_score_time", "01/07/2030 09:00:00"},
                       {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};
     const auto post = [&] {
         return sam.game->Outbox().Post("add", "top-1", "/function/submit_score", secret, {{"board", "memory"}},
