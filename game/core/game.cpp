@@ -42,7 +42,9 @@ struct Game::Kept {
           supabase(game),
           storage(game.runtime, supabase.SupabaseClient),
           analytics(game),
-          outbox(game) {}
+          outbox(game),
+          eventAnswers(
+              outbox.Read(SupabaseManager::EventLetter, std::bind_front(&SupabaseManager::EventStored, &supabase))) {}
 
     MainSaveManager saves;
     EncryptedSaveLoadManager saveFile;
@@ -51,6 +53,8 @@ struct Game::Kept {
     StorageDownloader storage;
     game::Analytics analytics;
     game::Outbox outbox;
+    /// The analytics rows' reader goes before the outbox.
+    Outbox::Subscription eventAnswers;
 };
 
 Game::Game(engine::Runtime& runtime, const game::Settings& settings, std::function<void(std::string_view)> console)

@@ -61,6 +61,7 @@ struct Member : Player {
         hub.Add<ServerClock>();
         SignIn();
         id = Client().UserId();
+        game->Outbox().Open();
     }
 
     void Run(engine::Task<> task) {
@@ -108,6 +109,16 @@ TEST_F(Community, OnlyTheBlockerLiftsABlock) {
 
     bob.Run(bob.friends.UnblockUser(ann.id));
     ann.Run(ann.friends.SendFriendRequest(bob.id));
+    EXPECT_EQ(bob.StatusOf(ann), "pending");
+}
+
+TEST_F(Community, ChangesThatCouldNotLeaveGoLaterInTheirOrder) {
+    ann.network.Spoil(driver::LocalTransport::Fault::Drop, "friendships_", 3);
+    ann.Run(ann.friends.SendFriendRequest(bob.id));
+    ann.Run(ann.friends.CancelFriendRequest(bob.id));
+    ann.Run(ann.friends.SendFriendRequest(bob.id));
+    EXPECT_EQ(ann.game->Outbox().Waiting().size(), 3U);
+    ann.Settle();
     EXPECT_EQ(bob.StatusOf(ann), "pending");
 }
 

@@ -1,8 +1,13 @@
 #include "game/core/backend/supabase_manager.h"
 
+#include <sodium/randombytes.h>
+
+#include <fmt/ranges.h>
+
 #include "engine/runtime.h"
 #include "game/core/analytics.h"
 #include "game/core/backend/realtime.h"
+#include "game/core/backend/row_letters.h"
 #include "game/core/device_info.h"
 #include "game/core/game.h"
 #include "game/core/save/main_save_data.h"
@@ -189,11 +194,25 @@ engine::Task<int64_t> SupabaseManager::UpsertSave(UserSave row) {
 engine::Task<> SupabaseManager::EventInsert(GameEvent row) {
     try {
         row.UserId = RequireUserId();
-        const std::vector<GameEvent> stored = co_await SupabaseClient.From<GameEvent>().Insert(row);
-        log("supabase event data Set Success : {}", ToJson(stored));
+        if (game.Save().uId == row.UserId) {
+            PostInsert(game.Outbox(), EventLetter, EventLetter, row);
+            co_return;
+        }
+        std::array<unsigned char, 16> bytes{};
+        randombytes_buf(bytes.data(), bytes.size());
+        const Json body{{"row", FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; })}};
+        const std::string stored =
+            co_await SupabaseClient.SendSettled(fmt::format("{:02x}", fmt::join(bytes, "")),
+                                                fmt::format("/table/{}/insert", GameEvent::Table), body.Dump());
+        log("supabase event data Set Success : {}", stored);
     } catch (const std::exception& error) {
         log("supabase event data Set Error : {}", error.what());
     }
+}
+
+void SupabaseManager::EventStored(const Outbox::Letter&, const Outbox::Answer& answer) const {
+    if (!answer.Ok()) return log("supabase event data Set Error : {}", answer.refusal->what());
+    log("supabase event data Set Success : {}", answer.body);
 }
 
 engine::Task<> SupabaseManager::SetName(std::string villageName) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/logger.h"
 #include "game/core/rows/account_rows.h"
 #include "game/core/rows/save_rows.h"
@@ -47,7 +48,12 @@ public:
     engine::Task<SaveLookup> LoadUserGameData();
     /// Stores the row as the signed-in user's, in place of the revision that it names.
     engine::Task<SaveUpload> SaveUserGameData(UserSave row);
+    /// Sends an analytics row through the outbox, so that it is stored once: once the save is the account's, since
+    /// the outbox keeps its letters in the save. Before, the row goes once under an id of its own, and may be lost.
     engine::Task<> EventInsert(GameEvent row);
+    /// Reads the outbox's answers to analytics rows.
+    static constexpr const char* EventLetter = "gameEvent";
+    void EventStored(const Outbox::Letter& letter, const Outbox::Answer& answer) const;
     /// Both set the account's display name.
     engine::Task<> SetName(std::string villageName);
     engine::Task<> UpdateUserDisplayName(std::string name);

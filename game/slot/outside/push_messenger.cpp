@@ -3,9 +3,12 @@
 #include "engine/ports/notifications.h"
 #include "game/core/backend/backend_client.h"
 #include "game/core/backend/realtime.h"
+#include "game/core/game.h"
 
 namespace game {
 namespace {
+
+constexpr const char* PushLetter = "push";
 
 struct PushRow {
     static constexpr std::string_view Table = "push_messages";
@@ -21,8 +24,16 @@ std::string BuyerTag(int buyCount, int64_t buyPrices) {
     return fmt::format("BuyerUser{}", group);
 }
 
+PushMessenger::PushMessenger(slotManager& hub)
+    : Manager(hub, "PushMessenger"),
+      answers(hub.game.Outbox().Read(PushLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+          const auto playerId = letter.Note["player"].As<std::string>();
+          if (!answer.Ok()) return Log("Push send error : {}", answer.refusal->what());
+          Log("Push to {} : {}", playerId, FromJson<bool>(answer.body) ? "sent" : "refused");
+      })) {}
+
 void PushMessenger::SendPushNotificationToTargetUser(std::string playerId, std::string message) {
-    if (!playerId.empty() && !message.empty()) Start(SendPushToOtherPerson(std::move(playerId), std::move(message)));
+    if (!playerId.empty() && !message.empty()) SendPushToOtherPerson(std::move(playerId), std::move(message));
 }
 
 void PushMessenger::OnAwake() {
@@ -61,14 +72,10 @@ engine::Task<> PushMessenger::Listen() {
     }
 }
 
-engine::Task<> PushMessenger::SendPushToOtherPerson(std::string playerId, std::string message) {
-    try {
-        const bool sent =
-            co_await Client().Rpc<bool>("send_push", {{"p_player_id", playerId}, {"p_contents", message}});
-        Log("Push to {} : {}", playerId, sent ? "sent" : "refused");
-    } catch (const BackendError& error) {
-        Log("Push send error : {}", error.what());
-    }
+void PushMessenger::SendPushToOtherPerson(std::string playerId, std::string message) {
+    // A push whose answer was lost may have been delivered: sent again under its id, it reaches its player once.
+    slManager.game.Outbox().Post(PushLetter, PushLetter, "/function/send_push",
+                                 {{"p_player_id", playerId}, {"p_contents", message}}, {{"player", playerId}});
 }
 
 }  // namespace game

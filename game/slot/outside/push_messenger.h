@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -7,12 +8,13 @@ namespace game {
 /// The tag by which the push service groups players by what they have spent.
 std::string BuyerTag(int buyCount, int64_t buyPrices);
 
-/// Registers the device for push messages, hands it those that arrive, and sends them to other players.
+/// Registers the device for push messages, hands it those that arrive, and sends them to other players, through the
+/// outbox: each is delivered once.
 class PushMessenger : public Manager {
 public:
-    explicit PushMessenger(slotManager& hub) : Manager(hub, "PushMessenger") {}
+    explicit PushMessenger(slotManager& hub);
 
-    /// Returns at once, and a failure is only logged. `playerId` is the other's `GlobalData.pushPoleId`.
+    /// Returns at once, and a refusal is only logged. `playerId` is the other's `GlobalData.pushPoleId`.
     void SendPushNotificationToTargetUser(std::string playerId, std::string message);
 
     void OnAwake() override;
@@ -21,9 +23,10 @@ public:
 private:
     void SetExternalId();
     engine::Task<> Listen();
-    engine::Task<> SendPushToOtherPerson(std::string playerId, std::string message);
+    void SendPushToOtherPerson(std::string playerId, std::string message);
 
     std::shared_ptr<void> subscription;
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

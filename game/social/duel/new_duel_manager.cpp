@@ -1,10 +1,12 @@
 #include "game/social/duel/new_duel_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/game.h"
 #include "game/slot/rewards.h"
 #include "game/social/duel/duel_records.h"
 #include "game/social/duel/duel_view.h"
 #include "game/startup/config_save_data.h"
+#include "game/store/cards/chest_manager.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,14 @@ constexpr auto refreshPeriod = 60s;
 constexpr auto nextDuelNoticeDelay = 30s;
 constexpr auto nextDuelDelay = 150s;
 
+constexpr const char* startLetterKind = "duelStart";
+constexpr const char* scoreLetterKind = "duelScore";
+
+/// Points of one duel go one after another; a duel's final read waits for them.
+std::string ScoreLane(int64_t duelId) {
+    return fmt::format("duel:{}", duelId);
+}
+
 std::string_view FunnelStep(DuelOutcome outcome) {
     switch (outcome) {
         case DuelOutcome::Win: return "funnel_Duel_Win";
@@ -29,7 +39,11 @@ std::string_view FunnelStep(DuelOutcome outcome) {
 
 }  // namespace
 
-NewDuelManager::NewDuelManager(slotManager& hub) : Manager(hub, "NewDuelManager"), view(Get<DuelView>()) {
+NewDuelManager::NewDuelManager(slotManager& hub)
+    : Manager(hub, "NewDuelManager"),
+      view(Get<DuelView>()),
+      starts(hub.game.Outbox().Read(startLetterKind, std::bind_front(&NewDuelManager::TakeStart, this))),
+      points(hub.game.Outbox().Read(scoreLetterKind, std::bind_front(&NewDuelManager::TakeScore, this))) {
     view.duelPanel.onShown = [this] { Start(GetDuelScores()); };
 }
 
@@ -57,7 +71,7 @@ std::optional<hooks::FlyIn> NewDuelManager::PassScore(int bet) {
     }
     Log(" Duel Game Available ");
     const int points = Narrow<int>(int64_t{std::exchange(duelScore, 0)} * bet);
-    Start(UpdateDuelScore(points));
+    UpdateDuelScore(points);
     return hooks::FlyIn{points, "duel/swords", view.IconPath()};
 }
 
@@ -74,7 +88,7 @@ engine::Task<> NewDuelManager::GetLatestDuelV2() {
         Log("Error getting the latest duel: {}", error.what());
         Analytics().SupabaseEvent("funnel_Duel_Data_Deserialize_Error");
     }
-    co_await StartDuelV2();
+    StartDuelV2();
 }
 
 void NewDuelManager::SetupActiveDuel(const DuelDataV2& duel) {
@@ -96,13 +110,23 @@ void NewDuelManager::HandleEndedDuel(const DuelDataV2& duel) {
     Start(GetDuelScoresEnd());
 }
 
-engine::Task<> NewDuelManager::StartDuelV2() {
+void NewDuelManager::StartDuelV2() {
+    // The server may have begun the duel although its answer was lost: only the same request, sent again, can tell.
+    if (!startLetter.empty()) return Log("A duel start is on its way");
+    startLetter = slManager.game.Outbox().Post(startLetterKind, startLetterKind, "/function/duel_starter_v2",
+                                               {{"p_player", Save().uId},
+                                                {"p_player_info", DuelistInfo(Save())},
+                                                {"p_start_time", Now().ToString()},
+                                                {"p_end_time", Now().AddMinutes(Config().duelTimeLength).ToString()}});
+}
+
+void NewDuelManager::TakeStart(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    // A start of an earlier run: the duel it began, if any, is the latest one, which the resume finds.
+    if (letter.Id != startLetter) return Log("An earlier duel start was answered");
+    startLetter.clear();
     try {
-        const auto results = co_await Client().Rpc<std::vector<DuelCreationResult>>(
-            "duel_starter_v2", {{"p_player", Save().uId},
-                                {"p_player_info", DuelistInfo(Save())},
-                                {"p_start_time", Now().ToString()},
-                                {"p_end_time", Now().AddMinutes(Config().duelTimeLength).ToString()}});
+        if (!answer.Ok()) throw *answer.refusal;
+        const auto results = FromJson<std::vector<DuelCreationResult>>(answer.body);
         if (!results.empty()) HandleStart(results.front());
     } catch (const std::exception& error) {
         Log("Error starting a duel: {}", error.what());
@@ -137,26 +161,35 @@ void NewDuelManager::HandleSuccessfulDuel(const DuelCreationResult& result) {
 }
 
 void NewDuelManager::StartDuelWithDelay() {
-    After(retryDelay, [this] { Start(StartDuelV2()); });
+    After(retryDelay, [this] { StartDuelV2(); });
 }
 
 void NewDuelManager::ResumeWithDelay() {
     After(retryDelay, [this] { Start(GetLatestDuelV2()); });
 }
 
-engine::Task<> NewDuelManager::UpdateDuelScore(int newScore) {
-    try {
-        // Never repeated: points whose answer was lost may have been counted.
-        const auto results = co_await Client().Rpc<std::vector<DuelScoreUpdateResult>>(
-            "duel_update_score_v2", {{"p_duel_id", duelId},
-                                     {"p_player_id", Save().uId},
-                                     {"p_new_score", newScore},
-                                     {"p_last_updated", Now().ToString()}});
-        if (results.empty() || results.front().duel_id != duelId) co_return;
-        const DuelScoreUpdateResult& totals = results.front();
-        view.ShowScores({totals.score, totals.try_count}, {totals.opponent_score, totals.opponent_try_count});
-    } catch (const std::exception& error) {
-        Log("Error updating duel score: {}", error.what());
+void NewDuelManager::UpdateDuelScore(int newScore) {
+    // Sent again under its id until answered, so points whose answer was lost count once, and are not lost either.
+    slManager.game.Outbox().Post(scoreLetterKind, ScoreLane(duelId), "/function/duel_update_score_v2",
+                                 {{"p_duel_id", duelId},
+                                  {"p_player_id", Save().uId},
+                                  {"p_new_score", newScore},
+                                  {"p_last_updated", Now().ToString()}});
+}
+
+void NewDuelManager::TakeScore(const Outbox::Letter&, const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("Error updating duel score: {}", answer.refusal->what());
+    const auto results = FromJson<std::vector<DuelScoreUpdateResult>>(answer.body);
+    // Points of an earlier duel that arrive late change nothing that is shown.
+    if (results.empty() || results.front().duel_id != duelId) return;
+    const DuelScoreUpdateResult& totals = results.front();
+    view.ShowScores({totals.score, totals.try_count}, {totals.opponent_score, totals.opponent_try_count});
+}
+
+engine::Task<> NewDuelManager::PointsDelivered() {
+    const std::string lane = ScoreLane(duelId);
+    for (const Outbox::Letter& letter : slManager.game.Outbox().Waiting()) {
+        if (letter.Lane == lane) co_await slManager.game.Outbox().Settled(letter.Id);
     }
 }
 
@@ -188,6 +221,8 @@ engine::Task<> NewDuelManager::FollowScores() {
 }
 
 engine::Task<> NewDuelManager::GetDuelScoresEnd() {
+    // Points sent before the end count, also those whose first answer was lost: judge only once they are answered.
+    co_await PointsDelivered();
     for (int attempt = 1; attempt <= finalReadAttempts; ++attempt) {
         if (attempt > 1) co_await engine::RealTime(finalReadDelay);
         try {
@@ -207,35 +242,40 @@ engine::Task<> NewDuelManager::CheckDuelWinner(DuelTally own, DuelTally opponent
     const DuelOutcome outcome = JudgeDuel(own, opponent, Config().duelUnlockActCount);
     duelState = DuelState::Judged;
     view.ShowOutcome(outcome);
-    // The chest opens as it is paid, so it waits for the pop-up. Until then nothing is marked: a player who quits now
-    // is judged again, and loses nothing.
-    if (outcome == DuelOutcome::Win) co_await engine::RealTime(DuelView::outcomeTime);
-    try {
-        Settle(outcome);
-    } catch (const std::exception& error) {
-        Log("Error settling the duel: {}", error.what());
-        Analytics().SupabaseEvent("funnel_Check_Duel_Winner_Error");
+    // The prize and the mark go into the save, and the save into its file, before anything is shown of the prize: a
+    // player who quits during the pop-up has it all, and is never paid again. The chest is shown after the pop-up.
+    {
+        const auto chestAfterPopUp = Get<ChestManager>().Postpone();
+        try {
+            Settle(outcome);
+        } catch (const std::exception& error) {
+            Log("Error settling the duel: {}", error.what());
+            Analytics().SupabaseEvent("funnel_Check_Duel_Winner_Error");
+        }
+        if (outcome == DuelOutcome::Win) {
+            co_await engine::RealTime(DuelView::outcomeTime);
+            view.ShowTokens(Config().duelRewardToken);
+        }
     }
 
     co_await engine::RealTime(nextDuelNoticeDelay);
     MessageSet(Text("nextDuelDes1"));
     if (outcome == DuelOutcome::Win) Analytics().SupabaseEvent("funnel_Duel_Win_GetReward");
     co_await engine::RealTime(nextDuelDelay);
-    co_await StartDuelV2();
+    StartDuelV2();
 }
 
 void NewDuelManager::Settle(DuelOutcome outcome) {
     Save().duelLat = duelId;
     Analytics().SupabaseEvent(FunnelStep(outcome));
     AddTask(TaskItemType::Duel);
-    if (outcome != DuelOutcome::Win) return;
-
-    Increase(Save().duelWin);
-    AddMissionScore(MissionType::Duel, 1);
-    const int rewardToken = Config().duelRewardToken;
-    Get<Rewards>().Grant(Reward{RewardKind::Token, rewardToken});
-    Get<Rewards>().Grant(Reward::Chest(Config().duelRewardChestType));
-    view.ShowTokens(rewardToken);
+    if (outcome == DuelOutcome::Win) {
+        Increase(Save().duelWin);
+        AddMissionScore(MissionType::Duel, 1);
+        Get<Rewards>().Grant(Reward{RewardKind::Token, Config().duelRewardToken});
+        Get<Rewards>().Grant(Reward::Chest(Config().duelRewardChestType));
+    }
+    // The mark and what it pays are written together, so that neither outlives the other.
     slManager.FuncSaveForce();
 }
 

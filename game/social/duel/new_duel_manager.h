@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/hooks/score_taker.h"
 #include "game/slot/manager.h"
 #include "game/social/duel/duel_rules.h"
@@ -12,7 +13,8 @@ struct DuelDataV2;
 struct DuelScoresResult;
 
 /// Keeps the player in a series of timed duels, which the server matches and scores: finds or resumes one, sends the
-/// points of attacks and raids, and judges and pays it once.
+/// points of attacks and raids, and judges and pays it once. Starts and points go through the outbox, so that a start
+/// whose answer was lost still brings the player into the duel, and points count once however the network treats them.
 class NewDuelManager : public Manager, public hooks::ScoreTaker {
 public:
     explicit NewDuelManager(slotManager& hub);
@@ -31,13 +33,17 @@ private:
     engine::Task<> GetLatestDuelV2();
     void SetupActiveDuel(const DuelDataV2& duel);
     void HandleEndedDuel(const DuelDataV2& duel);
-    engine::Task<> StartDuelV2();
+    void StartDuelV2();
+    void TakeStart(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void HandleStart(const DuelCreationResult& result);
     void HandleSuccessfulDuel(const DuelCreationResult& result);
     void StartDuelWithDelay();
     void ResumeWithDelay();
 
-    engine::Task<> UpdateDuelScore(int newScore);
+    void UpdateDuelScore(int newScore);
+    void TakeScore(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// Until the points of the current duel that wait in the outbox have been answered.
+    engine::Task<> PointsDelivered();
     /// Throws when the server gives none.
     engine::Task<DuelScoresResult> ReadScores();
     engine::Task<> GetDuelScores();
@@ -55,6 +61,10 @@ private:
     /// The points of the last strike, until the turn hands them over.
     int duelScore = 0;
     engine::TaskHandle following;
+    /// The start that this run has sent and not yet heard the answer of.
+    std::string startLetter;
+    Outbox::Subscription starts;
+    Outbox::Subscription points;
 };
 
 }  // namespace game

@@ -1,20 +1,32 @@
 #include "game/social/friends/friendship_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/game.h"
 
 namespace game {
+namespace {
+
+constexpr const char* FriendshipLetter = "friendship";
+
+}  // namespace
+
+FriendshipManager::FriendshipManager(slotManager& hub)
+    : Manager(hub, "FriendshipManager"),
+      answers(
+          hub.game.Outbox().Read(FriendshipLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              if (answer.Ok()) return Log("✅ {}: {}", letter.Note["done"].As<std::string>(), answer.body);
+              Log("❌ Error {}: {}", letter.Note["doing"].As<std::string>(), answer.refusal->what());
+          })) {}
 
 std::string FriendshipManager::UserId() const {
     return Client().UserId();
 }
 
-engine::Task<> FriendshipManager::Command(std::string function, Json parameters, std::string done, std::string doing) {
-    try {
-        const std::string answer = co_await Client().Rpc(function, parameters);
-        Log("✅ {}: {}", done, answer);
-    } catch (const std::exception& error) {
-        Log("❌ Error {}: {}", doing, error.what());
-    }
+engine::Task<> FriendshipManager::Command(std::string function, std::string other, Json parameters, std::string done,
+                                          std::string doing) {
+    const std::string id = slManager.game.Outbox().Post(FriendshipLetter, "friend:" + other, "/function/" + function,
+                                                        parameters, {{"done", done}, {"doing", doing}});
+    co_await slManager.game.Outbox().FirstAnswer(id);
 }
 
 template <class Row>
@@ -33,7 +45,7 @@ engine::Task<std::vector<Row>> FriendshipManager::List(std::string function, std
 engine::Task<> FriendshipManager::SendFriendRequest(std::string receiverId) {
     const Json userData{
         {"username", Save().VillageName}, {"avatar_index", Save().AvatarIndex}, {"vip_level", Save().UserVipType}};
-    return Command("friendships_send_request",
+    return Command("friendships_send_request", receiverId,
                    {{"p_sender_id", UserId()},
                     {"p_receiver_id", receiverId},
                     {"p_request_time", Now().ToString()},
@@ -42,24 +54,24 @@ engine::Task<> FriendshipManager::SendFriendRequest(std::string receiverId) {
 }
 
 engine::Task<> FriendshipManager::CancelFriendRequest(std::string targetUserId) {
-    return Command("friendships_cancel_request", {{"p_requester", UserId()}, {"p_target", targetUserId}},
+    return Command("friendships_cancel_request", targetUserId, {{"p_requester", UserId()}, {"p_target", targetUserId}},
                    "Friend request canceled", "canceling friend request");
 }
 
 engine::Task<> FriendshipManager::RemoveFriend(std::string friendUserId) {
-    return Command("friendships_remove_friend", {{"user1", UserId()}, {"user2", friendUserId}}, "Friend removed",
-                   "removing friend");
+    return Command("friendships_remove_friend", friendUserId, {{"user1", UserId()}, {"user2", friendUserId}},
+                   "Friend removed", "removing friend");
 }
 
 engine::Task<> FriendshipManager::BlockUser(std::string blockedUserId) {
-    return Command("friendships_block_user",
+    return Command("friendships_block_user", blockedUserId,
                    {{"blocker", UserId()}, {"blocked", blockedUserId}, {"block_time", Now().ToString()}},
                    "User blocked", "blocking user");
 }
 
 engine::Task<> FriendshipManager::UnblockUser(std::string blockedUserId) {
-    return Command("friendships_unblock_user", {{"blocker", UserId()}, {"blocked", blockedUserId}}, "User unblocked",
-                   "unblocking user");
+    return Command("friendships_unblock_user", blockedUserId, {{"blocker", UserId()}, {"blocked", blockedUserId}},
+                   "User unblocked", "unblocking user");
 }
 
 engine::Task<std::string> FriendshipManager::GetFriendshipStatus(std::string otherUserId) {

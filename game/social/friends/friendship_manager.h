@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/core/record.h"
 #include "game/slot/manager.h"
 
 namespace game {
 
-/// The calls of the backend's friendship service. A failure is logged, and gives an empty result.
+/// The calls of the backend's friendship service. A failure is logged, and gives an empty result. What changes a
+/// friendship goes through the outbox, in order for each other player, so that none is lost and a later one is never
+/// overtaken by an earlier one sent again. Each such task ends once its first attempt has been answered or has failed.
 class FriendshipManager : public Manager {
 public:
     struct FriendshipData {
@@ -27,7 +30,7 @@ public:
             Column(std::string, TargetData, "target_data"))
     };
 
-    explicit FriendshipManager(slotManager& hub) : Manager(hub, "FriendshipManager") {}
+    explicit FriendshipManager(slotManager& hub);
 
     /// A request to a player who has asked already accepts theirs.
     engine::Task<> SendFriendRequest(std::string receiverId);
@@ -46,9 +49,12 @@ public:
 
 private:
     std::string UserId() const;
-    engine::Task<> Command(std::string function, Json parameters, std::string done, std::string doing);
+    engine::Task<> Command(std::string function, std::string other, Json parameters, std::string done,
+                           std::string doing);
     template <class Row>
     engine::Task<std::vector<Row>> List(std::string function, std::string ownIdParameter);
+
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

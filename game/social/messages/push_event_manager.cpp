@@ -1,9 +1,23 @@
 #include "game/social/messages/push_event_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/row_letters.h"
+#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 
 namespace game {
+namespace {
+
+constexpr const char* MessageLetter = "userMessage";
+
+}  // namespace
+
+PushEventManager::PushEventManager(slotManager& hub)
+    : Manager(hub, "PushEventManager"),
+      answers(hub.game.Outbox().Read(MessageLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+          if (!answer.Ok()) return Log("User Message Send Error : {}", answer.refusal->what());
+          Log("User message sent : {}", FromJson<std::vector<UserMessageClass>>(answer.body).at(0).Message);
+      })) {}
 
 engine::Task<> PushEventManager::SendUserMessage(std::string uId, std::string uName, std::string uData) {
     const UserMessageClass row{.SenderId = Client().UserId(),
@@ -15,12 +29,8 @@ engine::Task<> PushEventManager::SendUserMessage(std::string uId, std::string uN
                                .Message = "test message",
                                .MessageType = "PvMessage",
                                .CreatedAt = Now()};
-    try {
-        const auto stored = co_await Client().From<UserMessageClass>().Insert(row);
-        Log("User message sent : {}", stored.at(0).Message);
-    } catch (const std::exception& error) {
-        Log("User Message Send Error : {}", error.what());
-    }
+    PostInsert(slManager.game.Outbox(), MessageLetter, MessageLetter, row);
+    co_return;
 }
 
 engine::Task<> PushEventManager::InitializeAndSubscribeToMessages() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -14,7 +15,8 @@ struct SupportMessageItem : ui::Group {
     ui::Label messageTextAdmin{adminMessageBox, "messageTextAdmin"};
 };
 
-/// The screen on which the player writes to support and reads the replies.
+/// The screen on which the player writes to support and reads the replies. A message goes through the outbox: it is
+/// stored once, also when its answer is lost, and one that could not leave yet goes once the game is connected.
 class SupportMessageManager : public Manager {
 public:
     explicit SupportMessageManager(slotManager& hub);
@@ -24,10 +26,12 @@ public:
 private:
     engine::Task<> SendSupportMessage();
     engine::Task<> GetSupportMessage();
+    void Delivered(const Outbox::Letter& letter, const Outbox::Answer& answer);
 
     ui::List<SupportMessageItem> itemList{panel, "itemList"};
     ui::Input inputMessageText{panel, "inputMessageText"};
     ui::Button sendButton{panel, "sendButton", [this] { Start(SendSupportMessage()); }};
+    Outbox::Subscription answers;
 };
 
 }  // namespace game

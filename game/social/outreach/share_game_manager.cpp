@@ -1,7 +1,9 @@
 #include "game/social/outreach/share_game_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/row_letters.h"
 #include "game/core/device_info.h"
+#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/core/texts.h"
 #include "game/events/price_localize.h"
@@ -14,13 +16,20 @@
 namespace game {
 namespace {
 
+constexpr const char* CodeLetter = "referralCode";
+constexpr const char* UseLetter = "referralUse";
+constexpr const char* ReferralLane = "referral";
+
 std::string CreditText(const Manager& owner, int64_t amount) {
     return owner.Get<StoreManager>().MoneyWords(amount);
 }
 
 }  // namespace
 
-ShareGameManager::ShareGameManager(slotManager& hub) : Manager(hub, "ShareGameManager") {
+ShareGameManager::ShareGameManager(slotManager& hub)
+    : Manager(hub, "ShareGameManager"),
+      codes(hub.game.Outbox().Read(CodeLetter, std::bind_front(&ShareGameManager::TakeCode, this))),
+      uses(hub.game.Outbox().Read(UseLetter, std::bind_front(&ShareGameManager::TakeUse, this))) {
     enterCodeButton.Hide();
     errorInput.Hide();
     invitePanel.onShown = [this] { ShowStanding(); };
@@ -75,14 +84,28 @@ engine::Task<> ShareGameManager::SetupReferralCode() {
                                  .VillageNumber = Save().VillageNumber,
                                  .UserData = AvatarJson(),
                                  .CreatedAt = Now()};
+    const auto waiting = slManager.game.Outbox().Waiting();
+    if (std::ranges::any_of(waiting, [](const Outbox::Letter& letter) { return letter.Kind == CodeLetter; })) {
+        co_return Log("The referral code is on its way");
+    }
     try {
-        auto rows = co_await Client().From<UserReferralData>().Eq(&UserReferralData::UserId, fresh.UserId).Get();
-        if (rows.empty()) rows = co_await Client().From<UserReferralData>().Insert(fresh);
-        Save().referralCode = rows.at(0).Id;
+        const auto rows = co_await Client().From<UserReferralData>().Eq(&UserReferralData::UserId, fresh.UserId).Get();
+        if (rows.empty()) {
+            PostInsert(slManager.game.Outbox(), CodeLetter, ReferralLane, fresh);
+            co_return;
+        }
+        Save().referralCode = rows.front().Id;
         ShowStanding();
     } catch (const std::exception& error) {
         Log("Referral Code Error : {}", error.what());
     }
+}
+
+void ShareGameManager::TakeCode(const Outbox::Letter&, const Outbox::Answer& answer) {
+    // Refused when a code was made meanwhile: the next opening reads it.
+    if (!answer.Ok()) return Log("Referral Code Error : {}", answer.refusal->what());
+    Save().referralCode = FromJson<std::vector<UserReferralData>>(answer.body).at(0).Id;
+    ShowStanding();
 }
 
 engine::Task<bool> ShareGameManager::GetShareData() {
@@ -173,15 +196,23 @@ engine::Task<> ShareGameManager::SetupShareRow(UserReferralData owner) {
                                   .OtherData = AvatarJson(),
                                   .DeviceData = slManager.game.Device().GetDeviceData(),
                                   .CreatedAt = Now().ToString()};
-    try {
-        co_await Client().From<UserReferralHistory>().Insert(use);
-        co_return CodeAccepted();
-    } catch (const std::exception& error) {
-        Log("Referral Insert Error : {}", error.what());
+    const std::string id = PostInsert(slManager.game.Outbox(), UseLetter, ReferralLane, use);
+    const std::optional<Outbox::Answer> answer = co_await slManager.game.Outbox().FirstAnswer(id);
+    if (!answer) {
+        // The use is kept and sent again, and paid once its answer comes: entered again, it would be sent twice.
+        inviteCheckPanel.Hide();
+        enterCodeButton.Hide();
+        co_return MessageSet(Text("sentWhenConnected"));
     }
-    // The row may be stored although its answer was lost.
+    if (answer->Ok()) co_return;
+    // Refused, for one when another request of this account has stored its use.
     co_await CheckGetReward();
     if (!inviterGetBox.Shown()) MessageSet(Text("afterTryDes2"));
+}
+
+void ShareGameManager::TakeUse(const Outbox::Letter&, const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("Referral Insert Error : {}", answer.refusal->what());
+    CodeAccepted();
 }
 
 void ShareGameManager::RefuseCode(std::string_view tag) {

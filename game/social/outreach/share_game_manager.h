@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 #include "game/social/outreach/invitations.h"
 
@@ -8,7 +9,8 @@ namespace game {
 struct UserReferralData;
 
 /// Referral codes: the player's own with its ladder of rewards, and the one code of another's that they may enter.
-/// Rewards are charge credit in the player's currency.
+/// Rewards are charge credit in the player's currency. The rows that make a code and record its use go through the
+/// outbox: each is stored once, and the use is paid once, when its answer comes, also at a later start.
 class ShareGameManager : public Manager {
 public:
     explicit ShareGameManager(slotManager& hub);
@@ -24,6 +26,8 @@ private:
     std::string AvatarJson() const;
 
     engine::Task<> SetupReferralCode();
+    void TakeCode(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    void TakeUse(const Outbox::Letter& letter, const Outbox::Answer& answer);
     /// Counts the uses of the player's code and pays for them. False when they could not be read.
     engine::Task<bool> GetShareData();
     void Process();
@@ -54,6 +58,9 @@ private:
 
     ui::Dialog inviteGetPanel{*this, "inviteGetPanel", "social/outreach/InviteReward"};
     ui::Label rewardGetText{inviteGetPanel, "rewardGetText"};
+
+    Outbox::Subscription codes;
+    Outbox::Subscription uses;
 };
 
 }  // namespace game

@@ -1,31 +1,41 @@
 #include "game/village/targets/attack_notices.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/row_letters.h"
+#include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
 #include "game/slot/outside/push_messenger.h"
 
 namespace game {
+namespace {
+
+constexpr const char* NoticeLetter = "attackNotice";
+
+}  // namespace
+
+AttackNotices::AttackNotices(slotManager& hub)
+    : Manager(hub, "AttackNotices"),
+      answers(hub.game.Outbox().Read(NoticeLetter, std::bind_front(&AttackNotices::Delivered, this))) {}
 
 void AttackNotices::AttackLogRealBuild(const Target& target, int buildIndex) {
-    Start(Send(target,
-               {"attack", fmt::format("build-{}", buildIndex), Text("attackDes6"), "Attack Log  Build Destruction"}));
+    Send(target, {"attack", fmt::format("build-{}", buildIndex), Text("attackDes6"), "Attack Log  Build Destruction"});
 }
 
 void AttackNotices::AttackLogRealShield(const Target& target) {
-    Start(Send(target, {"attack", "shield-1", Text("attackDes8"), "Attack Log  Shield Destruction"}));
+    Send(target, {"attack", "shield-1", Text("attackDes8"), "Attack Log  Shield Destruction"});
 }
 
 void AttackNotices::AttackLogRealCow(const Target& target) {
-    Start(Send(target, {"attack", "cow-1", Text("attackDes8"), "Attack Log  Cow Def"}));
+    Send(target, {"attack", "cow-1", Text("attackDes8"), "Attack Log  Cow Def"});
 }
 
 void AttackNotices::AttackLogRealRaid(const Target& target, int64_t coin) {
-    Start(Send(target, {"raid", fmt::format("raid-{}", coin), fmt::format("{} {}", coin, Text("attackDes10")),
-                        "Raid Log Coin"}));
+    Send(target,
+         {"raid", fmt::format("raid-{}", coin), fmt::format("{} {}", coin, Text("attackDes10")), "Raid Log Coin"});
 }
 
-engine::Task<> AttackNotices::Send(Target target, Notice notice) {
-    if (target.userType == UserType::Generated) co_return;
+void AttackNotices::Send(const Target& target, const Notice& notice) {
+    if (target.userType == UserType::Generated) return;
     const TargetVillage& victim = target.village;
     const UserMessageClass row{.SenderId = Client().UserId(),
                                .SenderUsername = Save().VillageName,
@@ -36,14 +46,18 @@ engine::Task<> AttackNotices::Send(Target target, Notice notice) {
                                .Message = notice.message,
                                .MessageType = notice.type,
                                .CreatedAt = Now()};
-    try {
-        co_await Client().From<UserMessageClass>().Insert(row);
-    } catch (const std::exception& error) {
-        Log("{} Error : {}", notice.logName, error.what());
-        co_return;
-    }
-    Log("{} Add Row To Table ", notice.logName);
-    Get<PushMessenger>().SendPushNotificationToTargetUser(victim.pushId, row.SenderUsername + " " + notice.pushText);
+    // The push follows the stored row, also in a later run: the letter carries it.
+    PostInsert(
+        slManager.game.Outbox(), NoticeLetter, NoticeLetter, row,
+        {{"log", notice.logName}, {"pushId", victim.pushId}, {"push", row.SenderUsername + " " + notice.pushText}});
+}
+
+void AttackNotices::Delivered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    const auto logName = letter.Note["log"].As<std::string>();
+    if (!answer.Ok()) return Log("{} Error : {}", logName, answer.refusal->what());
+    Log("{} Add Row To Table ", logName);
+    Get<PushMessenger>().SendPushNotificationToTargetUser(letter.Note["pushId"].As<std::string>(),
+                                                          letter.Note["push"].As<std::string>());
 }
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 #include "game/village/targets/target.h"
 
 namespace game {
 
 /// Tells a real player what was done to their village: a row of "user_messages", then a push message. They lose
-/// nothing. Each call returns at once, and does nothing for a generated village.
+/// nothing. Each call returns at once, and does nothing for a generated village. The row goes through the outbox, so
+/// that each attack leaves one notice, also when the answer is lost or the game is killed before it is sent.
 class AttackNotices : public Manager {
 public:
-    explicit AttackNotices(slotManager& hub) : Manager(hub, "AttackNotices") {}
+    explicit AttackNotices(slotManager& hub);
 
     void AttackLogRealBuild(const Target& target, int buildIndex);
     void AttackLogRealShield(const Target& target);
@@ -25,7 +27,10 @@ private:
         std::string logName;
     };
 
-    engine::Task<> Send(Target target, Notice notice);
+    void Send(const Target& target, const Notice& notice);
+    void Delivered(const Outbox::Letter& letter, const Outbox::Answer& answer);
+
+    Outbox::Subscription answers;
 };
 
 }  // namespace game
