@@ -74,7 +74,7 @@ void Player::ApplySaveEdits() {
 }
 
 std::chrono::milliseconds Player::UnixTime() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(backend.Now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(backend.Now().time_since_epoch() + clockShift);
 }
 
 bool Player::OpenLink(std::string_view url) {

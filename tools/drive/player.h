@@ -47,6 +47,8 @@ public:
     uint64_t seed = 1;
     std::string language = "en";
     std::chrono::minutes zone{};
+    /// How far the device's clock is set off the server's.
+    std::chrono::microseconds clockShift{};
     /// All that the game has logged, played, and handed to the system, a line each.
     std::string log;
     std::string sounds;

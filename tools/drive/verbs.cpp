@@ -60,11 +60,12 @@ void SetSettings(World& world, Arguments assignments) {
 
 void Spoil(World& world, Arguments arguments) {
     using Fault = driver::LocalTransport::Fault;
-    const std::map<std::string, Fault> faults{
-        {"drop", Fault::Drop}, {"lose", Fault::Lose}, {"repeat", Fault::Repeat}, {"delay", Fault::Delay}};
+    const std::map<std::string, Fault> faults{{"drop", Fault::Drop},          {"lose", Fault::Lose},
+                                              {"repeat", Fault::Repeat},      {"delay", Fault::Delay},
+                                              {"kill-sent", Fault::KillSent}, {"kill-lost", Fault::KillLost}};
     if (arguments[0] == "none") return world.Current().network.ClearFaults();
     if (!faults.contains(arguments[0]) || arguments.size() < 2)
-        throw Failure("expected drop|lose|repeat|delay PATH [TIMES]");
+        throw Failure("expected drop|lose|repeat|delay|kill-sent|kill-lost PATH [TIMES]");
     world.Current().network.Spoil(faults.at(arguments[0]), arguments[1],
                                   arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
 }
@@ -262,6 +263,12 @@ void Spin(World& world, Arguments arguments) {
     world.Pass(1.8s);
 }
 
+/// Jumps both clocks forward; with a minus, sets the device's clock back, since the server's time never goes back.
+void Skip(World& world, Arguments arguments) {
+    if (!arguments[0].starts_with('-')) return world.backend.Advance(ReadDuration(arguments[0]));
+    world.Current().clockShift -= ReadDuration(arguments[0].substr(1)).Ticks();
+}
+
 struct Verb {
     std::string_view name;
     size_t leastArguments;
@@ -300,7 +307,7 @@ constexpr Verb verbs[] = {
     {"dismiss", 0, Dismiss},
 
     {"wait", 1, [](World& w, Arguments a) { w.Pass(ReadDuration(a[0])); }},
-    {"skip", 1, [](World& w, Arguments a) { w.backend.Advance(ReadDuration(a[0])); }},
+    {"skip", 1, Skip},
     {"net", 1, [](World& w, Arguments a) { w.Current().network.online = IsOn(a[0]); }},
     {"backend", 1, [](World& w, Arguments a) { w.backend.running = IsOn(a[0]); }},
     {"fault", 1, Spoil},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/soak/book.h"
 #include "tools/soak/bot.h"
 #include "tools/soak/prizes.h"
 
@@ -24,11 +25,15 @@ public:
     void Run();
     /// The save record without what differs from run to run by design, such as the user's id.
     std::string FinalState() const;
+    /// The whole state after each visit, the save and the player's rows on the server, without what differs from run
+    /// to run by design: ids that are drawn, and the moments at which things happened.
+    const std::vector<std::string>& Visits() const { return visits; }
     /// The day on which each village was reached, from village 1 on.
     const std::vector<int>& Arrivals() const { return arrivals; }
 
     const Bot& Player() const { return bot; }
     const soak::Prizes& Given() const { return prizes; }
+    const soak::Book& Delivered() const { return book; }
 
     Recorder recorder;
 
@@ -37,6 +42,8 @@ private:
     void Visit();
     void MaybeFault();
     void Heal();
+    /// Lets the game send what it holds, and throws when a request is never settled.
+    void Settle();
     void CheckBalances();
     void CheckRestart();
 
@@ -44,7 +51,9 @@ private:
     engine::Random random;
     Bot bot;
     Prizes prizes{recorder, random};
+    Book book{recorder};
     std::vector<int> arrivals;
+    std::vector<std::string> visits;
 };
 
 }  // namespace soak

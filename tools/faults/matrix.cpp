@@ -1,0 +1,309 @@
+#include "tools/faults/matrix.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "game/core/save/main_save_data.h"
+#include "game/core/texts.h"
+
+namespace faults {
+namespace {
+
+using Spoiler = driver::LocalTransport::Fault;
+
+Spoiler SpoilerOf(Fault fault) {
+    constexpr std::array spoilers{Spoiler::Repeat, Spoiler::Lose,     Spoiler::Drop,
+                                  Spoiler::Delay,  Spoiler::KillSent, Spoiler::KillLost};
+    return spoilers.at(static_cast<size_t>(fault));
+}
+
+/// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most a
+/// minute between tries.
+constexpr engine::Duration settling = 150s;
+/// How much longer a letter may take before it counts as never settled.
+constexpr engine::Duration lateness = 5min;
+
+/// Save fields that differ between runs by design, or with nothing but the moment at which something happened.
+const std::regex unsteadyFields{
+    "uId|Version|Outbox|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|"
+    ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
+
+/// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
+/// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
+/// folder is made.
+constexpr const char* rowsQuery = R"(
+    select coalesce(string_agg(query, ' union all '), 'select null, null') from (
+        select format('select %L t, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
+                      n.nspname || '.' || c.relname,
+                      coalesce(array_agg(a.attname::text) filter (where format_type(a.atttypid, null) in (
+                          'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
+                          or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
+                          or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'), '{}'),
+                      n.nspname, c.relname, '%%' || $me || '%%') query
+        from pg_class c
+        join pg_namespace n on n.oid = c.relnamespace
+        join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
+        left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
+        where n.nspname in ('public', 'private') and c.relkind in ('r', 'p')
+          and c.relname not in ('settled_requests', 'accounts', 'credentials', 'identities', 'proofs', 'token_key',
+                                'files', 'lottery_secret')
+        group by n.nspname, c.relname) tables)";
+
+/// Moments written into texts, as the game and the server write them.
+const std::regex moments{R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
+                         R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?)"};
+
+std::string Quoted(const std::string& text) {
+    return "'" + game::Replace(text, "'", "''") + "'";
+}
+
+/// Leaves out of a value what differs between runs by design: in an object, and in an object kept as text (a save on
+/// the server, say), the fields that differ so.
+void Clean(nlohmann::json& node) {
+    if (node.is_string() && node.get_ref<const std::string&>().starts_with('{')) {
+        nlohmann::json inner = nlohmann::json::parse(node.get<std::string>(), nullptr, false);
+        if (inner.is_discarded()) return;
+        Clean(inner);
+        node = inner.dump();
+    } else if (node.is_object()) {
+        for (auto field = node.begin(); field != node.end();) {
+            if (std::regex_match(field.key(), unsteadyFields)) {
+                field = node.erase(field);
+            } else {
+                Clean(field.value());
+                ++field;
+            }
+        }
+    } else if (node.is_array()) {
+        for (nlohmann::json& item : node) Clean(item);
+    }
+}
+
+/// The value as text, with the player's id as $me and moments masked.
+std::string Canonical(nlohmann::json value, const std::string& me) {
+    Clean(value);
+    return std::regex_replace(game::Replace(value.dump(), me, "$me"), moments, "<moment>");
+}
+
+}  // namespace
+
+State Capture(drive::World& world, const std::string& player) {
+    world.SwitchTo(player);
+    State state;
+    const game::MainSaveData& save = world.Current().Save();
+    const std::string me = save.uId;
+    state.outbox = save.Outbox;
+    const nlohmann::json fields = nlohmann::json::parse(save.ToJson());
+    for (const auto& [field, value] : fields.items()) {
+        if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, me);
+    }
+    const std::string select = world.backend.Sql(game::Replace(rowsQuery, "$me", Quoted(me)));
+    const std::string all = world.backend.Sql(
+        fmt::format("select coalesce(string_agg(t || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
+    for (const std::string& line : game::SplitLines(all)) {
+        if (line.empty()) continue;
+        const size_t space = line.find(' ');
+        state.rows[line.substr(0, space)].push_back(Canonical(nlohmann::json::parse(line.substr(space + 1)), me));
+    }
+    for (auto& [table, rows] : state.rows) std::ranges::sort(rows);
+    return state;
+}
+
+std::string Dump(const State& state) {
+    std::string all;
+    for (const auto& [field, value] : state.save) all += fmt::format("save.{} {}\n", field, value);
+    for (const auto& [table, rows] : state.rows) {
+        for (const std::string& row : rows) all += fmt::format("{} {}\n", table, row);
+    }
+    return all;
+}
+
+namespace {
+
+/// Keys of the two maps whose values differ, or that only one has.
+template <class Map>
+std::set<std::string> Differing(const Map& a, const Map& b) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : a) {
+        if (const auto other = b.find(key); other == b.end() || other->second != value) keys.insert(key);
+    }
+    for (const auto& [key, value] : b) {
+        if (!a.contains(key)) keys.insert(key);
+    }
+    return keys;
+}
+
+std::string Describe(const State& expected, const State& seen, const std::set<std::string>& ignored) {
+    std::vector<std::string> parts;
+    for (const std::string& field : Differing(expected.save, seen.save)) {
+        if (ignored.contains(field)) continue;
+        const auto value = [&field](const State& state) {
+            const auto found = state.save.find(field);
+            return found == state.save.end() ? std::string("none") : found->second.substr(0, 80);
+        };
+        parts.push_back(fmt::format("save.{} {} (without the fault {})", field, value(seen), value(expected)));
+    }
+    for (const std::string& table : Differing(expected.rows, seen.rows)) {
+        if (ignored.contains(table)) continue;
+        const auto count = [&table](const State& state) {
+            const auto found = state.rows.find(table);
+            return found == state.rows.end() ? size_t{0} : found->second.size();
+        };
+        const auto& rows = seen.rows.contains(table) ? seen.rows.at(table) : std::vector<std::string>{};
+        const auto& wanted = expected.rows.contains(table) ? expected.rows.at(table) : std::vector<std::string>{};
+        std::vector<std::string> extra, missing;
+        std::ranges::set_difference(rows, wanted, std::back_inserter(extra));
+        std::ranges::set_difference(wanted, rows, std::back_inserter(missing));
+        parts.push_back(fmt::format("{}: {} rows (without the fault {}){}{}", table, count(seen), count(expected),
+                                    extra.empty() ? "" : "; more: " + extra.front().substr(0, 120),
+                                    missing.empty() ? "" : "; missing: " + missing.front().substr(0, 120)));
+    }
+    if (!seen.outbox.empty()) parts.push_back("a letter was never settled: " + seen.outbox.substr(0, 200));
+    return game::Join(parts, "; ");
+}
+
+/// One play of the scenario up to the end of the step in which the request left, then the game is brought home:
+/// the faults end, the game is left and opened again (or only opened, when the fault killed it), and time passes.
+struct Play {
+    State state;
+    std::string replay;
+};
+
+Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
+              harness::Instant until) {
+    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
+    drive::World world({});
+    std::string replay;
+    for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) {
+        const drive::Step& step = steps[index];
+        if (index == sending.step && spoiler) {
+            const std::string current = world.CurrentName();
+            world.SwitchTo(sending.player);
+            world.Current().network.SpoilOne(SpoilerOf(*spoiler), sending.path, 0);
+            world.SwitchTo(current);
+            replay += fmt::format("player {}\nfault {} {}\nplayer {}\n", sending.player, NameOf(*spoiler), sending.path,
+                                  current);
+        }
+        replay += step.line + '\n';
+        try {
+            drive::Perform(world, step);
+        } catch (const std::exception&) {
+            // Under a fault the scenario's own expectations may fail: what counts is where the game ends up.
+            if (!spoiler || index < sending.step) throw;
+        }
+    }
+    world.SwitchTo(sending.player);
+    drive::Player& player = world.Current();
+    replay += fmt::format("player {}\nfault none\nnet on\nbackend on\n", sending.player);
+    player.network.ClearFaults();
+    player.network.online = true;
+    world.backend.running = true;
+    if (player.Running()) {
+        replay += "quit\n";
+        player.Runtime().Quit();
+        player.Kill();
+    }
+    replay += "start\n";
+    drive::Perform(world, drive::ReadStep("start"));
+    if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
+    world.PassUntil([&] { return !player.Running() || player.Save().Outbox.empty(); }, lateness);
+    if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");
+    return {Capture(world, sending.player), replay};
+}
+
+/// When the step ended, in a run without faults: the plays settle until the same moment after it.
+harness::Instant EndOfStep(const std::filesystem::path& scenario, const Sending& sending) {
+    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
+    drive::World world({});
+    for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) drive::Perform(world, steps[index]);
+    return world.backend.Now();
+}
+
+}  // namespace
+
+std::string_view NameOf(Fault fault) {
+    constexpr std::array names{"repeat", "lose", "drop", "delay", "kill-sent", "kill-lost"};
+    return names.at(static_cast<size_t>(fault));
+}
+
+std::optional<Fault> FaultNamed(std::string_view name) {
+    for (const Fault fault : allFaults) {
+        if (NameOf(fault) == name) return fault;
+    }
+    return std::nullopt;
+}
+
+std::vector<Sending> Record(const std::filesystem::path& scenario) {
+    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
+    drive::World world({});
+    std::map<std::string, size_t> seen;
+    std::vector<Sending> sendings;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        drive::Perform(world, steps[index]);
+        for (const auto& [name, player] : world.Players()) {
+            const auto& sent = player->network.sent;
+            for (size_t& known = seen[name]; known < sent.size(); ++known) {
+                sendings.push_back({index, name, sent[known].path, !sent[known].requestId.empty()});
+            }
+        }
+    }
+    return sendings;
+}
+
+Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults) {
+    const harness::Instant until = EndOfStep(scenario, sending) + settling.Ticks();
+    const Play first = PlayUpTo(scenario, sending, std::nullopt, until);
+    const Play second = PlayUpTo(scenario, sending, std::nullopt, until);
+
+    Trial trial;
+    std::set<std::string> ignored = Differing(first.state.save, second.state.save);
+    ignored.merge(Differing(first.state.rows, second.state.rows));
+    trial.unsteady.assign(ignored.begin(), ignored.end());
+    trial.unsteadiness = Describe(first.state, second.state, {});
+
+    for (const Fault fault : faults) {
+        Verdict verdict{fault};
+        try {
+            const Play spoiled = PlayUpTo(scenario, sending, fault, until);
+            verdict.difference = Describe(first.state, spoiled.state, ignored);
+            verdict.replay = spoiled.replay;
+        } catch (const std::exception& error) {
+            verdict.difference = fmt::format("the game did not come back: {}", error.what());
+        }
+        verdict.holds = verdict.difference.empty();
+        trial.verdicts.push_back(std::move(verdict));
+    }
+    return trial;
+}
+
+std::vector<std::string> WritingPaths(driver::LocalBackend& backend) {
+    const std::string all = backend.Sql(R"(
+        select string_agg(path, E'\n' order by path) from (
+            select '/function/' || proname path from pg_proc
+            where pronamespace = 'public'::regnamespace and prokind = 'f' and provolatile = 'v'
+              and has_function_privilege('tollbrisk_player', oid, 'execute')
+            union all
+            select '/table/' || relname || '/' || action from pg_class, unnest(array['insert', 'upsert']) action
+            where relnamespace = 'public'::regnamespace and relkind in ('r', 'p')
+              and has_table_privilege('tollbrisk_player', oid, 'insert')
+              and (action = 'insert' or has_table_privilege('tollbrisk_player', oid, 'update'))) paths)");
+    std::vector<std::string> paths;
+    for (const std::string& line : game::SplitLines(all)) {
+        if (!line.empty()) paths.push_back(line);
+    }
+    return paths;
+}
+
+bool Writes(driver::LocalBackend& backend, const std::string& path) {
+    const std::vector<std::string> route = game::Split(path.substr(1), "/");
+    if (route.size() == 3 && route[0] == "table") return route[2] == "insert" || route[2] == "upsert";
+    if (route.size() != 2 || route[0] != "function") return false;
+    return backend.Sql(fmt::format("select coalesce(bool_or(provolatile = 'v'), false) from pg_proc where pronamespace "
+                                   "= 'public'::regnamespace and proname = {}",
+                                   Quoted(route[1]))) == "t";
+}
+
+}  // namespace faults
