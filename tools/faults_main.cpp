@@ -23,8 +23,11 @@ struct Exemption {
     const char* reason;
 };
 constexpr std::array exemptions{
-    Exemption{"/function/pick_random_winner", "the operator draws a lottery's winners; no game sends it"},
-    Exemption{"/function/send_push", "sends a push notice and grants nothing"},
+    Exemption{"/function/friendships_get_all", "only reads, though not declared stable"},
+    Exemption{"/function/friendships_get_friends", "only reads, though not declared stable"},
+    Exemption{"/function/friendships_get_pending_requests", "only reads, though not declared stable"},
+    Exemption{"/function/friendships_get_sent_requests", "only reads, though not declared stable"},
+    Exemption{"/function/friendships_get_status", "only reads, though not declared stable"},
 };
 
 std::string Line(const faults::Sending& sending) {
@@ -73,6 +76,21 @@ int TryOne(const std::string& file, const std::string& recorded, const std::vect
     return 0;
 }
 
+/// Plays a case of its own, a scenario that spoils what the matrix cannot reach one request at a time.
+int PlayCase(const std::string& file) {
+    drive::World world({});
+    for (const drive::Step& step : drive::ReadScript(file)) {
+        try {
+            drive::Perform(world, step);
+        } catch (const std::exception& error) {
+            fmt::print("FAILS\tcase\t{}\t{}: {}: {}\n", file, step.where, step.line, error.what());
+            return 0;
+        }
+    }
+    fmt::print("holds\tcase\t{}\n", file);
+    return 0;
+}
+
 /// Runs the commands side by side and gives what each printed, in their order.
 std::vector<std::string> RunAll(const std::vector<std::string>& commands, int jobs) {
     std::vector<std::string> outputs(commands.size());
@@ -109,13 +127,15 @@ struct Options {
 };
 
 int RunMatrix(const Options& options, const std::string& self) {
-    std::vector<std::string> files = options.files;
+    std::vector<std::string> files = options.files, cases;
     if (files.empty()) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator("tests")) {
             if (entry.path().extension() == ".scenario") files.push_back(entry.path().string());
+            if (entry.path().extension() == ".case") cases.push_back(entry.path().string());
         }
     }
     std::ranges::sort(files);
+    std::ranges::sort(cases);
 
     std::vector<std::string> commands;
     for (const std::string& file : files) commands.push_back(fmt::format("{} record {}", Shell(self), Shell(file)));
@@ -151,6 +171,8 @@ int RunMatrix(const Options& options, const std::string& self) {
                             options.faults.empty() ? "" : " --faults " + game::Join(options.faults, " ")));
         }
     }
+    const size_t trials = commands.size();
+    for (const std::string& file : cases) commands.push_back(fmt::format("{} case {}", Shell(self), Shell(file)));
     create_directories(options.finds);
     const std::vector<std::string> tried = RunAll(commands, options.jobs);
 
@@ -160,9 +182,13 @@ int RunMatrix(const Options& options, const std::string& self) {
             if (line.empty()) continue;
             const std::vector<std::string> parts = game::Split(line, "\t");
             if (parts[0] == "FAILS" || parts[0] == "ERROR") ++failures;
-            if (parts[0] == "FAILS" && parts.size() > 2) {
+            if (parts.size() > 3 && parts[1] == "case") {
+                fmt::print("{} case {}{}\n", parts[0], parts[2], parts[0] == "FAILS" ? ": " + parts[3] : "");
+            } else if (parts[0] == "FAILS" && parts.size() > 2) {
                 fmt::print("FAILS {} under {}{}: {}\n    scenario {}\n    replay: {}\n", parts[1], parts[2],
                            settledAlways[parts[1]] ? "" : " (sent without an id)", parts[4], parts[3], parts[5]);
+            } else if (parts[0] == "holds" && parts[1] == "case") {
+                fmt::print("holds case {}\n", parts[2]);
             } else if (parts[0] == "holds") {
                 fmt::print("holds {} under {} ({})\n", parts[1], parts[2], parts[3]);
             } else {
@@ -190,7 +216,8 @@ int RunMatrix(const Options& options, const std::string& self) {
             }
         }
     }
-    fmt::print("{} trials, {} failures, {} functions uncovered\n", commands.size(), failures, uncovered);
+    fmt::print("{} requests tried, {} cases played, {} failures, {} functions uncovered\n", trials, cases.size(),
+               failures, uncovered);
     return failures + uncovered == 0 ? 0 : 1;
 }
 
@@ -209,6 +236,8 @@ int main(int argc, char** argv) {
     trial->add_option("request", recorded, "A line that record printed")->required();
     trial->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost");
     trial->add_option("--finds", options.finds, "Where the scenarios of failures go");
+    CLI::App* playCase = command.add_subcommand("case", "Play a case of faults that the matrix cannot make");
+    playCase->add_option("case", file)->required();
     CLI::App* run = command.add_subcommand("run", "The whole matrix, over the scenarios given or all of them");
     run->add_option("scenarios", options.files);
     run->add_option("--only", options.only, "Only the requests whose path contains this");
@@ -221,6 +250,7 @@ int main(int argc, char** argv) {
     try {
         if (*record) return Record(file);
         if (*trial) return TryOne(file, recorded, options.faults, options.finds);
+        if (*playCase) return PlayCase(file);
         return RunMatrix(options, std::filesystem::canonical("/proc/self/exe").string());
     } catch (const std::exception& error) {
         fmt::print("ERROR\t{}\n", error.what());

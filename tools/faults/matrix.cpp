@@ -157,9 +157,19 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
         std::vector<std::string> extra, missing;
         std::ranges::set_difference(rows, wanted, std::back_inserter(extra));
         std::ranges::set_difference(wanted, rows, std::back_inserter(missing));
+        // Where the first row that differs parts from the one it stands for: a row can be long.
+        const size_t from = extra.empty() || missing.empty()
+                                ? 0
+                                : static_cast<size_t>(std::ranges::mismatch(extra.front(), missing.front()).in1 -
+                                                      extra.front().begin());
+        const auto near = [from](const std::string& row) {
+            constexpr size_t before = 60, length = 160;
+            const size_t start = from > before ? from - before : 0;
+            return (start > 0 ? "…" : "") + row.substr(start, length);
+        };
         parts.push_back(fmt::format("{}: {} rows (without the fault {}){}{}", table, count(seen), count(expected),
-                                    extra.empty() ? "" : "; more: " + extra.front().substr(0, 120),
-                                    missing.empty() ? "" : "; missing: " + missing.front().substr(0, 120)));
+                                    extra.empty() ? "" : "; this: " + near(extra.front()),
+                                    missing.empty() ? "" : "; without the fault: " + near(missing.front())));
     }
     if (!seen.outbox.empty()) parts.push_back("a letter was never settled: " + seen.outbox.substr(0, 200));
     return game::Join(parts, "; ");
@@ -170,10 +180,13 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
 struct Play {
     State state;
     std::string replay;
+    /// Until when it settled.
+    harness::Instant settledAt;
 };
 
+/// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
 Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
-              harness::Instant until) {
+              std::optional<harness::Instant> settleUntil) {
     const std::vector<drive::Step> steps = drive::ReadScript(scenario);
     drive::World world({});
     std::string replay;
@@ -195,6 +208,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
             if (!spoiler || index < sending.step) throw;
         }
     }
+    const harness::Instant until = settleUntil.value_or(world.backend.Now() + settling.Ticks());
     world.SwitchTo(sending.player);
     drive::Player& player = world.Current();
     replay += fmt::format("player {}\nfault none\nnet on\nbackend on\n", sending.player);
@@ -211,15 +225,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
     world.PassUntil([&] { return !player.Running() || player.Save().Outbox.empty(); }, lateness);
     if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");
-    return {Capture(world, sending.player), replay};
-}
-
-/// When the step ended, in a run without faults: the plays settle until the same moment after it.
-harness::Instant EndOfStep(const std::filesystem::path& scenario, const Sending& sending) {
-    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
-    drive::World world({});
-    for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) drive::Perform(world, steps[index]);
-    return world.backend.Now();
+    return {Capture(world, sending.player), replay, until};
 }
 
 }  // namespace
@@ -254,8 +260,8 @@ std::vector<Sending> Record(const std::filesystem::path& scenario) {
 }
 
 Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults) {
-    const harness::Instant until = EndOfStep(scenario, sending) + settling.Ticks();
-    const Play first = PlayUpTo(scenario, sending, std::nullopt, until);
+    const Play first = PlayUpTo(scenario, sending, std::nullopt, std::nullopt);
+    const harness::Instant until = first.settledAt;
     const Play second = PlayUpTo(scenario, sending, std::nullopt, until);
 
     Trial trial;
