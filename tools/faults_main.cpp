@@ -23,6 +23,11 @@ struct Exemption {
     const char* reason;
 };
 constexpr std::array exemptions{
+    Exemption{"/function/friendships_send_request", "the friends' rules have no screen yet, so no player sends it"},
+    Exemption{"/function/friendships_cancel_request", "the friends' rules have no screen yet, so no player sends it"},
+    Exemption{"/function/friendships_remove_friend", "the friends' rules have no screen yet, so no player sends it"},
+    Exemption{"/function/friendships_block_user", "the friends' rules have no screen yet, so no player sends it"},
+    Exemption{"/function/friendships_unblock_user", "the friends' rules have no screen yet, so no player sends it"},
     Exemption{"/function/friendships_get_all", "only reads, though not declared stable"},
     Exemption{"/function/friendships_get_friends", "only reads, though not declared stable"},
     Exemption{"/function/friendships_get_pending_requests", "only reads, though not declared stable"},
@@ -67,8 +72,10 @@ int TryOne(const std::string& file, const std::string& recorded, const std::vect
         if (!verdict.holds && !verdict.replay.empty()) {
             const std::string name = game::Replace(sending.path.substr(1), "/", "_");
             replay = (finds / fmt::format("{}.{}.scenario", name, faults::NameOf(verdict.fault))).string();
-            engine::WriteFile(replay, fmt::format("# {} under {}, from {}\n{}", sending.path,
-                                                  faults::NameOf(verdict.fault), file, verdict.replay));
+            engine::WriteFile(replay,
+                              fmt::format("# {} under {}, from {}. Without the fault it ends otherwise:\n# {}\n{}",
+                                          sending.path, faults::NameOf(verdict.fault), file,
+                                          game::Replace(verdict.difference, "; ", "\n# "), verdict.replay));
         }
         fmt::print("{}\t{}\t{}\t{}\t{}\t{}\n", verdict.holds ? "holds" : "FAILS", sending.path,
                    faults::NameOf(verdict.fault), file, verdict.difference, replay);

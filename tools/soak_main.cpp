@@ -34,8 +34,16 @@ std::optional<Outcome> Play(const soak::Plan& plan, const std::filesystem::path&
     } catch (const std::exception& error) {
         const auto replay = finds / fmt::format("seed_{}.scenario", plan.seed);
         engine::WriteFile(replay, run.recorder.Scenario());
+        for (const std::string& miss : run.Misses()) fmt::print("seed {}: FAILED: {}\n", plan.seed, miss);
         fmt::print("seed {}: FAILED: {}\n    replay: ./dev drive {}\n", plan.seed, error.what(), replay.string());
         drive::Explain(run.recorder.world);
+        return std::nullopt;
+    }
+    if (!run.Misses().empty()) {
+        const auto replay = finds / fmt::format("seed_{}.scenario", plan.seed);
+        engine::WriteFile(replay, run.recorder.Scenario());
+        for (const std::string& miss : run.Misses()) fmt::print("seed {}: FAILED: {}\n", plan.seed, miss);
+        fmt::print("    replay: ./dev drive {}\n", replay.string());
         return std::nullopt;
     }
     if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
     command.add_flag("--faults", plan.faults, "Spoil requests, kill the game, jump the clock, stop the backend");
     command.add_flag("--thrifty", plan.thrifty, "A new player who only spins and builds; prints the pace");
     command.add_flag("--screens", plan.screens, "Play through the real screens");
+    command.add_flag("--keep-going", plan.keepGoing, "Note each delivery that is missed, and play on");
     command.add_flag("--twice", twice, "Play the seed again, and demand the same final state");
     command.add_option("--finds", finds, "Where the scenario of a failure goes");
     CLI11_PARSE(command, argc, argv);

@@ -52,9 +52,11 @@ constexpr const char* rowsQuery = R"(
                                 'files', 'lottery_secret')
         group by n.nspname, c.relname) tables)";
 
-/// Moments written into texts, as the game and the server write them.
-const std::regex moments{R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
-                         R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?)"};
+/// Moments written into texts, as the game and the server write them, and ids that are drawn: a team's, another
+/// player's, a device's.
+const std::regex drawn{R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
+                       R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?|)"
+                       R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}|\b[0-9a-f]{32}\b)"};
 
 std::string Quoted(const std::string& text) {
     return "'" + game::Replace(text, "'", "''") + "'";
@@ -82,33 +84,45 @@ void Clean(nlohmann::json& node) {
     }
 }
 
-/// The value as text, with the player's id as $me and moments masked.
-std::string Canonical(nlohmann::json value, const std::string& me) {
+/// The players' ids, each with the name by which it is written instead.
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+/// The value as text, with each player's id as $ and the player's name, and what is drawn or timed masked.
+std::string Canonical(nlohmann::json value, const Names& names) {
     Clean(value);
-    return std::regex_replace(game::Replace(value.dump(), me, "$me"), moments, "<moment>");
+    std::string text = value.dump();
+    for (const auto& [id, name] : names) text = game::Replace(text, id, "$" + name);
+    return std::regex_replace(text, drawn, "<drawn>");
 }
 
 }  // namespace
 
 State Capture(drive::World& world, const std::string& player) {
+    // Rows that name any of the players whose games run, so that both sides of what one did to another are seen.
+    Names names;
+    for (const auto& [name, other] : world.Players()) {
+        if (other->Running() && !other->Save().uId.empty()) names.emplace_back(other->Save().uId, name);
+    }
     world.SwitchTo(player);
     State state;
     const game::MainSaveData& save = world.Current().Save();
-    const std::string me = save.uId;
     state.outbox = save.Outbox;
     const nlohmann::json fields = nlohmann::json::parse(save.ToJson());
     for (const auto& [field, value] : fields.items()) {
-        if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, me);
+        if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, names);
     }
-    const std::string select = world.backend.Sql(game::Replace(rowsQuery, "$me", Quoted(me)));
-    const std::string all = world.backend.Sql(
-        fmt::format("select coalesce(string_agg(t || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
-    for (const std::string& line : game::SplitLines(all)) {
-        if (line.empty()) continue;
-        const size_t space = line.find(' ');
-        state.rows[line.substr(0, space)].push_back(Canonical(nlohmann::json::parse(line.substr(space + 1)), me));
+    std::map<std::string, std::set<std::string>> rows;
+    for (const auto& [id, name] : names) {
+        const std::string select = world.backend.Sql(game::Replace(rowsQuery, "$me", Quoted(id)));
+        const std::string all = world.backend.Sql(
+            fmt::format("select coalesce(string_agg(t || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
+        for (const std::string& line : game::SplitLines(all)) {
+            if (line.empty()) continue;
+            const size_t space = line.find(' ');
+            rows[line.substr(0, space)].insert(Canonical(nlohmann::json::parse(line.substr(space + 1)), names));
+        }
     }
-    for (auto& [table, rows] : state.rows) std::ranges::sort(rows);
+    for (const auto& [table, lines] : rows) state.rows[table].assign(lines.begin(), lines.end());
     return state;
 }
 

@@ -35,13 +35,6 @@ int64_t Combined(const std::string& method, int64_t stored, int64_t value) {
 
 }  // namespace
 
-void Book::Check(bool settled) {
-    if (!recorder.world.Current().Running()) return;
-    if (settled) CheckScores();
-    CheckPayments(settled);
-    CheckClaims(settled);
-}
-
 void Book::CheckScores() {
     // Copies under one id are one score; a request without an id is a score of its own each time it leaves.
     std::vector<Score> meant;
@@ -84,7 +77,7 @@ void Book::CheckScores() {
     }
 }
 
-void Book::CheckPayments(bool settled) {
+void Book::CheckPayments() {
     // The game reports each payment with the number of payments so far: a number seen twice is a report kept twice.
     const std::string doubled = Server(
         "select count(*) - count(distinct buy_number) from purchase_list where buyer_id = $me and purchase_type = "
@@ -95,7 +88,7 @@ void Book::CheckPayments(bool settled) {
             "purchase_type = 'Real'\" == 0");
     }
     const game::MainSaveData& save = recorder.world.Current().Save();
-    if (!settled || save.BuyCount == 0) return;
+    if (save.BuyCount == 0) return;
     const std::string last = Server(
         "select coalesce(max(buy_number), 0) from purchase_list where buyer_id = $me and purchase_type = 'Real'");
     if (last != std::to_string(save.BuyCount)) {
@@ -106,8 +99,7 @@ void Book::CheckPayments(bool settled) {
     }
 }
 
-void Book::CheckClaims(bool settled) {
-    if (!settled) return;
+void Book::CheckClaims() {
     // A claim of credit whose row is on the server and whose mark is still in the settings was never paid.
     const std::string rows = Server(
         "select coalesce(string_agg(format('pClaimSent-%s-%s', leaguetype, leaguenumber), ' '), '') "

@@ -11,17 +11,15 @@ class Book {
 public:
     explicit Book(Recorder& recorder) : recorder(recorder) {}
 
-    /// Throws at the first delivery that is missing or doubled. Once `settled`, when the game has nothing left to
-    /// send, what is owed must be there; before, only nothing may be there twice.
-    void Check(bool settled);
+    // Each throws at the first delivery that is missing or doubled, once the game has nothing left to send.
+    void CheckScores();
+    void CheckPayments();
+    void CheckClaims();
 
     /// How many scores the book has followed.
     int Scores() const { return scores; }
 
 private:
-    void CheckScores();
-    void CheckPayments(bool settled);
-    void CheckClaims(bool settled);
     std::string Server(const std::string& sql) const;
 
     Recorder& recorder;

@@ -77,9 +77,25 @@ void Soak::Visit() {
     Heal();
     bot.Recover();
     Settle();
-    if (!plan.thrifty) prizes.Check(false);
-    book.Check(true);
+    Audit(false);
     visits.push_back(faults::Dump(faults::Capture(recorder.world, recorder.world.CurrentName())));
+}
+
+void Soak::Audit(bool last) {
+    if (!recorder.world.Current().Running()) return;
+    const std::array<std::function<void()>, 4> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); }};
+    for (const auto& part : parts) {
+        if (plan.thrifty && &part == &parts.front()) continue;
+        try {
+            part();
+        } catch (const drive::Failure& failure) {
+            if (!plan.keepGoing) throw;
+            const std::string& played = recorder.Scenario();
+            const std::string expected = played.substr(played.rfind('\n', played.size() - 2) + 1);
+            misses.push_back(fmt::format("visit {}: {}: {}", visits.size() + 1, game::Trim(expected), failure.what()));
+        }
+    }
 }
 
 void Soak::Settle() {
@@ -136,8 +152,7 @@ void Soak::CheckRestart() {
     }
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
     Settle();
-    if (!plan.thrifty) prizes.Check(true);
-    book.Check(true);
+    Audit(true);
 }
 
 }  // namespace soak

@@ -14,6 +14,8 @@ struct Plan {
     /// A new player who only spins and builds, and never buys: the measure of the game's pace.
     bool thrifty = false;
     bool screens = false;
+    /// Note a delivery that the book misses, and play on, so that one run shows every kind that fails.
+    bool keepGoing = false;
 };
 
 /// One seeded player's days with the game, and what must hold throughout.
@@ -34,6 +36,8 @@ public:
     const Bot& Player() const { return bot; }
     const soak::Prizes& Given() const { return prizes; }
     const soak::Book& Delivered() const { return book; }
+    /// The deliveries that were missed, when the run went on after them: the visit and what was expected.
+    const std::vector<std::string>& Misses() const { return misses; }
 
     Recorder recorder;
 
@@ -44,6 +48,8 @@ private:
     void Heal();
     /// Lets the game send what it holds, and throws when a request is never settled.
     void Settle();
+    /// Checks the book and the prizes, and with `keepGoing` notes what they miss instead of throwing.
+    void Audit(bool last);
     void CheckBalances();
     void CheckRestart();
 
@@ -54,6 +60,7 @@ private:
     Book book{recorder};
     std::vector<int> arrivals;
     std::vector<std::string> visits;
+    std::vector<std::string> misses;
 };
 
 }  // namespace soak
