@@ -36,13 +36,14 @@ constexpr std::array exemptions{
 };
 
 std::string Line(const faults::Sending& sending) {
-    return fmt::format("{}\t{}\t{}\t{}", sending.step, sending.player, sending.path, sending.settled ? 1 : 0);
+    return fmt::format("{}\t{}\t{}\t{}\t{}", sending.step, sending.player, sending.path, sending.settled ? 1 : 0,
+                       sending.arrived ? 1 : 0);
 }
 
 faults::Sending SendingOf(const std::string& line) {
     const std::vector<std::string> parts = game::Split(line, "\t");
-    if (parts.size() != 4) throw std::runtime_error("not a recorded request: " + line);
-    return {static_cast<size_t>(game::Parse<int64_t>(parts[0])), parts[1], parts[2], parts[3] == "1"};
+    if (parts.size() != 5) throw std::runtime_error("not a recorded request: " + line);
+    return {static_cast<size_t>(game::Parse<int64_t>(parts[0])), parts[1], parts[2], parts[3] == "1", parts[4] == "1"};
 }
 
 std::vector<faults::Fault> FaultsNamed(const std::vector<std::string>& names) {
@@ -61,9 +62,9 @@ int Record(const std::string& file) {
 }
 
 int TryOne(const std::string& file, const std::string& recorded, const std::vector<std::string>& faultNames,
-           const std::filesystem::path& finds) {
+           const std::filesystem::path& finds, bool withoutIds) {
     const faults::Sending sending = SendingOf(recorded);
-    const faults::Trial trial = faults::Try(file, sending, FaultsNamed(faultNames));
+    const faults::Trial trial = faults::Try(file, sending, FaultsNamed(faultNames), withoutIds);
     if (!trial.unsteady.empty()) {
         fmt::print("unsteady\t{}\t{}\t{}\n", sending.path, game::Join(trial.unsteady, " "), trial.unsteadiness);
     }
@@ -130,6 +131,9 @@ struct Options {
     std::vector<std::string> faults;
     int perPath = 1;
     int jobs = 4;
+    bool withoutIds = false;
+    /// Passes only when something fails: the matrix tried on a game that settles nothing once.
+    bool mustFail = false;
     std::filesystem::path finds = "build/faults";
 };
 
@@ -162,7 +166,10 @@ int RunMatrix(const Options& options, const std::string& self) {
             if (!faults::Writes(backend, sending.path)) continue;
             auto [known, isNew] = settledAlways.try_emplace(sending.path, sending.settled);
             known->second = known->second && sending.settled;
-            if (first.insert(sending.path).second) senders[sending.path].emplace_back(sending, files[index]);
+            // A request that the game gave up on the way, or that the scenario spoiled itself, is tried where it
+            // arrives.
+            if (sending.arrived && first.insert(sending.path).second)
+                senders[sending.path].emplace_back(sending, files[index]);
         }
     }
 
@@ -173,8 +180,8 @@ int RunMatrix(const Options& options, const std::string& self) {
         for (int pick = 0; pick < options.perPath && pick < std::ssize(found); ++pick) {
             const auto& [sending, file] = found[static_cast<size_t>(pick)];
             commands.push_back(
-                fmt::format("{} try {} {} --finds {}{}", Shell(self), Shell(file), Shell(Line(sending)),
-                            Shell(options.finds.string()),
+                fmt::format("{} try {} {} --finds {}{}{}", Shell(self), Shell(file), Shell(Line(sending)),
+                            Shell(options.finds.string()), options.withoutIds ? " --without-ids" : "",
                             options.faults.empty() ? "" : " --faults " + game::Join(options.faults, " ")));
         }
     }
@@ -225,6 +232,7 @@ int RunMatrix(const Options& options, const std::string& self) {
     }
     fmt::print("{} requests tried, {} cases played, {} failures, {} functions uncovered\n", trials, cases.size(),
                failures, uncovered);
+    if (options.mustFail) return failures > 0 ? 0 : 1;
     return failures + uncovered == 0 ? 0 : 1;
 }
 
@@ -243,6 +251,7 @@ int main(int argc, char** argv) {
     trial->add_option("request", recorded, "A line that record printed")->required();
     trial->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost");
     trial->add_option("--finds", options.finds, "Where the scenarios of failures go");
+    trial->add_flag("--without-ids", options.withoutIds, "Send the requests without their ids");
     CLI::App* playCase = command.add_subcommand("case", "Play a case of faults that the matrix cannot make");
     playCase->add_option("case", file)->required();
     CLI::App* run = command.add_subcommand("run", "The whole matrix, over the scenarios given or all of them");
@@ -252,11 +261,13 @@ int main(int argc, char** argv) {
     run->add_option("--per-path", options.perPath, "How many scenarios to try each request in");
     run->add_option("--jobs", options.jobs);
     run->add_option("--finds", options.finds, "Where the scenarios of failures go");
+    run->add_flag("--without-ids", options.withoutIds, "Send the requests without their ids");
+    run->add_flag("--must-fail", options.mustFail, "Pass only when a trial fails");
     CLI11_PARSE(command, argc, argv);
 
     try {
         if (*record) return Record(file);
-        if (*trial) return TryOne(file, recorded, options.faults, options.finds);
+        if (*trial) return TryOne(file, recorded, options.faults, options.finds, options.withoutIds);
         if (*playCase) return PlayCase(file);
         return RunMatrix(options, std::filesystem::canonical("/proc/self/exe").string());
     } catch (const std::exception& error) {

@@ -47,14 +47,15 @@ void LocalTransport::Spoil(Fault fault, std::string pathPart, int times) {
 }
 
 void LocalTransport::SpoilOne(Fault fault, std::string path, int earlier) {
-    plans.push_back({fault, std::move(path), 1, true, earlier});
+    plans.insert(plans.begin(), {fault, std::move(path), 1, true, earlier});
 }
 
 engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outgoing) {
-    const server::Request request = ForGateway(outgoing);
+    server::Request request = ForGateway(outgoing);
+    if (forgetIds) request.requestId.clear();
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
-    sent.push_back({request.path, request.requestId, request.body});
+    sent.push_back({request.path, request.requestId, request.body, 0, fault});
     killWanted = killWanted || fault == Fault::KillSent;
 
     co_await engine::RealTime(latency);

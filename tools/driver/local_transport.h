@@ -33,13 +33,15 @@ public:
         std::string body;
         /// The gateway's answer, or 0 when the request never reached it.
         int status = 0;
+        std::optional<Fault> spoiled;
     };
 
     explicit LocalTransport(LocalBackend& backend) : backend(backend) {}
 
     /// Spoils the next `times` requests whose path contains `pathPart`.
     void Spoil(Fault fault, std::string pathPart, int times = 1);
-    /// Spoils only the request with exactly this path that comes after `earlier` others with it.
+    /// Spoils only the request with exactly this path that comes after `earlier` others with it, in place of any
+    /// other fault planned for it.
     void SpoilOne(Fault fault, std::string path, int earlier);
     void ClearFaults() { plans.clear(); }
 
@@ -50,6 +52,8 @@ public:
     bool online = true;
     /// Set by a fault that kills the game; whoever advances the game ends it once the frame is over.
     bool killWanted = false;
+    /// Sends requests without their ids, as a game would that settles nothing once: the matrix is tried on it.
+    bool forgetIds = false;
     /// Every request that has left, in order.
     std::vector<Sent> sent;
     /// Each way.

@@ -33,7 +33,8 @@ const std::regex unsteadyFields{
 
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
 /// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
-/// folder is made.
+/// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
+/// board's tries, goes by how often the game happened to look or to send a newer total.
 constexpr const char* rowsQuery = R"(
     select coalesce(string_agg(query, ' union all '), 'select null, null') from (
         select format('select %L t, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
@@ -41,7 +42,8 @@ constexpr const char* rowsQuery = R"(
                       coalesce(array_agg(a.attname::text) filter (where format_type(a.atttypid, null) in (
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
                           or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
-                          or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'), '{}'),
+                          or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
+                          or a.attname in ('revision', 'getcount', 'try_count')), '{}'),
                       n.nspname, c.relname, '%%' || $me || '%%') query
         from pg_class c
         join pg_namespace n on n.oid = c.relnamespace
@@ -189,6 +191,15 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
     return game::Join(parts, "; ");
 }
 
+/// Whether the fault was done to the request: it was spoiled, and unless the fault keeps it from the server, it
+/// reached the server.
+bool Fell(const driver::LocalTransport& network, const std::string& path, Spoiler spoiler) {
+    return std::ranges::any_of(network.sent, [&](const driver::LocalTransport::Sent& sent) {
+        const bool keptAway = spoiler == Spoiler::Drop || spoiler == Spoiler::KillSent;
+        return sent.path == path && sent.spoiled == spoiler && (keptAway || sent.status != 0);
+    });
+}
+
 /// One play of the scenario up to the end of the step in which the request left, then the game is brought home:
 /// the faults end, the game is left and opened again (or only opened, when the fault killed it), and time passes.
 struct Play {
@@ -200,7 +211,7 @@ struct Play {
 
 /// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
 Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
-              std::optional<harness::Instant> settleUntil) {
+              std::optional<harness::Instant> settleUntil, bool withoutIds) {
     const std::vector<drive::Step> steps = drive::ReadScript(scenario);
     drive::World world({});
     std::string replay;
@@ -215,6 +226,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
                                   current);
         }
         replay += step.line + '\n';
+        for (const auto& [name, player] : world.Players()) player->network.forgetIds = withoutIds;
         try {
             drive::Perform(world, step);
         } catch (const std::exception&) {
@@ -225,6 +237,9 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     const harness::Instant until = settleUntil.value_or(world.backend.Now() + settling.Ticks());
     world.SwitchTo(sending.player);
     drive::Player& player = world.Current();
+    if (spoiler && !Fell(player.network, sending.path, SpoilerOf(*spoiler))) {
+        throw drive::Failure("the fault never fell: the request was given up before it reached the server");
+    }
     replay += fmt::format("player {}\nfault none\nnet on\nbackend on\n", sending.player);
     player.network.ClearFaults();
     player.network.online = true;
@@ -266,17 +281,19 @@ std::vector<Sending> Record(const std::filesystem::path& scenario) {
         for (const auto& [name, player] : world.Players()) {
             const auto& sent = player->network.sent;
             for (size_t& known = seen[name]; known < sent.size(); ++known) {
-                sendings.push_back({index, name, sent[known].path, !sent[known].requestId.empty()});
+                sendings.push_back(
+                    {index, name, sent[known].path, !sent[known].requestId.empty(), sent[known].status != 0});
             }
         }
     }
     return sendings;
 }
 
-Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults) {
-    const Play first = PlayUpTo(scenario, sending, std::nullopt, std::nullopt);
+Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults,
+          bool withoutIds) {
+    const Play first = PlayUpTo(scenario, sending, std::nullopt, std::nullopt, withoutIds);
     const harness::Instant until = first.settledAt;
-    const Play second = PlayUpTo(scenario, sending, std::nullopt, until);
+    const Play second = PlayUpTo(scenario, sending, std::nullopt, until, withoutIds);
 
     Trial trial;
     std::set<std::string> ignored = Differing(first.state.save, second.state.save);
@@ -287,11 +304,11 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
     for (const Fault fault : faults) {
         Verdict verdict{fault};
         try {
-            const Play spoiled = PlayUpTo(scenario, sending, fault, until);
+            const Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
             verdict.difference = Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;
         } catch (const std::exception& error) {
-            verdict.difference = fmt::format("the game did not come back: {}", error.what());
+            verdict.difference = fmt::format("the play went wrong: {}", error.what());
         }
         verdict.holds = verdict.difference.empty();
         trial.verdicts.push_back(std::move(verdict));

@@ -16,6 +16,8 @@ struct Sending {
     std::string path;
     /// Whether it carried an id under which the server settles it once.
     bool settled = false;
+    /// Whether it reached the gateway, and was not given up on the way.
+    bool arrived = false;
 };
 
 /// Plays a scenario without faults and lists every request that its games send, in order.
@@ -62,7 +64,9 @@ struct Trial {
     /// How they differ.
     std::string unsteadiness;
 };
-Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults);
+/// `withoutIds` sends every request without its id, which the matrix must find out.
+Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults,
+          bool withoutIds = false);
 
 /// The requests of the catalogue that may change something: every table that the player may insert into, as
 /// "/table/NAME/insert" and "/table/NAME/upsert", and every function that is not declared a pure read.
