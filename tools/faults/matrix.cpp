@@ -36,8 +36,8 @@ const std::regex unsteadyFields{
 /// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
 /// board's tries, goes by how often the game happened to look or to send a newer total.
 constexpr const char* rowsQuery = R"(
-    select coalesce(string_agg(query, ' union all '), 'select null, null') from (
-        select format('select %L t, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
+    select coalesce(string_agg(query, ' union all '), 'select null, null, null') from (
+        select format('select %L t, x.ctid::text c, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
                       n.nspname || '.' || c.relname,
                       coalesce(array_agg(a.attname::text) filter (where format_type(a.atttypid, null) in (
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
@@ -113,18 +113,21 @@ State Capture(drive::World& world, const std::string& player) {
     for (const auto& [field, value] : fields.items()) {
         if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, names);
     }
-    std::map<std::string, std::set<std::string>> rows;
+    // A row that names several players is seen once; two rows alike are two rows.
+    std::map<std::pair<std::string, std::string>, std::string> rows;
     for (const auto& [id, name] : names) {
         const std::string select = world.backend.Sql(game::Replace(rowsQuery, "$me", Quoted(id)));
-        const std::string all = world.backend.Sql(
-            fmt::format("select coalesce(string_agg(t || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
+        const std::string all = world.backend.Sql(fmt::format(
+            "select coalesce(string_agg(t || ' ' || c || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
         for (const std::string& line : game::SplitLines(all)) {
             if (line.empty()) continue;
-            const size_t space = line.find(' ');
-            rows[line.substr(0, space)].insert(Canonical(nlohmann::json::parse(line.substr(space + 1)), names));
+            const size_t table = line.find(' '), place = line.find(' ', table + 1);
+            rows[{line.substr(0, table), line.substr(table + 1, place - table - 1)}] =
+                Canonical(nlohmann::json::parse(line.substr(place + 1)), names);
         }
     }
-    for (const auto& [table, lines] : rows) state.rows[table].assign(lines.begin(), lines.end());
+    for (const auto& [where, row] : rows) state.rows[where.first].push_back(row);
+    for (auto& [table, lines] : state.rows) std::ranges::sort(lines);
     return state;
 }
 
