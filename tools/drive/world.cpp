@@ -17,6 +17,7 @@ void World::SwitchTo(const std::string& name) {
         player->seed = 1000 * players.size();
     }
     current = player.get();
+    currentName = name;
 }
 
 void World::Launch() {
@@ -28,7 +29,10 @@ void World::Pass(engine::Duration length) {
     constexpr int framesBetweenPictures = 50;
     for (engine::Duration passed; passed < length; passed += frame) {
         backend.Advance(frame);
-        for (const auto& [name, player] : players) player->Advance(frame);
+        for (const auto& [name, player] : players) {
+            player->Advance(frame);
+            if (std::exchange(player->network.killWanted, false)) player->Kill();
+        }
         if (++frames % framesBetweenPictures == 0) FillGallery();
     }
 }

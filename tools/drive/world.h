@@ -32,6 +32,8 @@ public:
 
     void SwitchTo(const std::string& name);
     Player& Current() const { return *current; }
+    const std::string& CurrentName() const { return currentName; }
+    const std::map<std::string, std::unique_ptr<Player>>& Players() const { return players; }
     void Launch();
 
     /// Lets time pass for the backend and for every running game.
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<Screens> screens;
     std::map<std::string, std::unique_ptr<Player>> players;
     Player* current = nullptr;
+    std::string currentName;
     int64_t frames = 0;
     std::string galleryTop;
     int64_t galleryTopSince = 0;

@@ -46,17 +46,27 @@ void LocalTransport::Spoil(Fault fault, std::string pathPart, int times) {
     plans.push_back({fault, std::move(pathPart), times});
 }
 
+void LocalTransport::SpoilOne(Fault fault, std::string path, int earlier) {
+    plans.insert(plans.begin(), {fault, std::move(path), 1, true, earlier});
+}
+
 engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outgoing) {
-    const server::Request request = ForGateway(outgoing);
+    server::Request request = ForGateway(outgoing);
+    if (forgetIds) request.requestId.clear();
     const std::optional<Fault> fault = TakeFault(request.path);
+    const size_t record = sent.size();
+    sent.push_back({request.path, request.requestId, request.body, 0, fault});
+    killWanted = killWanted || fault == Fault::KillSent;
 
     co_await engine::RealTime(latency);
-    if (!Connected() || fault == Fault::Drop) throw engine::NetworkError("no connection");
+    if (!Connected() || fault == Fault::Drop || fault == Fault::KillSent) throw engine::NetworkError("no connection");
     if (fault == Fault::Repeat) backend.Gateway().Handle(request);
     server::Response response = backend.Gateway().Handle(request);
+    sent[record].status = response.status;
+    killWanted = killWanted || fault == Fault::KillLost;
 
     co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
-    if (fault == Fault::Lose) throw engine::NetworkError("no answer");
+    if (fault == Fault::Lose || fault == Fault::KillLost) throw engine::NetworkError("no answer");
     co_return engine::HttpResponse{response.status, std::move(response.body)};
 }
 
@@ -72,7 +82,12 @@ bool LocalTransport::Connected() const {
 
 std::optional<LocalTransport::Fault> LocalTransport::TakeFault(const std::string& path) {
     for (Plan& plan : plans) {
-        if (plan.times == 0 || path.find(plan.pathPart) == std::string::npos) continue;
+        const bool matches = plan.exact ? path == plan.pathPart : path.find(plan.pathPart) != std::string::npos;
+        if (plan.times == 0 || !matches) continue;
+        if (plan.earlier > 0) {
+            --plan.earlier;
+            continue;
+        }
         --plan.times;
         return plan.fault;
     }

@@ -19,12 +19,30 @@ public:
         Lose,    ///< It is carried out, and the answer never arrives.
         Repeat,  ///< It arrives twice.
         Delay,   ///< The answer takes five seconds.
+        /// The game dies as the request leaves, and the request never arrives.
+        KillSent,
+        /// It is carried out, and the game dies before the answer arrives.
+        KillLost,
+    };
+
+    /// A request as it left the device.
+    struct Sent {
+        std::string path;
+        /// The id under which the server settles it once, if it names one.
+        std::string requestId;
+        std::string body;
+        /// The gateway's answer, or 0 when the request never reached it.
+        int status = 0;
+        std::optional<Fault> spoiled;
     };
 
     explicit LocalTransport(LocalBackend& backend) : backend(backend) {}
 
     /// Spoils the next `times` requests whose path contains `pathPart`.
     void Spoil(Fault fault, std::string pathPart, int times = 1);
+    /// Spoils only the request with exactly this path that comes after `earlier` others with it, in place of any
+    /// other fault planned for it.
+    void SpoilOne(Fault fault, std::string path, int earlier);
     void ClearFaults() { plans.clear(); }
 
     bool Reachable() const override { return online; }
@@ -32,6 +50,12 @@ public:
     engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address) override;
 
     bool online = true;
+    /// Set by a fault that kills the game; whoever advances the game ends it once the frame is over.
+    bool killWanted = false;
+    /// Sends requests without their ids, as a game would that settles nothing once: the matrix is tried on it.
+    bool forgetIds = false;
+    /// Every request that has left, in order.
+    std::vector<Sent> sent;
     /// Each way.
     engine::Duration latency = 20ms;
     /// The clock on which open sockets look for news. Whoever makes the runtime sets it.
@@ -43,6 +67,9 @@ private:
         Fault fault;
         std::string pathPart;
         int times;
+        bool exact = false;
+        /// Matching requests to let through first.
+        int earlier = 0;
     };
 
     bool Connected() const;

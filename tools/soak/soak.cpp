@@ -2,6 +2,7 @@
 
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "tools/faults/matrix.h"
 
 namespace soak {
 namespace {
@@ -75,7 +76,31 @@ void Soak::Visit() {
     }
     Heal();
     bot.Recover();
-    if (!plan.thrifty) prizes.Check(false);
+    Settle();
+    Audit(false);
+    visits.push_back(faults::Dump(faults::Capture(recorder.world, recorder.world.CurrentName())));
+}
+
+void Soak::Audit(bool last) {
+    if (!recorder.world.Current().Running()) return;
+    const std::array<std::function<void()>, 4> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); }};
+    for (const auto& part : parts) {
+        if (plan.thrifty && &part == &parts.front()) continue;
+        try {
+            part();
+        } catch (const drive::Failure& failure) {
+            if (!plan.keepGoing) throw;
+            const std::string& played = recorder.Scenario();
+            const std::string expected = played.substr(played.rfind('\n', played.size() - 2) + 1);
+            misses.push_back(fmt::format("visit {}: {}: {}", visits.size() + 1, game::Trim(expected), failure.what()));
+        }
+    }
+}
+
+void Soak::Settle() {
+    // The outbox waits at most a minute between tries.
+    if (!recorder.world.Current().Save().Outbox.empty()) recorder.Do("await save.Outbox == \"\" within 3m");
 }
 
 void Soak::MaybeFault() {
@@ -106,8 +131,9 @@ void Soak::Heal() {
 void Soak::CheckBalances() {
     if (!recorder.world.Current().Running()) return;
     const game::MainSaveData& save = recorder.world.Current().Save();
-    // Not the credit: outside Persian it is shown 0.52 higher than it is stored, and all that is shown may be spent.
-    for (const char* field : {"CurrentCoin", "CurrentElixir", "TokenWheel", "FoodCount", "XpCurrent"}) {
+    for (const char* field : {"CurrentCoin", "CurrentElixir", "TokenWheel", "FoodCount", "XpCurrent", "ChargeAmount",
+                              "CurrentShield", "CurrentSpineCount", "HeartCount", "RubyCount", "GemCount", "countWood",
+                              "countBrick", "countPlaster", "countCement", "countSoil", "countStone", "countTile"}) {
         if (save.GetField(field).starts_with('-')) recorder.Do("expect save.{} >= 0", field);
     }
 }
@@ -125,7 +151,8 @@ void Soak::CheckRestart() {
         bot.Recover();
     }
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
-    if (!plan.thrifty) prizes.Check(true);
+    Settle();
+    Audit(true);
 }
 
 }  // namespace soak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/soak/book.h"
 #include "tools/soak/bot.h"
 #include "tools/soak/prizes.h"
 
@@ -13,6 +14,8 @@ struct Plan {
     /// A new player who only spins and builds, and never buys: the measure of the game's pace.
     bool thrifty = false;
     bool screens = false;
+    /// Note a delivery that the book misses, and play on, so that one run shows every kind that fails.
+    bool keepGoing = false;
 };
 
 /// One seeded player's days with the game, and what must hold throughout.
@@ -24,11 +27,17 @@ public:
     void Run();
     /// The save record without what differs from run to run by design, such as the user's id.
     std::string FinalState() const;
+    /// The whole state after each visit, the save and the player's rows on the server, without what differs from run
+    /// to run by design: ids that are drawn, and the moments at which things happened.
+    const std::vector<std::string>& Visits() const { return visits; }
     /// The day on which each village was reached, from village 1 on.
     const std::vector<int>& Arrivals() const { return arrivals; }
 
     const Bot& Player() const { return bot; }
     const soak::Prizes& Given() const { return prizes; }
+    const soak::Book& Delivered() const { return book; }
+    /// The deliveries that were missed, when the run went on after them: the visit and what was expected.
+    const std::vector<std::string>& Misses() const { return misses; }
 
     Recorder recorder;
 
@@ -37,6 +46,10 @@ private:
     void Visit();
     void MaybeFault();
     void Heal();
+    /// Lets the game send what it holds, and throws when a request is never settled.
+    void Settle();
+    /// Checks the book and the prizes, and with `keepGoing` notes what they miss instead of throwing.
+    void Audit(bool last);
     void CheckBalances();
     void CheckRestart();
 
@@ -44,7 +57,10 @@ private:
     engine::Random random;
     Bot bot;
     Prizes prizes{recorder, random};
+    Book book{recorder};
     std::vector<int> arrivals;
+    std::vector<std::string> visits;
+    std::vector<std::string> misses;
 };
 
 }  // namespace soak

@@ -1,0 +1,349 @@
+#include "tools/faults/matrix.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "game/core/save/main_save_data.h"
+#include "game/core/texts.h"
+
+namespace faults {
+namespace {
+
+using Spoiler = driver::LocalTransport::Fault;
+
+Spoiler SpoilerOf(Fault fault) {
+    constexpr std::array spoilers{Spoiler::Repeat, Spoiler::Lose,     Spoiler::Drop,
+                                  Spoiler::Delay,  Spoiler::KillSent, Spoiler::KillLost};
+    return spoilers.at(static_cast<size_t>(fault));
+}
+
+/// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most a
+/// minute between tries.
+constexpr engine::Duration settling = 150s;
+/// How much longer a letter may take before it counts as never settled.
+constexpr engine::Duration lateness = 5min;
+
+/// Save fields that differ between runs by design, or with nothing but the moment at which something happened.
+const std::regex unsteadyFields{
+    "uId|Version|Outbox|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|"
+    ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
+
+/// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
+/// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
+/// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
+/// board's tries, goes by how often the game happened to look or to send a newer total.
+constexpr const char* rowsQuery = R"(
+    select coalesce(string_agg(query, ' union all '), 'select null, null, null') from (
+        select format('select %L t, x.ctid::text c, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
+                      n.nspname || '.' || c.relname,
+                      coalesce(array_agg(a.attname::text) filter (where format_type(a.atttypid, null) in (
+                          'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
+                          or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
+                          or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
+                          or a.attname in ('revision', 'getcount', 'try_count')), '{}'),
+                      n.nspname, c.relname, '%%' || $me || '%%') query
+        from pg_class c
+        join pg_namespace n on n.oid = c.relnamespace
+        join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
+        left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
+        where n.nspname in ('public', 'private') and c.relkind in ('r', 'p')
+          and c.relname not in ('settled_requests', 'accounts', 'credentials', 'identities', 'proofs', 'token_key',
+                                'files', 'lottery_secret')
+        group by n.nspname, c.relname) tables)";
+
+/// Moments written into texts, as the game and the server write them, and ids that are drawn: a team's, another
+/// player's, a device's.
+const std::regex drawn{R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
+                       R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?|)"
+                       R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}|\b[0-9a-f]{32}\b)"};
+
+std::string Quoted(const std::string& text) {
+    return "'" + game::Replace(text, "'", "''") + "'";
+}
+
+/// Leaves out of a value what differs between runs by design: in an object, and in an object kept as text (a save on
+/// the server, say), the fields that differ so.
+void Clean(nlohmann::json& node) {
+    if (node.is_string() && node.get_ref<const std::string&>().starts_with('{')) {
+        nlohmann::json inner = nlohmann::json::parse(node.get<std::string>(), nullptr, false);
+        if (inner.is_discarded()) return;
+        Clean(inner);
+        node = inner.dump();
+    } else if (node.is_object()) {
+        for (auto field = node.begin(); field != node.end();) {
+            if (std::regex_match(field.key(), unsteadyFields)) {
+                field = node.erase(field);
+            } else {
+                Clean(field.value());
+                ++field;
+            }
+        }
+    } else if (node.is_array()) {
+        for (nlohmann::json& item : node) Clean(item);
+    }
+}
+
+/// The players' ids, each with the name by which it is written instead.
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+/// The value as text, with each player's id as $ and the player's name, and what is drawn or timed masked.
+std::string Canonical(nlohmann::json value, const Names& names) {
+    Clean(value);
+    std::string text = value.dump();
+    for (const auto& [id, name] : names) text = game::Replace(text, id, "$" + name);
+    return std::regex_replace(text, drawn, "<drawn>");
+}
+
+}  // namespace
+
+State Capture(drive::World& world, const std::string& player) {
+    // Rows that name any of the players whose games run, so that both sides of what one did to another are seen.
+    Names names;
+    for (const auto& [name, other] : world.Players()) {
+        if (other->Running() && !other->Save().uId.empty()) names.emplace_back(other->Save().uId, name);
+    }
+    world.SwitchTo(player);
+    State state;
+    const game::MainSaveData& save = world.Current().Save();
+    state.outbox = save.Outbox;
+    const nlohmann::json fields = nlohmann::json::parse(save.ToJson());
+    for (const auto& [field, value] : fields.items()) {
+        if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, names);
+    }
+    // A row that names several players is seen once; two rows alike are two rows.
+    std::map<std::pair<std::string, std::string>, std::string> rows;
+    for (const auto& [id, name] : names) {
+        const std::string select = world.backend.Sql(game::Replace(rowsQuery, "$me", Quoted(id)));
+        const std::string all = world.backend.Sql(fmt::format(
+            "select coalesce(string_agg(t || ' ' || c || ' ' || r, E'\\n' order by t, r), '') from ({}) rows", select));
+        for (const std::string& line : game::SplitLines(all)) {
+            if (line.empty()) continue;
+            const size_t table = line.find(' '), place = line.find(' ', table + 1);
+            rows[{line.substr(0, table), line.substr(table + 1, place - table - 1)}] =
+                Canonical(nlohmann::json::parse(line.substr(place + 1)), names);
+        }
+    }
+    for (const auto& [where, row] : rows) state.rows[where.first].push_back(row);
+    for (auto& [table, lines] : state.rows) std::ranges::sort(lines);
+    return state;
+}
+
+std::string Dump(const State& state) {
+    std::string all;
+    for (const auto& [field, value] : state.save) all += fmt::format("save.{} {}\n", field, value);
+    for (const auto& [table, rows] : state.rows) {
+        for (const std::string& row : rows) all += fmt::format("{} {}\n", table, row);
+    }
+    return all;
+}
+
+namespace {
+
+/// Keys of the two maps whose values differ, or that only one has.
+template <class Map>
+std::set<std::string> Differing(const Map& a, const Map& b) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : a) {
+        if (const auto other = b.find(key); other == b.end() || other->second != value) keys.insert(key);
+    }
+    for (const auto& [key, value] : b) {
+        if (!a.contains(key)) keys.insert(key);
+    }
+    return keys;
+}
+
+std::string Describe(const State& expected, const State& seen, const std::set<std::string>& ignored) {
+    std::vector<std::string> parts;
+    for (const std::string& field : Differing(expected.save, seen.save)) {
+        if (ignored.contains(field)) continue;
+        const auto value = [&field](const State& state) {
+            const auto found = state.save.find(field);
+            return found == state.save.end() ? std::string("none") : found->second.substr(0, 80);
+        };
+        parts.push_back(fmt::format("save.{} {} (without the fault {})", field, value(seen), value(expected)));
+    }
+    for (const std::string& table : Differing(expected.rows, seen.rows)) {
+        if (ignored.contains(table)) continue;
+        const auto count = [&table](const State& state) {
+            const auto found = state.rows.find(table);
+            return found == state.rows.end() ? size_t{0} : found->second.size();
+        };
+        const auto& rows = seen.rows.contains(table) ? seen.rows.at(table) : std::vector<std::string>{};
+        const auto& wanted = expected.rows.contains(table) ? expected.rows.at(table) : std::vector<std::string>{};
+        std::vector<std::string> extra, missing;
+        std::ranges::set_difference(rows, wanted, std::back_inserter(extra));
+        std::ranges::set_difference(wanted, rows, std::back_inserter(missing));
+        // Where the first row that differs parts from the one it stands for: a row can be long.
+        const size_t from = extra.empty() || missing.empty()
+                                ? 0
+                                : static_cast<size_t>(std::ranges::mismatch(extra.front(), missing.front()).in1 -
+                                                      extra.front().begin());
+        const auto near = [from](const std::string& row) {
+            constexpr size_t before = 60, length = 160;
+            const size_t start = from > before ? from - before : 0;
+            return (start > 0 ? "…" : "") + row.substr(start, length);
+        };
+        parts.push_back(fmt::format("{}: {} rows (without the fault {}){}{}", table, count(seen), count(expected),
+                                    extra.empty() ? "" : "; this: " + near(extra.front()),
+                                    missing.empty() ? "" : "; without the fault: " + near(missing.front())));
+    }
+    if (!seen.outbox.empty()) parts.push_back("a letter was never settled: " + seen.outbox.substr(0, 200));
+    return game::Join(parts, "; ");
+}
+
+/// Whether the fault was done to the request: it was spoiled, and unless the fault keeps it from the server, it
+/// reached the server.
+bool Fell(const driver::LocalTransport& network, const std::string& path, Spoiler spoiler) {
+    return std::ranges::any_of(network.sent, [&](const driver::LocalTransport::Sent& sent) {
+        const bool keptAway = spoiler == Spoiler::Drop || spoiler == Spoiler::KillSent;
+        return sent.path == path && sent.spoiled == spoiler && (keptAway || sent.status != 0);
+    });
+}
+
+/// One play of the scenario up to the end of the step in which the request left, then the game is brought home:
+/// the faults end, the game is left and opened again (or only opened, when the fault killed it), and time passes.
+struct Play {
+    State state;
+    std::string replay;
+    /// Until when it settled.
+    harness::Instant settledAt;
+};
+
+/// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
+Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
+              std::optional<harness::Instant> settleUntil, bool withoutIds) {
+    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
+    drive::World world({});
+    std::string replay;
+    for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) {
+        const drive::Step& step = steps[index];
+        if (index == sending.step && spoiler) {
+            const std::string current = world.CurrentName();
+            world.SwitchTo(sending.player);
+            world.Current().network.SpoilOne(SpoilerOf(*spoiler), sending.path, 0);
+            world.SwitchTo(current);
+            replay += fmt::format("player {}\nfault {} {}\nplayer {}\n", sending.player, NameOf(*spoiler), sending.path,
+                                  current);
+        }
+        replay += step.line + '\n';
+        for (const auto& [name, player] : world.Players()) player->network.forgetIds = withoutIds;
+        try {
+            drive::Perform(world, step);
+        } catch (const std::exception&) {
+            // Under a fault the scenario's own expectations may fail: what counts is where the game ends up.
+            if (!spoiler || index < sending.step) throw;
+        }
+    }
+    const harness::Instant until = settleUntil.value_or(world.backend.Now() + settling.Ticks());
+    world.SwitchTo(sending.player);
+    drive::Player& player = world.Current();
+    if (spoiler && !Fell(player.network, sending.path, SpoilerOf(*spoiler))) {
+        throw drive::Failure("the fault never fell: the request was given up before it reached the server");
+    }
+    replay += fmt::format("player {}\nfault none\nnet on\nbackend on\n", sending.player);
+    player.network.ClearFaults();
+    player.network.online = true;
+    world.backend.running = true;
+    if (player.Running()) {
+        replay += "quit\n";
+        player.Runtime().Quit();
+        player.Kill();
+    }
+    replay += "start\n";
+    drive::Perform(world, drive::ReadStep("start"));
+    if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
+    world.PassUntil([&] { return !player.Running() || player.Save().Outbox.empty(); }, lateness);
+    if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");
+    return {Capture(world, sending.player), replay, until};
+}
+
+}  // namespace
+
+std::string_view NameOf(Fault fault) {
+    constexpr std::array names{"repeat", "lose", "drop", "delay", "kill-sent", "kill-lost"};
+    return names.at(static_cast<size_t>(fault));
+}
+
+std::optional<Fault> FaultNamed(std::string_view name) {
+    for (const Fault fault : allFaults) {
+        if (NameOf(fault) == name) return fault;
+    }
+    return std::nullopt;
+}
+
+std::vector<Sending> Record(const std::filesystem::path& scenario) {
+    const std::vector<drive::Step> steps = drive::ReadScript(scenario);
+    drive::World world({});
+    std::map<std::string, size_t> seen;
+    std::vector<Sending> sendings;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        drive::Perform(world, steps[index]);
+        for (const auto& [name, player] : world.Players()) {
+            const auto& sent = player->network.sent;
+            for (size_t& known = seen[name]; known < sent.size(); ++known) {
+                sendings.push_back(
+                    {index, name, sent[known].path, !sent[known].requestId.empty(), sent[known].status != 0});
+            }
+        }
+    }
+    return sendings;
+}
+
+Trial Try(const std::filesystem::path& scenario, const Sending& sending, const std::vector<Fault>& faults,
+          bool withoutIds) {
+    const Play first = PlayUpTo(scenario, sending, std::nullopt, std::nullopt, withoutIds);
+    const harness::Instant until = first.settledAt;
+    const Play second = PlayUpTo(scenario, sending, std::nullopt, until, withoutIds);
+
+    Trial trial;
+    std::set<std::string> ignored = Differing(first.state.save, second.state.save);
+    ignored.merge(Differing(first.state.rows, second.state.rows));
+    trial.unsteady.assign(ignored.begin(), ignored.end());
+    trial.unsteadiness = Describe(first.state, second.state, {});
+
+    for (const Fault fault : faults) {
+        Verdict verdict{fault};
+        try {
+            const Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
+            verdict.difference = Describe(first.state, spoiled.state, ignored);
+            verdict.replay = spoiled.replay;
+        } catch (const std::exception& error) {
+            verdict.difference = fmt::format("the play went wrong: {}", error.what());
+        }
+        verdict.holds = verdict.difference.empty();
+        trial.verdicts.push_back(std::move(verdict));
+    }
+    return trial;
+}
+
+std::vector<std::string> WritingPaths(driver::LocalBackend& backend) {
+    const std::string all = backend.Sql(R"(
+        select string_agg(path, E'\n' order by path) from (
+            select '/function/' || proname path from pg_proc
+            where pronamespace = 'public'::regnamespace and prokind = 'f' and provolatile = 'v'
+              and has_function_privilege('tollbrisk_player', oid, 'execute')
+            union all
+            select '/table/' || relname || '/' || action from pg_class, unnest(array['insert', 'upsert']) action
+            where relnamespace = 'public'::regnamespace and relkind in ('r', 'p')
+              and has_table_privilege('tollbrisk_player', oid, 'insert')
+              and (action = 'insert' or has_table_privilege('tollbrisk_player', oid, 'update'))) paths)");
+    std::vector<std::string> paths;
+    for (const std::string& line : game::SplitLines(all)) {
+        if (!line.empty()) paths.push_back(line);
+    }
+    return paths;
+}
+
+bool Writes(driver::LocalBackend& backend, const std::string& path) {
+    const std::vector<std::string> route = game::Split(path.substr(1), "/");
+    if (route.size() == 3 && route[0] == "table") return route[2] == "insert" || route[2] == "upsert";
+    if (route.size() != 2 || route[0] != "function") return false;
+    return backend.Sql(fmt::format("select coalesce(bool_or(provolatile = 'v'), false) from pg_proc where pronamespace "
+                                   "= 'public'::regnamespace and proname = {}",
+                                   Quoted(route[1]))) == "t";
+}
+
+}  // namespace faults

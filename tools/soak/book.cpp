@@ -1,0 +1,117 @@
+#include "tools/soak/book.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/numbers.h"
+#include "game/core/save/main_save_data.h"
+#include "game/core/texts.h"
+
+namespace soak {
+namespace {
+
+constexpr std::string_view scorePath = "/function/submit_score";
+
+/// One score that the game meant to send: every copy under one id is the same score.
+struct Score {
+    std::string board;
+    int64_t value = 0;
+    std::string method;
+    /// Whether the gateway carried it out, or refused it, at one of its tries.
+    bool done = false;
+    bool refused = false;
+
+    void Answered(int status) {
+        constexpr int ok = 200, lowestRefusal = 400, expiredToken = 401, lowestFailure = 500;
+        done = done || status / 100 == ok / 100;
+        // A token that has expired is renewed, and the request sent again.
+        refused = refused || (status >= lowestRefusal && status < lowestFailure && status != expiredToken);
+    }
+};
+
+int64_t Combined(const std::string& method, int64_t stored, int64_t value) {
+    if (method == "max") return std::max(stored, value);
+    return method == "sum" ? stored + value : value;
+}
+
+}  // namespace
+
+void Book::CheckScores() {
+    // Copies under one id are one score; a request without an id is a score of its own each time it leaves.
+    std::vector<Score> meant;
+    std::map<std::string, size_t> byId;
+    for (const auto& sent : recorder.world.Current().network.sent) {
+        if (sent.path != scorePath) continue;
+        const auto known = sent.requestId.empty() ? byId.end() : byId.find(sent.requestId);
+        if (known != byId.end()) {
+            meant[known->second].Answered(sent.status);
+            continue;
+        }
+        const nlohmann::json body = nlohmann::json::parse(sent.body);
+        meant.push_back({body.at("p_leaderboard_id").get<std::string>(), body.at("p_score").get<int64_t>(),
+                         body.at("p_update_type").get<std::string>()});
+        meant.back().Answered(sent.status);
+        if (!sent.requestId.empty()) byId[sent.requestId] = meant.size() - 1;
+    }
+    scores = static_cast<int>(meant.size());
+
+    std::map<std::string, std::optional<int64_t>> boards;
+    for (const Score& score : meant) {
+        std::optional<int64_t>& total = boards[score.board];
+        // A refused score changes nothing; one that never arrived is owed all the same.
+        if (score.refused && !score.done) continue;
+        total = total ? Combined(score.method, *total, score.value) : score.value;
+    }
+    for (const auto& [board, total] : boards) {
+        const std::string stored =
+            Server(fmt::format("select coalesce((select score::text from leaderboard_scores where leaderboard_id = "
+                               "'{}' and user_id = $me), "
+                               "'none')",
+                               game::Replace(board, "'", "''")));
+        const std::string wanted = total ? std::to_string(*total) : "none";
+        if (stored != wanted) {
+            recorder.Do(
+                "expect sql \"select score from leaderboard_scores where leaderboard_id = '{}' and user_id = "
+                "$me\" == {}",
+                board, wanted);
+        }
+    }
+}
+
+void Book::CheckPayments() {
+    // The game reports each payment with the number of payments so far: a number seen twice is a report kept twice.
+    const std::string doubled = Server(
+        "select count(*) - count(distinct buy_number) from purchase_list where buyer_id = $me and purchase_type = "
+        "'Real'");
+    if (doubled != "0") {
+        recorder.Do(
+            "expect sql \"select count(*) - count(distinct buy_number) from purchase_list where buyer_id = $me and "
+            "purchase_type = 'Real'\" == 0");
+    }
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    if (save.BuyCount == 0) return;
+    const std::string last = Server(
+        "select coalesce(max(buy_number), 0) from purchase_list where buyer_id = $me and purchase_type = 'Real'");
+    if (last != std::to_string(save.BuyCount)) {
+        recorder.Do(
+            "expect sql \"select coalesce(max(buy_number), 0) from purchase_list where buyer_id = $me and "
+            "purchase_type = 'Real'\" == {}",
+            save.BuyCount);
+    }
+}
+
+void Book::CheckClaims() {
+    // A claim of credit whose row is on the server and whose mark is still in the settings was never paid.
+    const std::string rows = Server(
+        "select coalesce(string_agg(format('pClaimSent-%s-%s', leaguetype, leaguenumber), ' '), '') "
+        "from \"WinnerData\" where userid = $me and requestcharge = 'chargeGet'");
+    for (const std::string& key : game::Split(rows, " ", game::EmptyPieces::Drop)) {
+        if (recorder.world.Current().Runtime().prefs.HasKey(key)) recorder.Do("expect setting.{} == none", key);
+    }
+}
+
+std::string Book::Server(const std::string& sql) const {
+    const std::string& me = recorder.world.Current().Save().uId;
+    return recorder.world.backend.Sql(game::Replace(sql, "$me", "'" + me + "'"));
+}
+
+}  // namespace soak
