@@ -9,6 +9,7 @@ namespace {
 
 /// By the beginning of the SQLSTATE; the first match holds.
 constexpr std::pair<std::string_view, Status> kStatusOfState[] = {
+    {"TB429", Status::TooManyRequests},  // beyond a limit of the sender's
     {"42501", Status::Forbidden},   // no privilege, or refused by a row policy
     {"23505", Status::Conflict},    // duplicate key
     {"42P10", Status::BadRequest},  // conflict columns that are no key

@@ -1,4 +1,5 @@
 #include "game/core/backend/realtime.h"
+#include "game/core/device_info.h"
 #include "game/core/rows/content_rows.h"
 #include "game/core/rows/feature_rows.h"
 #include "tests/core/player.h"
@@ -30,6 +31,13 @@ TEST_F(BackendTest, AFailedSignInCanBeRepeatedAndABanIsToldApart) {
     EXPECT_TRUE(sam.SignIn());
 
     backend.Sql("update private.accounts set banned_until = 'infinity'");
+    sam.Restart();
+    EXPECT_FALSE(sam.SignIn());
+    EXPECT_TRUE(sam.game->Supabase().banState);
+
+    // A banned device is told so by the server as a banned account is.
+    backend.Sql("update private.accounts set banned_until = null");
+    backend.Sql("insert into banned_devices values ('" + sam.game->Device().GetDeviceId() + "', 'Cheating')");
     sam.Restart();
     EXPECT_FALSE(sam.SignIn());
     EXPECT_TRUE(sam.game->Supabase().banState);
@@ -84,6 +92,9 @@ TEST_F(BackendTest, ErrorsTellWhichPartRefused) {
     backend.Sql("create function cut_off() returns void language plpgsql as 'begin raise connection_failure; end'");
     backend.Sql("call private.expose_function('cut_off')");
     EXPECT_THAT([&] { sam.Await(client.Rpc("cut_off")); }, FailsWith(Kind::Network));
+    // A limit is a refusal, which changed nothing, and no lost answer.
+    backend.Sql("insert into private.request_limits values ('player', 'get_server_time', 0, null, null)");
+    EXPECT_THAT([&] { sam.Await(client.Rpc("get_server_time")); }, FailsWith(Kind::Request));
     backend.running = false;
     EXPECT_THAT([&] { sam.Await(client.Rpc("get_server_time")); }, FailsWith(Kind::Network));
 }

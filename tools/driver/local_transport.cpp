@@ -22,7 +22,7 @@ server::Request ForGateway(const engine::HttpRequest& request) {
 class LocalTransport::LocalSocket : public engine::Socket {
 public:
     LocalSocket(LocalTransport& transport, engine::Clock& clock)
-        : transport(transport), session(transport.backend.Gateway().OpenRealtime()), tasks(clock) {
+        : transport(transport), session(transport.backend.Gateway().OpenRealtime("")), tasks(clock) {
         tasks.Start(Listen());
     }
 
