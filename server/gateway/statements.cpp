@@ -188,9 +188,9 @@ Statement UpsertStatement(const Table& table, const Json& body) {
     }
     // Taken from the given row rather than from "excluded", which would need the right to read every column written:
     // a player may write columns of a row that others read, and that the player does not read back either.
-    return WriteStatement(table, row, written,
-                          fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key),
-                                      List(written)));
+    return WriteStatement(
+        table, row, written,
+        fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)));
 }
 
 Statement CallStatement(const Function& function, const Json& arguments) {

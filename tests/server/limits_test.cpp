@@ -12,11 +12,12 @@ protected:
     /// Sets a limit as an operator would. A null is no limit.
     void Limit(const std::string& scope, const std::string& target, const Json& perMinute, const Json& perDay,
                const Json& bytesPerDay = nullptr) {
-        Sql(fmt::format("insert into private.request_limits values ('{}', '{}', {}, {}, {}) on conflict (scope, target) "
-                        "do update set per_minute = excluded.per_minute, per_day = excluded.per_day, "
-                        "bytes_per_day = excluded.bytes_per_day",
-                        scope, target, perMinute.is_null() ? "null" : perMinute.dump(),
-                        perDay.is_null() ? "null" : perDay.dump(), bytesPerDay.is_null() ? "null" : bytesPerDay.dump()));
+        Sql(fmt::format(
+            "insert into private.request_limits values ('{}', '{}', {}, {}, {}) on conflict (scope, target) "
+            "do update set per_minute = excluded.per_minute, per_day = excluded.per_day, "
+            "bytes_per_day = excluded.bytes_per_day",
+            scope, target, perMinute.is_null() ? "null" : perMinute.dump(), perDay.is_null() ? "null" : perDay.dump(),
+            bytesPerDay.is_null() ? "null" : bytesPerDay.dump()));
     }
 
     Reply Event(const Player& player, size_t detailBytes = 0, const std::string& requestId = "") {
@@ -62,8 +63,12 @@ TEST_F(Limits, ADayOfEventsHoldsNoMoreThanItsBytes) {
 TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     const auto score = [this](const Player& player) {
         return Call(player, "submit_score",
-                    {{"p_leaderboard_id", "top-1"}, {"p_score", 1}, {"p_score_time", ""}, {"p_update_type", "sum"},
-                     {"p_user_data", ""}, {"p_user_id", player.id}});
+                    {{"p_leaderboard_id", "top-1"},
+                     {"p_score", 1},
+                     {"p_score_time", ""},
+                     {"p_update_type", "sum"},
+                     {"p_user_data", ""},
+                     {"p_user_id", player.id}});
     };
     const auto save = [this](const Player& player) { return Upsert(player, "user_saves", {{"user_id", player.id}}); };
     const auto event = [this](const Player& player) { return Event(player); };
@@ -98,7 +103,8 @@ TEST_F(Limits, ParallelRequestsPassNoLimit) {
 
 TEST_F(Limits, TheMinuteOfPushesCountsParallelCalls) {
     // Sixty a minute, of which 58 are sent.
-    Sql(fmt::format("insert into push_messages (sender_id, receiver_id, contents) select '{}', '{}', 'hi' "
+    Sql(
+        fmt::format("insert into push_messages (sender_id, receiver_id, contents) select '{}', '{}', 'hi' "
                     "from generate_series(1, 58)",
                     ann.id, bob.id));
     const std::vector<Reply> replies = Race("push_messages", 6, [this](int) {
@@ -162,9 +168,8 @@ TEST_F(Limits, SignUpsAreCountedByAddress) {
 }
 
 TEST_F(Limits, OnlyATrustedProxyNamesTheClientsAddress) {
-    server::Gateway proxied({.database = database.Url(),
-                             .clock = [this] { return now; },
-                             .trustedProxies = {"10.0.0.2"}});
+    server::Gateway proxied(
+        {.database = database.Url(), .clock = [this] { return now; }, .trustedProxies = {"10.0.0.2"}});
     Limit("address", "sign-up", 1, nullptr);
     const auto signUp = [&](const std::string& name, const std::string& peer, const std::string& forwardedFor) {
         return proxied
