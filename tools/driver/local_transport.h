@@ -29,7 +29,7 @@ public:
 
     bool Reachable() const override { return online; }
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
-    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address) override;
+    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address, engine::Headers headers) override;
 
     bool online = true;
     /// Each way.
