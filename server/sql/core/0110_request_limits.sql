@@ -25,8 +25,11 @@ insert into private.request_limits values
     ('address', 'sign-up', 30, 1000, null),
     ('address', 'use_gift_code_v4', 60, 2000, null);
 
--- One row for each player or address and target. Windows are whole minutes and days of UTC.
-create table private.request_counts (
+-- One row for each player or address and target. Windows are whole minutes and days of UTC. Counts need not outlive a
+-- crash of the database, which only opens the windows afresh, so they are not logged: every write updates one of
+-- these rows, and logging them cost the throughput benchmark about a sixth of its writes. The pages are kept mostly
+-- empty, so that players' rows, each updated all the time, seldom share one.
+create unlogged table private.request_counts (
     scope text,
     subject text,
     target text,
@@ -36,7 +39,7 @@ create table private.request_counts (
     day_requests integer not null,
     day_bytes bigint not null,
     primary key (scope, subject, target)
-) with (fillfactor = 70);
+) with (fillfactor = 10);
 
 -- Counts one request, and refuses it with TB429 once a limit is passed. Without a limit for the target, counts nothing.
 create function private.count_request(p_scope text, p_subject text, p_target text, p_bytes bigint) returns void
