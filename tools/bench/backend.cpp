@@ -135,7 +135,8 @@ double Ratio(std::string_view unit, double upper, double lower) {
 double GatewayVsPgbench() {
     Backend backend;
     // Each client here writes faster than any player: the operator lifts the limits, which are still counted.
-    backend.database.RunScript("update private.request_limits set per_minute = null, per_day = null, bytes_per_day = null");
+    backend.database.RunScript(
+        "update private.request_limits set per_minute = null, per_day = null, bytes_per_day = null");
     std::vector<Account> accounts;
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();

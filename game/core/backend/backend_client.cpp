@@ -109,7 +109,8 @@ engine::Task<std::string> BackendClient::SendOnce(std::string method, std::strin
         engine::HttpResponse response = co_await transport.Send(std::move(request));
         if (response.status / 100 != 2) {
             BackendError error = ErrorOf(response);
-            if (!token.empty() && error.kind != Kind::Network && Contains(error.what(), "user_banned")) turnedAway = true;
+            if (!token.empty() && error.kind != Kind::Network && Contains(error.what(), "user_banned"))
+                turnedAway = true;
             throw error;
         }
         co_return std::move(response.body);

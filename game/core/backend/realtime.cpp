@@ -23,7 +23,8 @@ Realtime::~Realtime() = default;
 engine::Task<> Realtime::Connect() {
     if (socket) co_return;
     try {
-        std::unique_ptr<engine::Socket> opened = co_await runtime.ports.transport->Connect(url, {{"X-Client-Key", clientKey}});
+        std::unique_ptr<engine::Socket> opened =
+            co_await runtime.ports.transport->Connect(url, {{"X-Client-Key", clientKey}});
         if (socket) co_return;  // Another task was quicker.
         socket = std::move(opened);
     } catch (const engine::NetworkError& error) {
