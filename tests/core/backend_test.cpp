@@ -11,6 +11,11 @@ using testing::HasSubstr;
 using Kind = BackendError::Kind;
 using BackendTest = CoreTest;
 
+engine::Task<bool> Connected(Realtime& realtime) {
+    co_await realtime.Connect();
+    co_return realtime.Connected();
+}
+
 TEST_F(BackendTest, ADeviceSignsUpOnceAndKeepsItsAccount) {
     ASSERT_TRUE(sam.SignIn());
     const std::string userId = sam.Client().UserId();
@@ -149,6 +154,23 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
             sam.Client().From<UserDataWayMission>().Upsert(row, {"userid", "day_of_year", "year", "league_number"}));
     }
     EXPECT_EQ(backend.Sql("select sum(mission1) from \"UserDataWayMission\""), "2");
+}
+
+TEST_F(BackendTest, EveryConnectionCarriesTheClientKey) {
+    driver::LocalBackend keyed(harness::Template::Bare, "the key");
+    Player kim(keyed, "the-long-random-secret-of-kim-s-device");
+    for (const char* key : {"the key", "another key"}) {
+        SCOPED_TRACE(key);
+        kim.settings.supabaseKey = key;
+        kim.Restart();
+        const bool known = key == std::string_view("the key");
+        EXPECT_EQ(kim.SignIn(), known);
+        if (known) {
+            EXPECT_TRUE(kim.Await(Connected(kim.Client().Realtime())));
+        } else {
+            EXPECT_THAT([&] { kim.Await(Connected(kim.Client().Realtime())); }, FailsWith(Kind::Network));
+        }
+    }
 }
 
 TEST_F(BackendTest, ASubscriptionOutlivesALostConnectionAndEndsWithItsHandle) {
