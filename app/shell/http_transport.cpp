@@ -26,7 +26,7 @@ std::exception_ptr Failure(const QString& reason) {
 
 class WebSocket : public engine::Socket {
 public:
-    explicit WebSocket(QUrl url) {
+    WebSocket(QUrl url, const engine::Headers& headers) {
         QObject::connect(&socket, &QWebSocket::connected, [this] { opened.Set(true); });
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
                          [this](const QString& text) { Deliver(text.toStdString()); });
@@ -37,7 +37,11 @@ public:
         });
         QTimer::singleShot(patience, &socket, [this] { opened.Fail(Failure("timed out")); });
         url.setScheme(url.scheme() == "https" ? "wss" : "ws");
-        socket.open(url);
+        QNetworkRequest request(url);
+        for (const auto& [name, value] : headers) {
+            request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        }
+        socket.open(request);
     }
     ~WebSocket() override { socket.disconnect(); }
 
@@ -89,8 +93,8 @@ engine::Task<engine::HttpResponse> HttpTransport::Send(engine::HttpRequest reque
     co_return co_await answer;
 }
 
-engine::Task<std::unique_ptr<engine::Socket>> HttpTransport::Connect(std::string url) {
-    auto socket = std::make_unique<WebSocket>(SafeUrl(url));
+engine::Task<std::unique_ptr<engine::Socket>> HttpTransport::Connect(std::string url, engine::Headers headers) {
+    auto socket = std::make_unique<WebSocket>(SafeUrl(url), headers);
     co_await socket->opened;
     co_return socket;
 }

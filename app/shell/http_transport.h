@@ -13,7 +13,7 @@ public:
 
     bool Reachable() const override;
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
-    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string url) override;
+    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string url, engine::Headers headers) override;
 
     /// HTTPS to any host, or HTTP to a loopback address.
     static bool IsSafe(const QUrl& url);

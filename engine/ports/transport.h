@@ -12,10 +12,12 @@
 
 namespace engine {
 
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
 struct HttpRequest {
     std::string method;
     std::string url;
-    std::vector<std::pair<std::string, std::string>> headers;
+    Headers headers;
     std::string body;
 };
 
@@ -55,8 +57,8 @@ public:
     virtual bool Reachable() const = 0;
     /// Any answer is a response, whatever its status. Throws NetworkError when there is none in time.
     virtual Task<HttpResponse> Send(HttpRequest request) = 0;
-    /// Opens a WebSocket at an http or https address. Throws NetworkError.
-    virtual Task<std::unique_ptr<Socket>> Connect(std::string url) = 0;
+    /// Opens a WebSocket at an http or https address, asking with these headers. Throws NetworkError.
+    virtual Task<std::unique_ptr<Socket>> Connect(std::string url, Headers headers) = 0;
 };
 
 }  // namespace engine

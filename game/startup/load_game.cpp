@@ -99,12 +99,18 @@ void loadGame::StartGame(const char* failureEvent) {
 }
 
 engine::Task<> loadGame::StartProcess(const char* failureEvent) {
-    try {
-        co_await LoadGameData();
-    } catch (const std::exception& error) {
-        Log("Load Game Error : {}", error.what());
-        game.Analytics().DesignEvent("ErrorGetCurrentPlayer");
-        connectionErrorPanel.Show();
+    // A ban that came while the device was signed in turns its requests away; the sign-in that follows tells of it.
+    constexpr int Tries = 2;
+    for (int tries = 1;; ++tries) {
+        try {
+            co_await LoadGameData();
+        } catch (const std::exception& error) {
+            Log("Load Game Error : {}", error.what());
+            game.Analytics().DesignEvent("ErrorGetCurrentPlayer");
+            connectionErrorPanel.Show();
+        }
+        if (tries == Tries || !connectionErrorPanel.Shown() || !game.Client().TurnedAway()) break;
+        connectionErrorPanel.Hide();
     }
     if (failureEvent && connectionErrorPanel.Shown()) game.Analytics().DesignEvent(failureEvent);
 }

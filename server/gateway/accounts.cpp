@@ -5,31 +5,44 @@
 #include "server/gateway/refusal.h"
 
 namespace server {
+namespace {
 
-std::string Accounts::SignUp(const Json& body) {
-    return OpenSession({"select private.sign_up($1, $2)", {TextField(body, "email"), TextField(body, "password")}});
+/// A device signs in under an address whose name is its id, as private.device_of has it.
+std::string DeviceOf(const std::string& email) {
+    std::string device = email.substr(0, email.find('@'));
+    std::ranges::transform(device, device.begin(), [](unsigned char c) { return std::tolower(c); });
+    return device;
+}
+
+}  // namespace
+
+std::string Accounts::SignUp(const Json& body, const std::string& address) {
+    const std::string email = TextField(body, "email");
+    return OpenSession({"select private.sign_up_from($1, $2, $3)", {email, TextField(body, "password"), address}},
+                       DeviceOf(email));
 }
 
 std::string Accounts::SignIn(const Json& body) {
-    return OpenSession({"select private.sign_in($1, $2)", {TextField(body, "email"), TextField(body, "password")}});
+    const std::string email = TextField(body, "email");
+    return OpenSession({"select private.sign_in($1, $2)", {email, TextField(body, "password")}}, DeviceOf(email));
 }
 
 std::string Accounts::Refresh(const Json& body) {
-    const std::string userId = tokens.Verify(TextField(body, "refresh_token"), Tokens::Use::Refresh);
-    return OpenSession({"select private.admitted_user($1)", {userId}});
+    const Tokens::Bearer bearer = tokens.Verify(TextField(body, "refresh_token"), Tokens::Use::Refresh);
+    return OpenSession({"select private.admitted_session($1, $2)", {bearer.userId, bearer.device}}, bearer.device);
 }
 
-std::string Accounts::UpdateUser(const std::string& userId, const Json& body) {
-    if (userId.empty()) throw Refusal(Status::Unauthorized, "not signed in");
-    return FirstValue(
-        store.RunAsOperator({"select private.update_metadata($1, $2)", {userId, Dump(ObjectField(body, "metadata"))}}));
+std::string Accounts::UpdateUser(const Caller& caller, const Json& body) {
+    if (caller.id.empty()) throw Refusal(Status::Unauthorized, "not signed in");
+    return FirstValue(store.RunAsOperator({"select private.update_device_metadata($1, $2, $3)",
+                                           {caller.id, caller.device, Dump(ObjectField(body, "metadata"))}}));
 }
 
-std::string Accounts::Prove(const std::string& userId, const Json& body) {
-    if (userId.empty()) throw Refusal(Status::Unauthorized, "not signed in");
+std::string Accounts::Prove(const Caller& caller, const Json& body) {
+    if (caller.id.empty()) throw Refusal(Status::Unauthorized, "not signed in");
     const auto [subject, email, expiry] = idTokens.Verify(TextField(body, "id_token"));
     store.RunAsOperator({"select private.record_proof($1, $2, $3, to_timestamp($4))",
-                         {userId, subject, email, std::to_string(expiry)}});
+                         {caller.id, subject, email, std::to_string(expiry)}});
     return Dump({{"subject", subject}, {"email", email}});
 }
 
@@ -40,11 +53,11 @@ std::string Accounts::TestIdentity(const Json& body) {
         {{"subject", identity.subject}, {"id_token", idTokens.IssueStandIn(identity, TextField(body, "audience"))}});
 }
 
-std::string Accounts::OpenSession(Statement statement) {
+std::string Accounts::OpenSession(Statement statement, const std::string& device) {
     const Json user = Json::parse(FirstValue(store.RunAsOperator(std::move(statement))));
-    const std::string userId = user.at("id");
-    return Dump({{"access_token", tokens.Issue(userId, Tokens::Use::Access)},
-                 {"refresh_token", tokens.Issue(userId, Tokens::Use::Refresh)},
+    const Tokens::Bearer bearer{user.at("id"), device};
+    return Dump({{"access_token", tokens.Issue(bearer, Tokens::Use::Access)},
+                 {"refresh_token", tokens.Issue(bearer, Tokens::Use::Refresh)},
                  {"expires_in", Tokens::kAccessLifetime.count()},
                  {"user", user}});
 }

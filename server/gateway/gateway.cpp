@@ -1,6 +1,7 @@
 #include "server/gateway/gateway.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "server/gateway/accounts.h"
@@ -40,6 +41,7 @@ class Gateway::Services {
 public:
     explicit Services(GatewayOptions options)
         : clientKey(std::move(options.clientKey)),
+          trustedProxies(std::move(options.trustedProxies)),
           store(options.database, std::move(options.clock)),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
@@ -57,11 +59,15 @@ public:
             return (this->*service.handle)({request, route, body});
         } catch (const std::exception&) {
             const Refusal refusal = CurrentRefusal();
+            // A limit is the sender's, whichever service it met.
+            if (refusal.status == Status::TooManyRequests) kind = "request";
             return ErrorResponse(static_cast<int>(refusal.status), kind, refusal.what());
         }
     }
 
     Realtime& Channel() { return realtime; }
+
+    bool KnowsClient(const std::string& key) const { return clientKey.empty() || key == clientKey; }
 
 private:
     struct Call {
@@ -94,21 +100,33 @@ private:
 
     void Admit(const Request& request) const {
         if (request.body.size() > kMaxRequestBytes) throw Refusal(Status::TooLarge, "the request is too large");
-        if (!clientKey.empty() && request.clientKey != clientKey)
-            throw Refusal(Status::Unauthorized, "wrong client key");
+        if (!KnowsClient(request.clientKey)) throw Refusal(Status::Unauthorized, "wrong client key");
     }
 
-    /// Empty for a guest.
-    std::string CallerOf(const Request& request) const {
+    /// The client's own address: the peer's, unless the peer is a trusted proxy that names the client. Such a proxy
+    /// adds the address that it saw at the end of X-Forwarded-For, and what comes before that is the client's say.
+    std::string AddressOf(const Request& request) const {
+        if (request.forwardedFor.empty() || std::ranges::find(trustedProxies, request.address) == trustedProxies.end())
+            return request.address;
+        std::string_view last = request.forwardedFor;
+        last.remove_prefix(std::min(last.size(), last.rfind(',') + 1));
+        while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front()))) last.remove_prefix(1);
+        while (!last.empty() && std::isspace(static_cast<unsigned char>(last.back()))) last.remove_suffix(1);
+        return last.empty() ? request.address : std::string(last);
+    }
+
+    /// A guest has no id.
+    Caller CallerOf(const Request& request) const {
         constexpr std::string_view kScheme = "Bearer ";
-        if (request.authorization.empty()) return {};
+        if (request.authorization.empty()) return {.address = AddressOf(request)};
         if (!request.authorization.starts_with(kScheme)) throw Refusal(Status::Unauthorized, "expected a bearer token");
-        return tokens.Verify(request.authorization.substr(kScheme.size()), Tokens::Use::Access);
+        Tokens::Bearer bearer = tokens.Verify(request.authorization.substr(kScheme.size()), Tokens::Use::Access);
+        return {std::move(bearer.userId), std::move(bearer.device), AddressOf(request)};
     }
 
     Response HandleAccount(const Call& call) {
         const std::string& action = call.route[1];
-        if (action == "sign-up") return {.body = accounts.SignUp(call.body)};
+        if (action == "sign-up") return {.body = accounts.SignUp(call.body, AddressOf(call.request))};
         if (action == "sign-in") return {.body = accounts.SignIn(call.body)};
         if (action == "refresh") return {.body = accounts.Refresh(call.body)};
         if (action == "user") return {.body = accounts.UpdateUser(CallerOf(call.request), call.body)};
@@ -118,7 +136,7 @@ private:
     }
 
     Response HandleTable(const Call& call) {
-        const std::string caller = CallerOf(call.request);
+        const Caller caller = CallerOf(call.request);
         const auto table = catalogue.TableNamed(call.route[1]);
         const std::string& action = call.route[2];
         if (action == "insert") return Write(call, caller, InsertStatement(*table, call.body));
@@ -129,14 +147,17 @@ private:
     }
 
     Response HandleFunction(const Call& call) {
-        const std::string caller = CallerOf(call.request);
+        const Caller caller = CallerOf(call.request);
         return Write(call, caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body));
     }
 
-    /// Carries out a request that may change something: once under its id, if its sender gave it one.
-    Response Write(const Call& call, const std::string& caller, Statement statement) {
+    /// Carries out a request that may change something: once under its id, if its sender gave it one. It is counted
+    /// against the sender's limits under the name of its table or function.
+    Response Write(const Call& call, const Caller& caller, Statement statement) {
+        const Counted counted{call.route[1], call.request.body.size()};
         const std::string& id = call.request.requestId;
-        if (id.empty() || caller.empty()) return {.body = store.RunAsCaller(caller, std::move(statement))};
+        if (id.empty() || caller.id.empty())
+            return {.body = store.RunAsCaller(caller, std::move(statement), "{}", counted)};
         constexpr size_t kLongestId = 64;
         if (id.size() > kLongestId || !IsPlainName(id)) throw Refusal(Status::BadRequest, "not a fit request id");
         const Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};
@@ -145,7 +166,7 @@ private:
             const int status = static_cast<int>(refusal.status);
             return Store::Answer{status, ErrorResponse(status, call.route[0], refusal.what()).body};
         };
-        Store::Answer answer = store.RunOnceAsCaller(caller, once, std::move(statement), "{}", answerOfFailure);
+        Store::Answer answer = store.RunOnceAsCaller(caller, once, std::move(statement), counted, answerOfFailure);
         return {answer.status, std::move(answer.body)};
     }
 
@@ -158,6 +179,7 @@ private:
     }
 
     const std::string clientKey;
+    const std::vector<std::string> trustedProxies;
     Store store;
     Tokens tokens{store};
     Catalogue catalogue{store};
@@ -174,7 +196,12 @@ Response Gateway::Handle(const Request& request) {
     return services->Handle(request);
 }
 
-std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(Sink sink) {
+bool Gateway::KnowsClient(const std::string& clientKey) const {
+    return services->KnowsClient(clientKey);
+}
+
+std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& clientKey, Sink sink) {
+    if (!KnowsClient(clientKey)) return nullptr;
     return services->Channel().Open(std::move(sink));
 }
 

@@ -24,6 +24,10 @@ struct Request {
     /// The header X-Request-Id: the sender's own id for a request that grants, counts or records something. A request
     /// with an id is carried out once, and every repeat is answered with the first answer.
     std::string requestId;
+    /// The address of the peer that sent it, or empty when it came from within this process.
+    std::string address;
+    /// The header X-Forwarded-For, which counts only when the peer is a proxy that the options trust.
+    std::string forwardedFor;
 };
 
 struct Response {
@@ -54,6 +58,8 @@ struct GatewayOptions {
     /// For tests: the time of tokens and of SQL's app_now(). When it is empty, the real time.
     std::function<std::chrono::system_clock::time_point()> clock;
     IdentityOptions identity;
+    /// The addresses of proxies whose X-Forwarded-For names the client's address.
+    std::vector<std::string> trustedProxies;
 };
 
 /// One client's realtime connection, without the socket. It must not outlive its gateway.
@@ -81,8 +87,12 @@ public:
     /// Never throws: a failure is a response.
     Response Handle(const Request& request);
 
-    /// With a sink, messages are pushed to it instead of waiting for Poll, and rows arrive through PumpRealtime.
-    std::unique_ptr<RealtimeSession> OpenRealtime(Sink sink = {});
+    /// Whether a client that sends this key may be served at all.
+    bool KnowsClient(const std::string& clientKey) const;
+
+    /// A realtime connection for a client that sent this key, or none for an unknown client. With a sink, messages
+    /// are pushed to it instead of waiting for Poll, and rows arrive through PumpRealtime.
+    std::unique_ptr<RealtimeSession> OpenRealtime(const std::string& clientKey, Sink sink = {});
 
     /// Waits at most so long for new rows, and hands them to their subscribers. For one thread to call in a loop.
     void PumpRealtime(std::chrono::milliseconds patience);

@@ -53,9 +53,17 @@ private:
     }
 
     void SignIn(const std::string& token) {
-        const std::string verified = realtime.tokens.Verify(token, Tokens::Use::Access);
-        if (verified != userId) LeaveAll();
-        userId = verified;
+        Tokens::Bearer bearer;
+        try {
+            bearer = realtime.tokens.Verify(token, Tokens::Use::Access);
+            realtime.store.RunAsOperator({"select private.require_device_admitted($1)", {bearer.device}});
+        } catch (const std::exception&) {
+            LeaveAll();
+            userId.clear();
+            throw;
+        }
+        if (bearer.userId != userId) LeaveAll();
+        userId = std::move(bearer.userId);
     }
 
     void Join(const std::string& channel, const std::string& table) {
@@ -166,7 +174,7 @@ void Realtime::DeliverRow(const std::string& announcement) {
     const Json filter = {{"column", "id"}, {"op", "eq"}, {"value", facts.at("id")}};
     const Selection selection =
         SelectStatement(*catalogue.TableNamed(audience.second), {{"filters", Json::array({filter})}});
-    for (const Json& row : Json::parse(store.RunAsCaller(audience.first, selection.statement))) {
+    for (const Json& row : Json::parse(store.RunAsCaller({.id = audience.first}, selection.statement))) {
         const std::lock_guard lock(subscriptionsMutex);
         for (auto [entry, end] = subscriptions.equal_range(audience); entry != end; ++entry) {
             entry->second.session->Push({{"type", "insert"}, {"channel", entry->second.channel}, {"row", row}});

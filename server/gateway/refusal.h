@@ -13,6 +13,7 @@ enum class Status {
     Conflict = 409,
     TooLarge = 413,
     Unprocessable = 422,
+    TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,
 };

@@ -114,13 +114,14 @@ Columns WrittenColumns(const Table& table, const Json& row) {
     return columns;
 }
 
+/// The row is `given`, which a conflict clause may name too.
 Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict) {
     // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
-    return {
-        AsJsonArray(fmt::format("insert into {0} ({1}) select {1} from jsonb_populate_record(null::{0}, $1::jsonb) {2} "
-                                "returning {3}",
-                                table.sql, List(written), onConflict, List(ReadableColumns(table)))),
-        {Dump(row)}};
+    return {fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
+                        "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
+                        "select coalesce(json_agg(answer.*), '[]') from answer",
+                        table.sql, List(written), onConflict, List(ReadableColumns(table))),
+            {Dump(row)}};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {
@@ -185,9 +186,11 @@ Statement UpsertStatement(const Table& table, const Json& body) {
             std::ranges::any_of(key, [&](const Column* column) { return Contains(written, column); });
         if (!bringsKey) return WriteStatement(table, row, written, "");
     }
+    // Taken from the given row rather than from "excluded", which would need the right to read every column written:
+    // a player may write columns of a row that others read, and that the player does not read back either.
     return WriteStatement(
         table, row, written,
-        fmt::format("on conflict ({}) do update set {}", List(key), List(written, "{0} = excluded.{0}")));
+        fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)));
 }
 
 Statement CallStatement(const Function& function, const Json& arguments) {

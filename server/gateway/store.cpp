@@ -3,15 +3,25 @@
 #include "server/gateway/refusal.h"
 
 namespace server {
+namespace {
 
-std::string Store::RunAsCaller(const std::string& userId, Statement statement, std::string lookUp) {
-    const Statement statements[] = {
-        {"select private.begin_request($1, $2, $3)", {userId, TimeSetting(), std::move(lookUp)}}, std::move(statement)};
+Statement BeginRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted) {
+    return {"select private.begin_request($1, $2, $3, $4, $5, $6, $7)",
+            {caller.id, std::move(now), std::move(lookUp), caller.device, counted.target, caller.address,
+             std::to_string(counted.bytes)}};
+}
+
+}  // namespace
+
+std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
+    const Statement statements[] = {BeginRequest(caller, TimeSetting(), std::move(lookUp), counted),
+                                    std::move(statement)};
     return FirstValue(pool.Transact(statements));
 }
 
-Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once, Statement statement,
-                                     std::string lookUp, const AnswerOfFailure& answerOfFailure) {
+Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
+                                     const Counted& counted, const AnswerOfFailure& answerOfFailure) {
+    const std::string& userId = caller.id;
     // Raised by private.settle_claim when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     try {
@@ -21,7 +31,7 @@ Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once
                 {"begin"},
                 {"select set_config('app.now', $1, true)", {now}},
                 {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}},
-                {"select private.begin_request($1, $2, $3)", {userId, now, std::move(lookUp)}},
+                BeginRequest(caller, now, "{}", counted),
                 std::move(statement),
                 // The answer is stored with the gateway's rights, which the next statements need even to be read.
                 {"reset role"}};
@@ -38,7 +48,7 @@ Store::Answer Store::RunOnceAsCaller(const std::string& userId, const Once& once
         Answer refusal = answerOfFailure();
         // Nothing was committed, and the request may succeed if it is sent again: it stays unsettled.
         constexpr int kFirstOwnFault = 500;
-        if (refusal.status >= kFirstOwnFault) throw;
+        if (refusal.status >= kFirstOwnFault || refusal.status == static_cast<int>(Status::TooManyRequests)) throw;
         return Settled(userId, once, std::move(refusal));
     }
 }

@@ -6,6 +6,22 @@
 
 namespace server {
 
+/// Who sends a request, as far as the gateway knows.
+struct Caller {
+    /// Empty for a guest.
+    std::string id;
+    /// The device that signed in, if the token names one.
+    std::string device;
+    /// The client's network address, or empty when it is not known.
+    std::string address;
+};
+
+/// What a write is counted as against its sender's limits: the table or function that it names, and its size.
+struct Counted {
+    std::string target;
+    size_t bytes = 0;
+};
+
 /// The database as the gateway uses it: each call is one transaction, on the gateway's clock.
 class Store {
 public:
@@ -16,7 +32,9 @@ public:
 
     /// Runs under a player's rights, or a guest's when the id is empty, and gives the first value.
     /// `lookUp` is a JSON object of the columns that the request names an exact value for; row policies can see it.
-    std::string RunAsCaller(const std::string& userId, Statement statement, std::string lookUp = "{}");
+    /// A write is counted against the caller's limits, and refused with TB429 beyond them.
+    std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
+                            const Counted& counted = {});
 
     /// What a request was answered.
     struct Answer {
@@ -33,9 +51,10 @@ public:
     using AnswerOfFailure = std::function<Answer()>;
 
     /// As RunAsCaller, and settles the request under its id in the same transaction as its effect. A repeat, also one
-    /// that arrives while the first is still being carried out, gets the first answer, a refusal included. Throws,
-    /// settling nothing, only where the request may still be carried out when sent again.
-    Answer RunOnceAsCaller(const std::string& userId, const Once& once, Statement statement, std::string lookUp,
+    /// that arrives while the first is still being carried out, gets the first answer, a refusal included, and is not
+    /// counted again. Throws, settling nothing, only where the request may still be carried out when sent again: after
+    /// a fault of ours, or beyond a limit.
+    Answer RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement, const Counted& counted,
                            const AnswerOfFailure& answerOfFailure);
 
     /// Runs under the gateway's own rights. Never for SQL that a request has shaped.

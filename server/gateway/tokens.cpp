@@ -40,21 +40,22 @@ Tokens::Tokens(Store& store)
     if (key.empty()) throw std::runtime_error("the database holds no token key");
 }
 
-std::string Tokens::Issue(const std::string& userId, Use use) const {
+std::string Tokens::Issue(const Bearer& bearer, Use use) const {
     const std::chrono::seconds lifetime = use == Use::Access ? kAccessLifetime : kRefreshLifetime;
     jwt::jwt_object token{jwt::params::algorithm(kAlgorithm), jwt::params::secret(key)};
-    token.add_claim("sub", userId)
+    token.add_claim("sub", bearer.userId)
+        .add_claim("dev", bearer.device)
         .add_claim("use", NameOf(use))
         .add_claim("exp", store.NowSeconds() + lifetime.count());
     return token.signature();
 }
 
-std::string Tokens::Verify(const std::string& token, Use use) const {
+Tokens::Bearer Tokens::Verify(const std::string& token, Use use) const {
     if (!IsSignedWith(token, key)) throw Refusal(Status::Unauthorized, "invalid JWT");
     const nlohmann::json claims = ClaimsOf(token);
     if (claims.at("use") != NameOf(use)) throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
     if (claims.at("exp").get<int64_t>() <= store.NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
-    return claims.at("sub");
+    return {claims.at("sub"), claims.value("dev", "")};
 }
 
 }  // namespace server

@@ -12,12 +12,19 @@ public:
     static constexpr std::chrono::seconds kAccessLifetime = std::chrono::hours(1);
     static constexpr std::chrono::seconds kRefreshLifetime = std::chrono::days(90);
 
+    /// Whom a token speaks for.
+    struct Bearer {
+        std::string userId;
+        /// The id of the device that signed in, or empty for a token that names none.
+        std::string device;
+    };
+
     explicit Tokens(Store& store);
 
-    std::string Issue(const std::string& userId, Use use) const;
+    std::string Issue(const Bearer& bearer, Use use) const;
 
-    /// The id of the token's user. Refuses a token that is forged, expired or meant for the other use.
-    std::string Verify(const std::string& token, Use use) const;
+    /// Refuses a token that is forged, expired or meant for the other use.
+    Bearer Verify(const std::string& token, Use use) const;
 
 private:
     Store& store;

@@ -45,13 +45,15 @@ class RealtimeSocket : public std::enable_shared_from_this<RealtimeSocket> {
 public:
     explicit RealtimeSocket(beast::tcp_stream stream) : socket(std::move(stream)) {}
 
+    /// The gateway must know the client.
     asio::awaitable<void> Serve(Gateway& gateway, HttpRequest upgrade) {
         socket.next_layer().expires_never();
         socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(kMaxRealtimeBytes);
         co_await socket.async_accept(upgrade, use_awaitable);
 
-        const auto session = gateway.OpenRealtime([this](std::string text) { Post(std::move(text)); });
+        const auto session =
+            gateway.OpenRealtime(upgrade["X-Client-Key"], [this](std::string text) { Post(std::move(text)); });
         beast::flat_buffer buffer;
         while (true) {
             co_await socket.async_read(buffer, use_awaitable);
@@ -85,13 +87,15 @@ private:
     std::list<std::string> unsent;
 };
 
-Request ToRequest(HttpRequest& message) {
+Request ToRequest(HttpRequest& message, const std::string& address) {
     return {.method = message.method_string(),
             .path = message.target(),
             .authorization = message[http::field::authorization],
             .clientKey = message["X-Client-Key"],
             .body = std::move(message.body()),
-            .requestId = message["X-Request-Id"]};
+            .requestId = message["X-Request-Id"],
+            .address = address,
+            .forwardedFor = message["X-Forwarded-For"]};
 }
 
 asio::awaitable<void> Answer(beast::tcp_stream& stream, Response response, bool keepAlive) {
@@ -122,6 +126,8 @@ asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, beast::error_c
 /// Ends with an exception when the client goes away.
 asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
     stream.socket().set_option(tcp::no_delay(true));
+    beast::error_code gone;
+    const std::string address = stream.socket().remote_endpoint(gone).address().to_string();
     beast::flat_buffer buffer;
     buffer.reserve(kReadRoom);
     for (bool keepAlive = true; keepAlive;) {
@@ -133,7 +139,8 @@ asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
         if (error) co_return co_await RefuseUnreadable(stream, error);
 
         HttpRequest message = parser.release();
-        if (websocket::is_upgrade(message) && message.target() == "/realtime") {
+        if (websocket::is_upgrade(message) && message.target() == "/realtime" &&
+            gateway.KnowsClient(message["X-Client-Key"])) {
             // A realtime client may stay for days, and reads into buffers of its own.
             buffer.clear();
             buffer.shrink_to_fit();
@@ -141,7 +148,7 @@ asio::awaitable<void> ServeClient(Gateway& gateway, beast::tcp_stream stream) {
             co_return co_await socket->Serve(gateway, std::move(message));
         }
         keepAlive = message.keep_alive();
-        co_await Answer(stream, gateway.Handle(ToRequest(message)), keepAlive);
+        co_await Answer(stream, gateway.Handle(ToRequest(message, address)), keepAlive);
     }
 }
 

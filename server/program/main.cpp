@@ -20,6 +20,7 @@ struct Options {
     std::string database;
     std::string listen = "127.0.0.1:8470";
     std::string clientKey;
+    std::vector<std::string> trustedProxies;
     IdentityOptions identity;
     int workers = 16;
     bool local = false;
@@ -105,7 +106,10 @@ void Serve(const Options& options) {
     RaiseOpenFileLimit();
     IdentityOptions identity = options.identity;
     identity.standInIssuer = options.local;
-    Gateway gateway({.database = database.Url(), .clientKey = options.clientKey, .identity = identity});
+    Gateway gateway({.database = database.Url(),
+                     .clientKey = options.clientKey,
+                     .identity = identity,
+                     .trustedProxies = options.trustedProxies});
     HttpServer http(gateway, address, port);
     fmt::print("{}\n", http.Url());
     std::fflush(stdout);
@@ -137,6 +141,8 @@ int Main(int argc, char** argv) {
     serve->add_option("--id-token-issuer", options.identity.issuer, "Who issues ID tokens")->capture_default_str();
     serve->add_option("--id-token-audience", options.identity.audience, "The games' web client id")
         ->capture_default_str();
+    serve->add_option("--trusted-proxy", options.trustedProxies,
+                      "Address of a proxy whose X-Forwarded-For names the client; may be given again");
     serve->add_option("--workers", options.workers, "Requests handled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

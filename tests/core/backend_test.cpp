@@ -1,4 +1,5 @@
 #include "game/core/backend/realtime.h"
+#include "game/core/device_info.h"
 #include "game/core/rows/content_rows.h"
 #include "game/core/rows/feature_rows.h"
 #include "tests/core/player.h"
@@ -9,6 +10,11 @@ namespace {
 using testing::HasSubstr;
 using Kind = BackendError::Kind;
 using BackendTest = CoreTest;
+
+engine::Task<bool> Connected(Realtime& realtime) {
+    co_await realtime.Connect();
+    co_return realtime.Connected();
+}
 
 TEST_F(BackendTest, ADeviceSignsUpOnceAndKeepsItsAccount) {
     ASSERT_TRUE(sam.SignIn());
@@ -30,6 +36,13 @@ TEST_F(BackendTest, AFailedSignInCanBeRepeatedAndABanIsToldApart) {
     EXPECT_TRUE(sam.SignIn());
 
     backend.Sql("update private.accounts set banned_until = 'infinity'");
+    sam.Restart();
+    EXPECT_FALSE(sam.SignIn());
+    EXPECT_TRUE(sam.game->Supabase().banState);
+
+    // A banned device is told so by the server as a banned account is.
+    backend.Sql("update private.accounts set banned_until = null");
+    backend.Sql("insert into banned_devices values ('" + sam.game->Device().GetDeviceId() + "', 'Cheating')");
     sam.Restart();
     EXPECT_FALSE(sam.SignIn());
     EXPECT_TRUE(sam.game->Supabase().banState);
@@ -84,6 +97,9 @@ TEST_F(BackendTest, ErrorsTellWhichPartRefused) {
     backend.Sql("create function cut_off() returns void language plpgsql as 'begin raise connection_failure; end'");
     backend.Sql("call private.expose_function('cut_off')");
     EXPECT_THAT([&] { sam.Await(client.Rpc("cut_off")); }, FailsWith(Kind::Network));
+    // A limit is a refusal, which changed nothing, and no lost answer.
+    backend.Sql("insert into private.request_limits values ('player', 'get_server_time', 0, null, null)");
+    EXPECT_THAT([&] { sam.Await(client.Rpc("get_server_time")); }, FailsWith(Kind::Request));
     backend.running = false;
     EXPECT_THAT([&] { sam.Await(client.Rpc("get_server_time")); }, FailsWith(Kind::Network));
 }
@@ -140,6 +156,23 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
             sam.Client().From<UserDataWayMission>().Upsert(row, {"userid", "day_of_year", "year", "league_number"}));
     }
     EXPECT_EQ(backend.Sql("select sum(mission1) from \"UserDataWayMission\""), "2");
+}
+
+TEST_F(BackendTest, EveryConnectionCarriesTheClientKey) {
+    driver::LocalBackend keyed(harness::Template::Bare, "the key");
+    Player kim(keyed, "the-long-random-secret-of-kim-s-device");
+    for (const char* key : {"the key", "another key"}) {
+        SCOPED_TRACE(key);
+        kim.settings.supabaseKey = key;
+        kim.Restart();
+        const bool known = key == std::string_view("the key");
+        EXPECT_EQ(kim.SignIn(), known);
+        if (known) {
+            EXPECT_TRUE(kim.Await(Connected(kim.Client().Realtime())));
+        } else {
+            EXPECT_THAT([&] { kim.Await(Connected(kim.Client().Realtime())); }, FailsWith(Kind::Network));
+        }
+    }
 }
 
 TEST_F(BackendTest, ASubscriptionOutlivesALostConnectionAndEndsWithItsHandle) {

@@ -157,8 +157,11 @@ protected:
             ExpectRead(Select(As(role), table, query), Allows(terms.value("select", "none"), role));
         }
         for (const Json& column : terms.value("hidden", Json::array())) {
-            EXPECT_EQ(Select(As(role), table, {{"columns", {column}}}).status, 403);
-            EXPECT_EQ(Select(As(role), table, Where(column, "guess")).status, 403);
+            EXPECT_EQ(Select(As(role), table, {{"columns", {column}}}).status, 403) << column;
+            // Even a right guess, which is of the column's type.
+            const Json& stored = planted.at(column.get<std::string>());
+            EXPECT_EQ(Select(As(role), table, Where(column, stored.is_null() ? Json("guess") : stored)).status, 403)
+                << column;
         }
     }
 

@@ -71,6 +71,27 @@ TEST_F(Accounts, ABanHoldsAtOnceAndUntilItEnds) {
     EXPECT_TRUE(Select(ann, "user_saves").Ok());
 }
 
+// A device signs in under the address that its id names, so its ban holds for every account that it reaches.
+TEST_F(Accounts, ABannedDeviceIsRefusedAsABannedAccountIs) {
+    Sql("insert into banned_devices values ('ann', 'Cheating')");
+    EXPECT_THAT(Post(nobody, "/auth/sign-in", Credentials("ann")), IsRefused(403, "user_banned"));
+    EXPECT_EQ(Post(nobody, "/auth/sign-in", Credentials("ann")).body["kind"], "account");
+    EXPECT_THAT(Post(nobody, "/auth/refresh", {{"refresh_token", ann.refreshToken}}), IsRefused(403, "user_banned"));
+    // Tokens issued before the ban stop at once.
+    EXPECT_THAT(Select(ann, "user_saves"), IsRefused(403, "user_banned"));
+    EXPECT_THAT(Upsert(ann, "user_saves", {{"user_id", ann.id}}), IsRefused(403, "user_banned"));
+    EXPECT_THAT(Post(ann, "/function/get_server_time", Json::object(), "time-1"), IsRefused(403, "user_banned"));
+    EXPECT_THAT(Post(ann, "/auth/user", {{"metadata", Json::object()}}), IsRefused(403, "user_banned"));
+    // A new account of the banned device is refused too; other devices are not.
+    Json again = Credentials("ann");
+    again["email"] = "Ann@other.invalid";
+    EXPECT_THAT(Post(nobody, "/auth/sign-up", again), IsRefused(403, "user_banned"));
+    EXPECT_TRUE(Select(bob, "user_saves").Ok());
+
+    Sql("delete from banned_devices");
+    EXPECT_TRUE(Select(ann, "user_saves").Ok());
+}
+
 TEST_F(Accounts, MetadataIsMergedKeyByKey) {
     Post(ann, "/auth/user", {{"metadata", {{"display_name", "دهکده"}}}}).Value();
     EXPECT_EQ(Post(ann, "/auth/user", {{"metadata", {{"global_data", "{}"}}}}).Value()["metadata"],

@@ -41,7 +41,8 @@ Reply Backend::Post(const Player& player, const std::string& path, const Json& b
                         .path = path,
                         .authorization = player.token.empty() ? "" : "Bearer " + player.token,
                         .body = body.dump(),
-                        .requestId = requestId});
+                        .requestId = requestId,
+                        .address = address});
     return {response.status, Json::parse(response.body)};
 }
 

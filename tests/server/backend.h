@@ -56,6 +56,8 @@ public:
 
     /// An access token lasts an hour: after a longer jump, use Renew.
     harness::Instant now = harness::kStartTime;
+    /// The network address that requests come from. Empty, as in process, counts no address.
+    std::string address;
     void Renew(Player& player);
 
     harness::TestDatabase database;

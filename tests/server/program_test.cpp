@@ -42,6 +42,19 @@ TEST(Program, ServesHttpAndWebSocket) {
     EXPECT_EQ(program.End(SIGTERM), 0);
 }
 
+TEST(Program, ServesOnlyClientsThatKnowTheKey) {
+    const harness::TestDatabase database(harness::Template::Bare);
+    Program program({"serve", "--database", database.Url(), "--listen", "127.0.0.1:0", "--client-key", "the key"});
+    EXPECT_EQ(harness::GatewayConnection(program.url).Post("/function/get_server_time", "{}").status, 401);
+    EXPECT_EQ(harness::GatewayConnection(program.url, "the key").Post("/function/get_server_time", "{}").status, 200);
+    EXPECT_ANY_THROW(harness::GatewayConnection(program.url).Upgrade());
+    EXPECT_ANY_THROW(harness::GatewayConnection(program.url, "another key").Upgrade());
+    harness::GatewayConnection known(program.url, "the key");
+    known.Upgrade();
+    known.Send(R"({"type": "subscribe", "channel": "c", "table": "user_messages"})");
+    EXPECT_EQ(Json::parse(known.Hear())["message"], "not signed in");
+}
+
 // The shared local server below shows that loopback is served.
 // Clients that arrive together go to different workers, so that one's wait on the database holds the other up.
 TEST(Program, SpreadsClientsThatArriveTogetherOverTheWorkers) {

@@ -14,7 +14,7 @@ protected:
     }
 
     static Session Subscribe(server::Gateway& at, const Player& player, const std::string& table = "user_messages") {
-        Session session = at.OpenRealtime();
+        Session session = at.OpenRealtime("the key");
         if (!player.token.empty()) session->Send(Json({{"type", "auth"}, {"token", player.token}}).dump());
         session->Send(Json({{"type", "subscribe"}, {"channel", "inbox"}, {"table", table}}).dump());
         return session;
@@ -64,6 +64,19 @@ TEST_F(Realtime, RefusesWhatItCannotServe) {
         session->Send("not JSON");
         EXPECT_EQ(Column(Heard(session), "type"), Json({"error", "error"})) << table;
     }
+}
+
+TEST_F(Realtime, OnlyAKnownClientAndAnAdmittedDeviceAreServed) {
+    server::Gateway keyed({.database = database.Url(), .clientKey = "the key", .clock = [this] { return now; }});
+    EXPECT_EQ(keyed.OpenRealtime(""), nullptr);
+    EXPECT_EQ(keyed.OpenRealtime("another key"), nullptr);
+    const Session receiver = Listening(keyed, bob);
+    WriteToBob("heard");
+    EXPECT_EQ(Heard(receiver).size(), 1u);
+
+    Sql("insert into banned_devices values ('ann', 'Cheating')");
+    const Session banned = Subscribe(gateway, ann);
+    EXPECT_THAT(Column(Heard(banned), "type"), testing::Contains("error"));
 }
 
 TEST_F(Realtime, SubscriptionsOutliveTheDatabasesConnections) {

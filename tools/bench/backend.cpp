@@ -101,11 +101,11 @@ void PreparePgbench(Backend& backend) {
     backend.database.RunScript(
         fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", connections - 1));
     engine::WriteFile(backend.folder / "script", R"(\startpipeline
-select private.begin_request(:client_id, '', '');
+select private.begin_request(:client_id, '', '', '', 'submit_score', '127.0.0.1', 150);
 select to_json(submit_score('pgbench', 7, '', 'sum', '{}', :client_id));
 \endpipeline
 \startpipeline
-select private.begin_request(:client_id, '', '');
+select private.begin_request(:client_id, '', '', '', 'user_saves', '127.0.0.1', 1500);
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline
@@ -134,6 +134,9 @@ double Ratio(std::string_view unit, double upper, double lower) {
 
 double GatewayVsPgbench() {
     Backend backend;
+    // Each client here writes faster than any player: the operator lifts the limits, which are still counted.
+    backend.database.RunScript(
+        "update private.request_limits set per_minute = null, per_day = null, bytes_per_day = null");
     std::vector<Account> accounts;
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();

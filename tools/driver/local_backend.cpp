@@ -4,9 +4,12 @@
 
 namespace driver {
 
-LocalBackend::LocalBackend(harness::Template contents)
+LocalBackend::LocalBackend(harness::Template contents, std::string clientKey)
     : database(contents),
-      gateway({.database = database.Url(), .clock = [this] { return now; }, .identity = {.standInIssuer = true}}) {}
+      gateway({.database = database.Url(),
+               .clientKey = std::move(clientKey),
+               .clock = [this] { return now; },
+               .identity = {.standInIssuer = true}}) {}
 
 void LocalBackend::Reseed() {
     server::Seed(database.Url(), server::ShareFolder(), server::Rivals::With, now);

@@ -11,7 +11,8 @@ namespace driver {
 /// The real gateway on a database of its own, in this process and on a clock that the test moves.
 class LocalBackend {
 public:
-    explicit LocalBackend(harness::Template contents = harness::Template::Seeded);
+    /// With a client key, only games that send it are served.
+    explicit LocalBackend(harness::Template contents = harness::Template::Seeded, std::string clientKey = "");
 
     harness::Instant Now() const { return now; }
     void Advance(engine::Duration step) { now += step.Ticks(); }

@@ -21,8 +21,8 @@ server::Request ForGateway(const engine::HttpRequest& request) {
 
 class LocalTransport::LocalSocket : public engine::Socket {
 public:
-    LocalSocket(LocalTransport& transport, engine::Clock& clock)
-        : transport(transport), session(transport.backend.Gateway().OpenRealtime()), tasks(clock) {
+    LocalSocket(LocalTransport& transport, engine::Clock& clock, std::unique_ptr<server::RealtimeSession> session)
+        : transport(transport), session(std::move(session)), tasks(clock) {
         tasks.Start(Listen());
     }
 
@@ -70,10 +70,17 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     co_return engine::HttpResponse{response.status, std::move(response.body)};
 }
 
-engine::Task<std::unique_ptr<engine::Socket>> LocalTransport::Connect(std::string) {
+engine::Task<std::unique_ptr<engine::Socket>> LocalTransport::Connect(std::string, engine::Headers headers) {
     co_await engine::RealTime(latency);
     if (!Connected() || !clock) throw engine::NetworkError("no connection");
-    co_return std::make_unique<LocalSocket>(*this, *clock);
+    std::string clientKey;
+    for (const auto& [name, value] : headers) {
+        if (name == "X-Client-Key") clientKey = value;
+    }
+    auto session = backend.Gateway().OpenRealtime(clientKey);
+    // As a server that refuses the upgrade.
+    if (!session) throw engine::NetworkError("the server refused the connection");
+    co_return std::make_unique<LocalSocket>(*this, *clock, std::move(session));
 }
 
 bool LocalTransport::Connected() const {

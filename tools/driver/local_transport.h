@@ -47,7 +47,7 @@ public:
 
     bool Reachable() const override { return online; }
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
-    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address) override;
+    engine::Task<std::unique_ptr<engine::Socket>> Connect(std::string address, engine::Headers headers) override;
 
     bool online = true;
     /// Set by a fault that kills the game; whoever advances the game ends it once the frame is over.

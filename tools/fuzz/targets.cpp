@@ -48,7 +48,7 @@ public:
         const size_t cut = std::min(input.find('\n'), input.size());
         const std::string path = input.substr(0, cut);
         const std::string body = game::Replace(input.substr(cut), "$me", session["user"]["id"].As<std::string>());
-        if (path == "/realtime") return backend.Gateway().OpenRealtime()->Send(body);
+        if (path == "/realtime") return backend.Gateway().OpenRealtime("")->Send(body);
 
         const server::Response response =
             backend.Gateway().Handle({path.starts_with("/storage") ? "GET" : "POST", path,

@@ -50,7 +50,8 @@ struct GatewayConnection::Stream {
     beast::flat_buffer buffer;
 };
 
-GatewayConnection::GatewayConnection(const std::string& url) : stream(std::make_unique<Stream>()) {
+GatewayConnection::GatewayConnection(const std::string& url, std::string clientKey)
+    : stream(std::make_unique<Stream>()), clientKey(std::move(clientKey)) {
     const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     stream->socket.next_layer().connect({asio::ip::address_v4::loopback(), port});
     stream->socket.next_layer().set_option(asio::ip::tcp::no_delay(true));
@@ -61,6 +62,7 @@ GatewayConnection::~GatewayConnection() = default;
 server::Response GatewayConnection::Post(const std::string& path, const std::string& body, const std::string& token) {
     http::request<http::string_body> request(http::verb::post, path, 11, body);
     if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+    if (!clientKey.empty()) request.set("X-Client-Key", clientKey);
     request.prepare_payload();
     http::write(stream->socket.next_layer(), request);
     http::response<http::string_body> response;
@@ -71,6 +73,9 @@ server::Response GatewayConnection::Post(const std::string& path, const std::str
 }
 
 void GatewayConnection::Upgrade() {
+    stream->socket.set_option(beast::websocket::stream_base::decorator([key = clientKey](auto& request) {
+        if (!key.empty()) request.set("X-Client-Key", key);
+    }));
     stream->socket.handshake("localhost", "/realtime");
 }
 

@@ -31,7 +31,8 @@ private:
 /// One kept-alive connection to a gateway on loopback. Every call blocks, and throws when the connection fails.
 class GatewayConnection {
 public:
-    explicit GatewayConnection(const std::string& url);
+    /// Every request carries the client key, if there is one.
+    explicit GatewayConnection(const std::string& url, std::string clientKey = "");
     ~GatewayConnection();
 
     server::Response Post(const std::string& path, const std::string& body, const std::string& token = "");
@@ -44,6 +45,7 @@ public:
 private:
     struct Stream;
     std::unique_ptr<Stream> stream;
+    std::string clientKey;
 };
 
 }  // namespace harness

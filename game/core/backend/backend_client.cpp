@@ -54,7 +54,7 @@ BackendClient::BackendClient(engine::Runtime& runtime, std::string url, std::str
     : transport(*runtime.ports.transport),
       baseUrl(WithoutTrailingSlash(std::move(url))),
       clientKey(std::move(clientKey)),
-      realtime(std::make_unique<game::Realtime>(runtime, baseUrl + "/realtime")),
+      realtime(std::make_unique<game::Realtime>(runtime, baseUrl + "/realtime", this->clientKey)),
       tasks(runtime.clock) {}
 
 BackendClient::~BackendClient() = default;
@@ -107,7 +107,12 @@ engine::Task<std::string> BackendClient::SendOnce(std::string method, std::strin
     if (!requestId.empty()) request.headers.emplace_back("X-Request-Id", std::move(requestId));
     try {
         engine::HttpResponse response = co_await transport.Send(std::move(request));
-        if (response.status / 100 != 2) throw ErrorOf(response);
+        if (response.status / 100 != 2) {
+            BackendError error = ErrorOf(response);
+            if (!token.empty() && error.kind != Kind::Network && Contains(error.what(), "user_banned"))
+                turnedAway = true;
+            throw error;
+        }
         co_return std::move(response.body);
     } catch (const engine::NetworkError& error) {
         throw BackendError(Kind::Network, error.what());
@@ -122,6 +127,7 @@ engine::Task<BackendSession> BackendClient::Authenticate(std::string path, Json 
 
 void BackendClient::Adopt(BackendSession fresh) {
     session = std::move(fresh);
+    turnedAway = false;
     realtime->SetAccessToken(session->AccessToken);
     refreshTimer.Cancel();
     if (session->ExpiresIn > 0) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/completion.h"
@@ -56,6 +57,10 @@ public:
     const BackendUser* CurrentUser() const { return session ? &session->User : nullptr; }
     /// Empty while nobody is signed in.
     std::string UserId() const { return session ? session->User.Id : ""; }
+    /// Whether the backend has refused a request of this session because its account or device is banned. A new
+    /// sign-in then hears the ban. Taking it forgets it.
+    bool TurnedAway() const { return turnedAway; }
+    bool TakeTurnedAway() { return std::exchange(turnedAway, false); }
 
     template <Record Row>
     Query<Row> From() {
@@ -105,6 +110,7 @@ private:
     const std::string baseUrl;
     const std::string clientKey;
     std::optional<BackendSession> session;
+    bool turnedAway = false;
     std::unique_ptr<game::Realtime> realtime;
     std::optional<engine::Completion<bool>> refreshing;
     engine::TaskHandle refreshTimer;

@@ -15,15 +15,16 @@ std::exception_ptr Failure(BackendError::Kind kind, const std::string& message) 
 
 }  // namespace
 
-Realtime::Realtime(engine::Runtime& runtime, std::string url)
-    : runtime(runtime), log(runtime), url(std::move(url)), tasks(runtime.clock) {}
+Realtime::Realtime(engine::Runtime& runtime, std::string url, std::string clientKey)
+    : runtime(runtime), log(runtime), url(std::move(url)), clientKey(std::move(clientKey)), tasks(runtime.clock) {}
 
 Realtime::~Realtime() = default;
 
 engine::Task<> Realtime::Connect() {
     if (socket) co_return;
     try {
-        std::unique_ptr<engine::Socket> opened = co_await runtime.ports.transport->Connect(url);
+        std::unique_ptr<engine::Socket> opened =
+            co_await runtime.ports.transport->Connect(url, {{"X-Client-Key", clientKey}});
         if (socket) co_return;  // Another task was quicker.
         socket = std::move(opened);
     } catch (const engine::NetworkError& error) {

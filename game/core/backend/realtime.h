@@ -21,7 +21,8 @@ public:
     /// Keeps a channel open for as long as it is held.
     using Subscription = std::shared_ptr<void>;
 
-    Realtime(engine::Runtime& runtime, std::string url);
+    /// The client key goes with every connection.
+    Realtime(engine::Runtime& runtime, std::string url, std::string clientKey);
     ~Realtime();
 
     /// Does nothing when connected. Throws BackendError.
@@ -58,6 +59,7 @@ private:
     engine::Runtime& runtime;
     Logger log;
     const std::string url;
+    const std::string clientKey;
     std::string accessToken;
     std::unique_ptr<engine::Socket> socket;
     /// Held weakly, so that a subscription may end before or after this object.

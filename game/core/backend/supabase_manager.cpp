@@ -57,6 +57,8 @@ SupabaseManager::SupabaseManager(Game& game)
       tasks(game.runtime.clock) {}
 
 void SupabaseManager::Start() {
+    // A ban that came while signed in is told at the next sign-in.
+    if (SupabaseClient.TakeTurnedAway()) loginState = false;
     if (firstSignIn && (loginState || !firstSignIn->Done())) return;
     startUp.Cancel();
     startUp = tasks.Start(InitializeSupabase(firstSignIn.emplace()));
