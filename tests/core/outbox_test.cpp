@@ -81,6 +81,18 @@ TEST_F(OutboxTest, ARefusalIsAnAnswerAndIsNotSentAgain) {
     EXPECT_EQ(Total("top-1"), "0");
 }
 
+TEST_F(OutboxTest, ALetterOverThePlayersLimitGoesAgainLater) {
+    backend.Sql("insert into private.request_limits values ('player', 'submit_score', 0, null, null)");
+    const std::string id = Add("top-1", 10);
+    EXPECT_EQ(sam.Await(sam.game->Outbox().FirstAnswer(id)), std::nullopt);
+    sam.Wait(10s);
+    EXPECT_EQ(answers, std::vector<std::string>{});
+    backend.Sql("delete from private.request_limits where target = 'submit_score'");
+    sam.Settle();
+    EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"});
+    EXPECT_EQ(Total("top-1"), "10");
+}
+
 TEST_F(OutboxTest, LettersOfALaneGoInOrderAndOtherLanesDoNotWait) {
     sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 1);
     Add("top-1", 1);

@@ -31,12 +31,13 @@ BackendError ErrorOf(const engine::HttpResponse& response) {
         if (const auto kind = KindNames.Find(body["kind"].As<std::string>())) {
             // A gateway that has lost its database cannot tell whether the call was committed.
             constexpr int Unavailable = 503;
-            return {response.status == Unavailable ? Kind::Network : *kind, body["message"].As<std::string>()};
+            return {response.status == Unavailable ? Kind::Network : *kind, body["message"].As<std::string>(),
+                    response.status};
         }
     } catch (const JsonError&) {
         // Something between the game and the backend has answered.
     }
-    return {Kind::Network, fmt::format("unexpected answer, HTTP status {}", response.status)};
+    return {Kind::Network, fmt::format("unexpected answer, HTTP status {}", response.status), response.status};
 }
 
 std::string WithoutTrailingSlash(std::string url) {

@@ -18,9 +18,18 @@ struct BackendError : std::runtime_error {
         Network
     };
 
-    BackendError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+    BackendError(Kind kind, const std::string& message, int status = 0)
+        : std::runtime_error(message), kind(kind), status(status) {}
+
+    /// A refusal for now: the player's share of requests is used up, and the request may go again later.
+    bool TooSoon() const {
+        constexpr int TooManyRequests = 429;
+        return status == TooManyRequests;
+    }
 
     Kind kind;
+    /// The HTTP status of the answer, or 0 when none came.
+    int status;
 };
 
 }  // namespace game

@@ -155,8 +155,9 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         } catch (const BackendError& error) {
             answer.refusal = error;
         }
-        // No answer came, so the request may or may not have been carried out: only sending it again can tell.
-        if (answer.refusal && answer.refusal->kind == BackendError::Kind::Network) {
+        // No answer came, so the request may or may not have been carried out: only sending it again can tell. A
+        // refusal for now, when the player's share of requests is used up, is no answer either.
+        if (answer.refusal && (answer.refusal->kind == BackendError::Kind::Network || answer.refusal->TooSoon())) {
             log("Outbox {} {} : no answer, sent again in {} s", letter->Kind, letter->Id,
                 std::chrono::duration_cast<std::chrono::seconds>(pause).count());
             ProgressOf(letter->Id).first.Set(std::nullopt);
