@@ -133,7 +133,7 @@ TEST_F(Limits, GiftCodeGuessesAreFewForAPlayerAndForAnAddress) {
     Sql("insert into private.gift_codes (code, reward_types, reward_values) values ('SECRET7', 'Coin', '5')");
     int answered = 0;
     for (int guess = 0; guess < 300; ++guess) answered += Guess(ann, fmt::format("GUESS{}", guess)).Ok();
-    EXPECT_LE(answered, 10);
+    EXPECT_EQ(answered, 30);
     EXPECT_THAT(Guess(ann, "SECRET7"), IsLimited());
     EXPECT_EQ(Sql("select count(*) from private.gift_code_uses"), "0");
 

@@ -21,7 +21,7 @@ insert into private.request_limits values
     ('player', 'game_events', 300, 20000, 16 << 20),
     ('player', 'user_saves', 300, 50000, null),
     ('player', 'user_sortable_data', 300, 50000, null),
-    ('player', 'use_gift_code_v4', 10, 100, null),
+    ('player', 'use_gift_code_v4', 30, 100, null),
     ('address', 'sign-up', 30, 1000, null),
     ('address', 'use_gift_code_v4', 60, 2000, null);
 

@@ -11,31 +11,35 @@ alter table user_saves
 
 create function private.next_save_revision() returns trigger language plpgsql as $$
 begin
-    -- On a conflict, the update sees this as excluded.revision.
     new.revision := new.revision + 1;
     return new;
 end $$;
 create trigger next_save_revision before insert on user_saves
 for each row execute function private.next_save_revision();
 
--- The insert's conflict locks the stored row, so that of two uploads that name one revision exactly one is stored.
+-- An upload's update carries the revision that it names. The insert's conflict locks the stored row, so that of two
+-- uploads that name one revision exactly one is stored.
 create function private.check_save_revision() returns trigger language plpgsql as $$
+declare
+    same_upload boolean := new.upload_device is not distinct from old.upload_device
+                           and new.upload_number = old.upload_number;
 begin
-    if new.revision = old.revision and new.upload_device is not distinct from old.upload_device
-       and new.upload_number = old.upload_number then
-        return new;
+    if same_upload and new.revision = old.revision then
+        return new;  -- names nothing: the operator's edit
     end if;
-    if new.revision = old.revision + 1 then
+    if same_upload and new.revision + 1 = old.revision then
+        return old;  -- the upload that stored this row, once more
+    end if;
+    if new.revision = old.revision then
+        new.revision := old.revision + 1;
         return new;
     end if;
     if new.upload_device = old.upload_device then
-        -- The device stored the row itself and did not hear so: a later upload of its own goes on from there, a
-        -- repeat changes nothing, and an earlier one that arrives late is stale.
+        -- The device stored the row itself and did not hear so: a later upload of its own goes on from there, and an
+        -- earlier one that arrives late is stale.
         if new.upload_number > old.upload_number then
             new.revision := old.revision + 1;
             return new;
-        elsif new.upload_number = old.upload_number then
-            return old;
         end if;
     end if;
     raise exception using errcode = 'P0001', message = 'stale_save: the account has a newer save',
