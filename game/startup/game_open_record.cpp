@@ -1,31 +1,15 @@
 #include "game/startup/game_open_record.h"
 
-#include <sodium/randombytes.h>
-
-#include <array>
-
-#include <fmt/ranges.h>
-
 #include "engine/runtime.h"
 #include "game/core/analytics.h"
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/device_info.h"
 #include "game/core/game.h"
 #include "game/core/rows/account_rows.h"
 #include "game/core/save/main_save_data.h"
 
 namespace game {
-namespace {
-
-/// Each record of a start has an id of its own, so that a copy of it that arrives twice is stored once. A record that
-/// got no answer is made anew by the device lock: a start outlives no kill, so it keeps no letter in the save.
-std::string RecordId() {
-    std::array<unsigned char, 16> bytes{};
-    randombytes_buf(bytes.data(), bytes.size());
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
-
-}  // namespace
 
 engine::Task<> OpenGameDataAdd(Game& game) {
     const Logger log(game.runtime);
@@ -37,7 +21,7 @@ engine::Task<> OpenGameDataAdd(Game& game) {
             {"p_deviceid", game.Device().GetDeviceId()}, {"p_time_val", game.Device().LocalTime().ToString()},
             {"p_device", game.Device().GetDeviceData()}, {"p_version", game.VersionText()}};
         const std::string answer =
-            co_await game.Client().SendSettled(RecordId(), "/function/insert_open_game_data", opening.Dump());
+            co_await game.Client().SendSettled(NewRequestId(), "/function/insert_open_game_data", opening.Dump());
         log("[OpenGameData] insert_open_game_data response: {}", answer);
         const auto rows = FromJson<std::vector<OpenGameData>>(answer);
         if (rows.empty()) co_return log("[OpenGameData] RPC returned empty list.");

@@ -21,13 +21,13 @@ constexpr auto FirstPause = 2s;
 constexpr auto LongestPause = 15s;
 constexpr size_t IdBytes = 16;
 
-std::string NewId() {
+}  // namespace
+
+std::string NewRequestId() {
     std::array<unsigned char, IdBytes> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
-
-}  // namespace
 
 Outbox::Subscription::Subscription(Subscription&& other) noexcept
     : outbox(std::exchange(other.outbox, nullptr)), kind(std::move(other.kind)), number(other.number) {}
@@ -59,7 +59,7 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
 
 std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting,
                          Keeping keeping) {
-    Letter letter{.Id = NewId(),
+    Letter letter{.Id = NewRequestId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),
                   .Path = std::move(path),

@@ -15,6 +15,10 @@ namespace game {
 
 class Game;
 
+/// A new id for a request, drawn so that it never comes again: one that did would be taken for a repeat of an earlier
+/// request, and get its answer.
+std::string NewRequestId();
+
 /// The one road of every request that grants, counts or records something. A request is written into the save with
 /// an id of its own before it leaves, is sent again under that id until an answer comes, and is then handed to the
 /// reader of its kind, which takes the answer into the save in the same step in which the request leaves it. The

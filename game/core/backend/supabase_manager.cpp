@@ -1,9 +1,5 @@
 #include "game/core/backend/supabase_manager.h"
 
-#include <sodium/randombytes.h>
-
-#include <fmt/ranges.h>
-
 #include "engine/runtime.h"
 #include "game/core/analytics.h"
 #include "game/core/backend/realtime.h"
@@ -200,11 +196,9 @@ engine::Task<> SupabaseManager::EventInsert(GameEvent row) {
             PostInsert(game.Outbox(), EventLetter, EventLetter, row);
             co_return;
         }
-        std::array<unsigned char, 16> bytes{};
-        randombytes_buf(bytes.data(), bytes.size());
         const Json body{{"row", FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; })}};
         const std::string stored =
-            co_await SupabaseClient.SendSettled(fmt::format("{:02x}", fmt::join(bytes, "")),
+            co_await SupabaseClient.SendSettled(NewRequestId(),
                                                 fmt::format("/table/{}/insert", GameEvent::Table), body.Dump());
         log("supabase event data Set Success : {}", stored);
     } catch (const std::exception& error) {

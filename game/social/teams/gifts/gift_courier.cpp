@@ -1,11 +1,6 @@
 #include "game/social/teams/gifts/gift_courier.h"
 
-#include <sodium/randombytes.h>
-
-#include <array>
-
-#include <fmt/ranges.h>
-
+#include "game/core/backend/outbox.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/rewards.h"
 #include "game/social/teams/chat/team_donations.h"
@@ -19,15 +14,6 @@ namespace {
 
 /// Where an older version kept the errands that had no answer yet.
 constexpr auto pendingKey = "pGiftErrands-";
-constexpr size_t keyBytes = 16;
-
-/// A key of its own for each errand, by which the server also knows its repeats. It must never come again: one that
-/// did would be taken for the repeat of an earlier gift, and the gift would never arrive.
-std::string NewKey() {
-    std::array<unsigned char, keyBytes> bytes{};
-    randombytes_buf(bytes.data(), bytes.size());
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
 
 }  // namespace
 
@@ -37,7 +23,8 @@ GiftCourier::GiftCourier(slotManager& hub)
                                       [this](const auto& letter, const auto& answer) { Read(letter, answer); })) {}
 
 void GiftCourier::Dispatch(GiftErrand errand) {
-    errand.key = NewKey();
+    // A key of its own for each errand, by which the server also knows its repeats.
+    errand.key = NewRequestId();
     Start(Watch(Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver)));
 }
 
