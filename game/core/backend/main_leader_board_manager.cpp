@@ -23,10 +23,13 @@ MainLeaderBoardManager::MainLeaderBoardManager(Game& game, std::function<DateTim
       serverTime(std::move(serverTime)),
       log(game.runtime),
       // The board holds what a score did; its answer only goes to the log.
-      answers(game.Outbox().Read(ScoreLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-          if (answer.Ok()) return log("Submit Score answer : {}", answer.body);
-          log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
-      })) {}
+      answers(game.Outbox().Read(
+          ScoreLetter,
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              if (answer.Ok()) return log("Submit Score answer : {}", answer.body);
+              log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
+          },
+          Outbox::Reading::RecordOnly)) {}
 
 engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string leaderBoardId, int64_t score,
                                                                 ScoreMethod method) {

@@ -29,7 +29,8 @@ struct PurchaseLedger {
         Field(std::vector<std::string>, references),  // of the latest payments that were taken in
         Field(std::vector<GrantedPurchase>, unsaved),  // granted here, and perhaps in no save that the server keeps
         Field(std::vector<AdoptedBatch>, adopted),
-        Field(std::vector<Purchase>, showing))  // granted into what a restart empties, until the grant is shown
+        Field(std::vector<Purchase>, showing))  // granted into what a restart empties, until the
+                                                                      // grant is shown
 
     void Ask(Purchase purchase);
     /// Removes and gives the latest request for the product.
