@@ -57,6 +57,20 @@ TEST_F(LeaderboardTest, ASumCountsOnceWhateverTheNetworkDoes) {
     EXPECT_EQ(Score(), total + 7);
 }
 
+TEST_F(LeaderboardTest, ASaveGivenUpStillAddsItsSumsButPutsNoOldLastBack) {
+    constexpr const char* LastBoard = "topCardLeague-1";
+    sam.network.Spoil(Fault::Drop, "submit_score", 100);
+    EXPECT_EQ(Submit(5, ScoreMethod::Sum), SubmitOutcome::Pending);
+    EXPECT_EQ(sam.Await(boards.SubmitScore(LastBoard, 3, ScoreMethod::Last)), SubmitOutcome::Pending);
+    // As a device that has lost its account does.
+    sam.game->Outbox().GiveUp();
+    sam.network.ClearFaults();
+    sam.Wait(30s);
+    EXPECT_EQ(Score(), 5);
+    EXPECT_FALSE(sam.Await(boards.GetUserLeaderBoardRow(LastBoard)));
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+}
+
 TEST_F(LeaderboardTest, ALastScoreResentNeverReplacesALaterOne) {
     sam.network.Spoil(Fault::Lose, "submit_score");
     EXPECT_EQ(Submit(5, ScoreMethod::Last), SubmitOutcome::Pending);

@@ -19,25 +19,29 @@ struct OutboxTest : CoreTest {
         sam.game->Outbox().Open();
     }
     void Subscribe() {
-        reading = sam.game->Outbox().Read("add", [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+        const auto read = [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
             answers.push_back(letter.Note["board"].As<std::string>() + (answer.Ok() ? " ok" : " refused"));
-        });
+        };
+        reading = sam.game->Outbox().Read("add", read);
+        recording = sam.game->Outbox().Read("record", read, Outbox::Reading::RecordOnly);
     }
     /// Dies at once and starts again from what is in the files.
     void Kill() {
         reading = {};
+        recording = {};
         sam.Restart();
         Boot();
     }
 
-    std::string Add(const std::string& board, int64_t score, const std::string& user = "") {
+    std::string Add(const std::string& board, int64_t score, const std::string& user = "",
+                    const std::string& kind = "add") {
         const Json body{{"p_leaderboard_id", board},
                         {"p_score", score},
                         {"p_score_time", "01/07/2030 09:00:00"},
                         {"p_update_type", "sum"},
                         {"p_user_data", "{}"},
                         {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
-        return sam.game->Outbox().Post("add", board, "/function/submit_score", body, {{"board", board}});
+        return sam.game->Outbox().Post(kind, board, "/function/submit_score", body, {{"board", board}});
     }
     std::string Total(const std::string& board) {
         return backend.Sql(
@@ -46,6 +50,7 @@ struct OutboxTest : CoreTest {
 
     std::vector<std::string> answers;
     Outbox::Subscription reading;
+    Outbox::Subscription recording;
 };
 
 TEST_F(OutboxTest, ALetterIsCarriedOutAndReadOnceWhateverHappensToItsTrip) {
@@ -135,6 +140,32 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
     sam.Wait(10s);
     EXPECT_EQ(Total("top-1"), "0");
     EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
+}
+
+TEST_F(OutboxTest, AGivenUpSaveSendsOnlyItsRecordsAlsoAfterAKill) {
+    int64_t recorded = 0;
+    for (const bool kill : {false, true}) {
+        sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
+        Add("grant", 10);
+        Add("record", 10, "", "record");
+        // As a device that has lost its account does.
+        sam.game->Outbox().GiveUp();
+        sam.game->SaveFile().DeleteSave();
+        if (kill) Kill();
+        sam.network.ClearFaults();
+        sam.Wait(30s);
+        recorded += 10;
+        EXPECT_EQ(Total("record"), std::to_string(recorded)) << kill;
+        EXPECT_EQ(Total("grant"), "0") << kill;
+        EXPECT_EQ(answers, std::vector<std::string>{"record ok"}) << kill;
+        // The grant waits for nobody but the save that was given up, and no answer was written into a file.
+        EXPECT_EQ(sam.game->Outbox().Waiting().size(), kill ? 0U : 1U) << kill;
+        EXPECT_EQ(sam.game->SaveFile().LoadData().has_value(), kill) << kill;
+        Kill();
+        sam.Wait(30s);
+        EXPECT_EQ(Total("record"), std::to_string(recorded)) << kill;
+        EXPECT_EQ(answers, std::vector<std::string>{}) << kill;
+    }
 }
 
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {

@@ -17,16 +17,25 @@ constexpr auto ReadPause = 750ms;
 }  // namespace
 
 constexpr const char* ScoreLetter = "score";
+/// A "last" replaces what the board holds, so it is no pure record: sent late from a save given up, it would put an
+/// older score back over the newer one of the device that keeps the account.
+constexpr const char* LastScoreLetter = "lastScore";
 
 MainLeaderBoardManager::MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime)
     : game(game),
       serverTime(std::move(serverTime)),
       log(game.runtime),
       // The board holds what a score did; its answer only goes to the log.
-      answers(game.Outbox().Read(ScoreLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-          if (answer.Ok()) return log("Submit Score answer : {}", answer.body);
-          log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
-      })) {}
+      answers(game.Outbox().Read(
+          ScoreLetter, [this](const auto& letter, const auto& answer) { Answered(letter, answer); },
+          Outbox::Reading::RecordOnly)),
+      lastAnswers(game.Outbox().Read(LastScoreLetter,
+                                     [this](const auto& letter, const auto& answer) { Answered(letter, answer); })) {}
+
+void MainLeaderBoardManager::Answered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    if (answer.Ok()) return log("Submit Score answer : {}", answer.body);
+    log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
+}
 
 engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string leaderBoardId, int64_t score,
                                                                 ScoreMethod method) {
@@ -46,7 +55,8 @@ engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string lead
     // A newer "max" or "last" stands for the older ones that have not left; each "sum" counts.
     const auto posting = method == ScoreMethod::Sum ? Outbox::Posting::Append : Outbox::Posting::ReplaceWaiting;
     const std::string id =
-        game.Outbox().Post(ScoreLetter, "board:" + leaderBoardId, "/function/submit_score", parameters, {}, posting);
+        game.Outbox().Post(method == ScoreMethod::Last ? LastScoreLetter : ScoreLetter, "board:" + leaderBoardId,
+                           "/function/submit_score", parameters, {}, posting);
     const std::optional<Outbox::Answer> first = co_await game.Outbox().FirstAnswer(id);
     if (!first) {
         log("Submit Score Error : no answer yet");

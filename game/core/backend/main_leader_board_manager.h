@@ -46,11 +46,13 @@ private:
     template <class Row>
     engine::Task<std::optional<std::vector<Row>>> ReadWithRetry(std::string function, Json parameters);
     engine::Task<std::optional<Rows>> ReadStandings(std::string function, Json parameters);
+    void Answered(const Outbox::Letter& letter, const Outbox::Answer& answer);
 
     Game& game;
     std::function<DateTime()> serverTime;
     Logger log;
     Outbox::Subscription answers;
+    Outbox::Subscription lastAnswers;
 };
 
 }  // namespace game

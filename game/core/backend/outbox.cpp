@@ -13,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/core/save/encrypted_save_load_manager.h"
 #include "game/core/save/main_save_data.h"
+#include "game/core/scrambled_files.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 constexpr auto FirstPause = 2s;
 constexpr auto LongestPause = 15s;
 constexpr size_t IdBytes = 16;
+/// Outlasts a save that was given up, until its records are answered or taken back.
+constexpr std::string_view RecordsFile = "kept_records.dat";
 
 }  // namespace
 
@@ -45,15 +48,15 @@ Outbox::Subscription& Outbox::Subscription::operator=(Subscription&& other) noex
 Outbox::Subscription::~Subscription() {
     if (!outbox) return;
     const auto reader = outbox->readers.find(kind);
-    if (reader != outbox->readers.end() && reader->second.first == number) outbox->readers.erase(reader);
+    if (reader != outbox->readers.end() && reader->second.number == number) outbox->readers.erase(reader);
 }
 
 Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.clock) {}
 
 Outbox::~Outbox() = default;
 
-Outbox::Subscription Outbox::Read(std::string kind, Reader reader) {
-    readers[kind] = {++subscriptions, std::move(reader)};
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Reading reading) {
+    readers[kind] = {++subscriptions, std::move(reader), reading};
     return {this, std::move(kind), subscriptions};
 }
 
@@ -102,9 +105,11 @@ engine::Task<Outbox::Answer> Outbox::Settled(std::string id) {
 }
 
 void Outbox::Open() {
+    if (givenUp) Close();
     writing = true;
     if (open) return;
     open = true;
+    TakeBackRecords();
     const std::vector<Letter> waiting = Waiting();
     if (!waiting.empty()) log("Outbox open : {} letters wait", waiting.size());
     StartLanes();
@@ -113,9 +118,58 @@ void Outbox::Open() {
 void Outbox::Close() {
     open = false;
     writing = false;
+    // What the file of records holds stays there: the save that is read next is not the one given up.
+    givenUp.reset();
     lanes.clear();
     sending.clear();
     tasks.CancelAll();
+}
+
+void Outbox::GiveUp() {
+    Close();
+    givenUp = game.Client().UserId();
+    Keep(Waiting());
+    log("Outbox given up : its records still go");
+    open = true;
+    StartLanes();
+}
+
+void Outbox::TakeBackRecords() {
+    const std::string user = game.Client().UserId();
+    std::vector<Letter> others = KeptRecords();
+    std::vector<Letter> letters = Waiting();
+    const auto mine = std::ranges::partition(others, [&](const Letter& record) { return record.UserId != user; });
+    if (mine.empty()) return;
+    for (Letter& record : mine) {
+        // A copy that an earlier take-back put into this save already, before a kill kept it in the file too.
+        if (std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == record.Id; })) {
+            letters.push_back(std::move(record));
+        }
+    }
+    log("Outbox : {} records of a save given up are taken back", mine.size());
+    others.erase(mine.begin(), mine.end());
+    // Into the save's file first, and only then out of theirs.
+    Keep(letters);
+    KeepRecords(others);
+}
+
+std::vector<Outbox::Letter> Outbox::KeptRecords() const {
+    try {
+        const std::optional<std::string> text = game.Files().Read(RecordsFile);
+        return text ? FromJson<std::vector<Letter>>(*text) : std::vector<Letter>();
+    } catch (const std::exception& error) {
+        log("Outbox : the kept records cannot be read : {}", error.what());
+        return {};
+    }
+}
+
+void Outbox::KeepRecords(const std::vector<Letter>& records) const {
+    try {
+        if (records.empty()) return game.Files().Delete(RecordsFile);
+        game.Files().Write(RecordsFile, ToJson(records));
+    } catch (const std::exception& error) {
+        log("Outbox : the records could not be kept : {}", error.what());
+    }
 }
 
 std::vector<Outbox::Letter> Outbox::Waiting() const {
@@ -182,7 +236,13 @@ std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {
 bool Outbox::CanSend(const Letter& letter) const {
     const std::string user = game.Client().UserId();
     const bool own = letter.UserId.empty() || letter.UserId == user;
-    return readers.contains(letter.Kind) && !user.empty() && own && game.Device().IsOnline();
+    return readers.contains(letter.Kind) && !user.empty() && own && game.Device().IsOnline() &&
+           (!givenUp || IsRecord(letter));
+}
+
+bool Outbox::IsRecord(const Letter& letter) const {
+    const auto reader = readers.find(letter.Kind);
+    return reader != readers.end() && reader->second.reading == Reading::RecordOnly;
 }
 
 void Outbox::Deliver(const Letter& letter, const Answer& answer) {
@@ -191,7 +251,7 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
     if (reader == readers.end()) return;
     try {
-        reader->second.second(letter, answer);
+        reader->second.reader(letter, answer);
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
@@ -216,6 +276,17 @@ void Outbox::Keep(std::vector<Letter> letters) {
     MainSaveData& save = game.Save();
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");
+    if (!givenUp) return;
+    // The save's file is gone or another's: the records wait in a file of their own, beside other accounts' ones.
+    std::vector<Letter> kept = KeptRecords();
+    std::erase_if(kept, [this](const Letter& record) { return record.UserId == *givenUp; });
+    for (Letter& letter : letters) {
+        if (!IsRecord(letter)) continue;
+        // Only the account that gave the save up may take it back.
+        if (letter.UserId.empty()) letter.UserId = *givenUp;
+        kept.push_back(std::move(letter));
+    }
+    KeepRecords(kept);
 }
 
 Outbox::Progress& Outbox::ProgressOf(const std::string& id) {

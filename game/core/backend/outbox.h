@@ -75,8 +75,16 @@ public:
     Outbox(const Outbox&) = delete;
     ~Outbox();
 
+    /// What a kind's reader does with the answer.
+    enum class Reading {
+        IntoSave,
+        /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
+        /// once the save is given up, since it is the account's own request and the server carries it out once.
+        RecordOnly
+    };
+
     /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait.
-    [[nodiscard]] Subscription Read(std::string kind, Reader reader);
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Reading reading = Reading::IntoSave);
 
     enum class Posting {
         Append,
@@ -102,8 +110,12 @@ public:
 
     /// Begins to send, what an earlier run left first: once the account is signed in and its save is picked.
     void Open();
-    /// Stops sending and writing the save's file, as when the account plays on another device.
+    /// Stops sending and writing the save's file, as when the scene ends.
     void Close();
+    /// Gives the save up for good, as when the account plays on another device: nothing more is written into its file,
+    /// and no answer is taken into it. Only pure records go on, kept in a file of their own that outlasts the save
+    /// until they are answered; the next Open for their account takes back what is left of them.
+    void GiveUp();
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
@@ -119,7 +131,13 @@ private:
     engine::Task<> RunLane(std::string lane);
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
+    bool IsRecord(const Letter& letter) const;
     void Deliver(const Letter& letter, const Answer& answer);
+    /// Puts the kept records of this account back into the save.
+    void TakeBackRecords();
+    /// The records that a save given up left, of any account.
+    std::vector<Letter> KeptRecords() const;
+    void KeepRecords(const std::vector<Letter>& records) const;
     /// Keeps these letters as the ones that wait, and writes the save.
     void Keep(std::vector<Letter> letters);
     Progress& ProgressOf(const std::string& id);
@@ -131,7 +149,14 @@ private:
     /// Whether the save's file is this game's to write: not once another device has taken the account over.
     bool writing = true;
     int subscriptions = 0;
-    std::map<std::string, std::pair<int, Reader>> readers;
+    /// The account whose save was given up, while only its records go.
+    std::optional<std::string> givenUp;
+    struct Subscriber {
+        int number;
+        Reader reader;
+        Reading reading;
+    };
+    std::map<std::string, Subscriber> readers;
     std::map<std::string, Progress> progress;
     std::vector<Letter> unsaved;
     std::map<std::string, engine::TaskHandle> lanes;

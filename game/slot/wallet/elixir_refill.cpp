@@ -24,10 +24,21 @@ ElixirRefill::ElixirRefill(slotManager& hub)
                                                 [this] { notElixirPanel.SetShown(slManager.Elixir() == 0); });
 }
 
+DateTime ElixirRefill::Clock() {
+    const DateTime clock = std::max(Seen(), Now());
+    Save().ElixirClockSeen = clock.ToString();
+    return clock;
+}
+
+DateTime ElixirRefill::Seen() const {
+    return DateTime::TryParse(Save().ElixirClockSeen).value_or(DateTime::Min());
+}
+
 void ElixirRefill::ElixirCounter() {
     timer.Cancel();
     counting = true;
-    latest = Clock();
+    // At the maximum too, this reading is one that the refill has gone by.
+    Clock();
     if (Room() <= 0) return;
 
     timeElixirFull = ReadDueTime();
@@ -40,8 +51,8 @@ void ElixirRefill::ElixirCounter() {
 
 void ElixirRefill::Reading() {
     if (!counting) return;
-    const DateTime before = latest;
-    latest = Clock();
+    const DateTime before = Seen();
+    const DateTime latest = Clock();
     // The countdown goes by the game's own clock, and is right unless the server's has jumped past the due time.
     const std::optional<DateTime> due = DateTime::TryParse(Save().TimeElixir);
     if (latest > before && Room() > 0 && due && *due <= latest) ElixirCounter();

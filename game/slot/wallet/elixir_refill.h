@@ -16,8 +16,11 @@ public:
     void OnPause(bool paused) override;
 
 private:
-    /// The server's clock, except that it never goes back: hours that were paid for are not paid again.
-    DateTime Clock() const { return std::max(latest, Now()); }
+    /// The server's clock, except that it never goes back, also across restarts: hours that were paid for are not
+    /// paid again. Keeps what it gives in the save, with the schedule that is reckoned from it.
+    DateTime Clock();
+    /// The latest reading that the refill has gone by, as the save keeps it.
+    DateTime Seen() const;
     /// Catches up at each reading of the server's clock, not only when the game comes back to the front.
     void Reading();
     int64_t Room() const;
@@ -36,8 +39,6 @@ private:
     /// Seconds until the next step.
     int timerElixir = 0;
     DateTime timeElixirFull;
-    /// The latest reading of the server's clock that this game has gone by.
-    DateTime latest;
     bool counting = false;
     bool reminded = false;
     engine::TaskHandle timer;

@@ -1,6 +1,7 @@
 #include "game/startup/accounts/device_lock.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/save/encrypted_save_load_manager.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/core/texts.h"
@@ -30,6 +31,8 @@ void DeviceLock::OnAwake() {
 void DeviceLock::StopPlaying() {
     stopped = true;
     Get<SaveDataManager>().StopSaving();
+    // What grants into the save waits for the device that keeps it; payment reports and scores still go from here.
+    slManager.game.Outbox().GiveUp();
     Get<SpinTurn>().StopAutoSpin();
 }
 

@@ -26,6 +26,7 @@ CardManager::CardManager(slotManager& hub) : Manager(hub, "CardManager") {
 }
 
 void CardManager::AwakeProcess() {
+    started = true;
     if (Save().VillageNumber < FirstVillageWithCards) {
         return Log("Card Manager Awake Process Not Work at Village number 0");
     }
@@ -52,6 +53,7 @@ const Card* CardManager::CardAt(int number) const {
 }
 
 engine::Task<bool> CardManager::LoadCards() {
+    co_await engine::Until([this] { return started; });
     if (cardLeagueState == CardLeagueState::Running && cardSetList.empty()) {
         if (!loading.Running()) loading = Start(LoadCardBundle());
         co_await engine::Until([this] { return !loading.Running(); });

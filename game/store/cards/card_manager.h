@@ -21,7 +21,10 @@ public:
     const std::vector<Card>& Cards() const { return cardSetList; }
     /// Null for a number that is no loaded card's, as one from another player may be.
     const Card* CardAt(int number) const;
-    /// Waits for the bundle, and asks for it again if it failed before. False when there are still no cards.
+    /// Whether this start of the scene has decided the league's state, and so whether cards may come at all.
+    bool Started() const { return started; }
+    /// Waits for the album's start and the bundle, and asks for it again if it failed before. False when there are
+    /// still no cards.
     engine::Task<bool> LoadCards();
     /// Whether there are cards. If not, tells the player why, and asks for them again.
     bool RequireCards();
@@ -54,6 +57,7 @@ private:
     engine::Task<> LoadCardBundle();
 
     CardLeagueState cardLeagueState = CardLeagueState::None;
+    bool started = false;
     std::vector<Card> cardSetList;
     engine::TaskHandle loading;
     std::vector<std::function<void()>> listeners;

@@ -17,21 +17,59 @@ constexpr int CelebratedStars = 4;
 
 }  // namespace
 
+struct ChestManager::KeptChest {
+    RECORD(KeptChest,
+        Field(int, type),
+        Field(bool, festival))
+};
+
+std::vector<ChestManager::KeptChest> ChestManager::Kept() const {
+    if (Save().ChestsUndealt.empty()) return {};
+    try {
+        return FromJson<std::vector<KeptChest>>(Save().ChestsUndealt);
+    } catch (const JsonError& error) {
+        // Never happens to a save that this game wrote; a damaged one must still start.
+        Log("Undealt chests unreadable : {}", error.what());
+        return {};
+    }
+}
+
+void ChestManager::SetKept(const std::vector<KeptChest>& chests) {
+    Save().ChestsUndealt = chests.empty() ? std::string() : ToJson(chests);
+}
+
 ChestManager::ChestManager(slotManager& hub) : Manager(hub, "ChestManager") {
     Get<Rewards>().SetGranter(RewardKind::Chest, [this](const Reward& reward) {
         for (int64_t count = 0; count < reward.amount; ++count) ChestSetup(static_cast<ChestType>(reward.variant));
     });
 }
 
+void ChestManager::OnAwake() {
+    for (const KeptChest& kept : Kept()) {
+        Log("Undealt chest from before : {}", kept.type);
+        Show({.type = static_cast<ChestType>(kept.type), .festival = kept.festival, .kept = true});
+    }
+}
+
 void ChestManager::ChestSetup(ChestType chestType) {
     Log("Chest Setup Call : {}", ChestTypeNames.Name(chestType));
     Chest chest{chestType, festivalChest};
-    // The cards and the score they make are in the save before the chest is shown.
-    if (Deal(chest)) Get<CardManager>().SendScore();
-    waiting.push_back(std::move(chest));
+    auto& album = Get<CardManager>();
+    // The cards and the score they make are in the save before the chest is shown; until there are cards to deal,
+    // the chest itself is.
+    if (Deal(chest)) {
+        album.SendScore();
+    } else if (!album.Started() || album.State() == CardLeagueState::Running) {
+        Keep(chest);
+    }
     Increase(Save().chestOpenCount);
     AddMissionScore(MissionType::Chest, 1);
     AddTask(TaskItemType::Chest);
+    Show(std::move(chest));
+}
+
+void ChestManager::Show(Chest chest) {
+    waiting.push_back(std::move(chest));
     if (!showing.Running()) showing = Start(ShowAll());
 }
 
@@ -76,9 +114,36 @@ bool ChestManager::Deal(Chest& chest) {
     return !chest.cards.empty();
 }
 
-engine::Task<> ChestManager::ShowAll() {
-    const auto pages = Get<MainPages>().Hold();
+void ChestManager::Keep(Chest& chest) {
+    std::vector<KeptChest> kept = Kept();
+    kept.push_back({static_cast<int>(chest.type), chest.festival});
+    SetKept(kept);
+    chest.kept = true;
+}
+
+bool ChestManager::DealKept(Chest& chest, bool cardsLoaded) {
     auto& album = Get<CardManager>();
+    std::vector<KeptChest> kept = Kept();
+    const auto entry = std::ranges::find(kept, KeptChest{static_cast<int>(chest.type), chest.festival});
+    // Queued twice, as a chest granted while the scene started may be: the first copy took it.
+    if (entry == kept.end()) return false;
+    if (!cardsLoaded && album.State() == CardLeagueState::Running) {
+        Log("Undealt chest waits for the cards : {}", ChestTypeNames.Name(chest.type));
+        MessageSet(Text("cardsNotLoaded"));
+        return false;
+    }
+    // Out of the save in the same step as its cards go in; without a league it opens blank.
+    kept.erase(entry);
+    SetKept(kept);
+    if (cardsLoaded && Deal(chest)) album.SendScore();
+    return true;
+}
+
+engine::Task<> ChestManager::ShowAll() {
+    auto& album = Get<CardManager>();
+    // A chest that comes before the album has started waits for it without keeping the pages.
+    co_await engine::Until([&album] { return album.Started(); });
+    const auto pages = Get<MainPages>().Hold();
     // Whoever granted the chest may present it within the same frame.
     co_await engine::NextFrame();
     while (!waiting.empty()) {
@@ -87,7 +152,7 @@ engine::Task<> ChestManager::ShowAll() {
         Chest chest = std::move(waiting.front());
         waiting.pop_front();
         // A gift can come before the cards have.
-        if (chest.cards.empty() && co_await album.LoadCards() && Deal(chest)) album.SendScore();
+        if (chest.kept && !DealKept(chest, co_await album.LoadCards())) continue;
 
         co_await Reveal(chest);
         co_await chestPanel.Closed();

@@ -9,10 +9,14 @@
 namespace game {
 
 /// Opens chests. Their cards go into the album at once, so that quitting loses none, and are then shown one chest
-/// after another. Granting `Reward::Chest` comes here too; the show follows the pop-up that presents it.
+/// after another. A chest that comes before the album's cards waits in the save until they come, and is dealt once.
+/// Granting `Reward::Chest` comes here too; the show follows the pop-up that presents it.
 class ChestManager : public Manager {
 public:
     explicit ChestManager(slotManager& hub);
+
+    /// Queues the chests that the save keeps undealt from an earlier run.
+    void OnAwake() override;
 
     /// Charges nothing.
     void ChestSetup(ChestType chestType);
@@ -42,13 +46,27 @@ private:
         /// None while there was no album to deal from.
         std::vector<DealtCard> cards{};
         int64_t newStar = 0;
+        /// Whether the save keeps it until its cards are dealt.
+        bool kept = false;
     };
 
+    /// A chest as the save keeps it until its cards are dealt.
+    struct KeptChest;
+
+    std::vector<KeptChest> Kept() const;
+    void SetKept(const std::vector<KeptChest>& chests);
     /// False when the chest got no card.
     bool Deal(Chest& chest);
+    /// Keeps a chest that has no cards yet in the save.
+    void Keep(Chest& chest);
+    /// Takes a kept chest out of the save and deals it, once the album has said whether there are cards. False when
+    /// it is not to be shown now: another copy of it was dealt, or its cards are still to come.
+    bool DealKept(Chest& chest, bool cardsLoaded);
     engine::Task<> ShowAll();
     engine::Task<> Reveal(Chest chest);
     void TurnOver(int place, DealtCard dealt);
+
+    void Show(Chest chest);
 
     std::deque<Chest> waiting;
     engine::TaskHandle showing;
