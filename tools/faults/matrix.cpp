@@ -28,7 +28,8 @@ constexpr engine::Duration lateness = 5min;
 
 /// Save fields that differ between runs by design, or with nothing but the moment at which something happened.
 const std::regex unsteadyFields{
-    "uId|Version|Outbox|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|"
+    "uId|Version|Outbox|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|SaveRevision|SaveUploads|"
+    "SaveUploadsStored|"
     ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
 
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
@@ -43,7 +44,7 @@ constexpr const char* rowsQuery = R"(
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
                           or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
                           or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
-                          or a.attname in ('revision', 'getcount', 'try_count')), '{}'),
+                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')), '{}'),
                       n.nspname, c.relname, '%%' || $me || '%%') query
         from pg_class c
         join pg_namespace n on n.oid = c.relnamespace
