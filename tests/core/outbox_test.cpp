@@ -86,6 +86,16 @@ TEST_F(OutboxTest, ARefusalIsAnAnswerAndIsNotSentAgain) {
     EXPECT_EQ(Total("top-1"), "0");
 }
 
+TEST_F(OutboxTest, ALetterWhoseSessionRanOutGoesAgainOnceItIsRenewed) {
+    backend.Advance(2h);
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "/auth/refresh", 1);
+    const std::string id = Add("top-1", 10);
+    EXPECT_EQ(sam.Await(sam.game->Outbox().FirstAnswer(id)), std::nullopt);
+    sam.Settle();
+    EXPECT_EQ(answers, std::vector<std::string>{"top-1 ok"});
+    EXPECT_EQ(Total("top-1"), "10");
+}
+
 TEST_F(OutboxTest, ALetterOverThePlayersLimitGoesAgainLater) {
     backend.Sql("insert into private.request_limits values ('player', 'submit_score', 0, null, null)");
     const std::string id = Add("top-1", 10);

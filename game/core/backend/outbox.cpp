@@ -210,8 +210,12 @@ engine::Task<> Outbox::RunLane(std::string lane) {
             answer.refusal = error;
         }
         // No answer came, so the request may or may not have been carried out: only sending it again can tell. A
-        // refusal for now, when the player's share of requests is used up, is no answer either.
-        if (answer.refusal && (answer.refusal->kind == BackendError::Kind::Network || answer.refusal->TooSoon())) {
+        // refusal for now is no answer either: the player's share of requests is used up, or the session ran out and
+        // could not be renewed yet.
+        const auto notYet = [](const BackendError& error) {
+            return error.kind == BackendError::Kind::Network || error.TooSoon() || IsExpiredToken(error);
+        };
+        if (answer.refusal && notYet(*answer.refusal)) {
             log("Outbox {} {} : no answer, sent again in {} s", letter->Kind, letter->Id,
                 std::chrono::duration_cast<std::chrono::seconds>(pause).count());
             ProgressOf(letter->Id).first.Set(std::nullopt);
