@@ -1,5 +1,8 @@
 #include "app/desktop/test_store.h"
 
+#include <fmt/format.h>
+#include <sodium.h>
+
 #include <algorithm>
 #include <array>
 
@@ -17,14 +20,31 @@ namespace {
 constexpr auto HeldFile = "test_store.txt";
 constexpr auto Latency = 0.3s;
 constexpr auto Delay = 20s;
+/// The store channel that the server knows this store's receipts by.
+constexpr auto Issuer = "test";
 
 }  // namespace
 
-TestStore::TestStore(engine::Scene& kept) : Component(kept, "TestStore") {
+TestStore::TestStore(engine::Scene& kept, std::string key) : Component(kept, "TestStore"), key(std::move(key)) {
     for (const std::string& line : game::SplitLines(engine::ReadFile(runtime.folders.data / HeldFile).value_or(""))) {
         const auto fields = game::Split(line, " ");
-        if (fields.size() == 2) held.push_back({fields[0], fields[1]});
+        if (fields.size() >= 2) held.push_back(Signed(fields[0], fields[1], fields.size() > 2 ? fields[2] : ""));
     }
+}
+
+/// HMAC-SHA256 under the key, over the account, the product and the reference, each on a line of its own.
+engine::Billing::Receipt TestStore::Signed(std::string productId, std::string reference, std::string account) const {
+    const std::string text = fmt::format("{}\n{}\n{}", account, productId, reference);
+    crypto_auth_hmacsha256_state state;
+    std::array<unsigned char, crypto_auth_hmacsha256_BYTES> mac{};
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    crypto_auth_hmacsha256_final(&state, mac.data());
+    return {.productId = std::move(productId),
+            .reference = std::move(reference),
+            .account = std::move(account),
+            .issuer = Issuer,
+            .signature = fmt::format("{:02x}", fmt::join(mac, ""))};
 }
 
 engine::Task<std::optional<std::vector<engine::Billing::Listing>>> TestStore::Connect(
@@ -55,7 +75,7 @@ engine::Task<engine::Billing::Result> TestStore::Purchase(Request request) {
     const int serial = runtime.prefs.GetInt("testStoreSerial") + 1;
     runtime.prefs.SetInt("testStoreSerial", serial);
     const std::string reference = fmt::format("{}.{}", runtime.ports.device->UnixTime().count(), serial);
-    result = {Outcome::Cancelled, {request.productId, reference}, "declined"};
+    result = {Outcome::Cancelled, Signed(request.productId, reference, request.account), "declined"};
 
     Describe(request);
     const auto shown = panel.Hold();
@@ -110,7 +130,9 @@ void TestStore::Choose(Outcome outcome) {
 
 void TestStore::Store() const {
     std::string lines;
-    for (const auto& [productId, reference] : held) lines += fmt::format("{} {}\n", productId, reference);
+    for (const Receipt& receipt : held) {
+        lines += fmt::format("{} {} {}\n", receipt.productId, receipt.reference, receipt.account);
+    }
     engine::WriteFile(runtime.folders.data / HeldFile, lines);
 }
 

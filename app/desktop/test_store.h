@@ -5,12 +5,13 @@
 
 namespace app {
 
-/// Plays any of the store channels, and lets the player choose how a payment ends. No money moves.
+/// Plays any of the store channels, and lets the player choose how a payment ends. No money moves, and its receipts
+/// say so: they are signed with the key of the build's settings, which only a server that holds it counts.
 /// The stored setting "testStoreMissing" names a channel that is not installed, and "testStoreConsumeFails" counts
 /// the consumes that are to fail.
 class TestStore : public engine::Component, public engine::Billing {
 public:
-    explicit TestStore(engine::Scene& kept);
+    TestStore(engine::Scene& kept, std::string key);
 
     engine::Task<std::optional<std::vector<Listing>>> Connect(Channel wanted,
                                                               std::vector<std::string> productIds) override;
@@ -23,7 +24,9 @@ private:
     void Describe(const Request& request);
     void Choose(Outcome outcome);
     void Store() const;
+    Receipt Signed(std::string productId, std::string reference, std::string account) const;
 
+    const std::string key;
     Channel channel = Channel::None;
     std::vector<Listing> listings;
     /// All that was paid and not consumed. Delayed ones are kept back for a while, or until the next start.

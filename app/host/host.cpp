@@ -55,7 +55,7 @@ void Host::AddStandIns(System& system, const game::Settings& settings) {
     ports.notifications = &kept.Add<ToastNotifications>(kept, toasts);
     ports.push = &kept.Add<DesktopPush>(*ports.analytics, toasts);
     ports.adverts = &kept.Add<TestAdverts>(kept);
-    ports.billing = &kept.Add<TestStore>(kept);
+    ports.billing = &kept.Add<TestStore>(kept, settings.testStoreKey);
     ports.signIn = &kept.Add<TestSignIn>(kept, settings);
 }
 

@@ -25,16 +25,23 @@ public:
     };
     struct Request {
         std::string productId;
+        /// The player whose payment it is, which the receipt names.
+        std::string account;
         /// For Myket.
         std::string payload;
         /// For the gateway, which knows no products.
         int64_t rials = 0;
         std::string description;
     };
+    /// What the channel gives for a payment, and what the server checks before it counts what the payment bought.
     struct Receipt {
         std::string productId;
         /// No two payments share one.
         std::string reference;
+        std::string account;
+        /// Who vouches for the receipt, as the server names it.
+        std::string issuer;
+        std::string signature;
     };
     /// A delayed payment may still succeed, and is then among the held purchases.
     enum class Outcome { Paid, Delayed, Failed, Cancelled };

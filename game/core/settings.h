@@ -49,6 +49,7 @@ struct Settings {
         Field(Language, firstLanguage),  // the display language outside Iran's time zone
         Field(std::string, supabaseUrl),
         Field(std::string, supabaseKey),
+        Field(std::string, testStoreKey),  // signs the desktop test store's receipts; a local server holds the same
         Field(int, testAccountState),  // above 0, the device signs in to a further account of that number
         Field(std::string, encryptionKey),
         Field(std::string, packageId),

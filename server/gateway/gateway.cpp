@@ -20,6 +20,17 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name.front() != '.' && std::ranges::all_of(name, allowed);
 }
 
+/// A function that acts on a payment takes the payment's receipt under this name.
+constexpr const char* kReceiptParameter = "p_receipt";
+
+Receipt ReceiptOf(const Json& value) {
+    const auto text = [&](const char* key) {
+        const Json& field = Field(value, key);
+        return field.is_null() ? std::string() : TextOf(field, key);
+    };
+    return {text("channel"), text("player"), text("product"), text("order"), text("signature")};
+}
+
 Route Split(std::string_view path) {
     Route route;
     while (path.starts_with('/')) {
@@ -42,6 +53,7 @@ public:
     explicit Services(GatewayOptions options)
         : clientKey(std::move(options.clientKey)),
           trustedProxies(std::move(options.trustedProxies)),
+          receiptChecks(std::move(options.receiptChecks)),
           store(options.database, std::move(options.clock)),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
@@ -147,8 +159,16 @@ private:
     }
 
     Response HandleFunction(const Call& call) {
-        const Caller caller = CallerOf(call.request);
-        return Write(call, caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body));
+        Caller caller = CallerOf(call.request);
+        const auto function = catalogue.FunctionNamed(call.route[1]);
+        Statement statement = CallStatement(*function, call.body);
+        // The function learns what the receipt proves from the gateway alone, never from what the request says.
+        const Json& receipt = Field(call.body, kReceiptParameter);
+        if (receipt.is_object() && std::ranges::find(function->parameters, kReceiptParameter, &Parameter::name) !=
+                                       function->parameters.end()) {
+            caller.receipt = Verdict(receiptChecks, ReceiptOf(receipt));
+        }
+        return Write(call, caller, std::move(statement));
     }
 
     /// Carries out a request that may change something: once under its id, if its sender gave it one. It is counted
@@ -180,6 +200,7 @@ private:
 
     const std::string clientKey;
     const std::vector<std::string> trustedProxies;
+    const ReceiptChecks receiptChecks;
     Store store;
     Tokens tokens{store};
     Catalogue catalogue{store};

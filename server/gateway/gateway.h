@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/gateway/receipts.h"
+
 namespace server {
 
 constexpr size_t kMaxRequestBytes = 1 << 20;
@@ -60,6 +62,8 @@ struct GatewayOptions {
     IdentityOptions identity;
     /// The addresses of proxies whose X-Forwarded-For names the client's address.
     std::vector<std::string> trustedProxies;
+    /// How the receipts of each store channel are checked, for the functions that act on a payment.
+    ReceiptChecks receiptChecks;
 };
 
 /// One client's realtime connection, without the socket. It must not outlive its gateway.

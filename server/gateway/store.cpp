@@ -6,9 +6,9 @@ namespace server {
 namespace {
 
 Statement BeginRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted) {
-    return {"select private.begin_request($1, $2, $3, $4, $5, $6, $7)",
+    return {"select private.begin_request($1, $2, $3, $4, $5, $6, $7), set_config('app.receipt', $8, true)",
             {caller.id, std::move(now), std::move(lookUp), caller.device, counted.target, caller.address,
-             std::to_string(counted.bytes)}};
+             std::to_string(counted.bytes), caller.receipt}};
 }
 
 }  // namespace

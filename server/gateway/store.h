@@ -14,6 +14,8 @@ struct Caller {
     std::string device;
     /// The client's network address, or empty when it is not known.
     std::string address;
+    /// What the store's receipt that the request carries was found to be (see Verdict), or empty without one.
+    std::string receipt;
 };
 
 /// What a write is counted as against its sender's limits: the table or function that it names, and its size.

@@ -1,13 +1,17 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <condition_variable>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <ranges>
 #include <thread>
 
 #include "server/database/cluster.h"
+#include "server/database/process.h"
 #include "server/database/setup.h"
 #include "server/program/hosting.h"
 #include "server/program/http_server.h"
@@ -20,6 +24,7 @@ struct Options {
     std::string database;
     std::string listen = "127.0.0.1:8470";
     std::string clientKey;
+    std::string testStoreKey;
     std::vector<std::string> trustedProxies;
     IdentityOptions identity;
     int workers = 16;
@@ -63,6 +68,26 @@ void RequireLoopback(const std::string& address) {
     if (address != "localhost" && (error || !parsed.is_loopback())) {
         throw std::runtime_error("--local listens on a loopback address only");
     }
+}
+
+/// A local server checks the receipts of the desktop's test store with the key that the game's settings give it.
+std::string LocalTestStoreKey() {
+    const auto settings = nlohmann::json::parse(ReadFile(ShareFolder() / "package" / "settings.json"));
+    return settings.value("testStoreKey", "");
+}
+
+ReceiptChecks ReceiptChecksFor(const Options& options) {
+    const std::string key = options.testStoreKey.empty() && options.local ? LocalTestStoreKey() : options.testStoreKey;
+    ReceiptChecks checks;
+    if (!key.empty()) checks.emplace(kTestStoreChannel, std::make_shared<SignedReceipts>(key));
+    // The operator learns at the start what a paid pack needs here, as nothing else says it.
+    if (checks.empty()) {
+        fmt::print(stderr, "no store channel's receipts can be checked: marathon packs count nothing\n");
+    } else {
+        fmt::print(stderr, "receipts are checked for the store channels: {}\n",
+                   fmt::join(std::views::keys(checks), ", "));
+    }
+    return checks;
 }
 
 constexpr std::chrono::hours kCalendarInterval(1);
@@ -109,7 +134,8 @@ void Serve(const Options& options) {
     Gateway gateway({.database = database.Url(),
                      .clientKey = options.clientKey,
                      .identity = identity,
-                     .trustedProxies = options.trustedProxies});
+                     .trustedProxies = options.trustedProxies,
+                     .receiptChecks = ReceiptChecksFor(options)});
     HttpServer http(gateway, address, port);
     fmt::print("{}\n", http.Url());
     std::fflush(stdout);
@@ -136,6 +162,10 @@ int Main(int argc, char** argv) {
     serve->add_option("--listen", options.listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
     serve->add_option("--client-key", options.clientKey, "The key that games must send")
         ->envname("TOLLBRISK_CLIENT_KEY");
+    serve
+        ->add_option("--test-store-key", options.testStoreKey,
+                     "The key that the desktop's test store signs receipts with; --local takes the game's own")
+        ->envname("TOLLBRISK_TEST_STORE_KEY");
     serve->add_option("--id-token-keys", options.identity.keyFile, "PEM file with the sign-in provider's keys")
         ->check(CLI::ExistingFile);
     serve->add_option("--id-token-issuer", options.identity.issuer, "Who issues ID tokens")->capture_default_str();

@@ -37,12 +37,12 @@ void Backend::Renew(Player& player) {
 
 Reply Backend::Post(const Player& player, const std::string& path, const Json& body, const std::string& requestId) {
     const server::Response response =
-        gateway.Handle({.method = "POST",
-                        .path = path,
-                        .authorization = player.token.empty() ? "" : "Bearer " + player.token,
-                        .body = body.dump(),
-                        .requestId = requestId,
-                        .address = address});
+        serving->Handle({.method = "POST",
+                         .path = path,
+                         .authorization = player.token.empty() ? "" : "Bearer " + player.token,
+                         .body = body.dump(),
+                         .requestId = requestId,
+                         .address = address});
     return {response.status, Json::parse(response.body)};
 }
 
@@ -80,6 +80,16 @@ std::vector<Reply> Backend::Race(const std::string& table, int count, const std:
         while (std::stoi(Sql(waiting)) + finished < count) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return replies;
+}
+
+Json TestStoreReceipt(const std::string& player, const std::string& product, const std::string& order,
+                      const std::string& key) {
+    const server::Receipt receipt{std::string(server::kTestStoreChannel), player, product, order};
+    return {{"channel", receipt.channel},
+            {"player", player},
+            {"product", product},
+            {"order", order},
+            {"signature", server::SignedReceipts::Sign(key, receipt)}};
 }
 
 Json Column(const Json& rows, const std::string& key) {

@@ -61,7 +61,14 @@ public:
     void Renew(Player& player);
 
     harness::TestDatabase database;
-    server::Gateway gateway{{.database = database.Url(), .clock = [this] { return now; }}};
+    /// Signs the receipts of the test store's channel, which this gateway checks.
+    static constexpr const char* kTestStoreKey = "the test store's key";
+    server::Gateway gateway{{.database = database.Url(),
+                             .clock = [this] { return now; },
+                             .receiptChecks = {{std::string(server::kTestStoreChannel),
+                                                std::make_shared<server::SignedReceipts>(kTestStoreKey)}}}};
+    /// Where requests go; a test may point it at a gateway of other options.
+    server::Gateway* serving = &gateway;
 };
 
 /// The fixture for tests of tables and SQL functions.
@@ -73,6 +80,10 @@ protected:
     Player ann = SignUp("ann");
     Player bob = SignUp("bob");
 };
+
+/// A receipt of the test store's channel, signed as the desktop's test store signs it.
+Json TestStoreReceipt(const std::string& player, const std::string& product, const std::string& order,
+                      const std::string& key = Backend::kTestStoreKey);
 
 /// The values of one key in a list of rows.
 Json Column(const Json& rows, const std::string& key);

@@ -14,14 +14,23 @@ protected:
             "'1-2', '100-200-300-400-500', '10-20-30-40-2000', '0-2', '0-50')");
     }
 
+    static Json Purchase(const std::string& reference, int pack, int minutes = 10, int price = 100) {
+        return {{"reference", reference}, {"marathon_id", 7},       {"package_name", Pack(pack)},
+                {"buyer_name", "Ann"},    {"package_price", price}, {"time_added", minutes}};
+    }
+    static std::string Pack(int pack) { return "marathon_pack0" + std::to_string(pack); }
+
+    /// Reports a pack as the game does. A null receipt is left out.
+    Reply Report(const Player& player, const Json& purchase, const Json& receipt, const std::string& userId = "") {
+        Json arguments{{"p_user_id", userId.empty() ? player.id : userId}, {"p_purchase", purchase}};
+        if (!receipt.is_null()) arguments["p_receipt"] = receipt;
+        return Call(player, "marathon_add_purchase", arguments);
+    }
+    /// A pack paid through the test store, whose order is the reference.
     Json Buy(const Player& player, const std::string& reference, int pack, int minutes, int price = 100) {
-        const Json purchase{{"reference", reference},
-                            {"marathon_id", 7},
-                            {"package_name", "marathon_pack0" + std::to_string(pack)},
-                            {"buyer_name", "Ann"},
-                            {"package_price", price},
-                            {"time_added", minutes}};
-        return Call(player, "marathon_add_purchase", {{"p_user_id", player.id}, {"p_purchase", purchase}}).Value();
+        return Report(player, Purchase(reference, pack, minutes, price),
+                      TestStoreReceipt(player.id, Pack(pack), reference))
+            .Value();
     }
     Json Totals(const Player& player) {
         return Call(player, "marathon_get_data2", {{"p_marathon_id", 7}, {"p_user_id", player.id}}).Value()[0];
@@ -82,6 +91,96 @@ TEST_F(Marathon, SellsFromTheStartUntilTheMovedEndAndDrawsAfterIt) {
 TEST_F(Marathon, LastsNoLongerThanItsGreatestLength) {
     Buy(ann, "a", 5, 2000);
     EXPECT_EQ(Sql("select ends_at = '2030-01-08 09:10+00' from private.lotteries"), "t");
+}
+
+/// The attacks on a pack's payment: each is refused, and moves no end, board or total.
+TEST_F(Marathon, CountsNoPackWithoutAGenuineReceiptOfTheCallersOwn) {
+    Sql("insert into \"SaveDataExtra\" (userid, state, data1) values ('" + bob.id + "', 1, '{\"mardi\": 1}')");
+    const std::string bobsEdit = Sql("select revision from \"SaveDataExtra\" where userid = '" + bob.id + "'");
+    const Json genuine = TestStoreReceipt(ann.id, Pack(1), "order-1");
+    Json unchecked = genuine;
+    unchecked["channel"] = "GooglePlay";
+    unchecked["verdict"] = "genuine";
+    Json otherProduct = genuine;
+    otherProduct["product"] = Pack(5);
+    const struct {
+        const char* attack;
+        Player caller;
+        std::string userId;
+        int pack;
+        Json receipt;
+        const char* refusal;
+    } cases[] = {
+        {"no receipt", ann, "", 1, nullptr, "carries no receipt"},
+        {"a receipt that is no object", ann, "", 1, "order-1", "carries no receipt"},
+        {"signed with another key", ann, "", 1, TestStoreReceipt(ann.id, Pack(1), "o", "guessed"), "did not issue"},
+        {"a product changed after signing", ann, "", 5, otherProduct, "did not issue"},
+        {"a genuine receipt for a cheaper pack", ann, "", 5, genuine, "another product"},
+        {"a channel without a check, claiming its verdict", ann, "", 1, unchecked, "no check for the receipts"},
+        {"a signed receipt without an order", ann, "", 1, TestStoreReceipt(ann.id, Pack(1), ""), "names no order"},
+        {"another player's receipt, on one's own account", bob, "", 1, genuine, "another player's"},
+        {"another player's receipt, in their name", bob, ann.id, 1, genuine, "not the caller's"},
+        {"an operator's payment that was never made",
+         ann,
+         "",
+         1,
+         {{"channel", "operator"}, {"player", ann.id}, {"product", Pack(1)}, {"order", "1"}},
+         "no such payment"},
+        {"the operator's payment to another player",
+         ann,
+         "",
+         1,
+         {{"channel", "operator"}, {"player", ann.id}, {"product", Pack(1)}, {"order", bobsEdit}},
+         "no such payment"},
+    };
+    int attempt = 0;
+    for (const auto& c : cases) {
+        const Reply reply =
+            Report(c.caller, Purchase("r" + std::to_string(++attempt), c.pack, 2000), c.receipt, c.userId);
+        EXPECT_THAT(reply, IsRefused(403, c.refusal)) << c.attack;
+    }
+    EXPECT_EQ(Sql("select count(*) from marathon_purchases"), "0");
+    EXPECT_EQ(Sql("select count(*) from private.used_receipts"), "0");
+    EXPECT_EQ(Sql("select count(*) from leaderboard_scores"), "0");
+    EXPECT_EQ(Totals(ann)["total_time_added"], 0);
+}
+
+TEST_F(Marathon, UsesAReceiptForOnePackOnly) {
+    const Json receipt = TestStoreReceipt(ann.id, Pack(1), "order-1");
+    EXPECT_EQ(Report(ann, Purchase("a", 1), receipt).Value(), 10);
+    EXPECT_EQ(Report(ann, Purchase("a", 1), receipt).Value(), 10)
+        << "the same pack, reported again, learns its minutes";
+    EXPECT_THAT(Report(ann, Purchase("b", 1), receipt), IsRefused(403, "used already"));
+    EXPECT_EQ(Totals(ann)["total_purchases"], 1);
+
+    // Two packs at once on one receipt: one counts.
+    const Json another = TestStoreReceipt(ann.id, Pack(2), "order-2");
+    const std::vector<Reply> replies = Race(
+        "private.used_receipts", 4, [&](int i) { return Report(ann, Purchase("c" + std::to_string(i), 2), another); });
+    EXPECT_EQ(std::ranges::count_if(replies, &Reply::Ok), 1);
+    EXPECT_EQ(std::ranges::count_if(replies, [](const Reply& r) { return r.status == 403; }), 3);
+    EXPECT_EQ(Totals(ann)["total_purchases"], 2);
+    EXPECT_EQ(Sql("select count(*) from private.used_receipts"), "2");
+}
+
+TEST_F(Marathon, CountsAPackThatTheOperatorsEditPaidForOnce) {
+    Sql("insert into \"SaveDataExtra\" (userid, state, data1) values ('" + ann.id + "', 1, '{\"mardi\": 2}')");
+    const Json receipt{{"channel", "operator"},
+                       {"player", ann.id},
+                       {"product", Pack(2)},
+                       {"order", Sql("select revision from \"SaveDataExtra\"")}};
+    EXPECT_EQ(Report(ann, Purchase("a", 2, 20), receipt).Value(), 20);
+    EXPECT_THAT(Report(ann, Purchase("b", 2, 20), receipt), IsRefused(403, "used already"));
+}
+
+TEST_F(Marathon, ServerWithoutAWayToCheckAChannelCountsNothingOfIt) {
+    server::Gateway unchecked({.database = database.Url(), .clock = [this] { return now; }});
+    serving = &unchecked;
+    EXPECT_THAT(Report(ann, Purchase("a", 1), TestStoreReceipt(ann.id, Pack(1), "order-1")),
+                IsRefused(403, "no check for the receipts of the store channel \"test\""));
+    serving = &gateway;
+    EXPECT_EQ(Report(ann, Purchase("a", 1), TestStoreReceipt(ann.id, Pack(1), "order-1")).Value(), 10)
+        << "the refusal used nothing up";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/core/backend/backend_client.h"
 #include "game/events/marathon/marathon_panel.h"
 #include "game/slot/server_clock.h"
+#include "game/startup/accounts/save_extra_manager.h"
 #include "game/startup/config_save_data.h"
 #include "game/store/purchase/purchase_flow.h"
 #include "game/store/store_manager.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr auto Seller = "marathonPack";
 constexpr auto CountLetter = "marathonPack";
+/// The server knows the payments of the operator's edits by the edit's revision.
+constexpr auto OperatorChannel = "operator";
 
 }  // namespace
 
@@ -42,14 +45,18 @@ void MarathonSales::Buy(int pack) {
 
 void MarathonSales::Deliver(const Purchase& purchase) {
     Get<TokenWallet>().CountPack(purchase);
-    Record(FromJson<MarathonPurchase>(purchase.order.payload), purchase.productId, purchase.price);
+    Record(FromJson<MarathonPurchase>(purchase.order.payload), purchase.productId, purchase.price, purchase.receipt);
 }
 
 void MarathonSales::OnPurchaseSuccess(std::string productId, double price, int pack) {
-    Record(Promise(pack), std::move(productId), price);
+    const StoreReceipt receipt{.channel = OperatorChannel,
+                               .player = Client().UserId(),
+                               .product = productId,
+                               .order = std::to_string(Get<SaveExtraManager>().Applying())};
+    Record(Promise(pack), std::move(productId), price, receipt);
 }
 
-void MarathonSales::Record(MarathonPurchase row, std::string productId, double price) {
+void MarathonSales::Record(MarathonPurchase row, std::string productId, double price, const StoreReceipt& receipt) {
     const MainSaveData& save = Save();
     row.PackageName = std::move(productId);
     row.BuyerName = save.VillageName;
@@ -58,13 +65,14 @@ void MarathonSales::Record(MarathonPurchase row, std::string productId, double p
     row.ExtraDetails = {{"dayOfMarathon", std::abs((Now() - Config().marathonStartTime).Days()) + 1},
                         {"dayToEnd", std::abs((marathon.timeEnd() - Now()).Days())}};
 
-    Send(row);
+    Send(row, receipt);
 }
 
-void MarathonSales::Send(const MarathonPurchase& row) {
+void MarathonSales::Send(const MarathonPurchase& row, const std::optional<StoreReceipt>& receipt) {
+    Json body{{"p_user_id", Client().UserId()}, {"p_purchase", row}};
+    if (receipt) body.Set("p_receipt", *receipt);
     // One lane keeps the packs in the order in which they were bought, as the time bonus follows their count.
-    slManager.game.Outbox().Post(CountLetter, "marathon", "/function/marathon_add_purchase",
-                                 {{"p_user_id", Client().UserId()}, {"p_purchase", row}},
+    slManager.game.Outbox().Post(CountLetter, "marathon", "/function/marathon_add_purchase", body,
                                  {{"package", row.PackageName}});
 }
 
@@ -77,7 +85,8 @@ engine::Task<> MarathonSales::ReadCounts() {
         const auto left = FromJson<std::vector<MarathonPurchase>>(ToJson(ledger.unreported));
         ledger.unreported.clear();
         Save().PendingPurchases = ToJson(ledger);
-        for (const MarathonPurchase& row : left) Send(row);
+        // They were paid before payments carried receipts, and the server counts them only if it knew them then.
+        for (const MarathonPurchase& row : left) Send(row, std::nullopt);
     }
     counts = slManager.game.Outbox().Read(
         CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); });

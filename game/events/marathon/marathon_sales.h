@@ -6,6 +6,7 @@
 namespace game {
 
 struct Purchase;
+struct StoreReceipt;
 
 /// Sells the marathon's packs, and brings each to the server exactly once. A pack's count is a letter of the outbox,
 /// written with the tokens that it gave, and its minutes are taken in with its first answer.
@@ -24,8 +25,8 @@ public:
 
 private:
     void Deliver(const Purchase& purchase);
-    void Record(MarathonPurchase row, std::string productId, double price);
-    void Send(const MarathonPurchase& row);
+    void Record(MarathonPurchase row, std::string productId, double price, const StoreReceipt& receipt);
+    void Send(const MarathonPurchase& row, const std::optional<StoreReceipt>& receipt);
     MarathonPurchase Promise(int pack);
     engine::Task<> ReadCounts();
     void Counted(const Outbox::Letter& letter, const Outbox::Answer& answer);

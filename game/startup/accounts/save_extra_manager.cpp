@@ -131,6 +131,8 @@ void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision) {
     for (const SaveEdit::Call& call : edit.calls) Check(call);
     slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     Save() = edit.save;
+    applying = revision;
+    const engine::ScopeExit applied([this] { applying = 0; });
     // A feature that fails does not keep the rest of the edit from the player.
     for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call); });
     slManager.FuncSaveForce();

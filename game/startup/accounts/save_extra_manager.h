@@ -13,6 +13,8 @@ public:
     explicit SaveExtraManager(slotManager& hub) : Manager(hub, "SaveExtraManager") {}
 
     void OnStart() override { Start(RowGet()); }
+    /// The revision of the edit being applied, which the server knows its payments by; 0 between edits.
+    int64_t Applying() const { return applying; }
 
 private:
     engine::Task<> RowGet();
@@ -29,6 +31,7 @@ private:
     void BookDirectPayment(const std::string& productId, double price, const std::string& currency, const char* item);
     void ShowResult(const std::string& message, std::string_view fallbackTag);
 
+    int64_t applying = 0;
     ui::Dialog resultMessagePanel{*this, "resultMessagePanel", "startup/accounts/EditResult"};
     ui::Label resultMessageText{resultMessagePanel, "resultMessageText"};
 };

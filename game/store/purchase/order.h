@@ -16,6 +16,16 @@ struct Order {
 
 enum class PaymentRoute { StoreChannel, ChargeCredit };
 
+/// The proof of a payment that the server checks before it counts what the payment bought.
+struct StoreReceipt {
+    RECORD(StoreReceipt,
+        Field(std::string, channel),  // that vouches for it, as the server names it
+        Field(std::string, player),
+        Field(std::string, product),
+        Field(std::string, order),
+        Field(std::string, signature))
+};
+
 /// An order on its way through the store.
 struct Purchase {
     RECORD(Purchase,
@@ -26,7 +36,9 @@ struct Purchase {
         Field(std::vector<PaymentRoute>, payments),  // two for a multiplied purchase
         Field(int, multipleNumber),  // of the goods; 0 until that is decided
         Field(std::string, reference),  // of its first payment through the channel
-        Field(bool, handedOver))  // to this save, by a device that lost the account
+        Field(StoreReceipt, receipt),  // of that payment
+        Field(bool, handedOver))  // to this save, by a device that
+                                                                                     // lost the account
 };
 
 }  // namespace game

@@ -183,6 +183,11 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
         const std::optional<Purchase> request = ledger.Withdraw(receipt.productId);
         Purchase purchase = request ? *request : Unasked(receipt.productId);
         purchase.reference = receipt.reference;
+        purchase.receipt = {.channel = receipt.issuer,
+                            .player = receipt.account,
+                            .product = receipt.productId,
+                            .order = receipt.reference,
+                            .signature = receipt.signature};
         ledger.Book(std::move(purchase), PaymentRoute::StoreChannel);
         kept = Commit(ledger);
     } else {

@@ -1,5 +1,6 @@
 #include "game/store/purchase/store_channel_link.h"
 
+#include "game/core/backend/backend_client.h"
 #include "game/core/device_info.h"
 #include "game/store/catalogue/store_rules.h"
 #include "game/store/store_manager.h"
@@ -59,7 +60,7 @@ engine::Task<Billing::Result> StoreChannelLink::Pay(Purchase purchase) {
     constexpr int rialsPerToman = 10;
     Billing::Result result{.error = Obstacle(purchase.productId)};
     if (result.error.empty()) {
-        Billing::Request request{.productId = purchase.productId};
+        Billing::Request request{.productId = purchase.productId, .account = Client().UserId()};
         if (Current() == Myket) request.payload = Save().uId;
         if (Current() == Gateway) {
             Log("{}  , Price : {}", purchase.productId, Charged(purchase.price));
