@@ -56,10 +56,11 @@ constexpr const char* rowsQuery = R"(
         group by n.nspname, c.relname) tables)";
 
 /// Moments written into texts, as the game and the server write them, and ids that are drawn: a team's, another
-/// player's, a device's.
-const std::regex drawn{R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
-                       R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?|)"
-                       R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}|\b[0-9a-f]{32}\b)"};
+/// player's, a device's; and the signature of a receipt, which covers the player's.
+const std::regex drawn{
+    R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}(:\d{2})?( [AP]M)?|)"
+    R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}(:\d{2})?)?|)"
+    R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}|\b[0-9a-f]{32}\b|\b[0-9a-f]{64}\b)"};
 
 std::string Quoted(const std::string& text) {
     return "'" + game::Replace(text, "'", "''") + "'";

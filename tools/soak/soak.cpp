@@ -1,5 +1,7 @@
 #include "tools/soak/soak.h"
 
+#include <regex>
+
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
@@ -38,7 +40,9 @@ void Soak::Run() {
 
 std::string Soak::FinalState() const {
     const game::MainSaveData& save = recorder.world.Current().Save();
-    return game::Replace(save.ToJson(), save.uId, "");
+    // A receipt's signature covers the player's id, which is drawn.
+    static const std::regex signature(R"(\b[0-9a-f]{64}\b)");
+    return std::regex_replace(game::Replace(save.ToJson(), save.uId, ""), signature, "");
 }
 
 void Soak::Arrange() {
