@@ -17,7 +17,12 @@ constexpr auto CheckPause = 60s;
 
 }  // namespace
 
-DeviceLock::DeviceLock(slotManager& hub) : Manager(hub, "DeviceLock") {
+DeviceLock::DeviceLock(slotManager& hub)
+    : Manager(hub, "DeviceLock"),
+      openings(hub.game.Outbox().Read(std::string(OpeningLetter),
+                                      [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+                                          OpenGameDataRecorded(slManager.game, answer);
+                                      })) {
     playHereButton.onClick = [this] { ReloadGameFromStart(slManager.game); };
 }
 
@@ -46,8 +51,14 @@ engine::Task<> DeviceLock::StartCheckNewOpenGameDataLoop() {
 engine::Task<> DeviceLock::CheckNewOpenGameData() {
     const auto lastId = TryParse<int64_t>(Prefs().GetString("pOpenRowId"));
     if (!lastId) {
-        Log("[OpenGameData] This start has no id yet, so it is recorded again.");
-        co_return co_await OpenGameDataAdd(slManager.game);
+        const std::optional<std::string> waiting = WaitingOpening();
+        if (!waiting) {
+            Log("[OpenGameData] This start has no id yet, so it is recorded again.");
+            co_return OpenGameDataAdd(slManager.game);
+        }
+        // Its record is on the way: the check measures against it once it is answered.
+        co_await slManager.game.Outbox().Settled(*waiting);
+        co_return co_await CheckNewOpenGameData();
     }
     try {
         const std::string answer =
@@ -57,6 +68,14 @@ engine::Task<> DeviceLock::CheckNewOpenGameData() {
     } catch (const std::exception& error) {
         Log("[OpenGameData] CheckNewOpenGameData exception: {}", error.what());
     }
+}
+
+std::optional<std::string> DeviceLock::WaitingOpening() const {
+    std::optional<std::string> latest;
+    for (const Outbox::Letter& letter : slManager.game.Outbox().Waiting()) {
+        if (letter.Kind == OpeningLetter) latest = letter.Id;
+    }
+    return latest;
 }
 
 void DeviceLock::Lock() {
