@@ -81,7 +81,7 @@ std::optional<std::string> DeviceLock::WaitingOpening() const {
 void DeviceLock::Lock() {
     StopPlaying();
     limitedPanel.Show();
-    // The paid goods that the server's save lacks go to the account before this save is given up.
+    // The paid goods that the server's save lacks go to the account, by a record that outlasts this save.
     Get<PurchaseHandover>().HandOver();
     // The next start then takes the server's save, which the other device is keeping up.
     slManager.game.SaveFile().DeleteSave();
