@@ -35,7 +35,10 @@ const std::regex unsteadyFields{
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
 /// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
 /// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
-/// board's tries, goes by how often the game happened to look or to send a newer total.
+/// board's tries, goes by how often the game happened to look or to send a newer total. An analytics row copies where
+/// the player stood when it was taken (coins, dice, purchases, days, village...): fields of the save, which is compared
+/// itself, so that the copy tells only whether the row was taken before or after an answer that came late, was sent
+/// again, or was taken in at the next start. The row itself, its step and its value, are compared.
 constexpr const char* rowsQuery = R"(
     select coalesce(string_agg(query, ' union all '), 'select null, null, null') from (
         select format('select %L t, x.ctid::text c, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
@@ -44,7 +47,10 @@ constexpr const char* rowsQuery = R"(
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
                           or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
                           or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
-                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')), '{}'),
+                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')
+                          or c.relname = 'game_events' and a.attname in (
+                              'user_name', 'play_time', 'village_number', 'vip_level', 'rolls', 'attacks', 'raids',
+                              'dice', 'coins', 'buy_count', 'buy_amount', 'game_open', 'days')), '{}'),
                       n.nspname, c.relname, '%%' || $me || '%%') query
         from pg_class c
         join pg_namespace n on n.oid = c.relnamespace

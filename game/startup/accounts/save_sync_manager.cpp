@@ -57,7 +57,6 @@ void SaveSyncManager::PickForLink() {
 }
 
 engine::Task<> SaveSyncManager::CallEmailSaves(std::string email) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     try {
         const std::optional<std::string> best = co_await BestAccount(email);
         if (!best) {
@@ -80,6 +79,8 @@ engine::Task<std::string> SaveSyncManager::Ask(std::string function, Json parame
          pause = std::min<engine::Duration>(pause * 2, LongestAskPause)) {
         std::optional<std::string> answer;
         try {
+            // Covered while it is asked, and free to play while it waits to ask again.
+            const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
             answer = co_await Client().Rpc(function, parameters);
         } catch (const BackendError& error) {
             if (!NoAnswer(error)) throw;

@@ -10,7 +10,8 @@ class SaveSyncManager : public Manager {
 public:
     explicit SaveSyncManager(slotManager& hub);
 
-    /// The pick, for an address that is linked to this account. A failure is shown, and changes nothing.
+    /// The pick, for an address that is linked to this account. Its questions are asked until answered; a refusal is
+    /// shown, and changes nothing.
     engine::Task<> CallEmailSaves(std::string email);
     /// Starts the pick for the address that the server has just linked, unless a pick runs.
     void PickForLink();
