@@ -11,25 +11,27 @@
 
 namespace game {
 
-engine::Task<> OpenGameDataAdd(Game& game) {
-    const Logger log(game.runtime);
+void OpenGameDataAdd(Game& game) {
     // Measured against an earlier start's id, another device's start in between would pass for a later one.
     game.runtime.prefs.DeleteKey("pOpenRowId");
-    try {
-        const Json opening{
-            {"p_userid", game.Client().UserId()},        {"p_username", game.Save().VillageName},
-            {"p_deviceid", game.Device().GetDeviceId()}, {"p_time_val", game.Device().LocalTime().ToString()},
-            {"p_device", game.Device().GetDeviceData()}, {"p_version", game.VersionText()}};
-        const std::string answer =
-            co_await game.Client().SendSettled(NewRequestId(), "/function/insert_open_game_data", opening.Dump());
-        log("[OpenGameData] insert_open_game_data response: {}", answer);
-        const auto rows = FromJson<std::vector<OpenGameData>>(answer);
-        if (rows.empty()) co_return log("[OpenGameData] RPC returned empty list.");
-        log("[OpenGameData] new inserted Id: {}", rows.front().Id);
-        game.runtime.prefs.SetString("pOpenRowId", std::to_string(rows.front().Id));
-    } catch (const std::exception& error) {
-        log("[OpenGameData] error: {}", error.what());
-    }
+    const Json opening{
+        {"p_userid", game.Client().UserId()},        {"p_username", game.Save().VillageName},
+        {"p_deviceid", game.Device().GetDeviceId()}, {"p_time_val", game.Device().LocalTime().ToString()},
+        {"p_device", game.Device().GetDeviceData()}, {"p_version", game.VersionText()}};
+    game.Outbox().Post(std::string(OpeningLetter), std::string(OpeningLetter), "/function/insert_open_game_data",
+                       opening);
+}
+
+void OpenGameDataRecorded(Game& game, const Outbox::Answer& answer) {
+    const Logger log(game.runtime);
+    if (!answer.Ok()) return log("[OpenGameData] error: {}", answer.refusal->what());
+    log("[OpenGameData] insert_open_game_data response: {}", answer.body);
+    const auto rows = FromJson<std::vector<OpenGameData>>(answer.body);
+    if (rows.empty()) return log("[OpenGameData] RPC returned empty list.");
+    log("[OpenGameData] new inserted Id: {}", rows.front().Id);
+    // A start that an earlier run left unrecorded is answered first, in the lane's order: the newest start's id is
+    // the one that stays.
+    game.runtime.prefs.SetString("pOpenRowId", std::to_string(rows.front().Id));
 }
 
 void ReportSaveLoaded(Game& game) {

@@ -3,15 +3,21 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/task.h"
+#include "game/core/backend/outbox.h"
 
 namespace game {
 
 class Game;
 
-/// Records this start on the backend and stores the row's id in "pOpenRowId", against which the device lock compares
-/// later starts. A failure is logged, and leaves no id.
-engine::Task<> OpenGameDataAdd(Game& game);
+/// The letters that record starts, one lane in the order of the starts.
+inline constexpr std::string_view OpeningLetter = "opening";
+
+/// Records this start on the backend, by a letter that goes once the main scene opens the outbox. Until its answer is
+/// taken in, "pOpenRowId" holds no id, so that the device lock never measures against an earlier start.
+void OpenGameDataAdd(Game& game);
+/// Stores the recorded row's id in "pOpenRowId", against which the device lock compares later starts. A refusal is
+/// logged, and leaves no id.
+void OpenGameDataRecorded(Game& game, const Outbox::Answer& answer);
 
 /// Tells the analytics whose save is in place: their purchase segment, and a funnel row.
 void ReportSaveLoaded(Game& game);

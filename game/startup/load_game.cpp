@@ -125,9 +125,7 @@ engine::Task<> loadGame::LoadGameData() {
     SavePick pick(game);
     if (!co_await pick.EncryptedLoad()) co_return connectionErrorPanel.Show();
     saveIdeText.Set(game.Save().uId);
-    // A retry's record must not be overtaken by an earlier one, which would leave the older id stored.
-    co_await engine::Until([this] { return !openGameRecord.Running(); });
-    openGameRecord = Start(OpenGameDataAdd(game));
+    OpenGameDataAdd(game);
     ReportSaveLoaded(game);
 
     switch (co_await dlManager.Run()) {
@@ -162,8 +160,6 @@ engine::Task<> loadGame::GoToScene() {
         Log("Get Version Error");
         co_return updatePanel.Show();
     }
-    // The device lock needs this start's id.
-    co_await engine::Until([this] { return !openGameRecord.Running(); });
     game.Analytics().DesignEvent("OpenGameComplete");
     Log("Loader Game");
     co_await SceneLoad();

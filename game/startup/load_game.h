@@ -45,7 +45,6 @@ private:
     DownloadManager dlManager;
     LoginManager loginManager;
     engine::TaskHandle start;
-    engine::TaskHandle openGameRecord;
 
     ui::Screen ssPanel{*this, "ssPanel", "startup/Loading", ui::Layer::Scene};
     ui::Label versionText{ssPanel, "versionText"};

@@ -144,7 +144,10 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
               (UserSave{.UserId = me, .Version = 1.1F, .Revision = 1}));
     upsert(UserSortableData{.UserId = me, .GlobalData = {.teamName = "گل"}});
     upsert(PurchaseData{.BuyerId = me, .Price = 5, .BuyNumber = 1, .UserData = {{"Days", 2}}, .Version = 1.1F});
-    insert(WinnerData{.UserId = me, .RequestCharge = "money"});
+    // A claim is written only by its function, and read back as the record.
+    const WinnerData claim{.UserId = me, .RequestCharge = "money"};
+    EXPECT_TRUE(sam.Await(sam.Client().Rpc<bool>("claim_prize", {{"p_claim", claim}})));
+    EXPECT_EQ(sam.Await(sam.Client().From<WinnerData>().Get()).at(0).RequestCharge, "money");
     insert(DeleteAccountRequests{.UserId = me});
     insert(UserReferralHistory{.UserId = me, .TargetUserId = other});
     EXPECT_GT(insert(SupportMessage{.UserId = me, .UserMessage = "Help"}).Id, 0);

@@ -20,14 +20,10 @@ protected:
     std::string Routes() { return Sql("select string_agg(requestcharge, ' ' order by id) from \"WinnerData\""); }
 };
 
-TEST_F(Claims, APrizeIsClaimedOnceByEachRouteAlsoFromTwoDevicesAtOnce) {
-    const auto claim = [this](const std::string& route) { return Insert(ann, "WinnerData", Row(ann, route)); };
-    const std::vector<Reply> replies = Race("\"WinnerData\"", 2, [&](int) { return claim("chargeGet"); });
-    EXPECT_EQ(std::ranges::count_if(replies, &Reply::Ok), 1) << replies[0] << replies[1];
-    EXPECT_FALSE(claim("chargeGet").Ok());
-    // A transfer after the credit is the player's to ask, and the operator's to refuse.
-    EXPECT_TRUE(claim("money").Ok());
-    EXPECT_EQ(Routes(), "chargeGet money");
+// The function's checks are the only way in: a row written straight into the table is refused.
+TEST_F(Claims, APrizeIsClaimedOnlyThroughTheFunction) {
+    EXPECT_THAT(Insert(ann, "WinnerData", Row(ann, "chargeGet")), IsRefused(403, ""));
+    EXPECT_EQ(Routes(), "");
 }
 
 TEST_F(Claims, ASecondRequestForAClaimedPrizeIsAnsweredAsThePlayersOwnClaim) {

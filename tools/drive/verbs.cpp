@@ -67,12 +67,16 @@ void Skip(World& world, Arguments arguments) {
 
 void Spoil(World& world, Arguments arguments) {
     using Fault = driver::LocalTransport::Fault;
-    const std::map<std::string, Fault> faults{{"drop", Fault::Drop},          {"lose", Fault::Lose},
-                                              {"repeat", Fault::Repeat},      {"delay", Fault::Delay},
-                                              {"kill-sent", Fault::KillSent}, {"kill-lost", Fault::KillLost}};
+    const std::map<std::string, Fault> faults{{"drop", Fault::Drop},
+                                              {"lose", Fault::Lose},
+                                              {"repeat", Fault::Repeat},
+                                              {"delay", Fault::Delay},
+                                              {"kill-sent", Fault::KillSent},
+                                              {"kill-lost", Fault::KillLost},
+                                              {"kill-answered", Fault::KillAnswered}};
     if (arguments[0] == "none") return world.Current().network.ClearFaults();
     if (!faults.contains(arguments[0]) || arguments.size() < 2)
-        throw Failure("expected drop|lose|repeat|delay|kill-sent|kill-lost PATH [TIMES]");
+        throw Failure("expected drop|lose|repeat|delay|kill-sent|kill-lost|kill-answered PATH [TIMES]");
     world.Current().network.Spoil(faults.at(arguments[0]), arguments[1],
                                   arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
 }

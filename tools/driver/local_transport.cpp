@@ -58,15 +58,18 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     sent.push_back({request.path, request.requestId, request.body, 0, fault});
     killWanted = killWanted || fault == Fault::KillSent;
 
-    co_await engine::RealTime(latency);
+    // Answered at once, so that the kill falls at the end of the frame in which the request left, as kill-sent's does.
+    const bool atOnce = fault == Fault::KillAnswered;
+    if (!atOnce) co_await engine::RealTime(latency);
     if (!Connected() || fault == Fault::Drop || fault == Fault::KillSent) throw engine::NetworkError("no connection");
     if (fault == Fault::Repeat) backend.Gateway().Handle(request);
     server::Response response = backend.Gateway().Handle(request);
     sent[record].status = response.status;
     killWanted = killWanted || fault == Fault::KillLost;
 
-    co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
+    if (!atOnce) co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
     if (fault == Fault::Lose || fault == Fault::KillLost) throw engine::NetworkError("no answer");
+    killWanted = killWanted || atOnce;
     co_return engine::HttpResponse{response.status, std::move(response.body)};
 }
 

@@ -23,6 +23,10 @@ public:
         KillSent,
         /// It is carried out, and the game dies before the answer arrives.
         KillLost,
+        /// It is carried out and answered at once, and the game dies once it has taken the answer in: a kill at the
+        /// moment of the two above that spoils nothing, to tell what the kill itself changes from what the request's
+        /// fault loses.
+        KillAnswered,
     };
 
     /// A request as it left the device.

@@ -15,8 +15,8 @@ namespace {
 using Spoiler = driver::LocalTransport::Fault;
 
 Spoiler SpoilerOf(Fault fault) {
-    constexpr std::array spoilers{Spoiler::Repeat, Spoiler::Lose,     Spoiler::Drop,
-                                  Spoiler::Delay,  Spoiler::KillSent, Spoiler::KillLost};
+    constexpr std::array spoilers{Spoiler::Repeat,   Spoiler::Lose,     Spoiler::Drop,        Spoiler::Delay,
+                                  Spoiler::KillSent, Spoiler::KillLost, Spoiler::KillAnswered};
     return spoilers.at(static_cast<size_t>(fault));
 }
 
@@ -35,7 +35,10 @@ const std::regex unsteadyFields{
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
 /// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
 /// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
-/// board's tries, goes by how often the game happened to look or to send a newer total.
+/// board's tries, goes by how often the game happened to look or to send a newer total. An analytics row copies where
+/// the player stood when it was taken (coins, dice, purchases, days, village...): fields of the save, which is compared
+/// itself, so that the copy tells only whether the row was taken before or after an answer that came late, was sent
+/// again, or was taken in at the next start. The row itself, its step and its value, are compared.
 constexpr const char* rowsQuery = R"(
     select coalesce(string_agg(query, ' union all '), 'select null, null, null') from (
         select format('select %L t, x.ctid::text c, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
@@ -44,7 +47,10 @@ constexpr const char* rowsQuery = R"(
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
                           or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
                           or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
-                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')), '{}'),
+                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')
+                          or c.relname = 'game_events' and a.attname in (
+                              'user_name', 'play_time', 'village_number', 'vip_level', 'rolls', 'attacks', 'raids',
+                              'dice', 'coins', 'buy_count', 'buy_amount', 'game_open', 'days')), '{}'),
                       n.nspname, c.relname, '%%' || $me || '%%') query
         from pg_class c
         join pg_namespace n on n.oid = c.relnamespace
@@ -157,7 +163,9 @@ std::set<std::string> Differing(const Map& a, const Map& b) {
     return keys;
 }
 
-std::string Describe(const State& expected, const State& seen, const std::set<std::string>& ignored) {
+/// `against` names the play that `expected` comes from.
+std::string Describe(const State& expected, const State& seen, const std::set<std::string>& ignored,
+                     std::string_view against = "without the fault") {
     std::vector<std::string> parts;
     for (const std::string& field : Differing(expected.save, seen.save)) {
         if (ignored.contains(field)) continue;
@@ -165,7 +173,7 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
             const auto found = state.save.find(field);
             return found == state.save.end() ? std::string("none") : found->second.substr(0, 80);
         };
-        parts.push_back(fmt::format("save.{} {} (without the fault {})", field, value(seen), value(expected)));
+        parts.push_back(fmt::format("save.{} {} ({} {})", field, value(seen), against, value(expected)));
     }
     for (const std::string& table : Differing(expected.rows, seen.rows)) {
         if (ignored.contains(table)) continue;
@@ -188,9 +196,9 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
             const size_t start = from > before ? from - before : 0;
             return (start > 0 ? "…" : "") + row.substr(start, length);
         };
-        parts.push_back(fmt::format("{}: {} rows (without the fault {}){}{}", table, count(seen), count(expected),
+        parts.push_back(fmt::format("{}: {} rows ({} {}){}{}", table, count(seen), against, count(expected),
                                     extra.empty() ? "" : "; this: " + near(extra.front()),
-                                    missing.empty() ? "" : "; without the fault: " + near(missing.front())));
+                                    missing.empty() ? "" : fmt::format("; {}: {}", against, near(missing.front()))));
     }
     if (!seen.outbox.empty()) parts.push_back("a letter was never settled: " + seen.outbox.substr(0, 200));
     return game::Join(parts, "; ");
@@ -265,7 +273,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
 }  // namespace
 
 std::string_view NameOf(Fault fault) {
-    constexpr std::array names{"repeat", "lose", "drop", "delay", "kill-sent", "kill-lost"};
+    constexpr std::array names{"repeat", "lose", "drop", "delay", "kill-sent", "kill-lost", "kill-answered"};
     return names.at(static_cast<size_t>(fault));
 }
 
@@ -306,11 +314,24 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
     trial.unsteady.assign(ignored.begin(), ignored.end());
     trial.unsteadiness = Describe(first.state, second.state, {});
 
+    const auto isKill = [](Fault fault) { return fault == Fault::KillSent || fault == Fault::KillLost; };
+    std::optional<Play> killed;
+    std::string killedWrong;
+    if (std::ranges::any_of(faults, isKill)) {
+        try {
+            killed = PlayUpTo(scenario, sending, Fault::KillAnswered, until, withoutIds);
+        } catch (const std::exception& error) {
+            killedWrong = error.what();
+        }
+    }
     for (const Fault fault : faults) {
         Verdict verdict{fault};
         try {
+            if (isKill(fault) && !killed) throw drive::Failure("killed with the answer taken in: " + killedWrong);
             const Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
-            verdict.difference = Describe(first.state, spoiled.state, ignored);
+            verdict.difference = isKill(fault)
+                                     ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
+                                     : Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;
         } catch (const std::exception& error) {
             verdict.difference = fmt::format("the play went wrong: {}", error.what());

@@ -23,8 +23,9 @@ struct Sending {
 /// Plays a scenario without faults and lists every request that its games send, in order.
 std::vector<Sending> Record(const std::filesystem::path& scenario);
 
-/// The ways in which one request can go wrong, as the matrix names them.
-enum class Fault { Repeat, Lose, Drop, Delay, KillSent, KillLost };
+/// The ways in which one request can go wrong, as the matrix names them. The last is no fault of the request's: the
+/// game dies once it has taken the answer in, and the kills are set beside that play.
+enum class Fault { Repeat, Lose, Drop, Delay, KillSent, KillLost, KillAnswered };
 inline constexpr std::array allFaults{Fault::Repeat, Fault::Lose,     Fault::Drop,
                                       Fault::Delay,  Fault::KillSent, Fault::KillLost};
 std::string_view NameOf(Fault fault);
@@ -57,6 +58,9 @@ struct Verdict {
 
 /// Plays `scenario` once without faults, twice, and then once for each fault, each spoiling `sending`, and sets the
 /// end states side by side. What differs between the two runs without faults is left out of the comparison, and said.
+/// A kill is set beside a play killed at the same moment with the request answered: what the player would have done
+/// after the kill (open the game once more, see the help of a day again) is not done in either, while all that was
+/// done before it, the request's effect included, must be there.
 struct Trial {
     std::vector<Verdict> verdicts;
     /// Save fields and tables that differ between two runs without faults.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/backend/outbox.h"
+#include "game/core/backend/row_letters.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
@@ -19,11 +20,24 @@ constexpr int DefaultSaveTime = 6;
 constexpr auto StatisticsPause = 5s;
 constexpr int KeptRevengeIds = 10;
 constexpr int KeptGiftCodes = 5;
+constexpr std::string_view StatisticsLetter = "statistics";
 
 }  // namespace
 
 SaveDataManager::SaveDataManager(engine::Scene& scene, Game& game, std::function<DateTime()> serverTime)
-    : Component(scene, "SaveDataManager"), game(game), serverTime(std::move(serverTime)) {}
+    : Component(scene, "SaveDataManager"),
+      game(game),
+      serverTime(std::move(serverTime)),
+      statistics(game.Outbox().Read(
+          std::string(StatisticsLetter), [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+              if (!answer.Ok()) {
+                  return Log("Failed to save Supabase sortable data: {}", answer.refusal->what());
+              }
+              const auto stored = FromJson<std::vector<UserSortableData>>(answer.body);
+              if (!stored.empty()) {
+                  Log("✅ Supabase sortable data upserted , {}", stored.front().CardTotal);
+              }
+          })) {}
 
 void SaveDataManager::OnAwake() {
     Log("Save Data , userName : {}", game.Save().VillageName);
@@ -94,7 +108,7 @@ engine::Task<> SaveDataManager::SaveProcess(int firstWaitUnits) {
         upload = Start(SetupUserSaveSupabase());
         co_await engine::Until(uploadEnded);
         co_await engine::RealTime(StatisticsPause);
-        Start(SaveUserSortableData());
+        SaveUserSortableData();
     }
 }
 
@@ -123,15 +137,10 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
     if (onRefused) onRefused();
 }
 
-engine::Task<> SaveDataManager::SaveUserSortableData() {
-    try {
-        UserSortableData row = StatisticsRow(game.Save(), serverTime());
-        row.UserId = game.Client().UserId();
-        const auto stored = co_await game.Client().From<UserSortableData>().Upsert(row);
-        Log("✅ Supabase sortable data upserted , {}", stored.at(0).CardTotal);
-    } catch (const std::exception& error) {
-        Log("Failed to save Supabase sortable data: {}", error.what());
-    }
+void SaveDataManager::SaveUserSortableData() {
+    UserSortableData row = StatisticsRow(game.Save(), serverTime());
+    row.UserId = game.Client().UserId();
+    PostUpsert(game.Outbox(), std::string(StatisticsLetter), std::string(StatisticsLetter), row);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
 
@@ -39,7 +40,8 @@ private:
     engine::Task<> RepeatSaveEncrypt();
     engine::Task<> SaveProcess(int firstWaitUnits);
     engine::Task<> SetupUserSaveSupabase();
-    engine::Task<> SaveUserSortableData();
+    /// Posts the statistics row, in place of one that has not left yet.
+    void SaveUserSortableData();
 
     Game& game;
     std::function<DateTime()> serverTime;
@@ -48,6 +50,7 @@ private:
     std::optional<MainSaveData> lastWritten;
     engine::TaskHandle cycle;
     engine::TaskHandle upload;
+    Outbox::Subscription statistics;
 };
 
 }  // namespace game

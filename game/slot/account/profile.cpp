@@ -1,6 +1,7 @@
 #include "game/slot/account/profile.h"
 
 #include "game/core/backend/main_leader_board_manager.h"
+#include "game/core/backend/row_letters.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/device_info.h"
 #include "game/core/save/save_summaries.h"
@@ -8,6 +9,11 @@
 #include "game/village/progress/star_total_process.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view ProfileLetter = "profile";
+
+}  // namespace
 
 std::string FallbackName(engine::Random& random) {
     return fmt::format("Player{}", random.Range(1000, 9999));
@@ -27,7 +33,13 @@ void Profile::OnFocus(bool focused) {
     if (focused && !checking.Running()) checking = Start(CheckInternet());
 }
 
-engine::Task<> Profile::SetupGlobalData() {
+Profile::Profile(slotManager& hub)
+    : Manager(hub, "Profile"),
+      profileAnswers(hub.game.Outbox().Read(
+          std::string(ProfileLetter),
+          [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })) {}
+
+void Profile::PropertySet() {
     const MainSaveData& save = Save();
     const DeviceInfo& device = slManager.game.Device();
     const UserData row{.Id = Client().UserId(),
@@ -37,13 +49,14 @@ engine::Task<> Profile::SetupGlobalData() {
                        .GlobalData = ToJson(PublicProfile(save)),
                        .Username = save.VillageName.empty() ? FallbackName(Random()) : save.VillageName,
                        .DeviceData = device.DeviceName()};
-    try {
-        const std::vector<UserData> stored = co_await Client().From<UserData>().Upsert(row);
-        slManager.game.Supabase().CurrentUserData = stored.at(0);
-        Log("Global data stored");
-    } catch (const std::exception& error) {
-        Log("Global data error : {}", error.what());
-    }
+    PostUpsert(slManager.game.Outbox(), std::string(ProfileLetter), std::string(ProfileLetter), row);
+}
+
+void Profile::ProfileStored(const Outbox::Answer& answer) {
+    if (!answer.Ok()) return Log("Global data error : {}", answer.refusal->what());
+    const auto stored = FromJson<std::vector<UserData>>(answer.body);
+    if (!stored.empty()) slManager.game.Supabase().CurrentUserData = stored.front();
+    Log("Global data stored");
 }
 
 engine::Task<> Profile::SubmitScore() {

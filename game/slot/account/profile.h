@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -10,12 +11,12 @@ std::string FallbackName(engine::Random& random);
 /// Publishes what others see of the player: the profile row, and the score on the star boards. No call throws.
 class Profile : public Manager {
 public:
-    explicit Profile(slotManager& hub) : Manager(hub, "Profile") {}
+    explicit Profile(slotManager& hub);
 
     /// After something that is worth stars has changed: recounts them, and publishes the profile and the score.
     void SAdd();
-    /// Upserts the profile row.
-    void PropertySet() { Start(SetupGlobalData()); }
+    /// Upserts the profile row, until the server has it.
+    void PropertySet();
     /// Sends the star total to the player's board. Two failures in a row bring up the connection error.
     engine::Task<> SubmitScore();
     /// Beginners and veterans each have a star board of their own.
@@ -25,8 +26,10 @@ public:
     void OnFocus(bool focused) override;
 
 private:
-    engine::Task<> SetupGlobalData();
     engine::Task<> CheckInternet();
+    void ProfileStored(const Outbox::Answer& answer);
+
+    Outbox::Subscription profileAnswers;
 
     int leadErrorCount = 0;
     engine::TaskHandle checking;

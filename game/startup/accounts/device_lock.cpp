@@ -17,7 +17,12 @@ constexpr auto CheckPause = 60s;
 
 }  // namespace
 
-DeviceLock::DeviceLock(slotManager& hub) : Manager(hub, "DeviceLock") {
+DeviceLock::DeviceLock(slotManager& hub)
+    : Manager(hub, "DeviceLock"),
+      openings(hub.game.Outbox().Read(std::string(OpeningLetter),
+                                      [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+                                          OpenGameDataRecorded(slManager.game, answer);
+                                      })) {
     playHereButton.onClick = [this] { ReloadGameFromStart(slManager.game); };
 }
 
@@ -46,8 +51,14 @@ engine::Task<> DeviceLock::StartCheckNewOpenGameDataLoop() {
 engine::Task<> DeviceLock::CheckNewOpenGameData() {
     const auto lastId = TryParse<int64_t>(Prefs().GetString("pOpenRowId"));
     if (!lastId) {
-        Log("[OpenGameData] This start has no id yet, so it is recorded again.");
-        co_return co_await OpenGameDataAdd(slManager.game);
+        const std::optional<std::string> waiting = WaitingOpening();
+        if (!waiting) {
+            Log("[OpenGameData] This start has no id yet, so it is recorded again.");
+            co_return OpenGameDataAdd(slManager.game);
+        }
+        // Its record is on the way: the check measures against it once it is answered.
+        co_await slManager.game.Outbox().Settled(*waiting);
+        co_return co_await CheckNewOpenGameData();
     }
     try {
         const std::string answer =
@@ -59,10 +70,18 @@ engine::Task<> DeviceLock::CheckNewOpenGameData() {
     }
 }
 
+std::optional<std::string> DeviceLock::WaitingOpening() const {
+    std::optional<std::string> latest;
+    for (const Outbox::Letter& letter : slManager.game.Outbox().Waiting()) {
+        if (letter.Kind == OpeningLetter) latest = letter.Id;
+    }
+    return latest;
+}
+
 void DeviceLock::Lock() {
     StopPlaying();
     limitedPanel.Show();
-    // The paid goods that the server's save lacks go to the account before this save is given up.
+    // The paid goods that the server's save lacks go to the account, by a record that outlasts this save.
     Get<PurchaseHandover>().HandOver();
     // The next start then takes the server's save, which the other device is keeping up.
     slManager.game.SaveFile().DeleteSave();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -22,7 +23,11 @@ private:
     engine::Task<> CheckNewOpenGameData();
     void Lock();
 
+    /// The id of the latest opening letter that waits, if one does.
+    std::optional<std::string> WaitingOpening() const;
+
     bool stopped = false;
+    Outbox::Subscription openings;
 
     ui::Screen limitedPanel{*this, "limitedPanel", "startup/accounts/Locked", ui::Layer::Alert};
     ui::Button playHereButton{limitedPanel, "playHereButton"};

@@ -10,8 +10,10 @@ namespace game {
 namespace {
 
 constexpr auto CheckPause = 60s;
-/// Outlasts the save, which the lock deletes, until the server has the batch.
+/// Where an earlier version kept a batch until the server had it.
 constexpr std::string_view KeptFile = "handover.dat";
+constexpr std::string_view HandOverLetter = "handOver";
+constexpr std::string_view SettleLetter = "handOverSettle";
 
 /// What one device could not save when it lost its account.
 struct HandedOver {
@@ -29,6 +31,23 @@ struct OfferedBatch {
 
 }  // namespace
 
+PurchaseHandover::PurchaseHandover(slotManager& hub)
+    : Manager(hub, "PurchaseHandover"),
+      handedOver(hub.game.Outbox().Read(
+          std::string(HandOverLetter),
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              if (!answer.Ok()) return Log("[Handover] The batch could not be sent: {}", answer.refusal->what());
+              Log("[Handover] Sent batch {}", letter.Note["batch"].As<std::string>());
+          },
+          Outbox::Reading::RecordOnly)),
+      settled(hub.game.Outbox().Read(
+          std::string(SettleLetter), [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              if (!answer.Ok()) {
+                  return Log("[Handover] A batch could not be let go: {}", answer.refusal->what());
+              }
+              Get<PurchaseFlow>().Settled({letter.Note["batch"].As<std::string>()});
+          })) {}
+
 void PurchaseHandover::HandOver() {
     std::vector<Purchase> purchases = Get<PurchaseFlow>().Ledger().Unsaved(Save().SaveUploadsStored);
     if (purchases.empty()) return;
@@ -36,35 +55,34 @@ void PurchaseHandover::HandOver() {
     const HandedOver kept{Save().uId, fmt::format("{}-{}", slManager.game.Device().GetDeviceId(), Save().SaveRevision),
                           std::move(purchases)};
     Log("[Handover] {} purchases in batch {}", kept.purchases.size(), kept.batch);
-    try {
-        slManager.game.Files().Write(KeptFile, ToJson(kept));
-    } catch (const std::exception& error) {
-        Log("[Handover] The batch could not be kept: {}", error.what());
-    }
-    Start(SendKept());
+    // A record: it goes from the file that outlasts the given-up save, also after a kill, until the server has it.
+    slManager.game.Outbox().Post(
+        std::string(HandOverLetter), std::string(HandOverLetter), "/function/hand_over_purchases",
+        {{"p_user_id", kept.user}, {"p_batch", kept.batch}, {"p_purchases", kept.purchases}}, {{"batch", kept.batch}});
 }
 
 engine::Task<> PurchaseHandover::Exchange() {
+    SendKept();
     for (;;) {
-        co_await SendKept();
         if (!Get<DeviceLock>().Stopped()) co_await TakeHandedOver();
         co_await engine::RealTime(CheckPause);
     }
 }
 
-engine::Task<> PurchaseHandover::SendKept() {
+void PurchaseHandover::SendKept() {
     try {
         const std::optional<std::string> text = slManager.game.Files().Read(KeptFile);
-        if (!text) co_return;
+        if (!text) return;
         const auto kept = FromJson<HandedOver>(*text);
         // It can only go to the account that it belongs to.
-        if (kept.user != Client().UserId()) co_return;
-        co_await Client().Rpc("hand_over_purchases",
-                              {{"p_user_id", kept.user}, {"p_batch", kept.batch}, {"p_purchases", kept.purchases}});
+        if (kept.user != Client().UserId()) return;
+        slManager.game.Outbox().Post(
+            std::string(HandOverLetter), std::string(HandOverLetter), "/function/hand_over_purchases",
+            {{"p_user_id", kept.user}, {"p_batch", kept.batch}, {"p_purchases", kept.purchases}},
+            {{"batch", kept.batch}});
         slManager.game.Files().Delete(KeptFile);
-        Log("[Handover] Sent batch {}", kept.batch);
     } catch (const std::exception& error) {
-        Log("[Handover] The batch could not be sent: {}", error.what());
+        Log("[Handover] The kept batch could not be read: {}", error.what());
     }
 }
 
@@ -81,14 +99,21 @@ engine::Task<> PurchaseHandover::TakeHandedOver() {
         }
         // A batch is let go only once a save that the server keeps has taken it in.
         const std::vector<std::string> settleable = flow.Ledger().Settleable(names, Save().SaveUploadsStored);
-        for (const std::string& batch : settleable) {
-            co_await Client().Rpc("settle_handed_over_purchases",
-                                  {{"p_user_id", Client().UserId()}, {"p_batch", batch}});
-        }
-        flow.Settled(settleable);
+        for (const std::string& batch : settleable) Settle(batch);
     } catch (const std::exception& error) {
         Log("[Handover] Handed over purchases could not be taken: {}", error.what());
     }
+}
+
+void PurchaseHandover::Settle(const std::string& batch) {
+    const auto waiting = slManager.game.Outbox().Waiting();
+    const bool posted = std::ranges::any_of(waiting, [&](const Outbox::Letter& letter) {
+        return letter.Kind == SettleLetter && letter.Note["batch"] == Json(batch);
+    });
+    if (posted) return;
+    slManager.game.Outbox().Post(std::string(SettleLetter), std::string(SettleLetter),
+                                 "/function/settle_handed_over_purchases",
+                                 {{"p_user_id", Client().UserId()}, {"p_batch", batch}}, {{"batch", batch}});
 }
 
 }  // namespace game

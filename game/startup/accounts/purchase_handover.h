@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -8,17 +9,23 @@ namespace game {
 /// granted and could not save, and the device that plays it grants that once.
 class PurchaseHandover : public Manager {
 public:
-    explicit PurchaseHandover(slotManager& hub) : Manager(hub, "PurchaseHandover") {}
+    explicit PurchaseHandover(slotManager& hub);
 
-    /// Keeps on the disk, and sends, what would be lost with this save. Call it before the save is given up.
+    /// Sends what would be lost with this save, by a record that outlasts it. Call it once the save is given up.
     void HandOver();
 
     void OnStart() override { Start(Exchange()); }
 
 private:
     engine::Task<> Exchange();
-    engine::Task<> SendKept();
+    /// Posts a batch that an earlier version kept in a file of its own.
+    void SendKept();
     engine::Task<> TakeHandedOver();
+    /// Lets the batch go, unless its letter waits already.
+    void Settle(const std::string& batch);
+
+    Outbox::Subscription handedOver;
+    Outbox::Subscription settled;
 };
 
 }  // namespace game

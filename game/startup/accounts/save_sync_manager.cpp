@@ -18,6 +18,13 @@ constexpr auto ReloadDelay = 3.5s;
 constexpr int NoticeOrder = 1000;
 /// The value of "pLoginGiftState" that puts the login gift among the next start's opening panels.
 constexpr int LoginGiftAtStart = 2;
+constexpr auto FirstAskPause = 2s;
+constexpr auto LongestAskPause = 15s;
+
+/// Whether the server may not have heard the question, or may have answered it unheard: only asking again tells.
+bool NoAnswer(const BackendError& error) {
+    return error.kind == BackendError::Kind::Network || error.TooSoon() || IsExpiredToken(error);
+}
 
 struct UserSaveData {
     RECORD(UserSaveData,
@@ -39,11 +46,17 @@ void SaveSyncManager::OnStart() {
     const int setEmail = Prefs().GetInt("pSetEmail");
     Log("[SaveSync] Set Email : {}", setEmail);
     notifyBox.SetShown(setEmail == 0);
-    if (setEmail == 0 && Get<UserLoginManager>().HasProven(Save().mail)) Start(CallEmailSaves(Save().mail));
+    if (setEmail != 0) return;
+    // A link that the server answered before the game ended has its pick still to come.
+    if (!Save().LinkedMail.empty()) return PickForLink();
+    if (Get<UserLoginManager>().HasProven(Save().mail)) picking = Start(CallEmailSaves(Save().mail));
+}
+
+void SaveSyncManager::PickForLink() {
+    if (!picking.Running()) picking = Start(CallEmailSaves(Save().LinkedMail));
 }
 
 engine::Task<> SaveSyncManager::CallEmailSaves(std::string email) {
-    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     try {
         const std::optional<std::string> best = co_await BestAccount(email);
         if (!best) {
@@ -61,8 +74,26 @@ engine::Task<> SaveSyncManager::CallEmailSaves(std::string email) {
     }
 }
 
+engine::Task<std::string> SaveSyncManager::Ask(std::string function, Json parameters) {
+    for (auto pause = engine::Duration(FirstAskPause);;
+         pause = std::min<engine::Duration>(pause * 2, LongestAskPause)) {
+        std::optional<std::string> answer;
+        try {
+            // Covered while it is asked, and free to play while it waits to ask again.
+            const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+            answer = co_await Client().Rpc(function, parameters);
+        } catch (const BackendError& error) {
+            if (!NoAnswer(error)) throw;
+            Log("[SaveSync] {} got no answer, asked again: {}", function, error.what());
+        }
+        if (answer) co_return *answer;
+        co_await engine::RealTime(pause);
+    }
+}
+
 engine::Task<std::optional<std::string>> SaveSyncManager::BestAccount(std::string email) {
-    const auto rows = co_await Client().Rpc<std::vector<UserSaveData>>("get_user_saves_by_gmail", {{"p_gmail", email}});
+    const auto rows =
+        FromJson<std::vector<UserSaveData>>(co_await Ask("get_user_saves_by_gmail", {{"p_gmail", email}}));
     Log("[SaveSync] save count : {}", rows.size());
     std::optional<std::string> best;
     std::array<int, 3> bestMerit{};
@@ -95,7 +126,8 @@ void SaveSyncManager::Register(const std::string& email) {
 
 // The other account's record never enters this scene: the loader restores it, signed in as that account.
 engine::Task<> SaveSyncManager::GetDeviceData(std::string uId) {
-    const auto secret = co_await Client().Rpc<std::string>("get_last_deviceid_by_userid", {{"p_userid", uId}});
+    // No answer is never "no other device": the pick would go on as if the address had no save.
+    const auto secret = FromJson<std::string>(co_await Ask("get_last_deviceid_by_userid", {{"p_userid", uId}}));
     if (secret.empty()) throw std::runtime_error("No device ID found for user " + uId);
     slManager.game.Files().Write(DeviceInfo::IdentityFile, secret);
     Log("[SaveSync] ✅ Last device ID for user {}", uId);
@@ -110,6 +142,7 @@ engine::Task<> SaveSyncManager::GetDeviceData(std::string uId) {
 }
 
 void SaveSyncManager::MarkLinked() {
+    Save().LinkedMail.clear();
     Prefs().SetInt("pSetEmail", 1);
     notifyBox.Hide();
     linkPanel.Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/json.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -9,18 +10,25 @@ class SaveSyncManager : public Manager {
 public:
     explicit SaveSyncManager(slotManager& hub);
 
-    /// The pick, for an address that is linked to this account. A failure is shown, and changes nothing.
+    /// The pick, for an address that is linked to this account. Its questions are asked until answered; a refusal is
+    /// shown, and changes nothing.
     engine::Task<> CallEmailSaves(std::string email);
+    /// Starts the pick for the address that the server has just linked, unless a pick runs.
+    void PickForLink();
 
     void OnStart() override;
 
 private:
+    /// A server function's answer, asked again for as long as none comes.
+    engine::Task<std::string> Ask(std::string function, Json parameters);
     /// The account with the best save, if the address has any.
     engine::Task<std::optional<std::string>> BestAccount(std::string email);
     void KeepOwnSave(const std::string& email);
     void Register(const std::string& email);
     engine::Task<> GetDeviceData(std::string uId);
     void MarkLinked();
+
+    engine::TaskHandle picking;
 
     ui::Screen notifyBox;
     ui::Button notifyButton{notifyBox, "notifyButton"};

@@ -9,9 +9,17 @@
 #include "game/startup/accounts/user_account_manager.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view LinkLetter = "googleLink";
+
+}  // namespace
 
 UserLoginManager::UserLoginManager(slotManager& hub)
     : Manager(hub, "UserLoginManager"),
+      links(hub.game.Outbox().Read(
+          std::string(LinkLetter),
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { LinkAnswered(letter, answer); })),
       linkBox(*this, "linkBox", "startup/accounts/LinkBox", Get<AccountPanel>().linkDock, 1) {
     otherWaysButton.onClick = [this] { Get<UserAccountManager>().loginPanel.Show(); };
 }
@@ -46,11 +54,12 @@ engine::Task<> UserLoginManager::SignInAndLink() {
     const std::optional<Identity> identity = co_await AskProvider();
     if (!identity) co_return Analytics().DesignEvent("GoogleSignInError");
 
-    const bool linked = co_await LinkGoogleRpc(*identity);
+    const std::optional<std::string> link = co_await LinkGoogleRpc(*identity);
     ChangeDisplayName();
-    if (!linked) co_return MessageSet(Text("linkFailed"));
-    linkBox.Hide();
-    co_await Get<SaveSyncManager>().CallEmailSaves(identity->email);
+    if (!link) co_return MessageSet(Text("linkFailed"));
+    // The reader takes the answer in and starts the save pick, whenever the answer comes: a lost one is sent again,
+    // and is no failure.
+    co_await slManager.game.Outbox().FirstAnswer(*link);
 }
 
 engine::Task<std::optional<UserLoginManager::Identity>> UserLoginManager::AskProvider() {
@@ -67,19 +76,29 @@ engine::Task<std::optional<UserLoginManager::Identity>> UserLoginManager::AskPro
     }
 }
 
-engine::Task<bool> UserLoginManager::LinkGoogleRpc(Identity identity) {
+engine::Task<std::optional<std::string>> UserLoginManager::LinkGoogleRpc(Identity identity) {
     Log("Google Sign-In Successful: - Email: {} - Sub: {}", identity.email, identity.subject);
     try {
         co_await Client().Post<Json>("/auth/prove", {{"id_token", identity.idToken}});
-        const Json link{
-            {"p_user_id", Client().UserId()}, {"p_google_sub", identity.subject}, {"p_google_email", identity.email}};
-        const bool linked = co_await Client().Rpc<bool>("link_google_provider", link);
-        Log("Google provider linked manually via RPC: {}", linked);
-        co_return linked;
     } catch (const std::exception& error) {
         Log("Error during manual Google provider linking: {}", error.what());
-        co_return false;
+        co_return std::nullopt;
     }
+    const Json link{
+        {"p_user_id", Client().UserId()}, {"p_google_sub", identity.subject}, {"p_google_email", identity.email}};
+    co_return slManager.game.Outbox().Post(std::string(LinkLetter), std::string(LinkLetter),
+                                           "/function/link_google_provider", link, {{"email", identity.email}});
+}
+
+void UserLoginManager::LinkAnswered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    if (!answer.Ok()) {
+        Log("Error during manual Google provider linking: {}", answer.refusal->what());
+        return MessageSet(Text("linkFailed"));
+    }
+    Log("Google provider linked manually via RPC: {}", answer.body);
+    linkBox.Hide();
+    Save().LinkedMail = letter.Note["email"].As<std::string>();
+    Get<SaveSyncManager>().PickForLink();
 }
 
 void UserLoginManager::ChangeDisplayName() {

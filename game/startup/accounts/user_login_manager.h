@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ports/sign_in.h"
+#include "game/core/backend/outbox.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -23,10 +24,14 @@ private:
     std::vector<std::string> LinkedAddresses() const;
     engine::Task<> SignInAndLink();
     engine::Task<std::optional<Identity>> AskProvider();
-    engine::Task<bool> LinkGoogleRpc(Identity identity);
+    /// The link's letter, once the server has seen the identity's token; none when that failed.
+    engine::Task<std::optional<std::string>> LinkGoogleRpc(Identity identity);
+    /// Takes the link's answer in, also at a later start: the address is kept until its save pick has ended.
+    void LinkAnswered(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void ChangeDisplayName();
 
     engine::TaskHandle signingIn;
+    Outbox::Subscription links;
 
     ui::Screen linkBox;
     ui::Button googleLinkButton{linkBox, "googleLinkButton", [this] { CallSignInGoogle(); }};
