@@ -36,7 +36,7 @@ void WayItem::SetItem(const Manager& owner, const WayStep& step, int countItem) 
 }
 
 WayTrack::WayTrack(slotManager& hub) : Manager(hub, "WayTrack") {
-    endTimeText.inDays = true;
+    endTimeText.words = Countdown::Words::Days;
     wayPanel.onShown = [this] { OpenWayPanel(); };
     goldenVipButton.onClick = [this] { Get<GoldenPass>().Offer(); };
     missionButton.onClick = [this] { Get<WayMissions>().missionPanel.Show(); };

@@ -28,7 +28,7 @@ LeagueWindow::LeagueWindow(SideLeagueFrame& frame, ui::Panel& promotePanel)
     iconButton.onClick = [this] {
         if (owner.Get<MainPages>().Free()) this->frame.OpenPromotePanel();
     };
-    timerText.inDays = true;
+    timerText.words = Countdown::Words::DaysAndHours;
     timerText.onTick = [this](TimeSpan left) { Tick(left); };
 }
 
