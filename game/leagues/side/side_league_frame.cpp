@@ -98,7 +98,7 @@ void SideLeagueFrame::NewGame() {
     ++games;
     SetCurrency(terms.currencyStart);
     SetScore(0);
-    stake.Set(stake.List().at(0));
+    stake.Set(stake.Floor(profile.entryStake));
     ResetData();
 }
 
@@ -197,7 +197,7 @@ bool SideLeagueFrame::Spend(int cost) {
 
 engine::Task<> SideLeagueFrame::CheckEnd() {
     if (currency >= 1) {
-        stake.Set(profile.keepsHighStake ? stake.FallBackFor(currency) : stake.List().at(0));
+        stake.Set(profile.keepsHighStake ? stake.FallBackFor(currency) : stake.Floor(profile.shortStake));
         Say(profile.tags.stakeTooHigh);
     } else {
         co_await CheckAfterRot(profile.tags.wheelOffered, profile.tags.gameOver);

@@ -34,6 +34,8 @@ SideLeagueProfile AlchemyProfile() {
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Alchemy,
         .wheelType = WheelType::Energy,
+        .entryStake = StakeFloor::One,
+        .shortStake = StakeFloor::One,
         .notificationName = " آزمایشگاه کیمیاگر ",
         .fields = {&Save::AlchemyGameNumber, &Save::AlchemyGameOpenFree, &Save::AlchemyGameOpenToken,
                    &Save::AlchemyGameOpenTotal, &Save::AlchemyGameFreeTime, &Save::LeagueLastRankAlchemy,

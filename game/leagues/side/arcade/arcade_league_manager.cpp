@@ -25,6 +25,7 @@ SideLeagueProfile ArcadeProfile() {
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Temple,
         .wheelType = WheelType::Potion,
+        .entryStake = StakeFloor::One,
         .keepsHighStake = true,
         .firstHelp = FirstHelp::Never,
         .notificationName = " معبد باستانی ",

@@ -39,6 +39,8 @@ SideLeagueProfile MansionProfile() {
         .wheelType = WheelType::HeartM,
         .boardSize = 10,
         .boardWhileBusy = true,
+        .entryStake = StakeFloor::One,
+        .shortStake = StakeFloor::One,
         .notificationName = " عمارت Tollbrisk ",
         .fields = {&Save::MansionGameNumber, &Save::MansionGameOpenFree, &Save::MansionGameOpenToken,
                    &Save::MansionGameOpenTotal, &Save::MansionGameFreeTime, &Save::LeagueLastRankMansion,
