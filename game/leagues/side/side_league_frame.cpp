@@ -240,9 +240,14 @@ void SideLeagueFrame::SetScore(int64_t points) {
     scoreText.Set(MireUtility::DigitNumber(points), points);
 }
 
-void SideLeagueFrame::AddScore(int64_t points) {
-    SetScore(SaturatingAdd(score, points));
+void SideLeagueFrame::AddScore(int64_t points, bool shown) {
+    score = SaturatingAdd(score, points);
+    if (shown) ShowScore();
     boards.SendScore();
+}
+
+void SideLeagueFrame::ShowScore() {
+    SetScore(score);
 }
 
 engine::Task<> SideLeagueFrame::WinScore(int64_t points, engine::Duration length) {

@@ -66,8 +66,10 @@ public:
     int64_t Score() const { return score; }
     /// The points with the extra of a score booster.
     int64_t Boosted(int64_t points) const { return SaturatingAdd(points, booster.BoosterScore(points)); }
-    /// Adds the points as they are, and submits the score.
-    void AddScore(int64_t points);
+    /// Adds the points as they are, and submits the score. With `shown` false the counter keeps the old score until
+    /// `ShowScore`, for a league whose points count up after a wait.
+    void AddScore(int64_t points, bool shown = true);
+    void ShowScore();
 
     // Each shows a banner for `length`. Points and wallet prizes count at once, so a league that ends meanwhile takes
     // nothing away.
