@@ -264,11 +264,14 @@ engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration leng
     co_await engine::RealTime(length);
 }
 
-engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length) {
+engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length, PrizeWords words) {
     if (reward.amount < 1) co_return;
     Get<Rewards>().Grant(reward);
     PlaySound("reward");
-    ShowBanner(PictureOf(reward), AmountStr(reward.amount), length);
+    const std::string text = words == PrizeWords::Grouped ? MireUtility::DigitNumber(reward.amount)
+                             : words == PrizeWords::Short ? AmountStr(reward.amount, UnitWords::Short)
+                                                          : AmountStr(reward.amount);
+    ShowBanner(PictureOf(reward), text, length);
     co_await engine::RealTime(length);
 }
 

@@ -75,8 +75,9 @@ public:
     // nothing away.
     engine::Task<> WinScore(int64_t points, engine::Duration length);
     engine::Task<> WinCurrency(int64_t count, engine::Duration length);
-    /// A prize that the configuration has set to nothing is passed over.
-    engine::Task<> WinReward(Reward reward, engine::Duration length);
+    /// A prize that the configuration has set to nothing is passed over. The banner words the amount in full, or as
+    /// `words` has it.
+    engine::Task<> WinReward(Reward reward, engine::Duration length, PrizeWords words = PrizeWords::Long);
     /// For a trap, in a league that is played with hearts.
     engine::Task<> LoseHearts(int count, engine::Duration length);
     /// Only the banner.

@@ -49,6 +49,10 @@ struct SideLeagueTags {
     std::string stakeWhileBusy;
 };
 
+/// How a mini-game's banner writes a prize of coins, elixir or experience: with long or short unit words, or in
+/// grouped digits.
+enum class PrizeWords { Long, Short, Grouped };
+
 /// Where a stake falls: to 1 whatever the stakes on offer are, or to the first of them.
 enum class StakeFloor { One, First };
 

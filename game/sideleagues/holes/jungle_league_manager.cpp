@@ -158,12 +158,9 @@ engine::Task<> JungleLeagueManager::RaidProcess(Hole& hole, int factorValue) {
 
 engine::Task<> JungleLeagueManager::FindReward(const Hole& hole, int factorValue) {
     const Reward reward = holes.prizes.WalletPrize(hole.itemType, factorValue);
-    if (reward.amount > 0) {
-        Get<Rewards>().Grant(reward);
-        PlaySound("reward");
-        ShowBanner(PictureOf(reward), AmountStr(reward.amount, UnitWords::Short), findTime);
-        co_await engine::RealTime(findTime + afterFind);
-    }
+    if (reward.amount < 1) co_return;
+    co_await WinReward(reward, findTime, PrizeWords::Short);
+    co_await engine::RealTime(afterFind);
 }
 
 engine::Task<> JungleLeagueManager::FindSpades(int factorValue) {

@@ -41,6 +41,7 @@ RingProfile TreasureRing() {
     return {.layout = {Start, Empty, Xp,     Empty, Coin, Empty, Empty, Heart, Empty, Xp,   Empty, Empty,  //
                        Coin,  Empty, Elixir, Empty, Xp,   Empty, Empty, Heart, Empty, Coin, Empty, Empty},
             .startTime = 2 * bannerTime,
+            .prizeWords = PrizeWords::Short,
             .track = {&Save::TreasureCheckPointLevel, &Save::TreasureCheckPointCurrent},
             .gameReset = &Save::TreasureGameReset,
             .gameRote = &Save::TreasureGameRote,
