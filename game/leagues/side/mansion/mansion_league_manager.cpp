@@ -21,6 +21,8 @@ constexpr auto rTimeItem = 0.6s;
 constexpr auto firstLookTime = 2s;
 constexpr auto lookTime = 1s;
 constexpr auto bannerTime = 2s;
+/// After hearts are lost or won.
+constexpr auto heartsRest = 0.25s;
 constexpr auto soundRot = "wheel_turn";
 
 constexpr auto ItemNames = NamesOf<ItemType>("Trap", "Elixir", "Coin", "Food", "Xp", "Heart", "Crown");
@@ -132,9 +134,19 @@ engine::Task<> MansionLeagueManager::RotItem(MansionLeagueItem& item) {
 }
 
 engine::Task<> MansionLeagueManager::RewardSet(const MansionLeagueItem& item, int factorValue) {
-    if (item.itemType == ItemType::Trap) co_return co_await LoseHearts(factorValue, bannerTime);
+    if (item.itemType == ItemType::Trap) {
+        co_await LoseHearts(factorValue, bannerTime);
+        co_await engine::RealTime(heartsRest);
+        co_return;
+    }
     co_await PayContent(item.itemType, factorValue);
-    co_await WinScore(Boosted(int64_t{item.scoreValue} * factorValue), bannerTime);
+    // The score is submitted at once, and its counter moves when the banner has shown.
+    const int64_t points = Boosted(int64_t{item.scoreValue} * factorValue);
+    AddScore(points, false);
+    PlaySound("win");
+    ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), bannerTime);
+    co_await engine::RealTime(bannerTime);
+    ShowScore();
     if (item.itemType == ItemType::Crown) co_await slider.SliderProcess(factorValue);
 }
 
@@ -148,7 +160,13 @@ engine::Task<> MansionLeagueManager::PayContent(ItemType type, int factorValue) 
             ShowBanner(PictureOf(RewardKind::Food), AmountStr(0), bannerTime);
             co_await engine::RealTime(bannerTime);
             break;
-        case ItemType::Heart: co_await WinCurrency(factorValue, bannerTime); break;
+        case ItemType::Heart:
+            PlaySound("elixir");
+            ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(factorValue), bannerTime);
+            co_await engine::RealTime(bannerTime);
+            AddCurrency(factorValue);
+            co_await engine::RealTime(heartsRest);
+            break;
         case ItemType::Trap:
         case ItemType::Crown: break;
     }
