@@ -251,17 +251,20 @@ void SideLeagueFrame::ShowScore() {
 }
 
 engine::Task<> SideLeagueFrame::WinScore(int64_t points, engine::Duration length) {
-    AddScore(points);
+    AddScore(points, false);
     PlaySound("win");
     ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), length);
     co_await engine::RealTime(length);
+    ShowScore();
 }
 
-engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration length) {
-    AddCurrency(count);
+engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration length, engine::Duration countIn) {
     PlaySound("elixir");
     ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(count), length);
-    co_await engine::RealTime(length);
+    countIn = std::clamp(countIn, engine::Duration(), length);
+    if (countIn > engine::Duration()) co_await engine::RealTime(countIn);
+    AddCurrency(count);
+    if (length > countIn) co_await engine::RealTime(length - countIn);
 }
 
 engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length, PrizeWords words) {

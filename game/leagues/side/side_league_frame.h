@@ -72,9 +72,10 @@ public:
     void ShowScore();
 
     // Each shows a banner for `length`. Points and wallet prizes count at once, so a league that ends meanwhile takes
-    // nothing away.
+    // nothing away; the score's counter takes the points when their banner has shown.
     engine::Task<> WinScore(int64_t points, engine::Duration length);
-    engine::Task<> WinCurrency(int64_t count, engine::Duration length);
+    /// Play currency counts `countIn` into its banner: at once, or when the league's game has it so.
+    engine::Task<> WinCurrency(int64_t count, engine::Duration length, engine::Duration countIn = {});
     /// A prize that the configuration has set to nothing is passed over. The banner words the amount in full, or as
     /// `words` has it.
     engine::Task<> WinReward(Reward reward, engine::Duration length, PrizeWords words = PrizeWords::Long);

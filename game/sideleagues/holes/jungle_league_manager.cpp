@@ -165,11 +165,8 @@ engine::Task<> JungleLeagueManager::FindReward(const Hole& hole, int factorValue
 
 engine::Task<> JungleLeagueManager::FindSpades(int factorValue) {
     const int64_t spades = int64_t{holes.prizes.amounts.currencyRewardCount} * factorValue;
-    PlaySound("elixir");
-    ShowBanner(profile.look.currencyIcon, std::to_string(spades), spadesCountIn + spadesLinger);
-    co_await engine::RealTime(spadesCountIn);
-    AddCurrency(spades);
-    co_await engine::RealTime(spadesLinger + afterSpades);
+    co_await WinCurrency(spades, spadesCountIn + spadesLinger, spadesCountIn);
+    co_await engine::RealTime(afterSpades);
 }
 
 engine::Task<> JungleLeagueManager::ScoreFind(const Hole& hole, int factorValue) {

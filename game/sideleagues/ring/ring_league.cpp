@@ -116,14 +116,8 @@ engine::Task<> RingLeague::Walk(int steps, int factor) {
 }
 
 engine::Task<> RingLeague::WinTileScore(int factor, engine::Duration length) {
-    const int64_t points = Boosted(int64_t{ring.Current().scoreCount} * factor);
-    if (points <= 0) co_return;
-    // Submitted at once; the counter takes the points when their banner has had its time.
-    AddScore(points, false);
-    PlaySound("win");
-    ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), length);
-    co_await engine::RealTime(length);
-    ShowScore();
+    const int64_t points = int64_t{ring.Current().scoreCount} * factor;
+    if (points > 0) co_await WinScore(Boosted(points), length);
 }
 
 engine::Task<> RingLeague::WinTileReward(int factor, engine::Duration length) {

@@ -140,13 +140,7 @@ engine::Task<> MansionLeagueManager::RewardSet(const MansionLeagueItem& item, in
         co_return;
     }
     co_await PayContent(item.itemType, factorValue);
-    // The score is submitted at once, and its counter moves when the banner has shown.
-    const int64_t points = Boosted(int64_t{item.scoreValue} * factorValue);
-    AddScore(points, false);
-    PlaySound("win");
-    ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), bannerTime);
-    co_await engine::RealTime(bannerTime);
-    ShowScore();
+    co_await WinScore(Boosted(int64_t{item.scoreValue} * factorValue), bannerTime);
     if (item.itemType == ItemType::Crown) co_await slider.SliderProcess(factorValue);
 }
 
@@ -161,10 +155,7 @@ engine::Task<> MansionLeagueManager::PayContent(ItemType type, int factorValue) 
             co_await engine::RealTime(bannerTime);
             break;
         case ItemType::Heart:
-            PlaySound("elixir");
-            ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(factorValue), bannerTime);
-            co_await engine::RealTime(bannerTime);
-            AddCurrency(factorValue);
+            co_await WinCurrency(factorValue, bannerTime, bannerTime);
             co_await engine::RealTime(heartsRest);
             break;
         case ItemType::Trap:
