@@ -10,7 +10,7 @@ EventIcon::EventIcon(Manager& owner, std::string_view name, std::string picture,
       timerText(owner, {*this, Path()}, "timerText"),
       owner(owner) {
     scope = Path();
-    timerText.inDays = true;
+    timerText.words = Countdown::Words::DaysAndHours;
     button.SetPicture(std::move(picture));
     button.SetState(std::move(tint));
     button.onClick = [this, &owner] {

@@ -88,7 +88,7 @@ void LeaguePanelsManager::LeaguePanelItem::SetupTime(const LeagueSeason& season)
     const bool running = state == LeagueState::Running;
     SetState(running ? "running" : "coming");
     timeTypeText.Set(owner.Text(running ? "leaguePanelRewTitle5" : "leaguePanelRewTitle4"));
-    endTimeText.inDays = true;
+    endTimeText.words = Countdown::Words::Days;
     endTimeText.RunUntil(season.NextChange(owner.Now()), [this] { owner.FillRows(); });
 }
 

@@ -19,16 +19,17 @@ std::string SlotPrizes::Picture(SlotPrize prize) const {
     }
 }
 
-engine::Task<> SlotPrizes::PayPrize(SlotPrize prize, int factorValue, engine::Duration length) {
+engine::Task<> SlotPrizes::PayPrize(SlotPrize prize, int factorValue, engine::Duration length,
+                                    engine::Duration countIn) {
     if (prize == SlotPrize::Currency) {
-        co_await frame.WinCurrency(int64_t{amounts.currencyRewardCount} * factorValue, length);
+        co_await frame.WinCurrency(int64_t{amounts.currencyRewardCount} * factorValue, length, countIn);
     } else if (prize != SlotPrize::Score) {
         co_await frame.WinReward(WalletPrize(prize, factorValue), length);
     }
 }
 
 engine::Task<> SlotPrizes::Pay(SlotPrize prize, int points, int factorValue, Pace pace) {
-    co_await PayPrize(prize, factorValue, pace.prizeTime);
+    co_await PayPrize(prize, factorValue, pace.prizeTime, pace.prizeTime);
     co_await frame.WinScore(frame.Boosted(int64_t{points} * factorValue), pace.scoreTime);
 }
 

@@ -10,7 +10,7 @@ enum class SlotPrize { Empty, Coin, Elixir, Xp, Currency, Score };
 /// The prizes of a mini-game in which every slot but an empty one scores, and most pay something first.
 class SlotPrizes {
 public:
-    /// How long the banners of a prize and of its points are shown.
+    /// How long the banners of a prize and of its points are shown. Play currency counts when its banner has shown.
     struct Pace {
         engine::Duration prizeTime;
         engine::Duration scoreTime;
@@ -35,7 +35,7 @@ public:
     /// Of a Coin, Elixir or Xp slot.
     Reward WalletPrize(SlotPrize prize, int factorValue) const;
     /// Pays what a slot that is not empty holds besides its points, times the stake.
-    engine::Task<> PayPrize(SlotPrize prize, int factorValue, engine::Duration length);
+    engine::Task<> PayPrize(SlotPrize prize, int factorValue, engine::Duration length, engine::Duration countIn = {});
     /// Pays a slot that is not empty, times the stake: first its prize, then its points.
     engine::Task<> Pay(SlotPrize prize, int points, int factorValue, Pace pace);
 

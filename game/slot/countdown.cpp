@@ -20,8 +20,10 @@ TimeSpan Countdown::Left() const {
 std::string Countdown::Wording() const {
     constexpr int longestClock = 48;
     const TimeSpan left = Left();
-    if (!inDays || left.WholeHours() <= longestClock) return left.CountdownText();
-    return fmt::format("{} {} {} {}", left.Days(), owner.Text("deltaTimeDay1"), left.Hours(),
+    if (words == Words::Clock || left.WholeHours() <= longestClock) return left.CountdownText();
+    // The "and" text brings its own blank, where the language wants one, before the hours.
+    const std::string joint = words == Words::DaysAndHours ? owner.Text("and") : std::string();
+    return fmt::format("{} {} {}{} {}", left.Days(), owner.Text("deltaTimeDay1"), joint, left.Hours(),
                        owner.Text("deltaTimeHours"));
 }
 

@@ -18,8 +18,9 @@ public:
     TimeSpan Left() const;
     void CancelTasks() override { Stop(); }
 
-    /// Words more than 48 whole hours as days and hours.
-    bool inDays = false;
+    /// How the label words more than 48 whole hours: most timers say "2 d and 1 h", a few leave the "and" out.
+    enum class Words { Clock, Days, DaysAndHours };
+    Words words = Words::Clock;
     /// Runs each second after the text is set, to copy it elsewhere or to word it differently.
     std::function<void(TimeSpan left)> onTick;
 

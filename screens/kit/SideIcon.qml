@@ -48,8 +48,7 @@ TapArea {
         width: 72
         height: 22
         icon: ""
-        // Days and hours are whole words in Persian and Arabic, and only the days fit.
-        text: (App.rightToLeft ? widget.text.replace(/^(\d+ \D+) \d+ \D+$/, "$1") : widget.text) || App.text(tag)
+        text: widget.text || App.text(tag)
     }
     Badge {
         id: badge

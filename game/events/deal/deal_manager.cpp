@@ -23,7 +23,7 @@ constexpr auto itemFarewell = 500ms;
 
 DealManager::DealManager(slotManager& hub) : Manager(hub, "DealManager") {
     dealIcon.onOpen = [this] { dealPanel.Show(); };
-    dealIcon.timerText.inDays = false;
+    dealIcon.timerText.words = Countdown::Words::Clock;
     dealIcon.timerText.onTick = [this](TimeSpan) { timerText.Set(dealIcon.timerText.Text()); };
     dealPanel.onShown = [this] { PanelShown(); };
     dealLeaderBoard.note.Set(Text("dealBoardNote"));

@@ -17,6 +17,8 @@ constexpr int FirstVillage = 2;
 
 WayManager::WayManager(slotManager& hub) : Manager(hub, "WayManager") {
     icon.onOpen = [this] { Page().Show(); };
+    // The season's timer words its days without the "and" of the other timers.
+    icon.timerText.words = Countdown::Words::Days;
     icon.timerText.onTick = [this](TimeSpan) { timerText.Set(icon.timerText.Text()); };
     leaderBoardPanel.board.decorate = [this](LeagueLeadItem& row) {
         if (ticket.Covers(row.Who().rank)) row.ShowTicket();

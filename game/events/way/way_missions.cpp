@@ -56,6 +56,8 @@ void WayMissions::AddProgress(MissionType kind, int64_t amount) {
         unshown.push_back({kind, reward});
     }
     if (earned > 0) {
+        // Paid now, so that a kill loses nothing; the track shows each checkpoint's score with its pop-up.
+        Get<WayTrack>().HoldBack(earned);
         way.AddWayScore(earned);
         Get<WaySortableDataManager>().MissionAdd(*slot, earned);
         if (!showing.Running()) showing = Start(ShowPayments());
@@ -74,7 +76,7 @@ void WayMissions::ReSetMissions() {
 }
 
 void WayMissions::Draw() {
-    scoreDayText.Set(DigitNumber(Save().WayScoreDay));
+    scoreDayText.Set(DigitNumber(std::max<int64_t>(Save().WayScoreDay - Get<WayTrack>().Held(), 0)));
     for (int slot = 0; slot < missionItemList.Size(); ++slot) {
         missionItemList[slot].SetItem(*this, missionBuckets[slot], slot);
     }
@@ -116,6 +118,8 @@ engine::Task<> WayMissions::ShowPayments() {
     for (; !unshown.empty(); unshown.pop_front()) {
         fadeChocolateIcon.Set(std::string(LookOf(unshown.front().type).picture));
         fadeChocolateText.Set("+" + DigitNumber(unshown.front().score));
+        Get<WayTrack>().ShowHeld(unshown.front().score);
+        Draw();
         PlaySound("pop");
         const auto shown = fadeChocolate.Hold();
         co_await engine::RealTime(2s);

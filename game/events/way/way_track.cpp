@@ -22,8 +22,7 @@ std::string RewardState(int level, int paid, int payable) {
 
 }  // namespace
 
-void WayItem::SetItem(const Manager& owner, const WayStep& step, int countItem) {
-    const MainSaveData& save = owner.Save();
+void WayItem::SetItem(const Manager& owner, const MainSaveData& save, const WayStep& step, int countItem) {
     const bool passed = countItem <= save.WayLevel;
     const bool goldenOpen = passed && save.GoldenPurchase == 1;
     SetState(passed ? "passed" : countItem - 1 == save.WayLevel ? "current" : "ahead");
@@ -36,7 +35,7 @@ void WayItem::SetItem(const Manager& owner, const WayStep& step, int countItem) 
 }
 
 WayTrack::WayTrack(slotManager& hub) : Manager(hub, "WayTrack") {
-    endTimeText.inDays = true;
+    endTimeText.words = Countdown::Words::Days;
     wayPanel.onShown = [this] { OpenWayPanel(); };
     goldenVipButton.onClick = [this] { Get<GoldenPass>().Offer(); };
     missionButton.onClick = [this] { Get<WayMissions>().missionPanel.Show(); };
@@ -93,28 +92,52 @@ engine::Task<> WayTrack::LoadAgain() {
     co_await Get<WayMissions>().GetMissionBucket();
 }
 
+void WayTrack::HoldBack(int64_t score) {
+    Increase(held, score);
+}
+
+void WayTrack::ShowHeld(int64_t score) {
+    held = std::max<int64_t>(held - score, 0);
+    Draw();
+}
+
+MainSaveData WayTrack::Shown() const {
+    MainSaveData shown = Save();
+    if (held == 0) return shown;
+    const int64_t total = std::max<int64_t>(WayScoreTotalProcess(shown, wayBuckets) - held, 0);
+    shown.WayLevel = 0;
+    shown.WayScore = Saturate<int>(total);
+    PassLevels(shown, wayBuckets);
+    // A claim made meanwhile took what the save holds; it shows as taken at the levels drawn.
+    shown.WayLevelGift = std::min(shown.WayLevelGift, shown.WayLevel);
+    shown.WayLevelGiftGold = std::min(shown.WayLevelGiftGold, shown.WayLevel);
+    return shown;
+}
+
 void WayTrack::Draw() {
+    const MainSaveData shown = Shown();
     for (int index = 0; const WayStep& step : wayBuckets) {
-        wayItemList[index].SetItem(*this, step, index + 1);
+        wayItemList[index].SetItem(*this, shown, step, index + 1);
         ++index;
     }
-    DrawProgress();
-    goldenVipButton.SetShown(Save().GoldenPurchase != 1 && !wayBuckets.empty());
+    DrawProgress(shown);
+    goldenVipButton.SetShown(shown.GoldenPurchase != 1 && !wayBuckets.empty());
 
-    const std::vector<Reward> unpaid = UnpaidRewards(Save(), wayBuckets);
+    const std::vector<Reward> unpaid = UnpaidRewards(shown, wayBuckets);
     claimItems.SetRewards(*this, unpaid);
     rewardButton.SetShown(!unpaid.empty());
     auto& way = Get<WayManager>();
     way.icon.notifyIcon.SetShown(!unpaid.empty() && way.Season().StateAt(Now()) == LeagueState::Running);
 }
 
-void WayTrack::DrawProgress() {
+void WayTrack::DrawProgress(const MainSaveData& save) {
+    const bool complete = !wayBuckets.empty() && save.WayLevel >= std::ssize(wayBuckets);
     slider.SetShown(!wayBuckets.empty());
-    endBox.SetShown(Complete());
+    endBox.SetShown(complete);
     if (wayBuckets.empty()) return;
-    const int index = std::clamp(Save().WayLevel, 0, wayItemList.Size() - 1);
+    const int index = std::clamp(save.WayLevel, 0, wayItemList.Size() - 1);
     const int checkPoint = wayBuckets[index].checkPoint;
-    const int score = Complete() ? checkPoint : Save().WayScore;
+    const int score = complete ? checkPoint : save.WayScore;
     counterText.Set(std::to_string(index + 1), index + 1);
     slider.Set(score, checkPoint);
     slider.SetText(fmt::format("{}/{}", score, checkPoint));

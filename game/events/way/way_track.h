@@ -13,7 +13,7 @@ struct LeagueSeason;
 /// One level on the track. Its state is "passed", "current" or "ahead", and that of a reward "taken", "ready" or none.
 struct WayItem : ui::Group {
     using Group::Group;
-    void SetItem(const Manager& owner, const WayStep& step, int countItem);
+    void SetItem(const Manager& owner, const MainSaveData& save, const WayStep& step, int countItem);
 
     ui::Label countText{*this, "countText"};
     RewardView free{*this, "free"};
@@ -39,6 +39,11 @@ public:
     void CheckReward();
     /// For a pass that has just been bought: opens the golden locks one by one.
     void UnlockAll();
+    /// Way score that is in the save but whose pop-up is still to come: the track is drawn as though it had not yet
+    /// been added, and `ShowHeld` adds it to the drawing as its pop-up shows.
+    void HoldBack(int64_t score);
+    void ShowHeld(int64_t score);
+    int64_t Held() const { return held; }
 
     ui::Dialog wayPanel{*this, "wayPanel", "events/way/Track"};
 
@@ -46,12 +51,15 @@ private:
     void OpenWayPanel();
     engine::Task<> LoadAgain();
     void Draw();
-    void DrawProgress();
+    void DrawProgress(const MainSaveData& save);
+    /// The save, with the levels and the score that the pop-ups have shown so far.
+    MainSaveData Shown() const;
     void WayLevelGiftSet();
     engine::Task<> UnlockAllLockImage();
 
     std::vector<WayStep> wayBuckets;
     engine::TaskHandle reloading;
+    int64_t held = 0;
 
     ui::Label seasonText{wayPanel, "seasonText"};
     Countdown endTimeText{*this, wayPanel, "endTimeText"};

@@ -208,10 +208,11 @@ engine::Task<> WeeklyEventManager::AddActionCount(int64_t points) {
 std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {
     std::vector<Reward> rewardList;
     for (int number = first; number < end; ++number) rewardList.push_back(PrizeAt(number).reward);
-    rewardList = Collection(rewardList);
+    // Paid by kind, but shown one cell for each checkpoint.
+    const std::vector<Reward> totals = Collection(rewardList);
 
-    Get<Rewards>().Grant(rewardList);
-    for (const Reward& reward : rewardList) {
+    Get<Rewards>().Grant(totals);
+    for (const Reward& reward : totals) {
         if (reward.kind == RewardKind::Elixir) Increase(Save().ElixirAddEvent, reward.amount);
         if (reward.kind == RewardKind::Coin) {
             Analytics().ResourceEvent(ResourceFlow::Source, "Coin", reward.amount, "Action", "Event");

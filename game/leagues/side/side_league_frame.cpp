@@ -98,7 +98,7 @@ void SideLeagueFrame::NewGame() {
     ++games;
     SetCurrency(terms.currencyStart);
     SetScore(0);
-    stake.Set(stake.List().at(0));
+    stake.Set(stake.Floor(profile.entryStake));
     ResetData();
 }
 
@@ -197,7 +197,7 @@ bool SideLeagueFrame::Spend(int cost) {
 
 engine::Task<> SideLeagueFrame::CheckEnd() {
     if (currency >= 1) {
-        stake.Set(profile.keepsHighStake ? stake.FallBackFor(currency) : stake.List().at(0));
+        stake.Set(profile.keepsHighStake ? stake.FallBackFor(currency) : stake.Floor(profile.shortStake));
         Say(profile.tags.stakeTooHigh);
     } else {
         co_await CheckAfterRot(profile.tags.wheelOffered, profile.tags.gameOver);
@@ -240,30 +240,41 @@ void SideLeagueFrame::SetScore(int64_t points) {
     scoreText.Set(MireUtility::DigitNumber(points), points);
 }
 
-void SideLeagueFrame::AddScore(int64_t points) {
-    SetScore(SaturatingAdd(score, points));
+void SideLeagueFrame::AddScore(int64_t points, bool shown) {
+    score = SaturatingAdd(score, points);
+    if (shown) ShowScore();
     boards.SendScore();
 }
 
+void SideLeagueFrame::ShowScore() {
+    SetScore(score);
+}
+
 engine::Task<> SideLeagueFrame::WinScore(int64_t points, engine::Duration length) {
-    AddScore(points);
+    AddScore(points, false);
     PlaySound("win");
     ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), length);
     co_await engine::RealTime(length);
+    ShowScore();
 }
 
-engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration length) {
-    AddCurrency(count);
+engine::Task<> SideLeagueFrame::WinCurrency(int64_t count, engine::Duration length, engine::Duration countIn) {
     PlaySound("elixir");
     ShowBanner(profile.look.currencyIcon, MireUtility::DigitNumber(count), length);
-    co_await engine::RealTime(length);
+    countIn = std::clamp(countIn, engine::Duration(), length);
+    if (countIn > engine::Duration()) co_await engine::RealTime(countIn);
+    AddCurrency(count);
+    if (length > countIn) co_await engine::RealTime(length - countIn);
 }
 
-engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length) {
+engine::Task<> SideLeagueFrame::WinReward(Reward reward, engine::Duration length, PrizeWords words) {
     if (reward.amount < 1) co_return;
     Get<Rewards>().Grant(reward);
     PlaySound("reward");
-    ShowBanner(PictureOf(reward), AmountStr(reward.amount), length);
+    const std::string text = words == PrizeWords::Grouped ? MireUtility::DigitNumber(reward.amount)
+                             : words == PrizeWords::Short ? AmountStr(reward.amount, UnitWords::Short)
+                                                          : AmountStr(reward.amount);
+    ShowBanner(PictureOf(reward), text, length);
     co_await engine::RealTime(length);
 }
 

@@ -66,15 +66,19 @@ public:
     int64_t Score() const { return score; }
     /// The points with the extra of a score booster.
     int64_t Boosted(int64_t points) const { return SaturatingAdd(points, booster.BoosterScore(points)); }
-    /// Adds the points as they are, and submits the score.
-    void AddScore(int64_t points);
+    /// Adds the points as they are, and submits the score. With `shown` false the counter keeps the old score until
+    /// `ShowScore`, for a league whose points count up after a wait.
+    void AddScore(int64_t points, bool shown = true);
+    void ShowScore();
 
     // Each shows a banner for `length`. Points and wallet prizes count at once, so a league that ends meanwhile takes
-    // nothing away.
+    // nothing away; the score's counter takes the points when their banner has shown.
     engine::Task<> WinScore(int64_t points, engine::Duration length);
-    engine::Task<> WinCurrency(int64_t count, engine::Duration length);
-    /// A prize that the configuration has set to nothing is passed over.
-    engine::Task<> WinReward(Reward reward, engine::Duration length);
+    /// Play currency counts `countIn` into its banner: at once, or when the league's game has it so.
+    engine::Task<> WinCurrency(int64_t count, engine::Duration length, engine::Duration countIn = {});
+    /// A prize that the configuration has set to nothing is passed over. The banner words the amount in full, or as
+    /// `words` has it.
+    engine::Task<> WinReward(Reward reward, engine::Duration length, PrizeWords words = PrizeWords::Long);
     /// For a trap, in a league that is played with hearts.
     engine::Task<> LoseHearts(int count, engine::Duration length);
     /// Only the banner.

@@ -49,6 +49,13 @@ struct SideLeagueTags {
     std::string stakeWhileBusy;
 };
 
+/// How a mini-game's banner writes a prize of coins, elixir or experience: with long or short unit words, or in
+/// grouped digits.
+enum class PrizeWords { Long, Short, Grouped };
+
+/// Where a stake falls: to 1 whatever the stakes on offer are, or to the first of them.
+enum class StakeFloor { One, First };
+
 /// When the help opens by itself, for a player who has never entered for free.
 enum class FirstHelp { Never, FreeEntry, AnyEntry };
 
@@ -65,7 +72,10 @@ struct SideLeagueProfile {
     WheelType wheelType{};
     int boardSize = 50;
     bool boardWhileBusy = false;
-    /// A player who is short falls back as Stake::FallBackFor says, and not always to the first stake.
+    /// The stake that a game starts at, and the one that a player with less currency than the stake falls to.
+    StakeFloor entryStake = StakeFloor::First;
+    StakeFloor shortStake = StakeFloor::First;
+    /// A player who is short falls back as Stake::FallBackFor says, and not always to `shortStake`.
     bool keepsHighStake = false;
     FirstHelp firstHelp = FirstHelp::FreeEntry;
     /// Its name in the Persian reminder of its start.

@@ -35,7 +35,7 @@ SlotLeague::SlotLeague(slotManager& hub, SlotLeagueProfile traits)
                  FirstIcon + static_cast<int>(profile.leagueType)) {
     emblem.Set(profile.emblem);
     emblem.SetState(profile.tint);
-    timerText.inDays = true;
+    timerText.words = Countdown::Words::DaysAndHours;
     bankButton.onClick = [this] { Get<BankDataPanel>().BankCardPanelOpen(); };
 }
 

@@ -101,7 +101,7 @@ engine::Task<> CastleGameManager::RotDice() {
 engine::Task<> CastleGameManager::Land(int diceFactor) {
     switch (ring.Current().tileType) {
         case TileType::Dragon: return WinTileScore(diceFactor, bannerTime);
-        case TileType::Dice: return WinCurrency(int64_t{diceTileRewardBase1} * diceFactor, bannerTime);
+        case TileType::Dice: return WinCurrency(int64_t{diceTileRewardBase1} * diceFactor, bannerTime, bannerTime);
         default: return WinTileReward(diceFactor, bannerTime);
     }
 }

@@ -39,8 +39,10 @@ engine::Task<> HoleField::Dig(Hole& hole) {
 }
 
 engine::Task<> HoleField::PayFind(const Hole& hole, int factorValue) {
+    // Play currency counts when its banner has shown.
     const bool currency = hole.itemType == SlotPrize::Currency;
-    return prizes.PayPrize(hole.itemType, factorValue, currency ? field.currencyTime : field.rewardTime);
+    return currency ? prizes.PayPrize(hole.itemType, factorValue, field.currencyTime, field.currencyTime)
+                    : prizes.PayPrize(hole.itemType, factorValue, field.rewardTime);
 }
 
 std::string HoleField::FindPicture(const Hole& hole) const {

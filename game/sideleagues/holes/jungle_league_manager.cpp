@@ -9,14 +9,28 @@ constexpr auto key = SlotPrize::Score;
 /// The other holes of a row are empty.
 constexpr std::array rowFinds{key, SlotPrize::Coin, SlotPrize::Xp, SlotPrize::Elixir, SlotPrize::Currency};
 
+// How a dig plays out after its hole opens. What it wins counts at once; the counters follow these waits.
 constexpr auto emptyTime = 1.2s;
-constexpr auto scoreTime = 1.4s;
-constexpr auto keyBarTime = 0.5s;
+/// The banner of coins, elixir, experience or a key, and the pause after it.
+constexpr auto findTime = 1.9s;
+constexpr auto afterFind = 0.1s;
+/// Spades count in part of the way through their banner.
+constexpr auto spadesCountIn = 1.1s;
+constexpr auto spadesLinger = 0.8s;
+constexpr auto afterSpades = 0.19s;
+/// The stars of a find count in, then its chip fades, and the banner lingers.
+constexpr auto scoreCountIn = 1.3s;
+constexpr auto chipDelay = 0.1s;
+constexpr auto scoreLinger = 1.3s;
+/// The stars of a key count in, and then its bar fills in ten steps.
+constexpr auto keyScoreCountIn = 1.5s;
+constexpr int keyBarSteps = 10;
+constexpr auto keyBarStep = 50ms;
 constexpr auto levelUpTime = 1.3s;
 
 constexpr HoleFieldProfile clearing{.digTime = 1.3s,
-                                    .rewardTime = 1.9s,
-                                    .currencyTime = 1.9s,
+                                    .rewardTime = findTime,
+                                    .currencyTime = findTime,
                                     .emptyPicture = "jungle/worm",
                                     .keyPicture = "jungle/key"};
 
@@ -127,15 +141,44 @@ void JungleLeagueManager::ShowKeys() {
 engine::Task<> JungleLeagueManager::RaidProcess(Hole& hole, int factorValue) {
     SpadeReduce(factorValue);
     co_await holes.Dig(hole);
-    if (hole.itemType == SlotPrize::Empty) {
-        co_await engine::RealTime(emptyTime);
-    } else {
-        co_await holes.PayFind(hole, factorValue);
-        if (HasChip(hole)) ScoreItemOff(hole.scoreValue);
-        co_await WinScore(SaturatingMultiply(Boosted(hole.scoreValue), factorValue), scoreTime);
-        if (hole.itemType == key) co_await TakeKey();
+    switch (hole.itemType) {
+        case SlotPrize::Empty: co_await engine::RealTime(emptyTime); break;
+        case key: co_await TakeKey(hole, factorValue); break;
+        case SlotPrize::Currency:
+            co_await FindSpades(factorValue);
+            co_await ScoreFind(hole, factorValue);
+            break;
+        default:
+            co_await FindReward(hole, factorValue);
+            co_await ScoreFind(hole, factorValue);
+            break;
     }
     if (Currency() < factorValue) co_await CheckEnd();
+}
+
+engine::Task<> JungleLeagueManager::FindReward(const Hole& hole, int factorValue) {
+    const Reward reward = holes.prizes.WalletPrize(hole.itemType, factorValue);
+    if (reward.amount < 1) co_return;
+    co_await WinReward(reward, findTime, PrizeWords::Short);
+    co_await engine::RealTime(afterFind);
+}
+
+engine::Task<> JungleLeagueManager::FindSpades(int factorValue) {
+    const int64_t spades = int64_t{holes.prizes.amounts.currencyRewardCount} * factorValue;
+    co_await WinCurrency(spades, spadesCountIn + spadesLinger, spadesCountIn);
+    co_await engine::RealTime(afterSpades);
+}
+
+engine::Task<> JungleLeagueManager::ScoreFind(const Hole& hole, int factorValue) {
+    const int64_t points = SaturatingMultiply(Boosted(hole.scoreValue), factorValue);
+    AddScore(points, false);
+    PlaySound("win");
+    ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), scoreCountIn + chipDelay);
+    co_await engine::RealTime(scoreCountIn);
+    ShowScore();
+    co_await engine::RealTime(chipDelay);
+    ScoreItemOff(hole.scoreValue);
+    co_await engine::RealTime(scoreLinger);
 }
 
 void JungleLeagueManager::SpadeReduce(int factorValue) {
@@ -154,11 +197,25 @@ void JungleLeagueManager::ScoreItemOff(int scoreValue) {
     }
 }
 
-engine::Task<> JungleLeagueManager::TakeKey() {
+engine::Task<> JungleLeagueManager::TakeKey(const Hole& hole, int factorValue) {
+    PlaySound("pop");
+    ShowBanner(std::string(clearing.keyPicture), "", findTime);
+    co_await engine::RealTime(findTime + afterFind);
+
+    const int64_t points = SaturatingMultiply(Boosted(hole.scoreValue), factorValue);
+    AddScore(points, false);
+    PlaySound("win");
+    ShowBanner(profile.look.scoreIcon, MireUtility::DigitNumber(points), keyScoreCountIn + chipDelay);
+    sliderFade.Play("1", std::string(clearing.keyPicture));
+    co_await engine::RealTime(keyScoreCountIn);
+    ShowScore();
+    co_await engine::RealTime(chipDelay);
+    for (int step = 1; step <= keyBarSteps; ++step) {
+        slidImage.Set((keyCount + step / static_cast<double>(keyBarSteps)) / KeyCountMax());
+        co_await engine::RealTime(keyBarStep);
+    }
     ++keyCount;
-    sliderFade.Play("+1", std::string(clearing.keyPicture));
     ShowKeys();
-    co_await engine::RealTime(keyBarTime);
     if (keyCount < KeyCountMax()) co_return;
 
     ++level;

@@ -31,8 +31,11 @@ private:
 
     engine::Task<> RaidProcess(Hole& hole, int factorValue);
     void SpadeReduce(int factorValue);
+    engine::Task<> FindReward(const Hole& hole, int factorValue);
+    engine::Task<> FindSpades(int factorValue);
+    engine::Task<> ScoreFind(const Hole& hole, int factorValue);
     void ScoreItemOff(int scoreValue);
-    engine::Task<> TakeKey();
+    engine::Task<> TakeKey(const Hole& hole, int factorValue);
 
     int level = 0;
     int keyCount = 0;

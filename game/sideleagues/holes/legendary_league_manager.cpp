@@ -26,6 +26,7 @@ SideLeagueProfile LegendaryProfile() {
         .wheelType = WheelType::HeartL,
         .boardSize = 10,
         .boardWhileBusy = true,
+        .shortStake = StakeFloor::One,
         .keepsHighStake = true,
         .notificationName = " آبشار افسانه ای ",
         .fields = {&Save::LegendaryGameNumber, &Save::LegendaryGameOpenFree, &Save::LegendaryGameOpenToken, nullptr,

@@ -32,6 +32,7 @@ SideLeagueProfile MuseumProfile() {
         .wheelType = WheelType::DiceM,
         .boardSize = 10,
         .boardWhileBusy = true,
+        .entryStake = StakeFloor::One,
         .keepsHighStake = true,
         .notificationName = " موزه عجایب ",
         .fields = {&Save::MuseumGameNumber, &Save::MuseumGameOpenFree, &Save::MuseumGameOpenToken,

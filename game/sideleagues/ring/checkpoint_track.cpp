@@ -53,13 +53,9 @@ void CheckpointTrack::CheckPointProcess() {
 void CheckpointTrack::ShowProgress() {
     const int checkPointMax = ladder.TotalOf(Level());
     checkPointLevelText.Set(std::to_string(Level() + 1));
-    if (AtTop()) {
-        checkPointBar.Set(1.0);
-        checkPointBar.SetText(owner.Text("ringTopLevel"));
-    } else {
-        checkPointBar.Set(Steps(), checkPointMax);
-        checkPointBar.SetText(fmt::format("{}/{}", Steps(), checkPointMax));
-    }
+    // The last level never ends, and its bar goes on counting to its total and past it.
+    checkPointBar.Set(Steps(), checkPointMax);
+    checkPointBar.SetText(fmt::format("{}/{}", Steps(), checkPointMax));
 }
 
 }  // namespace game

@@ -122,7 +122,7 @@ engine::Task<> RingLeague::WinTileScore(int factor, engine::Duration length) {
 
 engine::Task<> RingLeague::WinTileReward(int factor, engine::Duration length) {
     const auto reward = RewardOf(ring.Current().tileType, Values(), factor);
-    if (reward) co_await WinReward(*reward, length);
+    if (reward) co_await WinReward(*reward, length, ringProfile.prizeWords);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ struct RingProfile {
     std::vector<TileType> layout;
     /// How long the piece rests on the start tile.
     engine::Duration startTime;
+    PrizeWords prizeWords = PrizeWords::Long;
     CheckpointFields track;
     int MainSaveData::*gameReset = nullptr;
     int MainSaveData::*gameRote = nullptr;

@@ -24,6 +24,7 @@ SideLeagueProfile SkyProfile() {
         .leagueType = LeaguePanelsManager::LeagueType::Sky,
         .wheelType = WheelType::Spark,
         .boardWhileBusy = true,
+        .entryStake = StakeFloor::One,
         .keepsHighStake = true,
         .notificationName = " آسمان رویایی ",
         .fields = {&Save::SkyGameNumber, &Save::SkyGameOpenFree, &Save::SkyGameOpenToken, &Save::SkyGameOpenTotal,

@@ -7,6 +7,8 @@ constexpr auto tumbleTime = 0.55s;
 constexpr auto resultTime = 0.74s;
 constexpr auto bannerTime = 0.94s;
 constexpr auto trapTime = 0.74s;
+/// After the keys of a prize tile.
+constexpr auto prizeRest = 0.34s;
 
 SideLeagueProfile TreasureProfile() {
     using Save = MainSaveData;
@@ -41,6 +43,7 @@ RingProfile TreasureRing() {
     return {.layout = {Start, Empty, Xp,     Empty, Coin, Empty, Empty, Heart, Empty, Xp,   Empty, Empty,  //
                        Coin,  Empty, Elixir, Empty, Xp,   Empty, Empty, Heart, Empty, Coin, Empty, Empty},
             .startTime = 2 * bannerTime,
+            .prizeWords = PrizeWords::Short,
             .track = {&Save::TreasureCheckPointLevel, &Save::TreasureCheckPointCurrent},
             .gameReset = &Save::TreasureGameReset,
             .gameRote = &Save::TreasureGameRote,
@@ -107,14 +110,24 @@ engine::Task<> MiniGameManager::Land(int factorHeart) {
         case TileType::Start: co_return;
         case TileType::Trap: co_return co_await SpringTrap(factorHeart);
         case TileType::Heart: co_await WinCurrency(factorHeart, bannerTime); break;
-        default: co_await WinTileReward(factorHeart, bannerTime); break;
+        case TileType::Empty: break;
+        default:
+            co_await WinTileReward(factorHeart, bannerTime);
+            co_await WinTileScore(factorHeart, bannerTime);
+            co_await engine::RealTime(prizeRest);
+            co_return;
     }
     co_await WinTileScore(factorHeart, bannerTime);
 }
 
 engine::Task<> MiniGameManager::SpringTrap(int factorHeart) {
-    co_await LoseHearts(factorHeart, trapTime);
-    if (Currency() == 0) co_await CheckAfterRot({}, "sideLeagueEndMessage1");
+    // The hearts go at once; only a player with none left waits for the banner before the end.
+    PlaySound("lose");
+    ShowBanner("side/broken_heart", "\u200e-" + MireUtility::DigitNumber(factorHeart), trapTime);
+    AddCurrency(-std::min(factorHeart, Currency()));
+    if (Currency() > 0) co_return;
+    co_await engine::RealTime(trapTime);
+    co_await CheckAfterRot({}, "sideLeagueEndMessage1");
 }
 
 }  // namespace game

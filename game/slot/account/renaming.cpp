@@ -58,7 +58,8 @@ void Renaming::ChangVillageName() {
     Analytics().ResourceEvent(ResourceFlow::Sink, "Elixir", cost, "Main", "ChangeName");
     Increase(Save().ChangeNameCount);
     Save().changeNameDate = Now().ToString();
-    TakeName(name);
+    // Stored as the filter gives it back, with the blank that it puts after every word.
+    TakeName(Filtered(name));
 
     changeNamePanel.Hide();
     MessageSet(Text("setName1"));

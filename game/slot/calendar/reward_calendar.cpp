@@ -32,6 +32,12 @@ RewardCalendar::RewardCalendar(slotManager& hub) : Manager(hub, "RewardCalendar"
         CheckMonthlyItem(Save().RCalendarMonth);
     };
     rewardCalendarPanel.onHidden = [this] { rewardTimeText.Stop(); };
+    // The calendar may open before the Golden Way has read its season, and the season may start or end meanwhile.
+    rewardTimeText.onTick = [this](TimeSpan) {
+        if (Golden() == golden) return;
+        SetUpGrowth();
+        SetCoinValue();
+    };
 }
 
 void RewardCalendar::CalendarSetup() {
@@ -57,9 +63,14 @@ void RewardCalendar::SetUpDay() {
     rewardTimeText.RunUntil(opening.time + 24h);
 }
 
-void RewardCalendar::SetUpGrowth() {
+bool RewardCalendar::Golden() const {
     const auto* season = Find<hooks::GoldenSeason>();
-    const bool goldenPurchase = season && season->SeasonRunning() && Save().GoldenPurchase == 1;
+    return season && season->SeasonRunning() && Save().GoldenPurchase == 1;
+}
+
+void RewardCalendar::SetUpGrowth() {
+    golden = Golden();
+    const bool goldenPurchase = golden;
     const int vipValue = std::max(Prefs().GetInt("pCalendarVipValue"), 1);
     growth = {StoredRewardFactor(Prefs(), "Calendar"), Save().UserVipType, goldenPurchase ? vipValue : 1};
 
@@ -96,6 +107,7 @@ void RewardCalendar::CheckMonthlyItem(int stamps) {
 
 void RewardCalendar::GetDailyReward() {
     if (!dayOpen) return;
+    if (Golden() != golden) SetUpGrowth();
     const int day = *std::exchange(dayOpen, std::nullopt);
     const int stamp = std::clamp(Save().RCalendarMonth, 0, stampsInMonth - 1) + 1;
     const Prize prize = ClaimPrize(day, stamp, growth);

@@ -29,6 +29,8 @@ private:
     };
 
     void SetUpDay();
+    /// The golden multiplier applies while the Golden Way runs and its pass is bought.
+    bool Golden() const;
     void SetUpGrowth();
     void SetCoinValue();
     void ItemSetter(int day);
@@ -40,6 +42,7 @@ private:
     /// Today's day until it is claimed. It reaches the save record only with the claim.
     std::optional<int> dayOpen;
     calendar::Growth growth;
+    bool golden = false;
 
     /// Its state is "golden" while the golden multiplier applies.
     ui::Dialog rewardCalendarPanel{*this, "rewardCalendarPanel", "slot/gifts/Calendar"};

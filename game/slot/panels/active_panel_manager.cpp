@@ -6,9 +6,14 @@
 namespace game {
 namespace {
 
-/// Waits until the condition has held for a moment, so that a dialog which leads on to another is not cut in on.
-engine::Task<> Lull(std::function<bool()> quiet) {
-    constexpr auto moment = 0.34s;
+/// The opening queue shows its next panel on the frame after the last one closed.
+constexpr auto nextFrame = 1us;
+/// The rounds for elixir and coins give each panel a quarter of a second.
+constexpr auto roundPause = 0.25s;
+
+/// Waits until the condition has held for `moment`, and for a frame at least, so that a dialog which leads on to
+/// another in the same frame is not cut in on.
+engine::Task<> Lull(engine::Duration moment, std::function<bool()> quiet) {
     for (engine::Duration lasted; lasted < moment;) {
         const engine::Duration frame = co_await engine::NextFrame();
         lasted = quiet() ? engine::Duration(lasted + frame) : engine::Duration();
@@ -60,7 +65,7 @@ void ActivePanelManager::Append(std::deque<Entry>& queue, ui::Panel& panel) {
 engine::Task<> ActivePanelManager::ProcessPanels() {
     const auto& pages = Get<MainPages>();
     for (;;) {
-        co_await Lull([&] { return !(startPanel.empty() && listOfPanelForView.empty()) && pages.Free(); });
+        co_await Lull(nextFrame, [&] { return !(startPanel.empty() && listOfPanelForView.empty()) && pages.Free(); });
         auto& queue = startPanel.empty() ? listOfPanelForView : startPanel;
         const Entry next = queue.front();
         queue.pop_front();
@@ -72,11 +77,11 @@ engine::Task<> ActivePanelManager::ProcessPanels() {
 engine::Task<> ActivePanelManager::RunRound(const Round* round, std::function<bool()> stillShort) {
     const auto busy = Get<MainPages>().Hold();
     const auto uncovered = [this] { return !runtime.stage.TopModal(); };
-    co_await Lull(uncovered);
+    co_await Lull(roundPause, uncovered);
     for (const auto& [order, open] : *round) {
         if (!stillShort()) break;
         runtime.stage.Call(open);
-        if (!uncovered()) co_await Lull(uncovered);
+        if (!uncovered()) co_await Lull(roundPause, uncovered);
     }
 }
 

@@ -46,7 +46,7 @@ CardAlbum::CardAlbum(slotManager& hub)
     iconButton.onClick = [this] {
         if (Get<MainPages>().Free()) OpenPanel();
     };
-    iconTime.inDays = true;
+    iconTime.words = Countdown::Words::DaysAndHours;
     iconTime.onTick = [this](TimeSpan) { timeLeft.Set(iconTime.Text()); };
     for (int set = 0; set < SetCount; ++set) {
         setItemList.Add().openButton.onClick = [this, set] { OpenCardSetPanel(set); };

@@ -13,6 +13,8 @@ constexpr auto Rattle = 1100ms;
 constexpr auto CardWaitTime = 330ms;
 constexpr auto FaceDown = 650ms;
 constexpr auto LastLook = 750ms;
+/// Between one chest's close and the next chest.
+constexpr auto NextChest = 450ms;
 constexpr int CelebratedStars = 4;
 
 }  // namespace
@@ -158,6 +160,7 @@ engine::Task<> ChestManager::ShowAll() {
         co_await chestPanel.Closed();
         album.SetupCardSets();
         if (!chest.cards.empty()) album.ShowScore(chest.newStar);
+        if (!waiting.empty()) co_await engine::RealTime(NextChest);
     }
 }
 

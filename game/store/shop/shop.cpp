@@ -9,6 +9,8 @@ namespace {
 
 constexpr int SpinsBeforeShop = 30;
 constexpr int PetPackVillage = 4;
+/// From this village on the elixir packs are large, and their amounts are written without separators.
+constexpr int PlainElixirVillage = 40;
 
 }  // namespace
 
@@ -55,15 +57,21 @@ void Shop::Refresh() {
 void Shop::Fill(ui::List<PackTile>& tiles, int firstIndex, int64_t Product::*good) {
     auto& store = Get<StoreManager>();
     const int couponValue = store.Boosts().couponValue;
-    const auto worded = [&](int64_t amount) {
-        return good == &Product::coin ? AmountStr(amount) : MireUtility::DigitNumber(amount);
+    // Coins are worded, pet experience grouped, and elixir grouped or plain by the village; a coupon words the
+    // amount that it raises, beside the plain one struck through.
+    const auto plain = [&](int64_t amount) {
+        if (good == &Product::coin) return AmountStr(amount);
+        if (good == &Product::elixir && Save().VillageNumber >= PlainElixirVillage) return std::to_string(amount);
+        return MireUtility::DigitNumber(amount);
     };
     tiles.Resize(products::PackCount);
     for (int pack = 0; pack < products::PackCount; ++pack) {
         const Product& product = store.At(firstIndex + pack);
         PackTile& tile = tiles[pack];
-        tile.Sell(store, store.OrderOf(firstIndex + pack), worded(SaturatingMultiply(product.*good, couponValue)));
-        tile.plainAmount.Set(couponValue > 1 ? worded(product.*good) : "");
+        const int64_t amount = product.*good;
+        tile.Sell(store, store.OrderOf(firstIndex + pack),
+                  couponValue > 1 ? AmountStr(SaturatingMultiply(amount, couponValue)) : plain(amount));
+        tile.plainAmount.Set(couponValue > 1 ? plain(amount) : "");
         tile.bonus.Set(product.food > 0 ? fmt::format("+{}", product.food) : "");
     }
 }

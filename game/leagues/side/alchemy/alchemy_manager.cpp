@@ -34,6 +34,8 @@ SideLeagueProfile AlchemyProfile() {
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Alchemy,
         .wheelType = WheelType::Energy,
+        .entryStake = StakeFloor::One,
+        .shortStake = StakeFloor::One,
         .notificationName = " آزمایشگاه کیمیاگر ",
         .fields = {&Save::AlchemyGameNumber, &Save::AlchemyGameOpenFree, &Save::AlchemyGameOpenToken,
                    &Save::AlchemyGameOpenTotal, &Save::AlchemyGameFreeTime, &Save::LeagueLastRankAlchemy,
@@ -126,9 +128,15 @@ engine::Task<> AlchemyManager::DiceRotate(int factorValue) {
 
 engine::Task<> AlchemyManager::PayTriple(Recipe recipe, int factorValue) {
     switch (recipe) {
-        case Recipe::ThreeCoins: co_await WinReward(bases.Of(RewardKind::Coin, factorValue), rewardTime); break;
-        case Recipe::ThreeElixirs: co_await WinReward(bases.Of(RewardKind::Elixir, factorValue), rewardTime); break;
-        case Recipe::ThreeXp: co_await WinReward(bases.Of(RewardKind::Xp, factorValue), rewardTime); break;
+        case Recipe::ThreeCoins:
+            co_await WinReward(bases.Of(RewardKind::Coin, factorValue), rewardTime, PrizeWords::Grouped);
+            break;
+        case Recipe::ThreeElixirs:
+            co_await WinReward(bases.Of(RewardKind::Elixir, factorValue), rewardTime, PrizeWords::Grouped);
+            break;
+        case Recipe::ThreeXp:
+            co_await WinReward(bases.Of(RewardKind::Xp, factorValue), rewardTime, PrizeWords::Grouped);
+            break;
         case Recipe::ThreeEnergies: co_await WinCurrency(int64_t{energyPrize} * factorValue, rewardTime); break;
         default: break;
     }

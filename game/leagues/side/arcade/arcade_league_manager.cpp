@@ -25,6 +25,7 @@ SideLeagueProfile ArcadeProfile() {
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Temple,
         .wheelType = WheelType::Potion,
+        .entryStake = StakeFloor::One,
         .keepsHighStake = true,
         .firstHelp = FirstHelp::Never,
         .notificationName = " معبد باستانی ",
@@ -132,7 +133,7 @@ engine::Task<> ArcadeLeagueManager::ProcessEndTile(int factorValue) {
         case TileType::Coin: co_await WinReward({RewardKind::Coin, amount}, bannerTime); break;
         case TileType::Elixir: co_await WinReward({RewardKind::Elixir, amount}, bannerTime); break;
         case TileType::Xp: co_await WinReward({RewardKind::Xp, amount}, bannerTime); break;
-        case TileType::Energy: co_await WinCurrency(amount, bannerTime); break;
+        case TileType::Energy: co_await WinCurrency(amount, bannerTime, bannerTime); break;
         case TileType::Torch:
             co_await WinScore(Boosted(amount), bannerTime);
             co_await slider.SliderProcess(factorValue);

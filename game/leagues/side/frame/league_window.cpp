@@ -9,8 +9,6 @@ namespace {
 /// The side leagues' icons come after those of the slot leagues.
 constexpr int firstIconOrder = 10;
 constexpr auto soon = 24h;
-/// With this much time left, the icon counts days.
-constexpr auto distant = 49h;
 
 BuyRules ReadBuyRules(const engine::Prefs& prefs) {
     return {prefs.GetInt("pLeagueBuyCondition"), prefs.GetInt("pLeagueBuyConditionTime"),
@@ -28,7 +26,7 @@ LeagueWindow::LeagueWindow(SideLeagueFrame& frame, ui::Panel& promotePanel)
     iconButton.onClick = [this] {
         if (owner.Get<MainPages>().Free()) this->frame.OpenPromotePanel();
     };
-    timerText.inDays = true;
+    timerText.words = Countdown::Words::DaysAndHours;
     timerText.onTick = [this](TimeSpan left) { Tick(left); };
 }
 
@@ -96,8 +94,7 @@ void LeagueWindow::ShowState() {
 }
 
 void LeagueWindow::Tick(TimeSpan left) {
-    // The icon has no room for the hours as well.
-    iconTimerText.Set(left >= distant ? owner.Localize().Format("sideDaysLeft", left.Days()) : left.CountdownText());
+    iconTimerText.Set(timerText.Text());
     notifyObject.SetShown(left < soon);
     if (Running()) SetupCondition(left);
 }

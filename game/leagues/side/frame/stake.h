@@ -15,8 +15,10 @@ public:
     std::vector<int> List() const;
     /// The highest stake but one.
     int SecondLast() const;
-    /// For a player who is short: the highest stake but one if just that much is left, and else the first.
-    int FallBackFor(int currency) const { return currency == SecondLast() ? currency : List().at(0); }
+    /// 1, or the first stake on offer.
+    int Floor(StakeFloor floor) const { return floor == StakeFloor::One ? 1 : List().at(0); }
+    /// For a player who is short: the highest stake but one if just that much is left, and else the league's floor.
+    int FallBackFor(int currency) const { return currency == SecondLast() ? currency : Floor(profile.shortStake); }
 
 private:
     void FactorIncrease();

@@ -21,6 +21,8 @@ constexpr auto rTimeItem = 0.6s;
 constexpr auto firstLookTime = 2s;
 constexpr auto lookTime = 1s;
 constexpr auto bannerTime = 2s;
+/// After hearts are lost or won.
+constexpr auto heartsRest = 0.25s;
 constexpr auto soundRot = "wheel_turn";
 
 constexpr auto ItemNames = NamesOf<ItemType>("Trap", "Elixir", "Coin", "Food", "Xp", "Heart", "Crown");
@@ -39,6 +41,8 @@ SideLeagueProfile MansionProfile() {
         .wheelType = WheelType::HeartM,
         .boardSize = 10,
         .boardWhileBusy = true,
+        .entryStake = StakeFloor::One,
+        .shortStake = StakeFloor::One,
         .notificationName = " عمارت Tollbrisk ",
         .fields = {&Save::MansionGameNumber, &Save::MansionGameOpenFree, &Save::MansionGameOpenToken,
                    &Save::MansionGameOpenTotal, &Save::MansionGameFreeTime, &Save::LeagueLastRankMansion,
@@ -130,7 +134,11 @@ engine::Task<> MansionLeagueManager::RotItem(MansionLeagueItem& item) {
 }
 
 engine::Task<> MansionLeagueManager::RewardSet(const MansionLeagueItem& item, int factorValue) {
-    if (item.itemType == ItemType::Trap) co_return co_await LoseHearts(factorValue, bannerTime);
+    if (item.itemType == ItemType::Trap) {
+        co_await LoseHearts(factorValue, bannerTime);
+        co_await engine::RealTime(heartsRest);
+        co_return;
+    }
     co_await PayContent(item.itemType, factorValue);
     co_await WinScore(Boosted(int64_t{item.scoreValue} * factorValue), bannerTime);
     if (item.itemType == ItemType::Crown) co_await slider.SliderProcess(factorValue);
@@ -146,7 +154,10 @@ engine::Task<> MansionLeagueManager::PayContent(ItemType type, int factorValue) 
             ShowBanner(PictureOf(RewardKind::Food), AmountStr(0), bannerTime);
             co_await engine::RealTime(bannerTime);
             break;
-        case ItemType::Heart: co_await WinCurrency(factorValue, bannerTime); break;
+        case ItemType::Heart:
+            co_await WinCurrency(factorValue, bannerTime, bannerTime);
+            co_await engine::RealTime(heartsRest);
+            break;
         case ItemType::Trap:
         case ItemType::Crown: break;
     }

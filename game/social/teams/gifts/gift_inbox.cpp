@@ -43,6 +43,9 @@ engine::Task<> GiftInbox::GetDonateList() {
         for (const DonateGiftData& gift : received) Add(gift, false);
         for (const DonateGiftData& gift : returned) Add(gift, true);
         Redraw();
+        // The badge counts the gifts that wait, and a load that finds none leaves it as it was: it falls only as a
+        // gift is taken.
+        if (!received.empty()) Get<MenuNotificationManager>().SetGiftsNotify(Narrow<int>(received.size()));
     } catch (const std::runtime_error& error) {
         Log("Donate Get List Error : {}", error.what());
     }
@@ -80,7 +83,6 @@ void GiftInbox::Redraw() {
         row.cancelButton.SetShown(!gift.returned && MayBeRefused(gift.contents.kind));
         row.cancelButton.onClick = [this, gift] { Start(RejectDonate(gift)); };
     }
-    Get<MenuNotificationManager>().SetGiftsNotify(Narrow<int>(std::ranges::count(gifts, false, &Gift::returned)));
 }
 
 std::string GiftInbox::PictureFor(const Reward& contents) const {
@@ -104,6 +106,7 @@ void GiftInbox::Taken(const GiftErrand& errand, bool agreed) {
     Log("Get Donate Consume Result : {}", agreed);
     if (!agreed) return;
     Get<SocialRewards>().SetDonateData(errand.mateId);
+    if (errand.kind == GiftErrand::Kind::Take) Get<MenuNotificationManager>().GiftsNotifyReduce();
     Remove(errand.id);
     PlaySound("reward");
     // A late answer must not take the screen from a player who is busy elsewhere.
