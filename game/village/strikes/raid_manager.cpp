@@ -47,11 +47,12 @@ engine::Task<StrikeResult> RaidManager::Play(int bet) {
     const int64_t bonus = otterPercent ? PetBonus(dig.Total(), *otterPercent) : 0;
     const int64_t raidAllCoin = dig.Total() + bonus;
     const auto strike = dig.Perfect() ? hooks::Strike::GoodRaid : hooks::Strike::Raid;
-    auto& result = Get<ActionCoinPanelManager>();
-    const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(raidAllCoin, bet));
-    StrikeResult won = result.Settle(strike, raidAllCoin, bet);
     Get<AttackNotices>().AttackLogRealRaid(target, raidAllCoin);
     AddTask(TaskItemType::Raid);
+    auto& result = Get<ActionCoinPanelManager>();
+    const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(raidAllCoin, bet));
+    // The last of what the raid wins, as it writes the save.
+    StrikeResult won = result.Settle(strike, raidAllCoin, bet);
 
     if (otterPercent) co_await DigOtter(dig, bonus);
     raidHeaderPanel.Hide();
