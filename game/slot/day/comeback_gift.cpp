@@ -2,6 +2,7 @@
 
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/server_clock.h"
 #include "game/slot/wallet/wallets.h"
 #include "game/store/purchase/purchase_grants.h"
 
@@ -21,6 +22,9 @@ std::vector<Reward> RewardsOf(const ComebackAmounts& gift) {
 
 void ComebackGift::ReturnGiftProcess() {
     const std::string lastOpen = std::exchange(Save().TimeOpenGame, Now().ToString());
+    // An absence counts from the last moment that the game was seen open, also when it ended without quitting.
+    if (!std::exchange(following, true))
+        Get<ServerClock>().OnReading([this] { Save().TimeOpenGame = Now().ToString(); });
     if (lastOpen.size() < 2) return Analytics().DesignEvent("firstOpenGame");
 
     const DateTime lastTimeOpenGame = DateTime::TryParse(lastOpen).value_or(DateTime::Min());

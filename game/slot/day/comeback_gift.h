@@ -21,6 +21,7 @@ private:
     engine::Task<> KeepBack(int64_t coins);
     void CreateMixPop();
 
+    bool following = false;
     /// What was paid, for the pop-up after the panel.
     std::optional<std::vector<Reward>> unshown;
 
