@@ -26,7 +26,8 @@ public:
     virtual void AddElixirUse(int64_t /*elixir*/) {}
     /// Counts the strike, and keeps its points as the pending score.
     virtual void CountStrike(Strike strike) = 0;
-    /// Takes the pending score times the bet. None when there is no score or it does not count now.
+    /// Takes the pending score times the bet into the save and sends it. None when there is no score or it does not
+    /// count now; else the points that the turn shows flying in, later.
     virtual std::optional<FlyIn> PassScore(int bet) = 0;
 };
 

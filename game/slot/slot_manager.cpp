@@ -109,6 +109,9 @@ void slotManager::CountOpening() {
     }
     Increase(save.GameOpen);
     runtime.prefs.SetInt("pGameOpen", save.GameOpen);
+    // The row went into the save's file with the count before this opening: a game that dies at once must not count
+    // this opening again, and report it twice, at the next.
+    scene.Get<SaveDataManager>().SaveDataNew();
 }
 
 }  // namespace game

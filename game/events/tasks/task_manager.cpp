@@ -113,8 +113,11 @@ void TaskManager::TimeSet() {
     timerText.RunUntil(DateTime::Parse(Save().TaskTime) + LevelLength, [this] {
         if (Now() >= window.endTime) return;
         Log("Task Time ended — auto-advancing level");
-        if (Level() < TaskLevels - 1) Analytics().SupabaseEvent("funnel_Task_TimeEnd", Level());
+        const int ended = Level();
         AdvanceToNextLevel();
+        // The row is written into the save with the level that it reports as passed: a game that dies at once neither
+        // loses the level nor reports it again at the next start.
+        if (ended < TaskLevels - 1) Analytics().SupabaseEvent("funnel_Task_TimeEnd", ended);
     });
 }
 

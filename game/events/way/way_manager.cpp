@@ -31,6 +31,15 @@ void WayManager::AwakeProcess() {
     if (Save().VillageNumber >= FirstVillage && !std::exchange(checkerFirst, true)) Start(SetUp());
 }
 
+bool WayManager::SettingUp() const {
+    return Save().VillageNumber >= FirstVillage && !phaseKnown;
+}
+
+void WayManager::PhaseKnown() {
+    if (std::exchange(phaseKnown, true)) return;
+    Get<WayMissions>().TakeWaiting();
+}
+
 std::optional<LeagueSeason> WayManager::ReadSeason() const {
     try {
         return LeagueSeason::Read(*this, Prefs().GetInt("pWayLeagueBucketId"), "topWay-");
@@ -65,7 +74,7 @@ ui::Dialog& WayManager::Page() {
 engine::Task<> WayManager::SetUp() {
     co_await engine::RealTime(1s);
     const std::optional<LeagueSeason> configured = ReadSeason();
-    if (!configured) co_return;
+    if (!configured) co_return PhaseKnown();
     season = *configured;
     ticket = LotteryTicketData::Read(Prefs().GetString("pGoldenTicketData"), Localize().LanguageType());
     endPrize.SetSeason(season);
@@ -93,9 +102,9 @@ void WayManager::SendLeaguePanelItem() {
 void WayManager::EnterPhase(LeagueState state) {
     promotePanel.SetState(icon.Appearance().state);
     switch (state) {
-        case LeagueState::NotStarted: return Announce();
+        case LeagueState::NotStarted: Announce(); return PhaseKnown();
         case LeagueState::Running: starting = Start(WayStartProcess()); return;
-        case LeagueState::Ended: return End();
+        case LeagueState::Ended: End(); return PhaseKnown();
     }
 }
 
@@ -113,6 +122,7 @@ engine::Task<> WayManager::WayStartProcess() {
     Get<WayMissions>().BeginDay();
     Get<WayTrack>().ShowSeason(season, ticket);
     Get<GoldenPass>().OfferAtStart();
+    PhaseKnown();
 }
 
 void WayManager::End() {

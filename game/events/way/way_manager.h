@@ -17,6 +17,8 @@ public:
     /// Sets the season up, once the player's village allows it.
     void AwakeProcess();
     bool SeasonRunning() const override { return wayState; }
+    /// Whether this run's set-up has yet to tell whether the season runs: what the missions hear meanwhile waits.
+    bool SettingUp() const;
     /// Reads the configured season, also before the set-up. None when there is no sound row for it.
     std::optional<LeagueSeason> ReadSeason() const;
     const LeagueSeason& Season() const { return season; }
@@ -41,8 +43,11 @@ private:
     void Announce();
     engine::Task<> WayStartProcess();
     void End();
+    /// The set-up knows the season's phase: what the missions heard before is counted, or dropped if it does not run.
+    void PhaseKnown();
 
     bool checkerFirst = false;
+    bool phaseKnown = false;
     bool wayState = false;
     LeagueSeason season;
     LotteryTicketData ticket;

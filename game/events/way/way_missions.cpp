@@ -45,6 +45,13 @@ void WayMissions::Stop() {
 void WayMissions::AddProgress(MissionType kind, int64_t amount) {
     auto& way = Get<WayManager>();
     const auto& track = Get<WayTrack>();
+    if (way.SettingUp()) {
+        std::vector<int64_t>& waiting = Save().missionWaitingList;
+        const auto index = static_cast<size_t>(kind);
+        if (waiting.size() <= index) waiting.resize(index + 1);
+        Increase(waiting[index], amount);
+        return;
+    }
     const std::optional<int> slot = SlotOf(kind);
     // Without the track the total is not known, and the board would be sent a wrong one.
     if (!way.SeasonRunning() || track.Steps().empty() || track.Complete()) return;
@@ -63,6 +70,13 @@ void WayMissions::AddProgress(MissionType kind, int64_t amount) {
         if (!showing.Running()) showing = Start(ShowPayments());
     }
     Draw();
+}
+
+void WayMissions::TakeWaiting() {
+    const std::vector<int64_t> waiting = std::exchange(Save().missionWaitingList, {});
+    for (size_t kind = 0; kind < waiting.size(); ++kind) {
+        if (waiting[kind] > 0) AddProgress(static_cast<MissionType>(kind), waiting[kind]);
+    }
 }
 
 void WayMissions::ReSetMissions() {

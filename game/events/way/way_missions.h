@@ -18,7 +18,11 @@ public:
     void BeginDay();
     void Stop();
 
+    /// Counts progress while the season runs. What comes before this run's set-up knows whether it does, such as the
+    /// answer to a request of an earlier run, waits in the save for it.
     void AddProgress(MissionType kind, int64_t amount) override;
+    /// Counts what waited for the set-up, if the season runs, and forgets it.
+    void TakeWaiting();
 
     ui::Dialog missionPanel{*this, "missionPanel", "events/way/Missions"};
 

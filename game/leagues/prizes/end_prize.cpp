@@ -14,6 +14,8 @@ EndPrize::EndPrize(Manager& owner, BoardView& board, EndPrizeProfile profile)
     : owner(owner), board(board), profile(std::move(profile)) {
     board.decorate = [this](LeagueLeadItem& row) { Decorate(row); };
     board.onLoaded = [this] { Settle(); };
+    owner.Get<WinnerDataManager>().OnClaimHeld(
+        this->profile.leagueType, [this](const PrizeClaim& claim) { RecordPlacing(claim.rank, claim.leagueNumber); });
 }
 
 engine::Task<> EndPrize::EndLeagueCheckRank() {
@@ -35,12 +37,12 @@ void EndPrize::Decorate(LeagueLeadItem& row) {
 }
 
 void EndPrize::Settle() {
-    if (!board.Own() || !Won(board.Own()->rank) || Recorded()) return;
+    if (!board.Own() || !Won(board.Own()->rank) || Recorded(season.leagueNumber)) return;
     const int rank = board.Own()->rank;
     if (!season.prizes.IsMoney() && profile.creditPaid == EndPrizeProfile::CreditPaid::OnFinalBoard) {
         owner.Start(EndLeagueChargeReward(rank));
     } else {
-        RecordPlacing(rank);
+        RecordPlacing(rank, season.leagueNumber);
     }
 }
 
@@ -53,18 +55,18 @@ PrizeClaim EndPrize::ClaimFor(int rank) const {
 }
 
 engine::Task<> EndPrize::EndLeagueChargeReward(int rank) {
+    // The record keeps the final board from claiming again, so it is the claim's answer that makes it, with the
+    // payment.
     creditOwed = co_await owner.Get<WinnerDataManager>().GetCharge(ClaimFor(rank)) == ClaimOutcome::Failed;
-    // The record is what keeps the final board from paying again, so it waits for the payment.
-    if (!creditOwed && profile.creditPaid == EndPrizeProfile::CreditPaid::OnFinalBoard) RecordPlacing(rank);
     if (board.Own()) board.Redraw();
 }
 
-void EndPrize::RecordPlacing(int rank) const {
-    if (Recorded()) return;
+void EndPrize::RecordPlacing(int rank, int leagueNumber) const {
+    if (Recorded(leagueNumber)) return;
     MainSaveData& save = owner.Save();
-    if (rank <= CountedPlaces) Increase(save.topListLeague.at(rank - 1));
+    if (rank >= 1 && rank <= CountedPlaces) Increase(save.topListLeague.at(rank - 1));
     save.*profile.lastRank = rank;
-    save.*profile.lastRankSet = season.leagueNumber;
+    save.*profile.lastRankSet = leagueNumber;
 }
 
 }  // namespace game

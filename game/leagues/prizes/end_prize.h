@@ -24,7 +24,8 @@ struct EndPrizeProfile {
 class EndPrize {
 public:
     /// Takes over the board's `decorate` and `onLoaded`. An owner that needs them too sets its own afterwards, and
-    /// calls Decorate and Settle from them.
+    /// calls Decorate and Settle from them. The place of a prize whose claim the server holds is recorded as its
+    /// answer is taken in, whether or not the board is seen again.
     EndPrize(Manager& owner, BoardView& board, EndPrizeProfile profile);
 
     void SetSeason(const LeagueSeason& next) { season = next; }
@@ -38,8 +39,9 @@ private:
     bool Won(int rank) const;
     PrizeClaim ClaimFor(int rank) const;
     engine::Task<> EndLeagueChargeReward(int rank);
-    void RecordPlacing(int rank) const;
-    bool Recorded() const { return owner.Save().*profile.lastRankSet >= season.leagueNumber; }
+    /// Keeps the player's final place in a season, and counts it among the medals, once.
+    void RecordPlacing(int rank, int leagueNumber) const;
+    bool Recorded(int leagueNumber) const { return owner.Save().*profile.lastRankSet >= leagueNumber; }
 
     Manager& owner;
     BoardView& board;

@@ -46,6 +46,10 @@ WinnerDataManager::WinnerDataManager(slotManager& hub)
       answers(hub.game.Outbox().Read(
           ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {}
 
+void WinnerDataManager::OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener) {
+    holdListeners.insert_or_assign(std::move(leagueType), std::move(listener));
+}
+
 void WinnerDataManager::WinnerDataSet(PrizeClaim claim) {
     offered = std::move(claim);
     const CreditOffer offer = OfferFor(offered);
@@ -168,6 +172,9 @@ std::string WinnerDataManager::Post(const PrizeClaim& claim, const std::string& 
 void WinnerDataManager::Take(const Outbox::Letter& letter, const Outbox::Answer& answer) {
     const ClaimNote note = letter.Note.As<ClaimNote>();
     if (!answer.Ok()) return Log(" Add Winner Data Row Error : {}", answer.refusal->what());
+    if (const auto listener = holdListeners.find(note.leagueType); listener != holdListeners.end()) {
+        listener->second(note.Claim());
+    }
     if (OutcomeOf(answer) == ClaimOutcome::AlreadyClaimed) {
         return Log("Winner Data Row Was Recorded Before : {} {}", note.leagueType, note.leagueNumber);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "game/core/backend/outbox.h"
 #include "game/leagues/prizes/bank_card_form.h"
 #include "game/leagues/prizes/prize_claim.h"
@@ -20,6 +23,9 @@ public:
     /// server has answered, also when that takes several tries. After a failure, of which the player is told, it may
     /// be called again; the server's answer to a prize that was claimed before is AlreadyClaimed, and pays nothing.
     engine::Task<ClaimOutcome> GetCharge(PrizeClaim claim);
+    /// Hears of each claim of a league type that the server holds, recorded by this request or by one before. It runs
+    /// in the step in which the answer is taken into the save, also at a later start, before any board is shown.
+    void OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener);
 
 private:
     engine::Task<> RequestCharge();
@@ -43,6 +49,7 @@ private:
     /// The claim on the bank-card panel.
     PrizeClaim offered;
     bool claiming = false;
+    std::map<std::string, std::function<void(const PrizeClaim&)>, std::less<>> holdListeners;
     Outbox::Subscription answers;
 
     ui::Dialog bankCardDataPanel{*this, "bankCardDataPanel", "leagues/BankClaim"};

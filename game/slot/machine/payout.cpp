@@ -52,9 +52,13 @@ engine::Task<> Payout::PlayOut(Sequel sequel, int bet) {
         co_await engine::GameTime(sequel.endWait);
         co_return;
     }
-    if (sequel.strike != Sequel::Strike::None) sequel.weeklyPoints = co_await PlayStrike(sequel.strike, bet);
+    StrikeResult won;
+    if (sequel.strike != Sequel::Strike::None) {
+        won = co_await PlayStrike(sequel.strike, bet);
+        sequel.weeklyPoints = won.weeklyPoints;
+    }
     if (sequel.weeklyPoints > 0) co_await ChallengeAddActionCount(int64_t{sequel.weeklyPoints} * bet);
-    co_await ScoreHandOff(bet);
+    co_await ScoreHandOff(std::move(won.scores));
     co_await engine::GameTime(0.39s);
 }
 
@@ -129,16 +133,16 @@ void Payout::HelpFirstTime(int& timesSoFar, HelpPanel& help, std::string_view fu
     Analytics().Funnel(funnelStep);
 }
 
-engine::Task<int> Payout::PlayStrike(Sequel::Strike strike, int bet) {
+engine::Task<StrikeResult> Payout::PlayStrike(Sequel::Strike strike, int bet) {
     const bool attack = strike == Sequel::Strike::Attack;
     co_await (attack ? Get<HelpManager>().attackHelp : Get<HelpManager>().raidHelp).Closed();
     auto* strikes = Find<Strikes>();
-    if (!strikes) co_return 0;
+    if (!strikes) co_return StrikeResult{};
 
     Get<SoundManager>().SwitchMusicAsync(Music::Strike);
-    int weeklyPoints = 0;
+    StrikeResult won;
     try {
-        weeklyPoints = attack ? co_await strikes->AttackProcess(bet) : co_await strikes->RaidProcess(bet);
+        won = attack ? co_await strikes->AttackProcess(bet) : co_await strikes->RaidProcess(bet);
     } catch (const std::exception&) {
         // Whatever went wrong over there, the player must get home.
         runtime.clock.Report(std::current_exception());
@@ -146,7 +150,7 @@ engine::Task<int> Payout::PlayStrike(Sequel::Strike strike, int bet) {
     Get<SoundManager>().SwitcherMusic();
     co_await engine::RealTime(0.85s);
     co_await Get<MainPages>().Pan(Page::Slot, 0.72s);
-    co_return weeklyPoints;
+    co_return won;
 }
 
 engine::Task<> Payout::ChallengeAddActionCount(int64_t points) {
@@ -156,12 +160,9 @@ engine::Task<> Payout::ChallengeAddActionCount(int64_t points) {
     co_await weekly.AddActionCount(points);
 }
 
-engine::Task<> Payout::ScoreHandOff(int bet) {
-    const auto& takers = Get<hooks::ScoreTakers>();
-    for (hooks::ScoreTaker* taker : {takers.league, takers.miniLeague, takers.duel}) {
-        const auto flight = taker ? taker->PassScore(bet) : std::nullopt;
-        if (!flight) continue;
-        SpawnerStart(*flight);
+engine::Task<> Payout::ScoreHandOff(std::vector<hooks::FlyIn> scores) {
+    for (const hooks::FlyIn& flight : scores) {
+        SpawnerStart(flight);
         co_await engine::RealTime(1.4s);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hooks/score_taker.h"
+#include "game/slot/machine/strikes.h"
 #include "game/slot/machine/symbols.h"
 #include "game/slot/manager.h"
 
@@ -39,9 +40,10 @@ private:
     int WeeklyPointsOf(const SlotResult& result) const;
     void HelpFirstTime(int& timesSoFar, HelpPanel& help, std::string_view funnelStep);
 
-    engine::Task<int> PlayStrike(Sequel::Strike strike, int bet);
+    engine::Task<StrikeResult> PlayStrike(Sequel::Strike strike, int bet);
     engine::Task<> ChallengeAddActionCount(int64_t points);
-    engine::Task<> ScoreHandOff(int bet);
+    /// Shows the scores that the strike passed on, one after another.
+    engine::Task<> ScoreHandOff(std::vector<hooks::FlyIn> scores);
     void SpawnerStart(const hooks::FlyIn& flight);
 
     ui::Label slotGiftText;

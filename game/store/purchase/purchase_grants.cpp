@@ -34,13 +34,24 @@ void PurchaseGrants::RefundAsCredit(const Purchase& purchase) {
     MessageSet(Localize().Format("storeCredited", Get<StoreManager>().MoneyText(paid)));
 }
 
-void PurchaseGrants::AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps) {
+std::vector<Reward> PurchaseGrants::AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps) {
     using enum RewardKind;
     Increase(Save().ElixirAddDaily, elixirs);
-    AddSources({{Elixir, elixirs}, {Coin, coins}, {Food, foods}, {Xp, xps}}, {"Main", "Return", "congratulations"});
+    std::vector<Reward> goods{{Elixir, elixirs}, {Coin, coins}, {Food, foods}, {Xp, xps}};
+    GrantSources(goods, {"Main", "Return", "congratulations"});
+    return goods;
+}
+
+void PurchaseGrants::PresentSources(const std::vector<Reward>& goods, std::string_view titleTag) {
+    Get<Rewards>().Present(goods, titleTag);
 }
 
 void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& source) {
+    GrantSources(goods, source);
+    Get<Rewards>().Present(goods, source.titleTag);
+}
+
+void PurchaseGrants::GrantSources(const std::vector<Reward>& goods, const Source& source) {
     for (const Reward& good : goods) {
         if (good.amount <= 0) continue;
         // One kind that fails must not cost the player the others.
@@ -48,7 +59,6 @@ void PurchaseGrants::AddSources(const std::vector<Reward>& goods, const Source& 
         if (good.kind == RewardKind::Xp) Increase(Save().XpAddBuy, good.amount);
         ReportGain(Analytics(), good, source.itemType, source.itemId);
     }
-    Get<Rewards>().Present(goods, source.titleTag);
 }
 
 }  // namespace game

@@ -19,8 +19,10 @@ public:
     void ConsumePurchase(const Purchase& purchase);
     /// For a seller that can no longer deliver, because its league has ended, say.
     void RefundAsCredit(const Purchase& purchase);
-    /// Pays and shows a present for coming back.
-    void AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps);
+    /// Pays a present for coming back, and gives what the pop-up shows of it once its offer has been seen.
+    std::vector<Reward> AddSourcesR(int64_t elixirs, int64_t coins, int64_t foods, int64_t xps);
+    /// Shows goods that were paid before.
+    void PresentSources(const std::vector<Reward>& goods, std::string_view titleTag);
 
 private:
     /// How the analytics and the save's totals tell one source of goods from another.
@@ -31,6 +33,7 @@ private:
     };
 
     void AddSources(const std::vector<Reward>& goods, const Source& source);
+    void GrantSources(const std::vector<Reward>& goods, const Source& source);
 
     std::map<std::string, StoreManager::Seller> sellers;
     std::vector<StoreManager::Seller> listeners;

@@ -1,9 +1,12 @@
 #include "game/village/strikes/action_coin_panel_manager.h"
 
+#include "game/core/save/save_data_manager.h"
 #include "game/core/texts.h"
+#include "game/hooks/weekly_challenge.h"
 #include "game/slot/avatars.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/strikes/other_village_manager.h"
+#include "game/village/strikes/strike_rules.h"
 #include "game/village/targets/target_village_manager.h"
 
 namespace game {
@@ -13,6 +16,7 @@ struct Wording {
     const char* look;
     const char* titleTag;
     const char* storyTag;
+    /// The item of the analytics' coin source.
     const char* analyticsItem;
 };
 
@@ -28,6 +32,26 @@ ActionCoinPanelManager::ActionCoinPanelManager(slotManager& hub)
     : Manager(hub, "ActionCoinPanelManager"),
       panel(*this, "panel", "village/StrikeResult", Get<MainPages>().otherVillagePage,
             OtherVillageManager::ResultOrder) {}
+
+StrikeResult ActionCoinPanelManager::Settle(hooks::Strike strike, int64_t coins, int bet) {
+    const int64_t total = SaturatingMultiply(coins, bet);
+    slManager.PA(total);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", total, "Action",
+                              wordings.at(static_cast<size_t>(strike)).analyticsItem);
+
+    StrikeResult won;
+    const auto& takers = Get<hooks::ScoreTakers>();
+    takers.ForEach([=](hooks::ScoreTaker& taker) { taker.CountStrike(strike); });
+    takers.ForEach([&](hooks::ScoreTaker& taker) {
+        if (std::optional<hooks::FlyIn> flight = taker.PassScore(bet)) won.scores.push_back(std::move(*flight));
+    });
+    const auto* weekly = Find<hooks::WeeklyChallenge>();
+    const std::optional<int> value = weekly ? WeeklyValueIndex(strike, weekly->Challenge()) : std::nullopt;
+    won.weeklyPoints = value ? weekly->ActionValue(*value) : 0;
+    // A score that went out wrote the save already; a strike that scores nothing must not wait for the next write.
+    Get<SaveDataManager>().SaveDataNew();
+    return won;
+}
 
 engine::Task<> ActionCoinPanelManager::Reward(hooks::Strike strike, TargetVillage target, int64_t coins, int bet) {
     const Wording& wording = wordings.at(static_cast<size_t>(strike));
@@ -46,8 +70,6 @@ engine::Task<> ActionCoinPanelManager::Reward(hooks::Strike strike, TargetVillag
 
     co_await engine::Until([this] { return !collectButton.Shown(); });
     multiplying.Cancel();
-    slManager.PA(total);
-    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", total, "Action", wording.analyticsItem);
     SetCoins(total);
     coinPop.Play();
     PlaySound("coins");

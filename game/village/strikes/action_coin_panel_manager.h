@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hooks/score_taker.h"
+#include "game/slot/machine/strikes.h"
 #include "game/slot/manager.h"
 #include "game/village/targets/target.h"
 
@@ -11,7 +12,11 @@ class ActionCoinPanelManager : public Manager {
 public:
     explicit ActionCoinPanelManager(slotManager& hub);
 
-    /// Shows the coins, multiplies them by the bet, and ends when they have been collected.
+    /// Pays the coins times the bet, counts the strike for the leagues and the duel and passes their scores on, and
+    /// writes the save: all that the strike wins, as soon as it is decided. The caller keeps the coins out of the
+    /// shown balance until the player has taken them.
+    StrikeResult Settle(hooks::Strike strike, int64_t coins, int bet);
+    /// Shows the coins, multiplies them by the bet, and ends when the player has taken them. They were paid before.
     engine::Task<> Reward(hooks::Strike strike, TargetVillage target, int64_t coins, int bet);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/village/strikes/attack_manager.h"
 
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/wallet/wallets.h"
 #include "game/village/pets/pet_manager.h"
 #include "game/village/strikes/action_coin_panel_manager.h"
 #include "game/village/strikes/other_village_manager.h"
@@ -28,7 +29,7 @@ AttackManager::AttackManager(slotManager& hub)
     };
 }
 
-engine::Task<hooks::Strike> AttackManager::Play(int bet) {
+engine::Task<StrikeResult> AttackManager::Play(int bet) {
     auto& village = Get<OtherVillageManager>();
     drawn = Get<TargetVillageManager>().AttackTargetVillage();
     SetupAttackData(drawn);
@@ -41,16 +42,21 @@ engine::Task<hooks::Strike> AttackManager::Play(int bet) {
     if (target.revengeIndex) Get<RevengeList>().Remove(*target.revengeIndex);
     AddTask(TaskItemType::Attack);
     SendNotice(tapped);
-    co_await Swing(tapped);
 
+    // The tap decides all that the attack wins, and it is paid and counted before the blow falls.
     const bool destroyed = outcome == AttackOutcome::Destroy;
-    int64_t coins = destroyed ? AttackReward(Save().VillageNumber) : BlockReward(Save().VillageNumber);
-    if (lionIncreaseValue) coins += co_await LionAttack(coins, *lionIncreaseValue);
-
+    const int64_t coins = destroyed ? AttackReward(Save().VillageNumber) : BlockReward(Save().VillageNumber);
+    const int64_t bonus = lionIncreaseValue ? PetBonus(coins, *lionIncreaseValue) : 0;
     const auto strike = destroyed ? hooks::Strike::Attack : hooks::Strike::BlockedAttack;
+    auto& result = Get<ActionCoinPanelManager>();
+    const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(coins + bonus, bet));
+    StrikeResult won = result.Settle(strike, coins + bonus, bet);
+
+    co_await Swing(tapped);
+    if (lionIncreaseValue) co_await LionAttack(bonus);
     village.header.Hide();
-    co_await Get<ActionCoinPanelManager>().Reward(strike, target.village, coins, bet);
-    co_return strike;
+    co_await result.Reward(strike, target.village, coins + bonus, bet);
+    co_return won;
 }
 
 void AttackManager::SetupAttackData(const Target& chosen) {
@@ -110,13 +116,11 @@ engine::Task<> AttackManager::Swing(int buildIndex) {
     co_await engine::RealTime(1.1s);
 }
 
-engine::Task<int64_t> AttackManager::LionAttack(int64_t coins, int percent) {
-    const int64_t bonus = PetBonus(coins, percent);
+engine::Task<> AttackManager::LionAttack(int64_t bonus) {
     lionPop.Play({}, PetPicture(PetKind::Lion));
     PlaySound("pet");
     co_await engine::RealTime(lionLeap);
     co_await Get<OtherVillageManager>().ShowPetReward(PetKind::Lion, bonus, 1.2s);
-    co_return bonus;
 }
 
 }  // namespace game

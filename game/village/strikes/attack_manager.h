@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/slot/machine/strikes.h"
 #include "game/slot/manager.h"
 #include "game/village/strikes/strike_rules.h"
 
@@ -10,7 +11,7 @@ class AttackManager : public Manager {
 public:
     explicit AttackManager(slotManager& hub);
 
-    engine::Task<hooks::Strike> Play(int bet);
+    engine::Task<StrikeResult> Play(int bet);
 
 private:
     /// The crosshairs over one building.
@@ -25,7 +26,8 @@ private:
     void SetAttackTarget(int index);
     void SendNotice(int buildIndex);
     engine::Task<> Swing(int buildIndex);
-    engine::Task<int64_t> LionAttack(int64_t coins, int percent);
+    /// Shows the bonus of the player's lion, which the attack has paid already.
+    engine::Task<> LionAttack(int64_t bonus);
 
     /// The target that chance gave, and the one on the page, which differs after a choice of revenge.
     Target drawn;

@@ -24,14 +24,14 @@ OtherVillageManager::OtherVillageManager(slotManager& hub)
     });
 }
 
-engine::Task<int> OtherVillageManager::AttackProcess(int bet) {
+engine::Task<StrikeResult> OtherVillageManager::AttackProcess(int bet) {
     co_await StartProcess(bet);
-    co_return Count(co_await Get<AttackManager>().Play(bet));
+    co_return co_await Get<AttackManager>().Play(bet);
 }
 
-engine::Task<int> OtherVillageManager::RaidProcess(int bet) {
+engine::Task<StrikeResult> OtherVillageManager::RaidProcess(int bet) {
     co_await StartProcess(bet);
-    co_return Count(co_await Get<RaidManager>().Play(bet));
+    co_return co_await Get<RaidManager>().Play(bet);
 }
 
 void OtherVillageManager::Overlay(ui::Screen& screen) {
@@ -99,13 +99,6 @@ void OtherVillageManager::DisableProcess() {
     for (ui::Screen* screen : std::exchange(overlays, {})) screen->Hide();
     header.Hide();
     page.Hide();
-}
-
-int OtherVillageManager::Count(hooks::Strike strike) const {
-    Get<hooks::ScoreTakers>().ForEach([=](hooks::ScoreTaker& taker) { taker.CountStrike(strike); });
-    const auto* weekly = Find<hooks::WeeklyChallenge>();
-    const std::optional<int> value = weekly ? WeeklyValueIndex(strike, weekly->Challenge()) : std::nullopt;
-    return value ? weekly->ActionValue(*value) : 0;
 }
 
 }  // namespace game

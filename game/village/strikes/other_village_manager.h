@@ -17,8 +17,8 @@ public:
 
     explicit OtherVillageManager(slotManager& hub);
 
-    engine::Task<int> AttackProcess(int bet) override;
-    engine::Task<int> RaidProcess(int bet) override;
+    engine::Task<StrikeResult> AttackProcess(int bet) override;
+    engine::Task<StrikeResult> RaidProcess(int bet) override;
 
     /// Shows a screen over the village until the player is home again.
     void Overlay(ui::Screen& screen);
@@ -38,7 +38,6 @@ private:
     engine::Task<> LoadLooks();
     engine::Task<> StartProcess(int bet);
     void DisableProcess();
-    int Count(hooks::Strike strike) const;
 
     /// The art of the player's village and of the next two, as far as they have been loaded.
     std::vector<VillageArt> villageList;

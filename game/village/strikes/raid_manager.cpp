@@ -1,6 +1,7 @@
 #include "game/village/strikes/raid_manager.h"
 
 #include "game/slot/panels/main_pages.h"
+#include "game/slot/wallet/wallets.h"
 #include "game/village/pets/pet_manager.h"
 #include "game/village/strikes/action_coin_panel_manager.h"
 #include "game/village/strikes/other_village_manager.h"
@@ -19,7 +20,7 @@ RaidManager::RaidManager(slotManager& hub)
     : Manager(hub, "RaidManager"),
       page(*this, "page", "village/Raid", Get<MainPages>().otherVillagePage, OtherVillageManager::StrikeOrder) {}
 
-engine::Task<hooks::Strike> RaidManager::Play(int bet) {
+engine::Task<StrikeResult> RaidManager::Play(int bet) {
     auto& village = Get<OtherVillageManager>();
     auto& targets = Get<TargetVillageManager>();
     const Target target = targets.RaidTarget();
@@ -40,19 +41,25 @@ engine::Task<hooks::Strike> RaidManager::Play(int bet) {
         co_await RaidHole(raidHoles[hole], coins);
         ShowTotal(dig.Total());
     }
-    int64_t raidAllCoin = dig.Total();
-    if (const auto percent = Get<PetManager>().ActiveEffect(PetKind::Otter)) {
-        raidAllCoin += co_await DigOtter(dig, *percent);
-    }
-
+    // The last dig decides all that the raid wins, the otter's bonus too, and it is paid and counted before the otter
+    // digs and the result shows.
+    const std::optional<int> otterPercent = Get<PetManager>().ActiveEffect(PetKind::Otter);
+    const int64_t bonus = otterPercent ? PetBonus(dig.Total(), *otterPercent) : 0;
+    const int64_t raidAllCoin = dig.Total() + bonus;
     const auto strike = dig.Perfect() ? hooks::Strike::GoodRaid : hooks::Strike::Raid;
-    raidHeaderPanel.Hide();
-    village.header.Hide();
-    co_await Get<ActionCoinPanelManager>().Reward(strike, target.village, raidAllCoin, bet);
     Get<AttackNotices>().AttackLogRealRaid(target, raidAllCoin);
     AddTask(TaskItemType::Raid);
+    auto& result = Get<ActionCoinPanelManager>();
+    const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(raidAllCoin, bet));
+    // The last of what the raid wins, as it writes the save.
+    StrikeResult won = result.Settle(strike, raidAllCoin, bet);
+
+    if (otterPercent) co_await DigOtter(dig, bonus);
+    raidHeaderPanel.Hide();
+    village.header.Hide();
+    co_await result.Reward(strike, target.village, raidAllCoin, bet);
     targets.RaidTargetVillage();
-    co_return strike;
+    co_return won;
 }
 
 void RaidManager::ActiveRaidButton() {
@@ -119,8 +126,7 @@ engine::Task<> RaidManager::RaidHole(RaidItem& item, int64_t coins) {
     }
 }
 
-engine::Task<int64_t> RaidManager::DigOtter(const RaidDig& dig, int percent) {
-    const int64_t bonus = PetBonus(dig.Total(), percent);
+engine::Task<> RaidManager::DigOtter(const RaidDig& dig, int64_t bonus) {
     RaidItem& item = raidHoles[dig.CheckHolesNotDig()];
     PlaySound("pet");
     co_await Open(item, PetPicture(PetKind::Otter));
@@ -129,7 +135,6 @@ engine::Task<int64_t> RaidManager::DigOtter(const RaidDig& dig, int percent) {
     co_await engine::RealTime(1.4s);
     ShowTotal(dig.Total() + bonus);
     co_await Get<OtherVillageManager>().ShowPetReward(PetKind::Otter, bonus, 1.4s);
-    co_return bonus;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/slot/machine/strikes.h"
 #include "game/slot/manager.h"
 #include "game/village/strikes/strike_rules.h"
 
@@ -10,7 +11,7 @@ class RaidManager : public Manager {
 public:
     explicit RaidManager(slotManager& hub);
 
-    engine::Task<hooks::Strike> Play(int bet);
+    engine::Task<StrikeResult> Play(int bet);
 
 private:
     /// A mark, and the hole that it becomes.
@@ -33,7 +34,8 @@ private:
     engine::Task<int> ChooseHole();
     engine::Task<> Open(RaidItem& item, std::string digger);
     engine::Task<> RaidHole(RaidItem& item, int64_t coins);
-    engine::Task<int64_t> DigOtter(const RaidDig& dig, int percent);
+    /// Shows the otter digging the last hole for its bonus, which the raid has paid already.
+    engine::Task<> DigOtter(const RaidDig& dig, int64_t bonus);
 
     std::optional<int> tapped;
 
