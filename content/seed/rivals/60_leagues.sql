@@ -31,12 +31,18 @@ CREATE OR REPLACE FUNCTION seed.end_league(league text) RETURNS void LANGUAGE sq
     SELECT seed.move_league(league, '-2 days', '-1 minute')
 $$;
 
--- Gives a player the score that takes this rank. Call it after the league has been moved.
+-- Gives a player the score that takes this rank, as reached before the season's end. Call it after the league has
+-- been moved.
 CREATE OR REPLACE FUNCTION seed.place_in_league(league text, player text, rank integer) RETURNS bigint
 LANGUAGE sql AS $$
     SELECT private.record_score(leaderboard_id, player, score + 1, 'last',
                                 jsonb_build_object('username', coalesce((SELECT username FROM users WHERE id = player), ''))::text)
     FROM (SELECT * FROM leaderboard_scores
           WHERE leaderboard_id = (seed.league_row(league)).leaderboard_id AND user_id <> player
-          ORDER BY score DESC OFFSET rank - 1 LIMIT 1) AS overtaken
+          ORDER BY score DESC OFFSET rank - 1 LIMIT 1) AS overtaken;
+    UPDATE leaderboard_scores
+    SET last_score_at = least(last_score_at, private.content_time(season.league_end) - interval '1 second')
+    FROM seed.league_row(league) AS season
+    WHERE leaderboard_id = season.leaderboard_id AND user_id = player
+    RETURNING score
 $$;
