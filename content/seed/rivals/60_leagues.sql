@@ -12,11 +12,15 @@ SELECT seed.rivals_in_league(name) FROM seed.leagues;
 -- The rest is for scenarios and for trying things out. A game sees a changed window at its next start.
 
 -- Moves the present season to between two spans from now, such as '1 minute' and '2 hours'. Its rivals are there at
--- once, even if it has yet to start.
+-- once, even if it has yet to start, and what was scored on its board was scored before its new end.
 CREATE OR REPLACE FUNCTION seed.move_league(league text, starts interval, ends interval) RETURNS void
 LANGUAGE sql AS $$
     UPDATE league_data SET league_start = seed.date_text(app_now() + starts), league_end = seed.date_text(app_now() + ends)
     WHERE id = seed.league_id(league);
+    UPDATE leaderboard_scores
+    SET first_score_at = least(first_score_at, app_now() + ends - interval '1 second'),
+        last_score_at = least(last_score_at, app_now() + ends - interval '1 second')
+    WHERE leaderboard_id = (seed.league_row(league)).leaderboard_id;
     SELECT seed.rivals_on_board((seed.league_row(league)).leaderboard_id,
                                 top * seed.elapsed(app_now() + starts, app_now() + ends), bottom)
     FROM seed.leagues WHERE name = league
@@ -40,9 +44,9 @@ LANGUAGE sql AS $$
     FROM (SELECT * FROM leaderboard_scores
           WHERE leaderboard_id = (seed.league_row(league)).leaderboard_id AND user_id <> player
           ORDER BY score DESC OFFSET rank - 1 LIMIT 1) AS overtaken;
-    UPDATE leaderboard_scores
-    SET last_score_at = least(last_score_at, private.content_time(season.league_end) - interval '1 second')
+    UPDATE leaderboard_scores AS standing
+    SET last_score_at = least(standing.last_score_at, private.content_time(season.league_end) - interval '1 second')
     FROM seed.league_row(league) AS season
-    WHERE leaderboard_id = season.leaderboard_id AND user_id = player
-    RETURNING score
+    WHERE standing.leaderboard_id = season.leaderboard_id AND standing.user_id = player
+    RETURNING standing.score
 $$;
