@@ -146,6 +146,7 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
     upsert(PurchaseData{.BuyerId = me, .Price = 5, .BuyNumber = 1, .UserData = {{"Days", 2}}, .Version = 1.1F});
     insert(WinnerData{.UserId = me, .RequestCharge = "money"});
     insert(DeleteAccountRequests{.UserId = me});
+    kim.Await(kim.Client().From<UserReferralData>().Insert({.UserId = other}));
     insert(UserReferralHistory{.UserId = me, .TargetUserId = other});
     EXPECT_GT(insert(SupportMessage{.UserId = me, .UserMessage = "Help"}).Id, 0);
     EXPECT_GT(insert(UserReferralData{.UserId = me}).Id, 0);
