@@ -102,13 +102,14 @@ TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnTheStandingsAtTheEnd) {
     // The board's season runs on, but its lottery has ended: a late score of one's own, and one's own draw, win
     // nothing.
     EXPECT_THAT(Submit(ann, 1000, "max"), IsRefused(400, "takes no scores"));
-    // As a board written before scores were held to their windows may have: a row changed after the end is left out.
-    Sql("update leaderboard_scores set score = 5000, last_score_at = app_now() where user_id = '50'");
+    // As a board written before scores were held to their windows may have: rows changed after the end are left out.
+    now += 1min;
+    Sql("update leaderboard_scores set score = score + 1000, last_score_at = app_now() where score > 45");
     const std::vector<Reply> draws = Race("leaderboard_lottery_results", 4, [&](int) { return Draw(); });
     const Json winners = draws[0].Value();
     ASSERT_EQ(winners.size(), 3u);
     for (const Json& winner : winners) {
-        EXPECT_THAT(winner["winner_score"].get<int>(), testing::AllOf(testing::Ge(45), testing::Le(49)));
+        EXPECT_THAT(winner["winner_score"].get<int>(), testing::AllOf(testing::Ge(41), testing::Le(45)));
     }
     for (const Reply& draw : draws) EXPECT_EQ(draw.Value(), winners);
     EXPECT_EQ(Draw().Value(), winners);

@@ -66,8 +66,10 @@ begin
         return;
     end if;
     select * into terms from private.lotteries where leaderboard_id = p_leaderboard_id;
-    if found then
-        closes := least(closes, terms.ends_at, terms.drawn_at);
+    if terms.drawn_at is not null then
+        closes := opens;
+    elsif found then
+        closes := least(closes, terms.ends_at);
     end if;
 end $$;
 
@@ -86,6 +88,9 @@ begin
     elsif p_score < 0 then
         raise 'a score is not below 0';
     end if;
+    -- A score and the draw of its board's lottery wait for each other: the draw counts every score that came in time,
+    -- and no score comes after the draw.
+    perform from private.lotteries where leaderboard_id = p_leaderboard_id for share;
     select * into board from private.board_window(p_leaderboard_id);
     if board.opens is null then
         raise 'there is no board %', p_leaderboard_id;
@@ -112,7 +117,7 @@ begin
                                                  winner_user_data)
         select leaderboard_id, user_id, score, try_count, user_data
         from (select * from leaderboard_scores
-              where leaderboard_id = p_leaderboard_id and last_score_at <= terms.ends_at
+              where leaderboard_id = p_leaderboard_id and last_score_at < terms.ends_at
               order by score desc, reached limit terms.pool_size) pool
         order by md5((select secret from private.lottery_secret) || '/' || leaderboard_id || '/' || user_id)
         limit terms.winner_count;

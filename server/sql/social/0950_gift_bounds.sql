@@ -1,9 +1,10 @@
 -- What a player hands another is held to the kinds and amounts that the rules give: a pack just bought in the store, or
 -- one material or card asked for in the team's chat; and a referral counts for a player who owns a code.
 
--- The store's packs that may be passed on as a gift, by kind. The greatest amount is that of the largest pack that the
--- rules make, at the highest village, with the greatest factors of the purchase wheel and the coupon. The operator
--- changes these with the content that sizes the packs.
+-- The store's packs that may be passed on as a gift, by kind. The greatest amount is above the largest pack that the
+-- rules make, at a village far beyond any reached, with the greatest factors of the purchase wheel and the coupon; and
+-- credit is in tomans, of the largest pack bought in dollars with the festival's greatest bonus. The operator changes
+-- these with the content that sizes the packs.
 create table private.gift_bounds (
     donatetype text primary key,
     -- The product ids of the kind's packs. A multiplied purchase adds "_X" and the multiplier.
@@ -11,10 +12,9 @@ create table private.gift_bounds (
     largest bigint not null check (largest > 0)
 );
 insert into private.gift_bounds values
-    ('Coin', 'coinPack_0[1-6]', 500000000000),
-    ('Elixir', 'elixirPack_0[1-6]', 2000000),
-    ('Xp', 'fxPack_0[1-6]', 5000000),
-    -- In tomans: the largest credit pack bought in dollars, with the festival's greatest bonus.
+    ('Coin', 'coinPack_0[1-6]', 10000000000000),
+    ('Elixir', 'elixirPack_0[1-6]', 20000000),
+    ('Xp', 'fxPack_0[1-6]', 20000000),
     ('Charge', 'chargePack_0[1-5]', 20000000);
 
 create function private.whole_number(p_text text) returns integer language sql immutable
