@@ -13,6 +13,8 @@ exception when others then
     return null;
 end $$;
 
+create index league_boards on league_data (leaderboard_id, id);
+
 -- When a board takes scores: the season of its league, or the configuration row of its event, says so. The star boards
 -- never close. Of a board that nothing names, or whose dates do not read, both ends are none, and it takes nothing.
 create function private.board_window(p_leaderboard_id text, out opens timestamptz, out closes timestamptz)
