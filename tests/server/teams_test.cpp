@@ -278,12 +278,19 @@ TEST_F(Teams, AGiftHoldsToTheKindsAndAmountsThatTheRulesGive) {
               "Charge 20000000, Coin 900000, Card 1");
 }
 
-TEST_F(Teams, AReferralCountsForTheOwnerOfARealCodeUnderTheirName) {
+TEST_F(Teams, AReferralIsEnteredFromALinkedAccountForTheOwnerOfARealCodeUnderTheirName) {
     const Json code = Insert(bob, "user_referrals", {{"user_id", bob.id}, {"username", "Bob"}}).Value().at(0);
     const auto use = [&](const Player& player, const std::string& target, const std::string& name) {
         return Insert(player, "user_referral_history",
                       {{"user_id", player.id}, {"target_user_id", target}, {"target_user_name", name}});
     };
+    // A device's account, of which anyone can make as many as they like, is not offered the entry.
+    EXPECT_THAT(use(ann, bob.id, "Bob"), IsRefused(400, "linked account"));
+    for (const Player* player : {&ann, &bob}) {
+        Sql(fmt::format(
+            "insert into private.identities (provider, subject, account_id) values ('google', '{0}', '{0}')",
+            player->id));
+    }
     EXPECT_THAT(use(ann, cat.id, "Cat"), IsRefused(400, "no such referral code")) << "cat has no code";
     EXPECT_EQ(use(ann, bob.id, "Anyone").Value().at(0)["target_user_name"], code["username"]);
     EXPECT_FALSE(use(ann, bob.id, "Bob").Ok()) << "a player enters one code";

@@ -1,5 +1,6 @@
 -- What a player hands another is held to the kinds and amounts that the rules give: a pack just bought in the store, or
--- one material or card asked for in the team's chat; and a referral counts for a player who owns a code.
+-- one material or card asked for in the team's chat; and a referral, entered from a linked account, counts for a player
+-- who owns a code.
 
 -- The store's packs that may be passed on as a gift, by kind. The greatest amount is above the largest pack that the
 -- rules make, at a village far beyond any reached, with the greatest factors of the purchase wheel and the coupon; and
@@ -63,11 +64,14 @@ call private.expose_function('party_gift_send');
 -- A gift is passed on after a purchase, or in answer to a request: far below this.
 insert into private.request_limits values ('player', 'party_gift_send', 30, 500, null);
 
--- A code is used for a player who owns it, under the name that it has. The player who enters it may not list codes,
--- so this looks with the operator's rights.
+-- A code is entered from a linked account, as only such a one is offered the entry, and is used for a player who owns
+-- it, under the name that it has. The player who enters it may not list codes, so this looks with the operator's rights.
 create function private.referral_target() returns trigger language plpgsql security definer
 set search_path = public, pg_temp as $$
 begin
+    if private.caller() is not null and not exists (select from private.identities where account_id = new.user_id) then
+        raise 'a referral code is entered from a linked account';
+    end if;
     select username into new.target_user_name from user_referrals where user_id = new.target_user_id;
     if not found then
         raise 'there is no such referral code';
