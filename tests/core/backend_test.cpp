@@ -149,6 +149,9 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
     EXPECT_TRUE(sam.Await(sam.Client().Rpc<bool>("claim_prize", {{"p_claim", claim}})));
     EXPECT_EQ(sam.Await(sam.Client().From<WinnerData>().Get()).at(0).RequestCharge, "money");
     insert(DeleteAccountRequests{.UserId = me});
+    kim.Await(kim.Client().From<UserReferralData>().Insert({.UserId = other}));
+    backend.Sql(
+        fmt::format("insert into private.identities (provider, subject, account_id) values ('google', 's', '{}')", me));
     insert(UserReferralHistory{.UserId = me, .TargetUserId = other});
     EXPECT_GT(insert(SupportMessage{.UserId = me, .UserMessage = "Help"}).Id, 0);
     EXPECT_GT(insert(UserReferralData{.UserId = me}).Id, 0);

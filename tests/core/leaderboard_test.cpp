@@ -9,6 +9,10 @@ constexpr const char* Board = "topLeague-1";
 
 struct LeaderboardTest : CoreTest {
     void SetUp() override {
+        backend.Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end)
+                       values ('League', 1, 'topLeague-1', '01/07/2030 08:00:00', '01/08/2030 09:00:00');
+                       insert into configs (config_name, config_amount, config_values2, config_values3)
+                       values ('albumLeague', 1, '01/07/2030 08:00:00', '02/04/2030 08:00:00'))");
         ASSERT_TRUE(sam.SignIn());
         sam.game->Outbox().Open();
     }
@@ -55,6 +59,27 @@ TEST_F(LeaderboardTest, ASumCountsOnceWhateverTheNetworkDoes) {
     sam.network.online = true;
     sam.Settle();
     EXPECT_EQ(Score(), total + 7);
+}
+
+TEST_F(LeaderboardTest, AScoreThatTheClosedBoardRefusesIsCountedOnceWhicheverAttemptGetsTheRefusal) {
+    int64_t refused = 0;
+    const auto counting = boards.CountRefusals("League", [&](int64_t points) { refused += points; });
+    backend.Sql("update league_data set league_end = '01/07/2030 08:30:00'");
+    const std::tuple<std::optional<Fault>, SubmitOutcome> faults[] = {
+        {std::nullopt, SubmitOutcome::NotCounted}, {Fault::Drop, SubmitOutcome::Pending},
+        {Fault::Lose, SubmitOutcome::Pending},     {Fault::Repeat, SubmitOutcome::NotCounted},
+        {Fault::Delay, SubmitOutcome::NotCounted},
+    };
+    int64_t counted = 0;
+    for (const auto& [fault, outcome] : faults) {
+        const int trace = fault ? static_cast<int>(*fault) : -1;
+        if (fault) sam.network.Spoil(*fault, "submit_score", 1);
+        EXPECT_EQ(sam.Await(boards.SubmitScore(Board, 10, ScoreMethod::Sum, {{"League", 3}})), outcome) << trace;
+        sam.Settle();
+        EXPECT_EQ(refused, counted += 3) << trace;
+    }
+    EXPECT_FALSE(sam.Await(boards.GetUserLeaderBoardRow(Board)));
+    EXPECT_TRUE(sam.game->Outbox().Waiting().empty());
 }
 
 TEST_F(LeaderboardTest, ASaveGivenUpStillAddsItsSumsButPutsNoOldLastBack) {

@@ -8,7 +8,13 @@ namespace {
 
 /// Letters that add to a board, so that the board shows how often each was carried out.
 struct OutboxTest : CoreTest {
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        // Boards that take scores all year.
+        backend.Sql(R"(insert into league_data (leaderboard_id, league_start, league_end)
+                       select board, '01/01/2030 00:00:00', '01/01/2031 00:00:00'
+                       from unnest(array['top-1', 'top-2', 'grant', 'record']) as board)");
+        Boot();
+    }
 
     /// Starts as the game does: signed in, the save read from its file, and the outbox opened.
     void Boot() {

@@ -46,5 +46,45 @@ TEST_F(Claims, AClaimIsTheCallersOwnUnpaidAndByAKnownRoute) {
     EXPECT_EQ(Sql("select rewardadd || ' ' || carddata from \"WinnerData\""), "0 6037990000000000");
 }
 
+TEST_F(Claims, TheCheckJudgesAClaimOnTheStandingsAtTheSeasonsEnd) {
+    using namespace std::chrono_literals;
+    Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end, reward,
+                                    reward_type)
+           values ('Sky', 7, 'topSky-7', '01/07/2030 08:00:00', '01/07/2030 09:30:00', '10000000-5000000', 'money'))");
+    const auto score = [this](const Player& player, int64_t points) {
+        return Call(player, "submit_score",
+                    {{"p_leaderboard_id", "topSky-7"},
+                     {"p_score", points},
+                     {"p_score_time", "01/07/2030 09:00:00"},
+                     {"p_update_type", "max"},
+                     {"p_user_data", "{}"},
+                     {"p_user_id", player.id}});
+    };
+    const auto verdicts = [this] {
+        return Sql("select string_agg(verdict, ',' order by id) from private.claim_check");
+    };
+    score(ann, 50).Value();
+    score(bob, 40).Value();
+    Claim(bob, "money").Value();
+    EXPECT_EQ(verdicts(), "not ended");
+
+    now += 30min;
+    EXPECT_EQ(verdicts(), "ok");
+    // First place bought with a score sent after the end: the board refuses it, and the check the claim.
+    EXPECT_THAT(score(bob, 100), IsRefused(400, "takes no scores"));
+    Json first = Row(bob, "chargeGet");
+    first["rank"] = 1;
+    Call(bob, "claim_prize", {{"p_claim", first}}).Value();
+    EXPECT_EQ(verdicts(), "claimed both ways,claimed both ways");
+    Sql("delete from \"WinnerData\" where requestcharge = 'money'");
+    EXPECT_EQ(verdicts(), "wrong rank");
+
+    // A board that changed after the end, as one written before scores were held to their windows may have, no longer
+    // shows the standings at the end.
+    now += 1min;
+    Sql("update leaderboard_scores set score = 100, last_score_at = app_now() where user_id = '" + bob.id + "'");
+    EXPECT_EQ(verdicts(), "scored after the end");
+}
+
 }  // namespace
 }  // namespace tests

@@ -7,9 +7,15 @@ using namespace std::chrono_literals;
 
 class Leaderboard : public BackendTest {
 protected:
-    Reply Submit(const Player& player, int64_t score, const std::string& method) {
+    Leaderboard() {
+        Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end)
+               values ('Sky', 1, 'topSky-1', '01/07/2030 08:00:00', '01/07/2030 10:00:00'))");
+    }
+
+    Reply Submit(const Player& player, int64_t score, const std::string& method,
+                 const std::string& board = "topSky-1") {
         return Call(player, "submit_score",
-                    {{"p_leaderboard_id", "top-1"},
+                    {{"p_leaderboard_id", board},
                      {"p_score", score},
                      {"p_score_time", "01/07/2030 09:00:00"},
                      {"p_update_type", method},
@@ -19,18 +25,18 @@ protected:
 
     Json Top(const Player& player, int limit) {
         return Call(player, "get_leaderboard_with_user",
-                    {{"p_leaderboard_id", "top-1"}, {"p_uid", player.id}, {"p_limit", limit}})
+                    {{"p_leaderboard_id", "topSky-1"}, {"p_uid", player.id}, {"p_limit", limit}})
             .Value();
     }
 
     Json Own(const Player& player) {
-        return Call(player, "get_user_leaderboard_row", {{"p_leaderboard_id", "top-1"}, {"p_user_id", player.id}})
+        return Call(player, "get_user_leaderboard_row", {{"p_leaderboard_id", "topSky-1"}, {"p_user_id", player.id}})
             .Value();
     }
 
     Reply Draw() {
         return Call(ann, "pick_random_winner",
-                    {{"p_leaderboard_id", "top-1"}, {"p_top_n", 99}, {"p_winner_count", 99}});
+                    {{"p_leaderboard_id", "topSky-1"}, {"p_top_n", 99}, {"p_winner_count", 99}});
     }
 };
 
@@ -45,6 +51,7 @@ TEST_F(Leaderboard, ScoresCombineByTheirMethod) {
     }
     EXPECT_EQ(Submit(ann, 1, "min").status, 400);
     EXPECT_EQ(Submit(ann, INT64_MAX, "sum").status, 400);
+    EXPECT_THAT(Submit(ann, -1, "sum"), IsRefused(400, "below 0"));
     const Json row = Own(ann).at(0);
     EXPECT_EQ(row["try_count"], 5);
     EXPECT_EQ(Json::parse(row["user_data"].get<std::string>())["username"], "آنا");
@@ -85,29 +92,73 @@ TEST_F(Leaderboard, SumsAtTheSameMomentAllCount) {
     EXPECT_EQ(Sql("select sum(players) from private.score_bands"), "2");
 }
 
-TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnItsOwnTerms) {
-    Sql("select private.record_score('top-1', n::text, n, 'max', '{}') from generate_series(1, 50) n");
+TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnTheStandingsAtTheEnd) {
+    Sql("select private.record_score('topSky-1', n::text, n, 'max', '{}') from generate_series(1, 50) n");
     EXPECT_EQ(Draw().Value(), Json::array());
-    Sql("insert into private.lotteries values ('top-1', app_now() + '10 minutes', 5, 3)");
+    Sql("insert into private.lotteries values ('topSky-1', app_now() + '10 minutes', 5, 3)");
     EXPECT_EQ(Draw().Value(), Json::array());
 
     now += 10min;
+    // The board's season runs on, but its lottery has ended: a late score of one's own, and one's own draw, win
+    // nothing.
+    EXPECT_THAT(Submit(ann, 1000, "max"), IsRefused(400, "takes no scores"));
+    // As a board written before scores were held to their windows may have: rows changed after the end are left out.
+    now += 1min;
+    Sql("update leaderboard_scores set score = score + 1000, last_score_at = app_now() where score > 45");
     const std::vector<Reply> draws = Race("leaderboard_lottery_results", 4, [&](int) { return Draw(); });
     const Json winners = draws[0].Value();
     ASSERT_EQ(winners.size(), 3u);
-    for (const Json& winner : winners) EXPECT_GT(winner["winner_score"], 45);
+    for (const Json& winner : winners) {
+        EXPECT_THAT(winner["winner_score"].get<int>(), testing::AllOf(testing::Ge(41), testing::Le(45)));
+    }
     for (const Reply& draw : draws) EXPECT_EQ(draw.Value(), winners);
-
-    Submit(ann, 1000, "max");
     EXPECT_EQ(Draw().Value(), winners);
 
     // The draw follows from the database's own secret, so a copy of it, such as a replayed test's, draws alike.
     Sql("delete from leaderboard_lottery_results; update private.lotteries set drawn_at = null");
-    Sql("delete from leaderboard_scores where user_id = '" + ann.id + "'");
     std::vector<std::string> first, again;
     for (const Json& winner : winners) first.push_back(winner["winner_user_id"]);
     for (const Json& winner : Draw().Value()) again.push_back(winner["winner_user_id"]);
     EXPECT_EQ(again, first);
+}
+
+TEST_F(Leaderboard, ABoardTakesScoresOnlyInsideTheWindowThatTheContentGivesIt) {
+    // Each event names its board's window in its row of configuration; a season does in its row of the leagues.
+    Sql(R"(insert into configs (config_name, config_amount, config_values1, config_values2, config_values3,
+                                config_values4, config_values5) values
+           ('taskConfig', 3, '', '', '', '01/07/2030 09:10:00', '01/07/2030 09:40:00'),
+           ('eventData', 5, '', '01/07/2030 09:10:00', '01/07/2030 09:40:00', '', ''),
+           ('dealConfigNew', 2, '01/07/2030 09:10:00', '01/07/2030 09:40:00', 'topDeal-2', '', ''),
+           ('albumLeague', 4, '', '01/07/2030 09:10:00', '01/07/2030 09:40:00', '', '');
+           insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end) values
+           ('Way', 8, 'topWay-8', '01/07/2030 09:10:00', '01/07/2030 09:40:00'),
+           ('Museum', 1, 'topMuseum-1', '01/07/2030 09:10:00', 'soon'))");
+    enum Opening { Windowed, Always, Never };
+    const std::pair<const char*, Opening> boards[] = {
+        {"topTask-3", Windowed},       {"topEventL1-5", Windowed}, {"topEventL2-5", Windowed}, {"topDeal-2", Windowed},
+        {"topCardLeague-4", Windowed}, {"topWay-8", Windowed},     {"topStar1", Always},       {"topStar2", Always},
+        {"topTask-4", Never},          {"topEventL3-5", Never},    {"topMuseum-1", Never},     {"top-1", Never}};
+    const std::pair<std::chrono::minutes, bool> moments[] = {
+        {0min, false}, {10min, true}, {39min, true}, {40min, false}};
+    for (const auto& [after, inside] : moments) {
+        now = harness::kStartTime + after;
+        for (const auto& [board, opening] : boards) {
+            SCOPED_TRACE(testing::Message() << board << " at +" << after.count() << " min");
+            const Reply reply = Submit(ann, 10, "sum", board);
+            if (opening == Always || (opening == Windowed && inside)) {
+                EXPECT_TRUE(reply.Ok()) << reply;
+            } else {
+                EXPECT_THAT(reply, IsRefused(400, opening == Never ? "no board" : "takes no scores"));
+            }
+        }
+    }
+    EXPECT_EQ(Sql("select string_agg(distinct score::text, ' ') from leaderboard_scores where leaderboard_id like "
+                  "'topStar%'"),
+              "40");
+    EXPECT_EQ(
+        Sql("select string_agg(distinct score::text, ' ') from leaderboard_scores where leaderboard_id <> 'topStar1' "
+            "and leaderboard_id <> 'topStar2'"),
+        "20");
 }
 
 }  // namespace

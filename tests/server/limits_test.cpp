@@ -63,7 +63,7 @@ TEST_F(Limits, ADayOfEventsHoldsNoMoreThanItsBytes) {
 TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     const auto score = [this](const Player& player) {
         return Call(player, "submit_score",
-                    {{"p_leaderboard_id", "top-1"},
+                    {{"p_leaderboard_id", "topStar1"},
                      {"p_score", 1},
                      {"p_score_time", ""},
                      {"p_update_type", "sum"},

@@ -106,8 +106,8 @@ TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
     first.Post("/table/user_messages/insert", {{"row", {{"sender_id", user}, {"receiver_id", user}}}}, token);
     EXPECT_EQ(Json::parse(socket.Hear())["type"], "insert");
 
-    const Json point = {{"p_leaderboard_id", "crash"}, {"p_score", 1},      {"p_score_time", ""},
-                        {"p_update_type", "sum"},      {"p_user_data", ""}, {"p_user_id", user}};
+    const Json point = {{"p_leaderboard_id", "topStar2"}, {"p_score", 1},      {"p_score_time", ""},
+                        {"p_update_type", "sum"},         {"p_user_data", ""}, {"p_user_id", user}};
     std::atomic<int> sent = 0, acknowledged = 0;
     const auto score = [&](std::stop_token stop, const Program* gateway) {
         while (!stop.stop_requested()) {
@@ -195,7 +195,7 @@ TEST(Program, TwoGatewaysServeOneDatabaseAndLoseNoAcknowledgedWriteToACrash) {
         awaitMore();
         while (onSecond.acknowledged <= savedBefore) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    const Json own = {{"p_leaderboard_id", "crash"}, {"p_user_id", user}};
+    const Json own = {{"p_leaderboard_id", "topStar2"}, {"p_user_id", user}};
     const int stored = second.Post("/function/get_user_leaderboard_row", own, token).Value().at(0)["score"];
     EXPECT_GE(stored, acknowledged);
     EXPECT_LE(stored, sent);

@@ -7,7 +7,7 @@ namespace {
 class SettledRequests : public BackendTest {
 protected:
     Json Score(const Player& player, int64_t score) {
-        return {{"p_leaderboard_id", "top-1"},           {"p_score", score},
+        return {{"p_leaderboard_id", "topStar1"},        {"p_score", score},
                 {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
                 {"p_user_data", {{"username", "ann"}}},  {"p_user_id", player.id}};
     }

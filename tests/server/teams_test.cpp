@@ -70,17 +70,24 @@ protected:
     Reply Read(const Player& player) {
         return Call(player, "party_chat_get_messages", {{"p_party_id", "t"}, {"p_limit_count", 50}});
     }
-    Reply Send(const std::string& key) {
+    Reply Send(const std::string& key, const std::string& type = "Coin", const std::string& amount = "5",
+               const Json& other = "coinPack_01") {
         return Call(ann, "party_gift_send",
                     {{"p_sender_id", ann.id},
                      {"p_sender_data", ""},
                      {"p_getter_id", bob.id},
                      {"p_getter_name", ""},
-                     {"p_donate_type", "Coin"},
-                     {"p_main_data", "5"},
-                     {"p_other_data", 3},
+                     {"p_donate_type", type},
+                     {"p_main_data", amount},
+                     {"p_other_data", other},
                      {"p_time_send", ""},
                      {"p_send_key", key}});
+    }
+    /// Ann answers the request under her errand's key.
+    Json Answer(const Json& request, const std::string& key) {
+        const std::string reply = Json{{"userId", ann.id}}.dump();
+        return Call(ann, "party_chat_reply", {{"p_message_id", request}, {"p_reply_data", reply}, {"p_send_key", key}})
+            .Value()["error_code"];
     }
     static int Count(const std::vector<Reply>& replies, bool (*counts)(const Reply&)) {
         return static_cast<int>(std::ranges::count_if(replies, counts));
@@ -195,21 +202,16 @@ TEST_F(Teams, ARequestIsAnsweredOnceAndNotByItsAuthor) {
 
 TEST_F(Teams, OnlyTheSameErrandIsAgreedToAgainEvenAfterItsMateHasLeft) {
     const Json request = Say(bob, "item_request").Value();
-    const auto answer = [&](const std::string& key) {
-        const std::string reply = Json{{"userId", ann.id}}.dump();
-        return Call(ann, "party_chat_reply", {{"p_message_id", request}, {"p_reply_data", reply}, {"p_send_key", key}})
-            .Value()["error_code"];
-    };
     const auto take = [&](const std::string& key) {
         return Call(bob, "donate_consume", {{"p_gift_id", 1}, {"p_user_id", bob.id}, {"p_take_key", key}}).Value();
     };
-    EXPECT_EQ(answer("first"), "000");
-    EXPECT_EQ(answer("second"), "409");
-    Send("first").Value();
+    EXPECT_EQ(Answer(request, "first"), "000");
+    EXPECT_EQ(Answer(request, "second"), "409");
+    Send("first", "Item", "1", "1").Value();
     ActOn(bob, "party_leave_team", bob).Value();
-    EXPECT_EQ(answer("first"), "000");
-    EXPECT_TRUE(Send("first").Ok());
-    EXPECT_FALSE(Send("second").Ok());
+    EXPECT_EQ(Answer(request, "first"), "000");
+    EXPECT_TRUE(Send("first", "Item", "1", "1").Ok());
+    EXPECT_FALSE(Send("second", "Item", "1", "1").Ok());
 
     EXPECT_EQ(take("first"), true);
     EXPECT_EQ(take("second"), false);
@@ -232,6 +234,67 @@ TEST_F(Teams, AGiftIsSentAndSettledOnce) {
     EXPECT_FALSE(SaidYes(settle(ann, "donate_consume_rejected")(0)));
     EXPECT_TRUE(SaidYes(settle(bob, "donate_reject")(0)));
     EXPECT_EQ(Count(Race("party_gifts", 3, settle(ann, "donate_consume_rejected")), SaidYes), 1);
+}
+
+TEST_F(Teams, AGiftHoldsToTheKindsAndAmountsThatTheRulesGive) {
+    const Json request = Say(bob, "card_request").Value();
+    EXPECT_EQ(Answer(request, "answer"), "000");
+    struct Case {
+        const char *type, *amount;
+        Json other;
+        const char* key;
+        const char* refusal;  // none for a gift that goes
+    };
+    const Case cases[] = {
+        // Credit that no pack holds, passed on to a second account in the team, as was tried.
+        {"Charge", "999999999999999999", "chargePack_05", "a", "holds that much"},
+        {"Charge", "20000001", "chargePack_05", "a", "holds that much"},
+        {"Charge", "-5", "chargePack_05", "a", "holds that much"},
+        {"Coin", "1000", "chargePack_01", "a", "pack of its kind"},
+        {"Coin", "1000", "", "a", "pack of its kind"},
+        {"Coin", "1000", nullptr, "a", "pack of its kind"},
+        {"Xp", "1000", "fxPack_07", "a", "pack of its kind"},
+        {"Gem", "1", "coinPack_01", "a", "no gift of that kind"},
+        {"Charge", "20000000", "chargepack_05", "a", nullptr},
+        {"Coin", "900000", "coinPack_06_X30", "b", nullptr},
+        // A card is one, of the card asked for, by the answer given under the gift's key.
+        {"Card", "5", 1, "answer", "in answer"},
+        {"Card", "1", 2, "answer", "in answer"},
+        {"Item", "1", 1, "answer", "in answer"},
+        {"Card", "1", 1, "unanswered", "in answer"},
+        {"Card", "1", 1, "answer", nullptr},
+        {"Card", "1", 1, "again", "in answer"},
+    };
+    for (const Case& gift : cases) {
+        SCOPED_TRACE(testing::Message() << gift.type << " " << gift.amount << " " << gift.other << " " << gift.key);
+        const Reply reply = Send(gift.key, gift.type, gift.amount, gift.other);
+        if (gift.refusal) {
+            EXPECT_THAT(reply, IsRefused(400, gift.refusal));
+        } else {
+            EXPECT_TRUE(reply.Ok()) << reply;
+        }
+    }
+    EXPECT_EQ(Sql("select string_agg(donatetype || ' ' || maindata, ', ' order by id) from party_gifts"),
+              "Charge 20000000, Coin 900000, Card 1");
+}
+
+TEST_F(Teams, AReferralIsEnteredFromALinkedAccountForTheOwnerOfARealCodeUnderTheirName) {
+    const Json code = Insert(bob, "user_referrals", {{"user_id", bob.id}, {"username", "Bob"}}).Value().at(0);
+    const auto use = [&](const Player& player, const std::string& target, const std::string& name) {
+        return Insert(player, "user_referral_history",
+                      {{"user_id", player.id}, {"target_user_id", target}, {"target_user_name", name}});
+    };
+    // A device's account, of which anyone can make as many as they like, is not offered the entry.
+    EXPECT_THAT(use(ann, bob.id, "Bob"), IsRefused(400, "linked account"));
+    for (const Player* player : {&ann, &bob}) {
+        Sql(fmt::format(
+            "insert into private.identities (provider, subject, account_id) values ('google', '{0}', '{0}')",
+            player->id));
+    }
+    EXPECT_THAT(use(ann, cat.id, "Cat"), IsRefused(400, "no such referral code")) << "cat has no code";
+    EXPECT_EQ(use(ann, bob.id, "Anyone").Value().at(0)["target_user_name"], code["username"]);
+    EXPECT_FALSE(use(ann, bob.id, "Bob").Ok()) << "a player enters one code";
+    EXPECT_FALSE(use(bob, bob.id, "Bob").Ok()) << "nobody enters their own";
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ double GatewayRate(const Backend& backend, const std::vector<Account>& accounts,
     const auto end = std::chrono::steady_clock::now() + loadLength;
     const auto load = [&](const Account& account) {
         const std::string score =
-            json{{"p_leaderboard_id", "gateway"}, {"p_score", 7},        {"p_score_time", ""},
-                 {"p_update_type", "sum"},        {"p_user_data", "{}"}, {"p_user_id", account.id}}
+            json{{"p_leaderboard_id", "topStar1"}, {"p_score", 7},        {"p_score_time", ""},
+                 {"p_update_type", "sum"},         {"p_user_data", "{}"}, {"p_user_id", account.id}}
                 .dump();
         const std::string row = json{{"row", {{"user_id", account.id}, {"json_data_2", save}}}}.dump();
         harness::GatewayConnection connection(backend.Url());
@@ -102,7 +102,7 @@ void PreparePgbench(Backend& backend) {
         fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", connections - 1));
     engine::WriteFile(backend.folder / "script", R"(\startpipeline
 select private.begin_request(:client_id, '', '', '', 'submit_score', '127.0.0.1', 150);
-select to_json(submit_score('pgbench', 7, '', 'sum', '{}', :client_id));
+select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
 \endpipeline
 \startpipeline
 select private.begin_request(:client_id, '', '', '', 'user_saves', '127.0.0.1', 1500);

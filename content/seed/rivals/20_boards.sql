@@ -1,13 +1,14 @@
 -- Puts up to `players` rivals on a board, from `top` down to `bottom` with most of them near the bottom. Which rivals,
--- and in what order, follows from the board's id.
+-- and in what order, follows from the board's id. Rivals who come to a board that has closed scored before its end.
 CREATE OR REPLACE FUNCTION seed.rivals_on_board(board text, top numeric, bottom numeric, players integer DEFAULT 60)
 RETURNS void LANGUAGE sql AS $$
-    INSERT INTO leaderboard_scores (leaderboard_id, user_id, score, user_data)
+    INSERT INTO leaderboard_scores (leaderboard_id, user_id, score, user_data, first_score_at, last_score_at)
     SELECT board, id,
            bottom + (top - bottom) * power(1 - (place - 1 + abs(hashtext(board || id) % 80) / 100.0)::float8 / players, 3),
-           shown
+           shown, scored, scored
     FROM (SELECT id, seed.rival_board_data(r) AS shown, row_number() OVER (ORDER BY md5(board || id)) AS place
-          FROM seed.rivals AS r) AS drawn
+          FROM seed.rivals AS r) AS drawn,
+         (SELECT least(app_now(), closes - interval '1 second') AS scored FROM private.board_window(board)) AS w
     WHERE place <= players
     ON CONFLICT (leaderboard_id, user_id) DO UPDATE SET score = excluded.score, user_data = excluded.user_data
 $$;

@@ -37,8 +37,21 @@ void MainLeaderBoardManager::Answered(const Outbox::Letter& letter, const Outbox
     log("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
 }
 
+MainLeaderBoardManager::RefusalCount MainLeaderBoardManager::CountRefusals(const std::string& name,
+                                                                           std::function<void(int64_t)> counter) {
+    auto read = [logger = log, counter = std::move(counter)](const Outbox::Letter& letter,
+                                                             const Outbox::Answer& answer) {
+        if (answer.Ok()) return logger("Submit Score answer : {}", answer.body);
+        logger("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
+        counter(letter.Note["points"].As<int64_t>());
+    };
+    // What they count is a tally of the player's own, so scores go on as records when the save is given up.
+    return {game.Outbox().Read(fmt::format("{}:{}", ScoreLetter, name), read, Outbox::Reading::RecordOnly),
+            game.Outbox().Read(fmt::format("{}:{}", LastScoreLetter, name), read)};
+}
+
 engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string leaderBoardId, int64_t score,
-                                                                ScoreMethod method) {
+                                                                ScoreMethod method, std::optional<Refusal> refusal) {
     if (Utf16Length(leaderBoardId) < ShortestBoardId) {
         log("Submit Score Error To Null LeaderBoard Id ");
         co_return SubmitOutcome::NotCounted;
@@ -54,9 +67,14 @@ engine::Task<SubmitOutcome> MainLeaderBoardManager::SubmitScore(std::string lead
     // Scores of one board go in order, so that a resent "last" never replaces a later one.
     // A newer "max" or "last" stands for the older ones that have not left; each "sum" counts.
     const auto posting = method == ScoreMethod::Sum ? Outbox::Posting::Append : Outbox::Posting::ReplaceWaiting;
+    std::string kind = method == ScoreMethod::Last ? LastScoreLetter : ScoreLetter;
+    Json note;
+    if (refusal) {
+        kind = fmt::format("{}:{}", kind, refusal->count);
+        note = Json{{"points", refusal->points}};
+    }
     const std::string id =
-        game.Outbox().Post(method == ScoreMethod::Last ? LastScoreLetter : ScoreLetter, "board:" + leaderBoardId,
-                           "/function/submit_score", parameters, {}, posting);
+        game.Outbox().Post(kind, "board:" + leaderBoardId, "/function/submit_score", parameters, note, posting);
     const std::optional<Outbox::Answer> first = co_await game.Outbox().FirstAnswer(id);
     if (!first) {
         log("Submit Score Error : no answer yet");

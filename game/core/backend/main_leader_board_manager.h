@@ -33,8 +33,25 @@ public:
 
     MainLeaderBoardManager(Game& game, std::function<DateTime()> serverTime);
 
+    /// Where a caller's refused scores are counted, for as long as it holds this.
+    struct RefusalCount {
+        Outbox::Subscription scores;
+        Outbox::Subscription lastScores;
+    };
+    /// Counts each score sent under this name that its board refuses, once, whenever the refusal comes: at the first
+    /// attempt, or at a later one, also after a restart. A board refuses a score once it has closed.
+    [[nodiscard]] RefusalCount CountRefusals(const std::string& name, std::function<void(int64_t points)> counter);
+
+    /// What a refusal of a score counts, and where.
+    struct Refusal {
+        std::string count;
+        /// The points that the board then lacks: for a "last", those that the total added.
+        int64_t points = 0;
+    };
+
     /// Sends the score with the player's present name, avatar and level, and gives the first attempt's outcome.
-    engine::Task<SubmitOutcome> SubmitScore(std::string leaderBoardId, int64_t score, ScoreMethod method);
+    engine::Task<SubmitOutcome> SubmitScore(std::string leaderBoardId, int64_t score, ScoreMethod method,
+                                            std::optional<Refusal> refusal = std::nullopt);
     /// The top `count` rows, and after them the player's own when it lies below.
     engine::Task<std::optional<Rows>> GetTopLeaderBoard(std::string leaderboardId, int count);
     /// Also none when the player is not on the board.

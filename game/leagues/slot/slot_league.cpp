@@ -1,6 +1,5 @@
 #include "game/leagues/slot/slot_league.h"
 
-#include "game/core/backend/main_leader_board_manager.h"
 #include "game/leagues/prizes/bank_card_form.h"
 #include "game/slot/outside/notifier.h"
 #include "game/slot/panels/active_panel_manager.h"
@@ -37,6 +36,8 @@ SlotLeague::SlotLeague(slotManager& hub, SlotLeagueProfile traits)
     emblem.SetState(profile.tint);
     timerText.words = Countdown::Words::DaysAndHours;
     bankButton.onClick = [this] { Get<BankDataPanel>().BankCardPanelOpen(); };
+    refusals = Get<MainLeaderBoardManager>().CountRefusals(
+        profile.className, [this](int64_t points) { Increase(Save().*profile.scoreErrorSum, points); });
 }
 
 void SlotLeague::StartProcess() {
@@ -160,11 +161,12 @@ engine::Task<> SlotLeague::SendScore(int64_t score) {
     if (method != "sum" && method != "last") co_return;
     const bool sum = method == "sum";
     const SubmitOutcome outcome = co_await Get<MainLeaderBoardManager>().SubmitScore(
-        season.leaderBoardId, sum ? score : Save().*profile.score, sum ? ScoreMethod::Sum : ScoreMethod::Last);
+        season.leaderBoardId, sum ? score : Save().*profile.score, sum ? ScoreMethod::Sum : ScoreMethod::Last,
+        MainLeaderBoardManager::Refusal{profile.className, score});
     if (outcome == SubmitOutcome::Accepted) co_return;
+    // A score without an answer yet is sent again until it counts: only a refused one is lost to the board, and the
+    // refusal is counted when it comes, whichever attempt gets it.
     Log("{} Send Score Error : {}", profile.logName, score);
-    // A score without an answer yet is sent again until it counts: only a refused one is lost to the board.
-    if (outcome == SubmitOutcome::NotCounted) Increase(Save().*profile.scoreErrorSum, score);
     Get<ServerClock>().ShowConnectionError();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/main_leader_board_manager.h"
 #include "game/hooks/score_taker.h"
 #include "game/leagues/prizes/prize_podium.h"
 #include "game/leagues/slot/play_allowance.h"
@@ -48,6 +49,8 @@ private:
     LeagueState leagueState = LeagueState::NotStarted;
     bool startState = false;
     int pendingPoints = 0;
+    /// The points that the board refused, which stay in the league's total and are not sent again.
+    MainLeaderBoardManager::RefusalCount refusals;
 
     // The icon and both pages show these.
     ui::Picture emblem{*this, "emblem"};
