@@ -7,16 +7,10 @@ namespace game {
 namespace {
 
 /// Letters that add to a board, so that the board shows how often each was carried out.
-struct OutboxTest : CoreTest {
-    void SetUp() override { Boot(); }
-
-    /// Starts as the game does: signed in, the save read from its file, and the outbox opened.
-    void Boot() {
-        ASSERT_TRUE(sam.SignIn());
-        if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
+struct OutboxTest : StartedTest {
+    void Opening() override {
         answers.clear();
         Subscribe();
-        sam.game->Outbox().Open();
     }
     void Subscribe() {
         const auto read = [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
@@ -25,12 +19,9 @@ struct OutboxTest : CoreTest {
         reading = sam.game->Outbox().Read("add", read);
         recording = sam.game->Outbox().Read("record", read, Outbox::Reading::RecordOnly);
     }
-    /// Dies at once and starts again from what is in the files.
-    void Kill() {
+    void Dying() override {
         reading = {};
         recording = {};
-        sam.Restart();
-        Boot();
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "",
