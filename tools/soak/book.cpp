@@ -2,9 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/startup/scene_names.h"
+#include "game/store/purchase/purchase_grants.h"
+#include "game/store/purchase/purchase_ledger.h"
 
 namespace soak {
 namespace {
@@ -27,6 +32,18 @@ struct Score {
         refused = refused || (status >= lowestRefusal && status < lowestFailure && status != expiredToken);
     }
 };
+
+/// The seller of credit packs, whose grants the save counts.
+constexpr auto chargeSeller = "charge";
+
+std::string PaymentOf(const game::Purchase& purchase) {
+    return purchase.reference.empty() ? fmt::format("credit {}", purchase.id) : purchase.reference;
+}
+
+game::PurchaseLedger LedgerOf(const game::MainSaveData& save) {
+    return save.PendingPurchases.empty() ? game::PurchaseLedger()
+                                         : game::FromJson<game::PurchaseLedger>(save.PendingPurchases);
+}
 
 int64_t Combined(const std::string& method, int64_t stored, int64_t value) {
     if (method == "max") return std::max(stored, value);
@@ -106,6 +123,54 @@ void Book::CheckClaims() {
         "from \"WinnerData\" where userid = $me and requestcharge = 'chargeGet'");
     for (const std::string& key : game::Split(rows, " ", game::EmptyPieces::Drop)) {
         if (recorder.world.Current().Runtime().prefs.HasKey(key)) recorder.Do("expect setting.{} == none", key);
+    }
+}
+
+void Book::Watch() {
+    const drive::Player& player = recorder.world.Current();
+    if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
+    // A game that has ended has let go of its listener; the one that now runs gets its own.
+    if (!following || following.use_count() == 1) {
+        following = std::make_shared<int>();
+        player.Runtime().CurrentScene()->Get<game::PurchaseGrants>().OnGranted(
+            [this, held = following](const game::Purchase& purchase) { Booked(purchase, true); });
+    }
+    for (const game::Purchase& purchase : LedgerOf(player.Save()).paid) Booked(purchase, false);
+}
+
+void Book::Booked(const game::Purchase& purchase, bool granted) {
+    // A payment seen in the ledger is known before its multiplier is drawn; its grant says what it bought.
+    if (!granted && grants.contains(PaymentOf(purchase))) return;
+    Grant grant{.product = purchase.productId, .seller = purchase.order.seller, .granted = granted};
+    const bool deliverable = !purchase.order.seller.empty() || !purchase.order.goods.empty();
+    for (const game::Reward& good : purchase.order.goods) {
+        const int64_t amount = deliverable ? game::SaturatingMultiply(good.amount, purchase.multipleNumber) : 0;
+        if (good.kind == game::RewardKind::Elixir) grant.elixir += amount;
+        if (good.kind == game::RewardKind::Xp && amount > 0) grant.xp += amount;
+    }
+    grants[PaymentOf(purchase)] = grant;
+}
+
+void Book::CheckGoods() {
+    // Each payment that has been granted, and is not being granted again after a restart, counts once in the totals
+    // that the save keeps beside its balances: a grant lost with its save, or made twice, shows in them.
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    const game::PurchaseLedger ledger = LedgerOf(save);
+    std::set<std::string> owed;
+    for (const auto& purchases : {ledger.paid, ledger.showing}) {
+        for (const game::Purchase& purchase : purchases) owed.insert(PaymentOf(purchase));
+    }
+    int64_t elixir = 0, xp = 0, credits = 0;
+    for (const auto& [payment, grant] : grants) {
+        if (!grant.granted || owed.contains(payment)) continue;
+        elixir += grant.elixir;
+        xp += grant.xp;
+        credits += grant.seller == chargeSeller ? 1 : 0;
+    }
+    const std::array<std::pair<const char*, int64_t>, 3> totals{
+        {{"ElixirAddBuy", elixir}, {"XpAddBuy", xp}, {"BuyCountCharge", credits}}};
+    for (const auto& [field, wanted] : totals) {
+        if (save.GetField(field) != std::to_string(wanted)) recorder.Do("expect save.{} == {}", field, wanted);
     }
 }
 

@@ -18,7 +18,9 @@ Soak::Soak(const Plan& plan)
     : recorder({.screens = plan.screens}),
       plan(plan),
       random(static_cast<uint64_t>(plan.seed)),
-      bot(recorder, static_cast<uint64_t>(plan.seed) << 32, !plan.thrifty) {}
+      bot(recorder, static_cast<uint64_t>(plan.seed) << 32, !plan.thrifty) {
+    recorder.afterEach = [this] { book.Watch(); };
+}
 
 void Soak::Run() {
     Arrange();
@@ -83,8 +85,9 @@ void Soak::Visit() {
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 4> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
-                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); }};
+    const std::array<std::function<void()>, 5> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); },
+                                                     [&] { book.CheckGoods(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {
