@@ -7,6 +7,9 @@
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/social/duel/duel_rules.h"
+#include "game/social/duel/new_duel_manager.h"
+#include "game/startup/config_save_data.h"
 #include "game/startup/scene_names.h"
 #include "game/store/purchase/purchase_grants.h"
 #include "game/store/purchase/purchase_ledger.h"
@@ -124,6 +127,34 @@ void Book::CheckClaims() {
     for (const std::string& key : game::Split(rows, " ", game::EmptyPieces::Drop)) {
         if (recorder.world.Current().Runtime().prefs.HasKey(key)) recorder.Do("expect setting.{} == none", key);
     }
+    // Each claim stands for a prize that the server decided, and only one: a lottery's for a draw that named the
+    // player, a board's for the rank that the board gives, and never both as credit and as money.
+    const std::string unsound =
+        "select count(*) from private.claim_check where userid = $me and verdict not in ('ok', 'check the amount')";
+    if (Server(unsound) != "0") recorder.Do("expect sql \"{}\" == 0", unsound);
+}
+
+void Book::CheckDuels() {
+    // The game judges each duel once the server has settled it, and pays a win in the write that marks it judged.
+    const drive::Player& player = recorder.world.Current();
+    if (player.Runtime().SceneName() != game::MainScene) return;
+    const int unlockActCount = player.Runtime().CurrentScene()->Get<game::NewDuelManager>().Config().duelUnlockActCount;
+    const game::MainSaveData& save = player.Save();
+    const std::string judged = Server(fmt::format(
+        "select coalesce(string_agg(concat_ws(' ', own.score, own.try_count, other.score, other.try_count), ','), '') "
+        "from private.duels duel join private.duel_sides own on own.duel_id = duel.id and own.player_id = $me "
+        "join private.duel_sides other on other.duel_id = duel.id and other.seat <> own.seat "
+        "where duel.settled and duel.id <= {}",
+        save.duelLat));
+    int wins = 0;
+    for (const std::string& duel : game::Split(judged, ",", game::EmptyPieces::Drop)) {
+        const std::vector<std::string> tallies = game::Split(duel, " ");
+        const auto number = [&](size_t at) { return game::TryParse<int64_t>(tallies.at(at)).value(); };
+        const game::DuelTally own{number(0), static_cast<int>(number(1))};
+        const game::DuelTally opponent{number(2), static_cast<int>(number(3))};
+        wins += game::JudgeDuel(own, opponent, unlockActCount) == game::DuelOutcome::Win ? 1 : 0;
+    }
+    if (save.duelWin != wins) recorder.Do("expect save.duelWin == {}", wins);
 }
 
 void Book::Watch() {
@@ -135,7 +166,10 @@ void Book::Watch() {
         player.Runtime().CurrentScene()->Get<game::PurchaseGrants>().OnGranted(
             [this, held = following](const game::Purchase& purchase) { Booked(purchase, true); });
     }
-    for (const game::Purchase& purchase : LedgerOf(player.Save()).paid) Booked(purchase, false);
+    // A grant during a start may come before the listener: it waits in the ledger until an upload has carried it.
+    const game::PurchaseLedger ledger = LedgerOf(player.Save());
+    for (const game::GrantedPurchase& grant : ledger.unsaved) Booked(grant.purchase, true);
+    for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
 }
 
 void Book::Booked(const game::Purchase& purchase, bool granted) {

@@ -7,7 +7,8 @@ namespace soak {
 
 /// The run's own record of what reached the player, kept from the requests as they left the device and from the
 /// server's rows, and set against the save and the server after each visit. Each score counts once on its board,
-/// each payment is reported once and its goods reach the save once, and each claim that has its row is paid.
+/// each payment is reported once and its goods reach the save once, each claim that has its row is paid and stands
+/// for a prize that the server decided, and each duel that the game judged a win paid once.
 class Book {
 public:
     explicit Book(Recorder& recorder) : recorder(recorder) {}
@@ -17,6 +18,7 @@ public:
     void CheckPayments();
     void CheckClaims();
     void CheckGoods();
+    void CheckDuels();
 
     /// Follows the grants of a game that has started since the last call. Call it after each step.
     void Watch();

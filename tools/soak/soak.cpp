@@ -12,6 +12,15 @@ constexpr int actionsAVisit = 120;
 /// A thrifty player goes on until the elixir is spent; this only stops one who could go on for ever.
 constexpr int mostThriftyActions = 2000;
 
+/// Who wins a lottery follows from a hash of each player's id, and the ids are drawn anew in each run: the draws, and
+/// the claims of their prizes, are left out of what two runs must share.
+void LeaveOutDraws(faults::State& state) {
+    state.rows.erase("public.leaderboard_lottery_results");
+    if (const auto claims = state.rows.find("public.WinnerData"); claims != state.rows.end()) {
+        std::erase_if(claims->second, [](const std::string& row) { return game::Contains(row, "Lottery\""); });
+    }
+}
+
 }  // namespace
 
 Soak::Soak(const Plan& plan)
@@ -39,8 +48,7 @@ void Soak::Run() {
 }
 
 std::string Soak::FinalState() const {
-    const game::MainSaveData& save = recorder.world.Current().Save();
-    return game::Replace(save.ToJson(), save.uId, "");
+    return finalState;
 }
 
 void Soak::Arrange() {
@@ -80,14 +88,16 @@ void Soak::Visit() {
     bot.Recover();
     Settle();
     Audit(false);
-    visits.push_back(faults::Dump(faults::Capture(recorder.world, recorder.world.CurrentName())));
+    faults::State state = faults::Capture(recorder.world, recorder.world.CurrentName());
+    LeaveOutDraws(state);
+    visits.push_back(faults::Dump(state));
 }
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 5> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
+    const std::array<std::function<void()>, 6> parts{[&] { prizes.Check(last); },   [&] { book.CheckScores(); },
                                                      [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); },
-                                                     [&] { book.CheckGoods(); }};
+                                                     [&] { book.CheckGoods(); },    [&] { book.CheckDuels(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {
@@ -156,6 +166,10 @@ void Soak::CheckRestart() {
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
     Settle();
     Audit(true);
+    // The save as the visits compare it, without the ids that are drawn, such as those of the purchases handed over.
+    faults::State state = faults::Capture(recorder.world, recorder.world.CurrentName());
+    state.rows.clear();
+    finalState = faults::Dump(state);
 }
 
 }  // namespace soak
