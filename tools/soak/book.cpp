@@ -36,6 +36,10 @@ struct Score {
     }
 };
 
+/// The daily wheel turns again a day after its last turn, less a minute, so that a player who comes at the same hour
+/// each day finds it ready.
+constexpr auto dailySpinPeriod = std::chrono::minutes(24 * 60 - 1);
+
 /// The seller of credit packs, whose grants the save counts.
 constexpr auto chargeSeller = "charge";
 
@@ -157,6 +161,17 @@ void Book::CheckDuels() {
     if (save.duelWin != wins) recorder.Do("expect save.duelWin == {}", wins);
 }
 
+void Book::CheckDailySpins() {
+    for (size_t spin = 1; spin < dailySpins.size(); ++spin) {
+        const game::DateTime before = dailySpins[spin - 1] - dailySpinPeriod,
+                             after = dailySpins[spin] - dailySpinPeriod;
+        if (after - before < dailySpinPeriod) {
+            throw drive::Failure(fmt::format("the daily wheel paid at {} and again at {}, in less than a day",
+                                             before.ToString(), after.ToString()));
+        }
+    }
+}
+
 void Book::Watch() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
@@ -165,6 +180,12 @@ void Book::Watch() {
         following = std::make_shared<int>();
         player.Runtime().CurrentScene()->Get<game::PurchaseGrants>().OnGranted(
             [this, held = following](const game::Purchase& purchase) { Booked(purchase, true); });
+    }
+    // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
+    // of a save which never held the later turns, such as one that a kill ended before it was written.
+    if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
+        while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
+        if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
     // A grant during a start may come before the listener: it waits in the ledger until an upload has carried it.
     const game::PurchaseLedger ledger = LedgerOf(player.Save());

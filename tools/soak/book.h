@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/dates.h"
 #include "game/store/purchase/order.h"
 #include "tools/soak/recorder.h"
 
@@ -19,6 +20,8 @@ public:
     void CheckClaims();
     void CheckGoods();
     void CheckDuels();
+    /// The daily wheel pays once a day, also when the game is killed or its save taken from the server.
+    void CheckDailySpins();
 
     /// Follows the grants of a game that has started since the last call. Call it after each step.
     void Watch();
@@ -44,6 +47,8 @@ private:
     int scores = 0;
     /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
     std::map<std::string, Grant> grants;
+    /// When the daily wheel may turn again, after each turn that the save still holds, oldest first.
+    std::vector<game::DateTime> dailySpins;
     /// Held also by the listener of the game that is followed, which lets go of it when the game ends.
     std::shared_ptr<int> following;
 };

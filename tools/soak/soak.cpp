@@ -80,6 +80,7 @@ void Soak::Visit() {
         if (plan.faults) MaybeFault();
         prizes.MaybeGive();
         if (action == redeemAt) bot.Redeem(random.Pick(Prizes::codes));
+        if (action == actionsAVisit / 2) bot.TurnDailyWheel();
         // In runs, since one random press seldom leads anywhere.
         if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
@@ -95,9 +96,10 @@ void Soak::Visit() {
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 6> parts{[&] { prizes.Check(last); },   [&] { book.CheckScores(); },
-                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); },
-                                                     [&] { book.CheckGoods(); },    [&] { book.CheckDuels(); }};
+    const std::array<std::function<void()>, 7> parts{[&] { prizes.Check(last); },    [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); },  [&] { book.CheckClaims(); },
+                                                     [&] { book.CheckGoods(); },     [&] { book.CheckDuels(); },
+                                                     [&] { book.CheckDailySpins(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {
