@@ -196,7 +196,7 @@ void Book::Watch() {
 void Book::Booked(const game::Purchase& purchase, bool granted) {
     // A payment seen in the ledger is known before its multiplier is drawn; its grant says what it bought.
     if (!granted && grants.contains(PaymentOf(purchase))) return;
-    Grant grant{.product = purchase.productId, .seller = purchase.order.seller, .granted = granted};
+    Grant grant{.seller = purchase.order.seller, .granted = granted};
     const bool deliverable = !purchase.order.seller.empty() || !purchase.order.goods.empty();
     for (const game::Reward& good : purchase.order.goods) {
         const int64_t amount = deliverable ? game::SaturatingMultiply(good.amount, purchase.multipleNumber) : 0;

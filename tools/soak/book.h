@@ -34,7 +34,6 @@ private:
 
     /// What the grant of one payment put into the save, as far as the save keeps a total of it.
     struct Grant {
-        std::string product;
         std::string seller;
         int64_t elixir = 0;
         int64_t xp = 0;
