@@ -7,6 +7,7 @@
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/slot/wallet/wallets.h"
 #include "game/social/duel/duel_rules.h"
 #include "game/social/duel/new_duel_manager.h"
 #include "game/startup/config_save_data.h"
@@ -178,9 +179,14 @@ void Book::Watch() {
     // A game that has ended has let go of its listener; the one that now runs gets its own.
     if (!following || following.use_count() == 1) {
         following = std::make_shared<int>();
-        player.Runtime().CurrentScene()->Get<game::PurchaseGrants>().OnGranted(
-            [this, held = following](const game::Purchase& purchase) { Booked(purchase, true); });
+        engine::Scene& scene = *player.Runtime().CurrentScene();
+        scene.Get<game::PurchaseGrants>().OnGranted(
+            [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
+        scene.Get<game::Wallets>().OnCoinsChanged([this, held = following] {
+            coinsBefore = std::exchange(coins, recorder.world.Current().Save().CurrentCoin);
+        });
     }
+    coins = player.Save().CurrentCoin;
     // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
     // of a save which never held the later turns, such as one that a kill ended before it was written.
     if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
@@ -206,7 +212,21 @@ void Book::Booked(const game::Purchase& purchase, bool granted) {
     grants[PaymentOf(purchase)] = grant;
 }
 
+void Book::Granting(const game::Purchase& purchase) {
+    Booked(purchase, true);
+    // The goods of a pack that no seller delivers are paid one kind after the other, and coins are one payment.
+    if (!purchase.order.seller.empty()) return;
+    int64_t paid = 0;
+    for (const game::Reward& good : purchase.order.goods) {
+        if (good.kind == game::RewardKind::Coin) paid += game::SaturatingMultiply(good.amount, purchase.multipleNumber);
+    }
+    if (paid <= 0 || coins - coinsBefore == paid) return;
+    coinsMissed = fmt::format("{} granted {} coins, and the balance went from {} to {}", purchase.productId, paid,
+                              coinsBefore, coins);
+}
+
 void Book::CheckGoods() {
+    if (!coinsMissed.empty()) throw drive::Failure(std::exchange(coinsMissed, ""));
     // Each payment that has been granted, and is not being granted again after a restart, counts once in the totals
     // that the save keeps beside its balances: a grant lost with its save, or made twice, shows in them.
     const game::MainSaveData& save = recorder.world.Current().Save();

@@ -41,11 +41,18 @@ private:
         bool granted = false;
     };
     void Booked(const game::Purchase& purchase, bool granted);
+    /// At the end of a grant, when its coins are the latest change of the balance.
+    void Granting(const game::Purchase& purchase);
 
     Recorder& recorder;
     int scores = 0;
     /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
     std::map<std::string, Grant> grants;
+    /// The coin balance before and after its latest change, as the wallet reports each one.
+    int64_t coinsBefore = 0;
+    int64_t coins = 0;
+    /// A grant whose coins did not reach the balance, told at the next check.
+    std::string coinsMissed;
     /// When the daily wheel may turn again, after each turn that the save still holds, oldest first.
     std::vector<game::DateTime> dailySpins;
     /// Held also by the listener of the game that is followed, which lets go of it when the game ends.
