@@ -7,22 +7,7 @@ namespace game {
 namespace {
 
 /// Analytics rows, which the operator counts: each event is one row.
-struct GameEventsTest : CoreTest {
-    void SetUp() override { Boot(); }
-
-    /// Starts as the game does: signed in, the account's save read from its file, and the outbox opened.
-    void Boot() {
-        ASSERT_TRUE(sam.SignIn());
-        if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
-        sam.game->Save().uId = sam.Client().UserId();
-        sam.game->Outbox().Open();
-    }
-    /// Dies at once and starts again from what is in the files.
-    void Kill() {
-        sam.Restart();
-        Boot();
-    }
-
+struct GameEventsTest : StartedTest {
     std::string Stored() {
         return backend.Sql("select coalesce(string_agg(event_name, ' ' order by id), '') from game_events");
     }

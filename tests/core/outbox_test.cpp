@@ -7,22 +7,17 @@ namespace game {
 namespace {
 
 /// Letters that add to a board, so that the board shows how often each was carried out.
-struct OutboxTest : CoreTest {
+struct OutboxTest : StartedTest {
     void SetUp() override {
         // Boards that take scores all year.
         backend.Sql(R"(insert into league_data (leaderboard_id, league_start, league_end)
                        select board, '01/01/2030 00:00:00', '01/01/2031 00:00:00'
                        from unnest(array['top-1', 'top-2', 'grant', 'record']) as board)");
-        Boot();
+        StartedTest::SetUp();
     }
-
-    /// Starts as the game does: signed in, the save read from its file, and the outbox opened.
-    void Boot() {
-        ASSERT_TRUE(sam.SignIn());
-        if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
+    void Opening() override {
         answers.clear();
         Subscribe();
-        sam.game->Outbox().Open();
     }
     void Subscribe() {
         const auto read = [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
@@ -31,12 +26,9 @@ struct OutboxTest : CoreTest {
         reading = sam.game->Outbox().Read("add", read);
         recording = sam.game->Outbox().Read("record", read, Outbox::Reading::RecordOnly);
     }
-    /// Dies at once and starts again from what is in the files.
-    void Kill() {
+    void Dying() override {
         reading = {};
         recording = {};
-        sam.Restart();
-        Boot();
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "",

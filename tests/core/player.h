@@ -9,6 +9,8 @@
 #include "game/core/backend/outbox.h"
 #include "game/core/backend/supabase_manager.h"
 #include "game/core/game.h"
+#include "game/core/save/encrypted_save_load_manager.h"
+#include "game/core/save/main_save_data.h"
 #include "game/core/settings.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/driver/local_backend.h"
@@ -119,6 +121,30 @@ struct CoreTest : testing::Test {
 
     driver::LocalBackend backend{harness::Template::Bare};
     Player sam{backend, "the-long-random-secret-of-sam-s-device"};
+};
+
+/// A player whose game starts as it does on the device: signed in, the account's save read from its file, and the
+/// outbox opened. A kill ends the game at once and starts it again from what is in the files.
+struct StartedTest : CoreTest {
+    void SetUp() override { Boot(); }
+
+    void Boot() {
+        ASSERT_TRUE(sam.SignIn());
+        if (auto kept = sam.game->SaveFile().LoadData()) sam.game->Save() = *kept;
+        sam.game->Save().uId = sam.Client().UserId();
+        Opening();
+        sam.game->Outbox().Open();
+    }
+    void Kill() {
+        Dying();
+        sam.Restart();
+        Boot();
+    }
+
+    /// Readers of letters subscribe here, before the outbox sends what the file holds.
+    virtual void Opening() {}
+    /// What holds on to the game lets go of it here.
+    virtual void Dying() {}
 };
 
 /// Matches a callable that throws a BackendError of the given kind.

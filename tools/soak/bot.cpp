@@ -82,6 +82,16 @@ void Bot::Redeem(std::string_view code) {
     if (PressFirst({"GiftCodeManager.sendButton"})) recorder.Do("wait 1s");
 }
 
+void Bot::TurnDailyWheel() {
+    constexpr int mostStepsHome = 20;
+    for (int step = 0; step < mostStepsHome && !Free(); ++step) StepHome();
+    if (!Free() || !PressFirst({"MainPages.dailySpinIcon"})) return;
+    recorder.Do("wait 500ms");
+    // The first time, a help comes first.
+    if (PressFirst({"HelpManager.dailyPopUp.ok"})) recorder.Do("wait 500ms");
+    if (PressFirst({"dailySpinnerManager.rotButton"})) recorder.Do("wait 3s");
+}
+
 void Bot::Recover() {
     constexpr int mostSteps = 400;
     for (int step = 0; !AtMachine(); ++step) {

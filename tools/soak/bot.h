@@ -16,6 +16,8 @@ public:
     bool Progress();
     /// Goes through the menu to the gift code panel and sends the code, as a player does who has heard of one.
     void Redeem(std::string_view code);
+    /// Goes to the daily wheel and turns it, if it is ready, as a player does who comes for it each day.
+    void TurnDailyWheel();
     /// Gets back to the spin button from wherever the game stands. Throws when the screen is stuck.
     void Recover();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "tools/drive/verbs.h"
 
 namespace soak {
@@ -16,10 +18,13 @@ public:
         const std::string line = fmt::format(format, std::forward<Args>(args)...);
         scenario += line + '\n';
         drive::Perform(world, drive::ReadStep(line));
+        if (afterEach) afterEach();
     }
     const std::string& Scenario() const { return scenario; }
 
     drive::World world;
+    /// Runs after each line, for what follows the game as it plays.
+    std::function<void()> afterEach;
 
 private:
     std::string scenario;

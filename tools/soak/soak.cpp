@@ -14,13 +14,24 @@ constexpr int actionsAVisit = 120;
 /// A thrifty player goes on until the elixir is spent; this only stops one who could go on for ever.
 constexpr int mostThriftyActions = 2000;
 
+/// Who wins a lottery follows from a hash of each player's id, and the ids are drawn anew in each run: the draws, and
+/// the claims of their prizes, are left out of what two runs must share.
+void LeaveOutDraws(faults::State& state) {
+    state.rows.erase("public.leaderboard_lottery_results");
+    if (const auto claims = state.rows.find("public.WinnerData"); claims != state.rows.end()) {
+        std::erase_if(claims->second, [](const std::string& row) { return game::Contains(row, "Lottery\""); });
+    }
+}
+
 }  // namespace
 
 Soak::Soak(const Plan& plan)
     : recorder({.screens = plan.screens}),
       plan(plan),
       random(static_cast<uint64_t>(plan.seed)),
-      bot(recorder, static_cast<uint64_t>(plan.seed) << 32, !plan.thrifty) {}
+      bot(recorder, static_cast<uint64_t>(plan.seed) << 32, !plan.thrifty) {
+    recorder.afterEach = [this] { book.Watch(); };
+}
 
 void Soak::Run() {
     Arrange();
@@ -39,10 +50,7 @@ void Soak::Run() {
 }
 
 std::string Soak::FinalState() const {
-    const game::MainSaveData& save = recorder.world.Current().Save();
-    // A receipt's signature covers the player's id, which is drawn.
-    static const std::regex signature(R"(\b[0-9a-f]{64}\b)");
-    return std::regex_replace(game::Replace(save.ToJson(), save.uId, ""), signature, "");
+    return finalState;
 }
 
 void Soak::Arrange() {
@@ -74,6 +82,7 @@ void Soak::Visit() {
         if (plan.faults) MaybeFault();
         prizes.MaybeGive();
         if (action == redeemAt) bot.Redeem(random.Pick(Prizes::codes));
+        if (action == actionsAVisit / 2) bot.TurnDailyWheel();
         // In runs, since one random press seldom leads anywhere.
         if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
@@ -82,13 +91,17 @@ void Soak::Visit() {
     bot.Recover();
     Settle();
     Audit(false);
-    visits.push_back(faults::Dump(faults::Capture(recorder.world, recorder.world.CurrentName())));
+    faults::State state = faults::Capture(recorder.world, recorder.world.CurrentName());
+    LeaveOutDraws(state);
+    visits.push_back(faults::Dump(state));
 }
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 4> parts{[&] { prizes.Check(last); }, [&] { book.CheckScores(); },
-                                                     [&] { book.CheckPayments(); }, [&] { book.CheckClaims(); }};
+    const std::array<std::function<void()>, 7> parts{[&] { prizes.Check(last); },    [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); },  [&] { book.CheckClaims(); },
+                                                     [&] { book.CheckGoods(); },     [&] { book.CheckDuels(); },
+                                                     [&] { book.CheckDailySpins(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {
@@ -157,6 +170,10 @@ void Soak::CheckRestart() {
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
     Settle();
     Audit(true);
+    // The save as the visits compare it, without the ids that are drawn, such as those of the purchases handed over.
+    faults::State state = faults::Capture(recorder.world, recorder.world.CurrentName());
+    state.rows.clear();
+    finalState = faults::Dump(state);
 }
 
 }  // namespace soak

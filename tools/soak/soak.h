@@ -25,7 +25,7 @@ public:
 
     /// Throws at the first demand that is not met.
     void Run();
-    /// The save record without what differs from run to run by design, such as the user's id.
+    /// The save record at the end, without what differs from run to run by design, such as the ids that are drawn.
     std::string FinalState() const;
     /// The whole state after each visit, the save and the player's rows on the server, without what differs from run
     /// to run by design: ids that are drawn, and the moments at which things happened.
@@ -60,6 +60,7 @@ private:
     Book book{recorder};
     std::vector<int> arrivals;
     std::vector<std::string> visits;
+    std::string finalState;
     std::vector<std::string> misses;
 };
 
