@@ -1,7 +1,5 @@
 #include "tools/soak/soak.h"
 
-#include <regex>
-
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
