@@ -84,6 +84,10 @@ void Bridge::Flush() {
     for (const QPointer<DockModel>& dock : QList(docks)) {
         if (dock) dock->Refresh();
     }
+    const std::vector<ui::Screen*> onStage = runtime.stage.ScreensIn(nullptr);
+    const bool anyDialog =
+        std::any_of(onStage.begin(), onStage.end(), [](const ui::Screen* screen) { return screen->Modal(); });
+    if (std::exchange(dialogShown, anyDialog) != anyDialog) emit dialogShownChanged();
 
     // A refresh makes and destroys delegates, and their links with them.
     QList<QPointer<Link>> affected;

@@ -24,6 +24,9 @@ class Bridge : public QObject {
     Q_PROPERTY(QString language READ Language CONSTANT)
     Q_PROPERTY(bool rightToLeft READ RightToLeft CONSTANT)
     Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+    /// Whether a dialog or an alert is on the stage: notices then keep clear of its title and close, and effects that
+    /// lie outside it wait until it has gone.
+    Q_PROPERTY(bool dialogShown READ DialogShown NOTIFY dialogShownChanged)
 
 public:
     /// The bridge belongs to `qml`, and must end before the runtime does.
@@ -39,6 +42,7 @@ public:
     Q_INVOKABLE QPointF centreOf(const QString& path, QQuickItem* within) const;
 
     QString Language() const;
+    bool DialogShown() const { return dialogShown; }
     bool RightToLeft() const { return Language() != "en"; }
     QUrl LayoutUrl(const std::string& layout) const;
 
@@ -56,12 +60,14 @@ public:
 
 signals:
     void pixelScaleChanged();
+    void dialogShownChanged();
     /// A real press reached the button at this path.
     void pressed(const QString& path);
 
 private:
     QUrl screens;
     qreal pixelScale = 1;
+    bool dialogShown = false;
     std::multimap<std::string, Link*> links;
     QList<QPointer<DockModel>> docks;
     std::set<std::string> changed;
