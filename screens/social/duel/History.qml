@@ -14,6 +14,7 @@ Sheet {
         height: 846
         path: ".duelResultList"
         spacing: 10
+        emptyTag: "duelHistoryEmpty"
 
         Item {
             width: 500
