@@ -27,6 +27,8 @@ class Bridge : public QObject {
     /// Whether a dialog or an alert is on the stage: notices then keep clear of its title and close, and effects that
     /// lie outside it wait until it has gone.
     Q_PROPERTY(bool dialogShown READ DialogShown NOTIFY dialogShownChanged)
+    /// Counts the changes of the dialog on top, for bindings on `covered`.
+    Q_PROPERTY(int covering MEMBER covering NOTIFY coveringChanged)
 
 public:
     /// The bridge belongs to `qml`, and must end before the runtime does.
@@ -40,6 +42,8 @@ public:
     Q_INVOKABLE QUrl picture(const QString& name, const QString& effect = {}) const;
     /// The centre of whatever shows the widget at `path`, in the coordinates of `within`; for things that fly there.
     Q_INVOKABLE QPointF centreOf(const QString& path, QQuickItem* within) const;
+    /// Whether a dialog lies over the screen that shows the widget at `path`.
+    Q_INVOKABLE bool covered(const QString& path) const;
 
     QString Language() const;
     bool DialogShown() const { return dialogShown; }
@@ -61,6 +65,7 @@ public:
 signals:
     void pixelScaleChanged();
     void dialogShownChanged();
+    void coveringChanged();
     /// A real press reached the button at this path.
     void pressed(const QString& path);
 
@@ -68,6 +73,8 @@ private:
     QUrl screens;
     qreal pixelScale = 1;
     bool dialogShown = false;
+    int covering = 0;
+    const void* topModal = nullptr;
     std::multimap<std::string, Link*> links;
     QList<QPointer<DockModel>> docks;
     std::set<std::string> changed;

@@ -2,7 +2,8 @@ import QtQuick
 import Tollbrisk
 
 // The base of one-shot effects: `progress` runs from 0 to 1 whenever the cue at `path` plays, or on play().
-// One that lies outside an open dialog waits until the dialog has gone, so that nothing flies over its text.
+// It waits while a dialog lies over what it is about, by default its own cue's screen, so that it never plays unseen
+// or crosses a dialog's text on its way to something under it.
 Item {
     id: root
 
@@ -11,8 +12,8 @@ Item {
     property int duration: 1000
     property real progress: 0
     readonly property alias playing: run.running
-    property bool inDialog: false
-    readonly property bool held: App.dialogShown && !inDialog
+    property alias about: subject.path
+    readonly property bool held: App.covering >= 0 && App.covered(about ? subject.fullPath : source.fullPath)
     property bool waiting: false
 
     function play() {
@@ -25,18 +26,13 @@ Item {
         if (!held && waiting)
             play();
     }
-    Component.onCompleted: {
-        for (let outer = parent; outer; outer = outer.parent) {
-            if (outer.stageLayer) {
-                inDialog = outer.modal;
-                return;
-            }
-        }
-    }
 
     Link {
         id: source
         onPlayed: root.play()
+    }
+    Link {
+        id: subject
     }
     NumberAnimation {
         id: run

@@ -9,8 +9,6 @@ Item {
     required property string scope
     required property url layout
     required property bool modal
-    // Tells the items of its layout which screen of the stage they lie in.
-    readonly property bool stageLayer: true
 
     width: 540
     height: 960

@@ -158,16 +158,13 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     EXPECT_FALSE(notice.intersects(ribbon));
     EXPECT_FALSE(notice.intersects(PlaceOf("Shade.page.close")));
 
-    // The coins wait for the dialog to go, and then fly.
+    // The coins wait for the page over their counter to go, and then fly.
     const auto items = ItemsUnder(window.contentItem());
     const auto flight =
         std::find_if(items.begin(), items.end(), [](auto* item) { return item->objectName() == "flight"; });
     ASSERT_NE(flight, items.end());
     EXPECT_FALSE((*flight)->property("playing").toBool());
     shade.page.Hide();
-    Settle();
-    EXPECT_FALSE((*flight)->property("playing").toBool());
-    stall.panel.Hide();
     Settle();
     EXPECT_TRUE((*flight)->property("playing").toBool());
 }
