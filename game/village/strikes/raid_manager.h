@@ -32,7 +32,8 @@ private:
     void EnableAllButton(bool enabled);
     engine::Task<int> ChooseHole();
     engine::Task<> Open(RaidItem& item, std::string digger);
-    engine::Task<> RaidHole(RaidItem& item, int64_t coins);
+    /// `more` when digs are left, which the player may then choose while this hole shows what it held.
+    engine::Task<> RaidHole(RaidItem& item, int64_t coins, bool more);
     engine::Task<int64_t> DigOtter(const RaidDig& dig, int percent);
 
     std::optional<int> tapped;
