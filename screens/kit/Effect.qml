@@ -22,8 +22,14 @@ Item {
             run.restart();
     }
 
+    // One that a dialog comes over halfway stops where it is, and one that lies over the dialog hides meanwhile.
+    visible: !(held && about !== "")
     onHeldChanged: {
-        if (!held && waiting)
+        if (held && run.running)
+            run.pause();
+        else if (!held && run.paused)
+            run.resume();
+        else if (!held && waiting)
             play();
     }
 

@@ -167,6 +167,19 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     shade.page.Hide();
     Settle();
     EXPECT_TRUE((*flight)->property("playing").toBool());
+
+    // Coins on their way when a dialog comes over their counter stop and hide, and go on once it has gone.
+    shade.page.Show();
+    Settle();
+    EXPECT_FALSE((*flight)->isVisible());
+    const double stopped = (*flight)->property("progress").toDouble();
+    QTest::qWait(300);
+    Settle();
+    EXPECT_EQ((*flight)->property("progress").toDouble(), stopped);
+    shade.page.Hide();
+    Settle();
+    EXPECT_TRUE((*flight)->isVisible());
+    EXPECT_TRUE((*flight)->property("playing").toBool());
 }
 
 TEST_F(KitTest, TheSamplerLoadsWithoutAWarning) {
