@@ -67,6 +67,20 @@ QPointF Bridge::centreOf(const QString& path, QQuickItem* within) const {
     return within ? QPointF(within->width() / 2, 0) : QPointF();
 }
 
+bool Bridge::covered(const QString& path) const {
+    const ui::Widget* widget = runtime.stage.Find(path.toStdString());
+    if (!widget || !runtime.stage.Covers(widget->Surface())) return false;
+    // The dialog on top may show the widget itself, as the shop shows the coins.
+    const QString top = QString::fromStdString(runtime.stage.TopModal()->Path());
+    const auto [first, last] = links.equal_range(widget->Path());
+    return std::none_of(first, last, [&](const auto& entry) {
+        const QQuickItem* item = entry.second->Item();
+        if (!item || !item->isVisible()) return false;
+        while (item->parentItem() && !item->property("screen").isValid()) item = item->parentItem();
+        return item->property("screen").toString() == top;
+    });
+}
+
 QString Bridge::Language() const {
     return QString::fromStdString(runtime.language);
 }
@@ -83,6 +97,14 @@ void Bridge::Flush() {
     docks.removeAll(nullptr);
     for (const QPointer<DockModel>& dock : QList(docks)) {
         if (dock) dock->Refresh();
+    }
+    const std::vector<ui::Screen*> onStage = runtime.stage.ScreensIn(nullptr);
+    const bool anyDialog =
+        std::any_of(onStage.begin(), onStage.end(), [](const ui::Screen* screen) { return screen->Modal(); });
+    if (std::exchange(dialogShown, anyDialog) != anyDialog) emit dialogShownChanged();
+    if (const void* top = runtime.stage.TopModal(); std::exchange(topModal, top) != top) {
+        ++covering;
+        emit coveringChanged();
     }
 
     // A refresh makes and destroys delegates, and their links with them.

@@ -24,6 +24,11 @@ class Bridge : public QObject {
     Q_PROPERTY(QString language READ Language CONSTANT)
     Q_PROPERTY(bool rightToLeft READ RightToLeft CONSTANT)
     Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+    /// Whether a dialog or an alert is on the stage: notices then keep clear of its title and close, and effects that
+    /// lie outside it wait until it has gone.
+    Q_PROPERTY(bool dialogShown READ DialogShown NOTIFY dialogShownChanged)
+    /// Counts the changes of the dialog on top, for bindings on `covered`.
+    Q_PROPERTY(int covering MEMBER covering NOTIFY coveringChanged)
 
 public:
     /// The bridge belongs to `qml`, and must end before the runtime does.
@@ -37,8 +42,11 @@ public:
     Q_INVOKABLE QUrl picture(const QString& name, const QString& effect = {}) const;
     /// The centre of whatever shows the widget at `path`, in the coordinates of `within`; for things that fly there.
     Q_INVOKABLE QPointF centreOf(const QString& path, QQuickItem* within) const;
+    /// Whether a dialog lies over the screen that shows the widget at `path`.
+    Q_INVOKABLE bool covered(const QString& path) const;
 
     QString Language() const;
+    bool DialogShown() const { return dialogShown; }
     bool RightToLeft() const { return Language() != "en"; }
     QUrl LayoutUrl(const std::string& layout) const;
 
@@ -56,12 +64,17 @@ public:
 
 signals:
     void pixelScaleChanged();
+    void dialogShownChanged();
+    void coveringChanged();
     /// A real press reached the button at this path.
     void pressed(const QString& path);
 
 private:
     QUrl screens;
     qreal pixelScale = 1;
+    bool dialogShown = false;
+    int covering = 0;
+    const void* topModal = nullptr;
     std::multimap<std::string, Link*> links;
     QList<QPointer<DockModel>> docks;
     std::set<std::string> changed;

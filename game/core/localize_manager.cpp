@@ -9,6 +9,12 @@ namespace {
 
 constexpr auto LanguageCodes = NamesOf<Language>("fa", "en", "ar");
 
+/// A file holds each text on one line, with a backslash and an "n" where the text breaks its line.
+std::string WithLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    return text;
+}
+
 }  // namespace
 
 LocalizeManager::LocalizeManager(engine::Runtime& runtime, Language language)
@@ -42,7 +48,7 @@ void LocalizeManager::ReadTexts() {
     for (const std::string& line : SplitLines(*text)) {
         std::vector<std::string> pieces = Split(line, "-");
         if (pieces.size() < 2) return log(" Localize Asset parse Error: no text in the line \"{}\"", line);
-        localizeTagDictionary[std::move(pieces[0])] = std::move(pieces[1]);
+        localizeTagDictionary[std::move(pieces[0])] = WithLineBreaks(pieces[1]);
     }
 }
 

@@ -5,16 +5,20 @@ import "../kit"
 Item {
     id: root
 
-    // As on a phone, a long notice shows only how it begins.
+    // As on a phone, a long notice shows only how it begins, and ends it between words.
     function gist(text) {
         const longest = 72;
-        const line = text.replace(/\s+/g, " ");
-        return line.length > longest ? line.slice(0, longest) + "…" : line;
+        const line = text.replace(/\s+/g, " ").trim();
+        if (line.length <= longest)
+            return line;
+        const cut = line.lastIndexOf(" ", longest);
+        return line.slice(0, cut > longest / 2 ? cut : longest).trim() + "…";
     }
 
+    // Over a dialog it keeps to the foot of the page, clear of the dialog's title and close.
     TapArea {
         x: 68
-        y: 14
+        y: App.dialogShown ? 960 - height - 16 : 14
         width: 404
         height: toast.height
         path: ".openButton"

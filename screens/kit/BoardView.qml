@@ -45,8 +45,33 @@ Section {
             }
         }
         Spinner {
+            id: spinner
             anchors.centerIn: hollow
             visible: root.widget.state === "loading"
+        }
+        // A wait that goes on says so, so that a slow network does not look like a broken board.
+        Body {
+            anchors.top: spinner.bottom
+            anchors.topMargin: 18
+            anchors.horizontalCenter: hollow.horizontalCenter
+            width: root.width - 60
+            tag: "boardStillLoading"
+            light: true
+            visible: spinner.visible && waited.done
+
+            Timer {
+                id: waited
+
+                property bool done: false
+
+                interval: 3000
+                running: spinner.visible
+                onRunningChanged: {
+                    if (running)
+                        done = false;
+                }
+                onTriggered: done = true
+            }
         }
         Stack {
             readonly property bool failed: root.widget.state === "failed"

@@ -11,6 +11,7 @@ Effect {
     // The full path of a widget to fly to, in place of `to`.
     property string toPath
 
+    about: toPath
     duration: 1100
     onPlayingChanged: {
         if (playing && toPath)

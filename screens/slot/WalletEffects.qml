@@ -7,6 +7,7 @@ Item {
         x: 270
         y: 520
         path: ".coinParticles"
+        about: "Wallets.currentcCoinText"
         count: cue.value < 100 ? 0 : cue.value / 10
     }
     FlyTo {
@@ -22,11 +23,13 @@ Item {
         path: ".elixirFadeObject"
         count: 8
         to: Qt.point(150, 666)
+        about: "Wallets.elixirSlider"
     }
     FloatUp {
         x: 270
         y: 500
         path: ".elixirFadeObject"
+        about: "Wallets.elixirSlider"
         size: 48
     }
 }

@@ -14,6 +14,7 @@ Item {
         x: 270
         y: 640
         path: ".elixirAddText"
+        about: "Wallets.elixirSlider"
         size: 42
     }
 }

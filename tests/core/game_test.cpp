@@ -15,10 +15,11 @@ using GameTest = CoreTest;
 TEST_F(GameTest, TheLanguageIsPersianInIranAndOtherwiseTheBuilds) {
     const auto texts = sam.runtime.folders.package / "texts";
     engine::WriteFile(texts / "fa.txt", "hi-سلام\n");
-    engine::WriteFile(texts / "en.txt", "hi-Hey\r\nhi-Hello {0} \r\na-b c-d\n\nlost-text\n");
+    engine::WriteFile(texts / "en.txt", "hi-Hey\r\nhi-Hello {0} \r\na-b c-d\nlines-Use\\n {0}\\n\\nnow\n\nlost-text\n");
     sam.Restart();
     EXPECT_EQ(sam.game->Localize().Format("hi", 7), "Hello 7");
     EXPECT_EQ(sam.runtime.textOf("a"), "b c");
+    EXPECT_EQ(sam.game->Localize().Format("lines", 7), "Use\n 7\n\nnow");
     EXPECT_EQ(sam.runtime.textOf("lost"), "");
 
     sam.phone.standardOffset = 3h + 30min;

@@ -33,6 +33,17 @@ struct Stall : engine::Component {
     ui::Cue won{panel, "won"};
 };
 
+/// A page with its title at the top, coins that fly over it, and the game's notice, which lie above every dialog.
+struct Shade : engine::Component {
+    explicit Shade(engine::Scene& scene) : Component(scene, "Shade") {}
+
+    ui::Dialog page{*this, "page", "../tests/kit/Page"};
+    ui::Screen effects{*this, "effects", "../tests/kit/Flight", ui::Layer::Effect};
+    ui::Cue won{effects, "won"};
+    ui::Screen notice{*this, "notice", "slot/MessageBox", ui::Layer::Toast};
+    ui::Label messageText{notice, "messageText"};
+};
+
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
 class KitTest : public testing::Test {
 protected:
@@ -67,6 +78,21 @@ protected:
         Settle();
     }
 
+    static std::vector<QQuickItem*> ItemsUnder(QQuickItem* top) {
+        std::vector<QQuickItem*> items{top};
+        for (size_t next = 0; next < items.size(); ++next) {
+            for (QQuickItem* child : items[next]->childItems()) items.push_back(child);
+        }
+        return items;
+    }
+
+    QRectF PlaceOf(const QQuickItem& item) const { return item.mapRectToScene(item.boundingRect()); }
+
+    QRectF PlaceOf(const std::string& path) const {
+        const auto found = view.Widgets().Links().find(path);
+        return found == view.Widgets().Links().end() ? QRectF() : PlaceOf(*found->second->Item());
+    }
+
     std::string LetteringOf(const std::string& path) {
         return view.Widgets().Links().find(path)->second->Item()->property("text").toString().toStdString();
     }
@@ -74,6 +100,7 @@ protected:
     static inline std::unique_ptr<QGuiApplication> application;
     engine::Runtime runtime{{.package = SHARE_FOLDER "/package"}, 0};
     Stall& stall = runtime.kept.Add<Stall>(runtime.kept);
+    Shade& shade = runtime.kept.Add<Shade>(runtime.kept);
     QQuickWindow window;
     app::View view{runtime, window, SHARE_FOLDER "/screens"};
 };
@@ -110,6 +137,49 @@ TEST_F(KitTest, AWalletCountsUpAndEndsOnTheTextOfTheRules) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return LetteringOf("Stall.coins").size() > 3; }));
     EXPECT_THAT(LetteringOf("Stall.coins"), testing::MatchesRegex(R"([0-9]{1,3}(\.[0-9]{3})*)"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return LetteringOf("Stall.coins") == "5 million"; }));
+}
+
+TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
+    shade.page.Show();
+    shade.effects.Show();
+    shade.notice.Show();
+    shade.messageText.Set("Not enough coins");
+    shade.won.Play("+5", "icon/coin");
+    Settle();
+
+    // The notice keeps clear of the dialog's title and of its close.
+    QRectF ribbon;
+    for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+        if (item->property("tag").toString() == "rules") ribbon |= PlaceOf(*item);
+    }
+    ASSERT_FALSE(ribbon.isEmpty());
+    const QRectF notice = PlaceOf("Shade.messageText");
+    ASSERT_FALSE(notice.isEmpty());
+    EXPECT_FALSE(notice.intersects(ribbon));
+    EXPECT_FALSE(notice.intersects(PlaceOf("Shade.page.close")));
+
+    // The coins wait for the page over their counter to go, and then fly.
+    const auto items = ItemsUnder(window.contentItem());
+    const auto flight =
+        std::find_if(items.begin(), items.end(), [](auto* item) { return item->objectName() == "flight"; });
+    ASSERT_NE(flight, items.end());
+    EXPECT_FALSE((*flight)->property("playing").toBool());
+    shade.page.Hide();
+    Settle();
+    EXPECT_TRUE((*flight)->property("playing").toBool());
+
+    // Coins on their way when a dialog comes over their counter stop and hide, and go on once it has gone.
+    shade.page.Show();
+    Settle();
+    EXPECT_FALSE((*flight)->isVisible());
+    const double stopped = (*flight)->property("progress").toDouble();
+    QTest::qWait(300);
+    Settle();
+    EXPECT_EQ((*flight)->property("progress").toDouble(), stopped);
+    shade.page.Hide();
+    Settle();
+    EXPECT_TRUE((*flight)->isVisible());
+    EXPECT_TRUE((*flight)->property("playing").toBool());
 }
 
 TEST_F(KitTest, TheSamplerLoadsWithoutAWarning) {

@@ -166,6 +166,7 @@ public:
     void Audit() override {
         Settle();
         std::set<QString> bound;
+        std::string trapping;
         for (const auto& [path, widget] : runtime.stage.All()) {
             const auto* screen = dynamic_cast<const ui::Screen*>(widget);
             if (!screen) continue;
@@ -177,6 +178,9 @@ public:
             canvas.isNull() ? QCoreApplication::processEvents() : Draw();
             bound.insert(Shape(path));
             for (const auto& link : view.Widgets().Links()) bound.insert(Shape(link.first));
+            if (const auto* dialog = dynamic_cast<const ui::Dialog*>(screen); dialog && !ShowsWayOut(*dialog)) {
+                trapping += "\n  " + path;
+            }
         }
 
         std::string unbound;
@@ -184,9 +188,32 @@ public:
             if (!dynamic_cast<const ui::Group*>(widget) && bound.insert(Shape(path)).second) unbound += "\n  " + path;
         }
         if (!unbound.empty()) throw Failure("no screen shows these widgets:" + unbound);
+        if (!trapping.empty()) throw Failure("these dialogs show no way out that a click can reach:" + trapping);
     }
 
 private:
+    /// Whether the dialog's layout, as it has just been loaded, shows its close button (a cross, "no thanks",
+    /// "collect") as a control that lies whole on the page, so that a player with a mouse can always leave it.
+    bool ShowsWayOut(const ui::Dialog& dialog) {
+        if (!dialog.close.Shown()) return true;  // the rules hold the dialog for a moment, as while a wheel turns
+        // The audit loads the layout of a dialog that is hidden: show its frame, and leave the rest as the layout has
+        // it.
+        const auto [from, to] = view.Widgets().Links().equal_range(dialog.Path());
+        for (auto entry = from; entry != to; ++entry) {
+            if (QQuickItem* frame = entry->second->Item()) frame->setVisible(true);
+        }
+        const QRectF page(QPointF(), app::View::pageSize);
+        const auto [first, last] = view.Widgets().Links().equal_range(dialog.close.Path());
+        return std::any_of(first, last, [&](const auto& entry) {
+            const QQuickItem* item = entry.second->Item();
+            if (!entry.second->IsControl() || !item || !item->isVisible()) return false;
+            qreal opacity = 1;
+            for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) opacity *= outer->opacity();
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            return opacity > 0.5 && !place.isEmpty() && page.contains(place);
+        });
+    }
+
     void Settle() {
         view.Widgets().Flush();
         animations.Step(std::exchange(behind, {}));

@@ -130,6 +130,8 @@ void WayMissions::GoToMission(MissionType type) {
 
 engine::Task<> WayMissions::ShowPayments() {
     for (; !unshown.empty(); unshown.pop_front()) {
+        // The score is the player's already: its banner waits for the pages, so as not to lie across a dialog.
+        co_await engine::Until([this] { return !runtime.stage.TopModal(); });
         fadeChocolateIcon.Set(std::string(LookOf(unshown.front().type).picture));
         fadeChocolateText.Set("+" + DigitNumber(unshown.front().score));
         Get<WayTrack>().ShowHeld(unshown.front().score);

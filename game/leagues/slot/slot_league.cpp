@@ -79,8 +79,13 @@ void SlotLeague::ShowRules() {
         tile.name.Set(Text(look.tag));
         tile.actionPointText.Set(std::to_string(PointsOf(look.strike)));
     }
-    rulesText.Set(profile.capKey ? Localize().Format("miniLeagueRules", capBox.DayHours(), ActionCap())
-                                 : Localize().Format("leagueRules", capBox.DayHours()));
+    // No hours a day leaves only the last day, and one hour is said in the singular.
+    const int hours = capBox.DayHours();
+    const std::string rules =
+        std::string(profile.capKey ? "miniLeagueRules" : "leagueRules") + (hours <= 0   ? "LastDay"
+                                                                           : hours == 1 ? "OneHour"
+                                                                                        : "");
+    rulesText.Set(Localize().Format(rules, hours, profile.capKey ? ActionCap() : 0));
 }
 
 void SlotLeague::FollowWindow() {

@@ -17,11 +17,6 @@ std::string StoreWebPage(const Settings& settings, int storeNumber);
 /// Where a player of that channel rates the game: in the store's app on Android, and else on its web page.
 std::string RatingPage(const Settings& settings, int storeNumber, bool android);
 
-/// The invitation that the community panel shares.
-std::string GeneralInvitation(Language language, int64_t code, std::string_view link);
-/// The invitation that the invite panel shares, which names the configured reward.
-std::string ReferralInvitation(Language language, int64_t code, int64_t reward, std::string_view link);
-
 /// A number of uses of a player's code, and what its owner gets for reaching it.
 struct ReferralStep {
     int count = 0;

@@ -150,8 +150,7 @@ void ShareGameManager::ShowStanding() {
 
 void ShareGameManager::ShareGame() const {
     const std::string link = StoreWebPage(slManager.game.Settings(), Prefs().GetInt("pStore"));
-    Get<Links>().ShareGame(
-        ReferralInvitation(Localize().LanguageType(), Save().referralCode, InviteRewardCode(), link));
+    Get<Links>().ShareGame(Localize().Format("inviteShareReferral", Save().referralCode, InviteRewardCode(), link));
 }
 
 engine::Task<> ShareGameManager::CheckGetReward() {

@@ -58,8 +58,8 @@ void SocialManagers::UpdateVersion() const {
 }
 
 void SocialManagers::ShareGame() const {
-    Get<Links>().ShareGame(GeneralInvitation(Localize().LanguageType(), Save().referralCode,
-                                             StoreWebPage(slManager.game.Settings(), Store())));
+    const std::string link = StoreWebPage(slManager.game.Settings(), Store());
+    Get<Links>().ShareGame(Localize().Format("inviteShareGeneral", Save().referralCode, link));
 }
 
 }  // namespace game

@@ -39,8 +39,9 @@ void BirthDayManager::SetBirthDate() {
 }
 
 void BirthDayManager::ShowDate() {
-    dateText.Set(Save().BirthDate.size() < shortestDate ? Text("birthDateUnset")
-                                                        : fmt::format("{}/{}/{}", year.value, month.value, day.value));
+    dateText.Set(Save().BirthDate.size() < shortestDate
+                     ? Text("birthDateUnset")
+                     : fmt::format("{}/{}/{}", ShownYear(year.value), month.value, day.value));
 }
 
 }  // namespace game

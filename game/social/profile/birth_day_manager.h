@@ -19,15 +19,20 @@ private:
             int top, afterTop, bottom, beforeBottom;
         };
 
-        Dial(ui::Place place, std::string_view name, Wrap wrap) : Group(place, name), wrap(wrap) {}
-        void Set(int number) { text.Set(std::to_string(value = number)); }
+        Dial(ui::Place place, std::string_view name, Wrap wrap, int (*shown)(int) = nullptr)
+            : Group(place, name), wrap(wrap), shown(shown) {}
+        void Set(int number) { text.Set(std::to_string(shown ? shown(value = number) : (value = number))); }
 
         const Wrap wrap;
+        int (*const shown)(int);
         int value = 0;
         ui::Label text{*this, "text"};
         ui::Button next{*this, "next", [this] { Set(value >= wrap.top ? wrap.afterTop : value + 1); }};
         ui::Button previous{*this, "previous", [this] { Set(value <= wrap.bottom ? wrap.beforeBottom : value - 1); }};
     };
+
+    /// The dial keeps a year of this century as its last two digits, "71", which the player reads as 1371.
+    static int ShownYear(int year) { return year >= 0 && year < 100 ? 1300 + year : year; }
 
     void FirstSetData();
     void SetBirthDate();
@@ -40,7 +45,7 @@ private:
     ui::Dialog panel{*this, "panel", "social/profile/BirthDay"};
     Dial day{panel, "day", {31, 1, 1, 31}};
     Dial month{panel, "month", {12, 1, 1, 12}};
-    Dial year{panel, "year", {1399, 1330, 20, 99}};
+    Dial year{panel, "year", {1399, 1330, 20, 99}, ShownYear};
     ui::Button saveButton{panel, "saveButton", [this] { SetBirthDate(); }};
 };
 

@@ -38,7 +38,10 @@ void PetItemManager::Refresh() {
     const PetKind kind = Companion();
     const PetPose pose = pets.Pose(kind);
     petIcon.SetShown(Save().VillageNumber > 0);
-    eggHelpHand.SetShown(Save().EggHelp == 0 && Save().VillageNumber < PetManager::firstVillage);
+    const bool locked = Save().VillageNumber < PetManager::firstVillage;
+    eggHelpHand.SetShown(Save().EggHelp == 0 && locked);
+    lockText.SetShown(locked);
+    if (locked) lockText.Set(Localize().Format("villageNumber", PetManager::firstVillage + 1));
     petButton.SetPicture(PetPicture(kind, pose));
     petButton.SetState(NameOf(pose));
     awakeText.SetShown(pose == PetPose::Awake);

@@ -32,6 +32,8 @@ private:
     Countdown freeFoodText{*this, petIcon, "freeFoodText"};
     ui::Panel freeFoodPopup{petIcon, "freeFoodPopup"};
     ui::Panel eggHelpHand{petIcon, "eggHelpHand"};
+    /// Until the eggs can hatch: a lock, and the village in which they do.
+    ui::Label lockText{petIcon, "lockText"};
 };
 
 }  // namespace game

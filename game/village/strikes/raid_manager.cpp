@@ -34,11 +34,12 @@ engine::Task<StrikeResult> RaidManager::Play(int bet) {
     co_await village.ActiveOtherVillage();
     raidHeaderPanel.Show();
 
+    tapped.reset();
     while (dig.DigsLeft() > 0) {
         const int hole = co_await ChooseHole();
         const int64_t coins = dig.Dig(hole);
         ShowProgress(dig);
-        co_await RaidHole(raidHoles[hole], coins);
+        co_await RaidHole(raidHoles[hole], coins, dig.DigsLeft() > 0);
         ShowTotal(dig.Total());
     }
     // The last dig decides all that the raid wins, the otter's bonus too, and it is paid and counted before the otter
@@ -97,10 +98,12 @@ void RaidManager::EnableAllButton(bool enabled) {
 }
 
 engine::Task<int> RaidManager::ChooseHole() {
-    tapped.reset();
-    EnableAllButton(true);
-    co_await engine::Until([this] { return tapped.has_value(); });
-    co_return *tapped;
+    // A hole may have been tapped while the last one still showed what it held.
+    if (!tapped) {
+        EnableAllButton(true);
+        co_await engine::Until([this] { return tapped.has_value(); });
+    }
+    co_return *std::exchange(tapped, std::nullopt);
 }
 
 engine::Task<> RaidManager::Open(RaidItem& item, std::string digger) {
@@ -111,19 +114,21 @@ engine::Task<> RaidManager::Open(RaidItem& item, std::string digger) {
     co_await engine::RealTime(0.72s);
 }
 
-engine::Task<> RaidManager::RaidHole(RaidItem& item, int64_t coins) {
+engine::Task<> RaidManager::RaidHole(RaidItem& item, int64_t coins, bool more) {
     co_await Open(item, "strikes/spade");
     if (coins > 0) {
         item.hole.SetState("coins");
         item.rewardPop.Play("+" + MireUtility::DigitNumber(coins));
         PlaySound("coins");
-        co_await engine::RealTime(1.4s);
     } else {
         item.hole.SetState("empty");
         item.emptyPop.Play(Text("raidEmpty"));
         PlaySound("lose");
-        co_await engine::RealTime(0.97s);
     }
+    // While the coins shower, or the hole stands empty, the next hole can be tapped already, and is dug at once.
+    if (more) EnableAllButton(true);
+    const engine::Duration shown = coins > 0 ? engine::Duration(1.4s) : engine::Duration(0.97s);
+    for (engine::Duration waited{}; waited < shown && !tapped;) waited += co_await engine::RealTime({});
 }
 
 engine::Task<> RaidManager::DigOtter(const RaidDig& dig, int64_t bonus) {

@@ -33,7 +33,8 @@ private:
     void EnableAllButton(bool enabled);
     engine::Task<int> ChooseHole();
     engine::Task<> Open(RaidItem& item, std::string digger);
-    engine::Task<> RaidHole(RaidItem& item, int64_t coins);
+    /// `more` when digs are left, which the player may then choose while this hole shows what it held.
+    engine::Task<> RaidHole(RaidItem& item, int64_t coins, bool more);
     /// Shows the otter digging the last hole for its bonus, which the raid has paid already.
     engine::Task<> DigOtter(const RaidDig& dig, int64_t bonus);
 

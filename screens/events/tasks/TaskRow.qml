@@ -121,9 +121,11 @@ Section {
         tag: "taskSkip"
         tint: "orange"
     }
+    // It taps the task's picture, which goes to the task or takes its reward, and covers neither its words nor the
+    // paid skip.
     Hand {
-        x: App.rightToLeft ? 130 : 374
-        y: 26
+        x: App.rightToLeft ? root.width - 44 : 44
+        y: 40
         scale: 0.55
         path: ".helpTouch"
     }

@@ -8,12 +8,15 @@ Sheet {
     backdrop: "duel/arena"
 
     Rows {
+        id: list
+
         x: 10
         y: 4
         width: 520
-        height: 846
+        height: Math.min(implicitHeight, 780)
         path: ".duelResultList"
         spacing: 10
+        emptyTag: "duelHistoryEmpty"
 
         Item {
             width: 500
@@ -62,5 +65,15 @@ Sheet {
                 }
             }
         }
+    }
+    // Under a short list, the arena says what the list holds.
+    Body {
+        anchors.top: list.bottom
+        anchors.topMargin: 18
+        x: 30
+        width: 480
+        tag: "duelHistoryNote"
+        light: true
+        visible: list.count > 0
     }
 }

@@ -75,11 +75,14 @@ Section {
             size: 340
             opacity: root.opened
         }
+        // The lid flies up off its hinge at the back and tips over, so that the chest stands open.
         Item {
-            y: -46 * root.opened
+            y: -150 * root.opened
             width: parent.width
             height: chest.seam + 1
             clip: true
+            rotation: -24 * root.opened
+            transformOrigin: Item.BottomLeft
 
             Picture {
                 path: ".chestImage"
@@ -90,7 +93,7 @@ Section {
             x: 30
             y: chest.seam - height + 6
             width: 200
-            height: 52 * root.opened
+            height: 96 * root.opened
             visible: root.open
             radius: 6
             gradient: Shade {

@@ -27,6 +27,14 @@ Item {
         path: ".freeFoodText"
         icon: "food"
     }
+    Chip {
+        x: 12
+        y: 142
+        width: 116
+        height: 26
+        path: ".lockText"
+        icon: "lock"
+    }
     Section {
         id: snack
 
@@ -45,9 +53,10 @@ Item {
             target: snack
         }
     }
+    // It taps the egg, and keeps clear of the note under it.
     Hand {
         x: 76
-        y: 84
+        y: 58
         scale: 0.7
         path: ".eggHelpHand"
     }

@@ -115,16 +115,16 @@ void WheelOfferManager::TakePayment(const Purchase& purchase) {
     if (!turning.Running()) turning = Start(TurnAll());
 }
 
+// The close stays: what the turn wins is the player's already, and a closed wheel still shows it on the league's own
+// banner, so that the player is never held on a panel.
 engine::Task<> WheelOfferManager::TurnAll() {
     wheelButton.SetEnabled(false);
-    wheelOfferPanel.close.Hide();
     while (!paidTurns.empty()) {
         const PaidTurn turn = paidTurns.front();
         paidTurns.pop_front();
         co_await RotateIndicator(turn);
     }
     wheelButton.SetEnabled(true);
-    wheelOfferPanel.close.Show();
 }
 
 engine::Task<> WheelOfferManager::RotateIndicator(PaidTurn turn) {

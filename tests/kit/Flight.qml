@@ -1,0 +1,13 @@
+import QtQuick
+import "../../screens/kit"
+
+// Coins that fly over the whole page to the stall's counter, as the wallets' do.
+Item {
+    FlyTo {
+        objectName: "flight"
+        x: 270
+        y: 480
+        path: ".won"
+        toPath: "Stall.coins"
+    }
+}
