@@ -23,6 +23,7 @@ struct Options {
     std::vector<std::string> trustedProxies;
     IdentityOptions identity;
     int workers = 16;
+    bool sharePort = false;
     bool local = false;
     bool hosted = false;
     std::vector<std::string> command;
@@ -110,7 +111,7 @@ void Serve(const Options& options) {
                      .clientKey = options.clientKey,
                      .identity = identity,
                      .trustedProxies = options.trustedProxies});
-    HttpServer http(gateway, address, port);
+    HttpServer http(gateway, address, port, options.sharePort);
     fmt::print("{}\n", http.Url());
     std::fflush(stdout);
     std::jthread doorman;
@@ -146,6 +147,8 @@ int Main(int argc, char** argv) {
     serve->add_option("--workers", options.workers, "Requests handled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    serve->add_flag("--share-port", options.sharePort,
+                    "Let other gateways that are given this flag listen on the same port, to share its clients");
     serve->add_flag("--hosted", options.hosted)->group("");
 
     CLI::App* seed = app.add_subcommand("seed", "Migrate the database and load the content and the files");
