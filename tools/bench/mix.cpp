@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/files.h"
 
@@ -52,14 +53,24 @@ bool IsLearnable(const json& value) {
     return value.is_number_integer() || (value.is_string() && !value.get<std::string>().empty());
 }
 
-/// Every id in an answer, by its name.
-void Remember(const json& value, const json::json_pointer& at, size_t source, std::map<std::string, Known>& known) {
+/// An id's name, and its value.
+using Named = std::pair<std::string, json>;
+
+std::string NameOf(const std::string& key) {
+    return key.starts_with("p_") ? key.substr(2) : key;
+}
+
+/// The ids that an answer gives first, by their names. One that the game has sent already under its name is the
+/// game's own, such as a board's, and not learned.
+void Remember(const json& value, const json::json_pointer& at, size_t source, const std::set<Named>& sent,
+              std::map<std::string, Known>& known) {
     if (value.is_array()) {
-        for (size_t i = 0; i < value.size(); ++i) Remember(value[i], at / i, source, known);
+        for (size_t i = 0; i < value.size(); ++i) Remember(value[i], at / i, source, sent, known);
     } else if (value.is_object()) {
         for (const auto& [key, field] : value.items()) {
-            if (IsId(key) && IsLearnable(field)) known[key] = {source, (at / key).to_string(), field};
-            Remember(field, at / key, source, known);
+            if (IsId(key) && IsLearnable(field) && !sent.contains({key, field}))
+                known[key] = {source, (at / key).to_string(), field};
+            Remember(field, at / key, source, sent, known);
         }
     }
 }
@@ -68,7 +79,7 @@ void Remember(const json& value, const json::json_pointer& at, size_t source, st
 bool MarkLearned(json& fields, const std::map<std::string, Known>& known, const std::string& player, Mix& mix) {
     bool marked = false;
     for (auto& [key, value] : fields.items()) {
-        const std::string name = key.starts_with("p_") ? key.substr(2) : key;
+        const std::string name = NameOf(key);
         const auto found = known.find(name);
         if (!IsId(name) || found == known.end() || value != found->second.value || value == player) continue;
         const auto same = [&](const Mix::Learned& learned) {
@@ -87,15 +98,17 @@ bool MarkLearned(json& fields, const std::map<std::string, Known>& known, const 
 
 void LearnAnswers(Mix& mix, const std::vector<std::string>& answers) {
     std::map<std::string, Known> known;
+    std::set<Named> sent;
     for (size_t i = 0; i < answers.size(); ++i) {
         Mix::Request& request = i < mix.prelude.size() ? mix.prelude[i] : mix.requests.at(i - mix.prelude.size());
         json body = json::parse(request.body, nullptr, false);
         if (body.is_object()) {
             json& fields = body.contains("row") && body["row"].is_object() ? body["row"] : body;
+            for (const auto& [key, value] : fields.items()) sent.insert({NameOf(key), value});
             if (MarkLearned(fields, known, mix.player, mix)) request.body = body.dump();
         }
         const json answer = json::parse(answers[i], nullptr, false);
-        if (!answer.is_discarded()) Remember(answer, json::json_pointer(), i, known);
+        if (!answer.is_discarded()) Remember(answer, json::json_pointer(), i, sent, known);
     }
 }
 
