@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "server/gateway/accounts.h"
 #include "server/gateway/realtime.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// The pieces of a path between its slashes.
 using Route = std::vector<std::string>;
+
+/// Functions that only read a board.
+const std::set<std::string, std::less<>> kBoardReads = {"get_leaderboard_with_user", "get_user_leaderboard_row"};
 
 bool IsPlainName(std::string_view name) {
     const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
@@ -42,7 +46,7 @@ public:
     explicit Services(GatewayOptions options)
         : clientKey(std::move(options.clientKey)),
           trustedProxies(std::move(options.trustedProxies)),
-          store(options.database, std::move(options.clock)),
+          store(options.database, std::move(options.clock), options.replica),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
 
@@ -148,7 +152,12 @@ private:
 
     Response HandleFunction(const Call& call) {
         const Caller caller = CallerOf(call.request);
-        return Write(call, caller, CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body));
+        Statement statement = CallStatement(*catalogue.FunctionNamed(call.route[1]), call.body);
+        // A board may show a score a moment late, and is read most of all: its reads may go to a replica, and are no
+        // more counted than a table's.
+        if (call.request.requestId.empty() && kBoardReads.contains(call.route[1]))
+            return {.body = store.ReadAsCaller(caller, std::move(statement))};
+        return Write(call, caller, std::move(statement));
     }
 
     /// Carries out a request that may change something: once under its id, if its sender gave it one. It is counted

@@ -18,6 +18,7 @@ namespace {
 struct Options {
     std::string data;
     std::string database;
+    std::string replica;
     std::string listen = "127.0.0.1:8470";
     std::string clientKey;
     std::vector<std::string> trustedProxies;
@@ -108,6 +109,7 @@ void Serve(const Options& options) {
     IdentityOptions identity = options.identity;
     identity.standInIssuer = options.local;
     Gateway gateway({.database = database.Url(),
+                     .replica = options.replica,
                      .clientKey = options.clientKey,
                      .identity = identity,
                      .trustedProxies = options.trustedProxies});
@@ -134,6 +136,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* serve = app.add_subcommand("serve", "Migrate the database and run the gateway");
     AddDatabaseOptions(*serve, options);
+    serve->add_option("--replica", options.replica, "URL of a streaming replica of the database, for reads of boards");
     serve->add_option("--listen", options.listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
     serve->add_option("--client-key", options.clientKey, "The key that games must send")
         ->envname("TOLLBRISK_CLIENT_KEY");
