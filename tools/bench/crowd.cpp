@@ -97,7 +97,6 @@ constexpr std::chrono::seconds kReconnectPause{1};
 constexpr std::chrono::seconds kReportPeriod{1};
 constexpr int kThreads = 2;
 constexpr int kErrorsToTell = 5;
-constexpr std::string_view kRealtime = "realtime";
 
 /// What a simulated player puts into a recorded text.
 enum class Slot { Player, Token, Revision, Upload, Learned };
@@ -241,9 +240,11 @@ public:
           offset(offset) {}
 
     awaitable<void> Play() {
+        const auto joined = Clock::now();
         co_await OpenRealtime();
         // The start of a game, which sets up what the stretch goes on from, as quickly as the server answers.
         for (const Planned& planned : script.prelude) co_await Send(planned, Clock::now());
+        Count(std::string(kPrelude), MsSince(joined));
         const double length = script.mix.seconds;
         const auto began =
             Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(offset));

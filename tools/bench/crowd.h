@@ -12,7 +12,7 @@ namespace bench {
 struct Tally {
     static constexpr double bucketMs = 0.5;
     /// The last bucket holds every answer that took longer, and those that never came.
-    static constexpr size_t buckets = 1'000;
+    static constexpr size_t buckets = 4'000;
 
     void Add(double ms);
     void Merge(const Tally& other);
@@ -26,8 +26,11 @@ struct Tally {
     std::array<int64_t, buckets> times{};
 };
 
-/// By kind: the path of the request, or "realtime" for opening the socket.
+/// By kind: the path of the request, "realtime" for opening the socket, or "prelude" for a player's whole start, from
+/// joining until the prelude has been answered.
 using Tallies = std::map<std::string, Tally>;
+constexpr std::string_view kRealtime = "realtime";
+constexpr std::string_view kPrelude = "prelude";
 
 std::string ToLine(const Tallies& tallies);
 Tallies FromLine(const std::string& line);

@@ -27,8 +27,10 @@ using nlohmann::json;
 
 /// How long a number of players must be held, within the limits, to count.
 constexpr std::chrono::seconds kHold{60};
-/// For the players of a step to open their sockets before the hold is measured.
-constexpr std::chrono::seconds kSettle{10};
+/// For the players of a step to settle into their stretch once all have started.
+constexpr std::chrono::seconds kSettle{5};
+/// The longest wait for the players of a step to start.
+constexpr std::chrono::minutes kLongestStart{5};
 constexpr double kLongestP99Ms = 100;
 /// Each simulated player holds two connections, and each end of one is a descriptor: a crowd and a gateway serve no
 /// more players than the descriptors of one process allow with room to spare.
@@ -182,7 +184,7 @@ struct Hold {
     double Rate(bool writes) const {
         int64_t count = 0;
         for (const auto& [kind, tally] : tallies) {
-            if (kind != "realtime" && writing->contains(kind) == writes) count += tally.count;
+            if (kind != kRealtime && kind != kPrelude && writing->contains(kind) == writes) count += tally.count;
         }
         return static_cast<double>(count) / seconds;
     }
@@ -260,6 +262,13 @@ Tallies Since(const Tallies& now, const Tallies& earlier) {
 }
 
 void Tell(const Hold& hold) {
+    if (std::getenv("TOLLBRISK_BENCH_KINDS")) {
+        for (const auto& [kind, tally] : hold.tallies) {
+            if (tally.count + tally.errors == 0) continue;
+            fmt::print(stderr, "    {}: {} answers, {} errors, p50 {:.1f} ms, p99 {:.1f} ms\n", kind, tally.count,
+                       tally.errors, tally.PercentileMs(0.5), tally.PercentileMs(0.99));
+        }
+    }
     const auto [kind, p99] = hold.WorstP99();
     fmt::print(stderr,
                "  {} players: worst p99 {:.1f} ms ({}), {} errors, {:.0f} writes and {:.0f} reads a second, database "
@@ -296,6 +305,10 @@ double PlayersHeld() {
         const int joining = std::min(step, most - players);
         for (const Account& account : SignUp(site.Url(), players, joining))
             crowds[players++ % crowds.size()].Join(account);
+        // A start is no steady play: the hold begins once every player has started.
+        for (const auto end = std::chrono::steady_clock::now() + kLongestStart;
+             Sum(crowds)[std::string(kPrelude)].count < players && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
         std::this_thread::sleep_for(kSettle);
         const Tallies before = Sum(crowds);
         const double databaseBefore = DatabaseSeconds(site.folder / "database" / "cluster");
