@@ -245,6 +245,8 @@ public:
         // The start of a game, which sets up what the stretch goes on from, as quickly as the server answers.
         for (const Planned& planned : script.prelude) co_await Send(planned, Clock::now());
         Count(std::string(kPrelude), MsSince(joined));
+        // The start reads a few large answers, whose room thousands of players need not keep.
+        buffer.shrink_to_fit();
         const double length = script.mix.seconds;
         const auto began =
             Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(offset));

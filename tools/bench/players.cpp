@@ -37,6 +37,7 @@ constexpr double kLongestP99Ms = 100;
 constexpr int kPlayersPerCrowd = 6'000;
 constexpr int kPlayersPerGateway = 8'000;
 constexpr int kSignUpThreads = 8;
+constexpr int kMostConnections = 1'000;
 constexpr int kPgbenchClients = 32;
 constexpr std::chrono::seconds kPgbenchLength{10};
 
@@ -194,7 +195,14 @@ struct Hold {
 /// A private cluster that flushes to disk, with gateways that share one port on loopback.
 class Site {
 public:
-    explicit Site(int gatewayCount) {
+    Site(int gatewayCount, int workers) {
+        // Each gateway's workers hold a connection each, more than PostgreSQL allows by default. A start after a stop
+        // as a crash costs nothing on an empty cluster.
+        database->RunScript(fmt::format("alter system set max_connections = {}", kMostConnections));
+        database.reset();
+        cluster->Crash();
+        cluster->Start();
+        database.emplace(cluster->Url());
         // The content that a game reads as it starts, without the rivals of a local server: its players are the
         // simulated ones.
         const std::string program = server::ThisProgram().parent_path() / "tollbrisk-server";
@@ -203,7 +211,7 @@ public:
         for (int i = 0; i < gatewayCount; ++i) {
             const std::string listen = gateways.empty() ? "127.0.0.1:0" : Url().substr(Url().find("//") + 2);
             gateways.emplace_back(std::vector<std::string>{"serve", "--database", cluster->Url(), "--listen", listen,
-                                                           "--workers", "32", "--share-port"});
+                                                           "--workers", std::to_string(workers), "--share-port"});
         }
     }
     ~Site() {
@@ -283,12 +291,13 @@ double PlayersHeld() {
     const int most = Setting("TOLLBRISK_BENCH_PLAYERS", 40'000);
     const int step = Setting("TOLLBRISK_BENCH_STEP", 2'500);
     const int gatewayCount = Setting("TOLLBRISK_BENCH_GATEWAYS", (most + kPlayersPerGateway - 1) / kPlayersPerGateway);
+    const int workers = Setting("TOLLBRISK_BENCH_WORKERS", 64);
     // Only a hold of a minute counts; a shorter one is for a quick look.
     const std::chrono::seconds hold(Setting("TOLLBRISK_BENCH_HOLD", kHold.count()));
     const std::set<std::string> writing = WritingKinds(ReadMix(RecordedMixFile()));
     RaiseOpenFileLimit();
 
-    Site site(gatewayCount);
+    Site site(gatewayCount, workers);
     // Every simulated player signs up from loopback, far faster than players from one address may.
     site.database->RunScript(
         "update private.request_limits set per_minute = null, per_day = null where scope = 'address' and target = "
@@ -297,8 +306,8 @@ double PlayersHeld() {
     const int crowdCount = (most + kPlayersPerCrowd - 1) / kPlayersPerCrowd;
     // Each crowd connects from an address of its own, so that none runs out of ephemeral ports.
     for (int i = 0; i < crowdCount; ++i) crowds.emplace_back(site.Url(), fmt::format("127.0.0.{}", 2 + i));
-    fmt::print(stderr, "  {} gateways, {} crowds, steps of {} players up to {}\n", gatewayCount, crowdCount, step,
-               most);
+    fmt::print(stderr, "  {} gateways of {} workers, {} crowds, steps of {} players up to {}\n", gatewayCount, workers,
+               crowdCount, step, most);
 
     std::optional<Hold> held;
     for (int players = 0; players < most;) {
