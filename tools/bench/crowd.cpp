@@ -260,7 +260,9 @@ public:
                                              std::chrono::duration<double>(round * length + planned.request.at));
                 asio::steady_timer timer(co_await asio::this_coro::executor, due);
                 co_await timer.async_wait(use_awaitable);
-                co_await Send(planned, due);
+                // Requests that the game sends together go out at once over its connections; here they take turns
+                // on one, and each is timed from when it could go.
+                co_await Send(planned, std::max(due, Clock::now()));
             }
             next = 0;
         }
