@@ -1,4 +1,5 @@
-// Runs the benchmarks that are named, or all of them, and prints a line "name value" for each.
+// Runs the benchmarks that are named, or all of them, and prints a line "name value" for each. "record-mix" records
+// anew the requests that players_held plays back, and "crowd URL ADDRESS" is one process of its players.
 
 #include <fmt/format.h>
 
@@ -7,6 +8,8 @@
 
 #include "server/database/process.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/crowd.h"
+#include "tools/bench/mix.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr std::pair<std::string_view, double (*)()> benchmarks[] = {
     {"rank_vs_count", bench::RankVsCount},
     {"top_1m_vs_10k", bench::Top1mVs10k},
     {"sockets_held", bench::SocketsHeld},
+    {"players_held", bench::PlayersHeld},
     {"sim_speedup", bench::SimSpeedup},
     {"frame_p99_ms", bench::FrameP99Ms},
     {"rss_vs_empty_window", bench::RssVsEmptyWindow},
@@ -34,6 +38,15 @@ int RunOne(std::string_view wanted) {
 
 int main(int argc, char** argv) {
     try {
+        const std::string_view command = argc > 1 ? argv[1] : "";
+        if (command == "crowd" && argc == 4)
+            return bench::RunCrowd(argv[2], argv[3], bench::ReadMix(bench::RecordedMixFile()));
+        if (command == "record-mix" && argc == 2) {
+            // Past the start and the first prizes, into the steady play of a veteran, for ten minutes.
+            constexpr double warmUp = 120, seconds = 600;
+            bench::WriteMix(bench::RecordMix(warmUp, seconds), bench::RecordedMixFile());
+            return 0;
+        }
         if (argc == 2) return RunOne(argv[1]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", argv[1], error.what());

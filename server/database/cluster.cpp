@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 // its user cannot enter, or be too long for a socket.
 constexpr int kFolderDescriptor = 3;
 constexpr int kLockDescriptor = 4;
+// A replica reaches its primary's socket in the same way, it and every process that it starts.
+constexpr int kPrimaryDescriptor = 5;
 constexpr std::chrono::seconds kPatienceWithPredecessor{15};
 
 constexpr const char* kSettings = "-c listen_addresses= -k $FOLDER -p 5432 -c log_min_messages=fatal";
@@ -42,11 +44,12 @@ Descriptor OpenPrivateFolder(const fs::path& folder, const std::optional<SystemU
 
 }  // namespace
 
-Cluster::Cluster(fs::path path, Keeping keeping)
+Cluster::Cluster(fs::path path, Keeping keeping, const Cluster* primary)
     : folder(fs::absolute(path)),
       keeping(keeping),
       user(UnprivilegedUser()),
       directory(OpenPrivateFolder(folder, user)),
+      primaryDirectory(primary ? Descriptor(primary->folder, O_RDONLY | O_DIRECTORY) : Descriptor()),
       lock(folder / "lock") {
     if (!lock.TryLock(FileLock::Mode::Exclusive, kPatienceWithPredecessor)) {
         throw std::runtime_error("another server is using " + folder.string());
@@ -93,6 +96,13 @@ void Cluster::StartGuard() {
 
 // Under another name first, so that a start that was cut short leaves no half-made cluster.
 void Cluster::Create() {
+    if (primaryDirectory.Number() >= 0) {
+        // A copy of the primary as it is now, with what it takes to follow it from there.
+        return Run(
+            fmt::format("rm -rf $FOLDER/new && pg_basebackup -h /proc/self/fd/{} -p 5432 -U tollbrisk -D $FOLDER/new "
+                        "--write-recovery-conf --wal-method=stream --checkpoint=fast {} && mv $FOLDER/new $PGDATA",
+                        kPrimaryDescriptor, keeping == Keeping::ThrowAway ? "--no-sync" : ""));
+    }
     Run(
         fmt::format("rm -rf $FOLDER/new && initdb -D $FOLDER/new -U tollbrisk -A trust -E UTF8 --locale=C.UTF-8 {} && "
                     "mv $FOLDER/new $PGDATA",
@@ -101,16 +111,18 @@ void Cluster::Create() {
 
 Command Cluster::Shell(const std::string& script) const {
     const std::string inside = fmt::format("/proc/self/fd/{}", kFolderDescriptor);
-    return {.words = {"/bin/sh", "-c", script},
-            .environment = {{"PATH", POSTGRES_BIN ":/usr/bin:/bin"},
-                            {"LC_ALL", "C.UTF-8"},
-                            {"FOLDER", inside},
-                            {"PGDATA", inside + "/cluster"}},
-            .descriptors = {{STDOUT_FILENO, log.Number()},
-                            {STDERR_FILENO, log.Number()},
-                            {kFolderDescriptor, directory.Number()}},
-            .user = user,
-            .detached = true};
+    Command command{.words = {"/bin/sh", "-c", script},
+                    .environment = {{"PATH", POSTGRES_BIN ":/usr/bin:/bin"},
+                                    {"LC_ALL", "C.UTF-8"},
+                                    {"FOLDER", inside},
+                                    {"PGDATA", inside + "/cluster"}},
+                    .descriptors = {{STDOUT_FILENO, log.Number()},
+                                    {STDERR_FILENO, log.Number()},
+                                    {kFolderDescriptor, directory.Number()}},
+                    .user = user,
+                    .detached = true};
+    if (primaryDirectory.Number() >= 0) command.descriptors[kPrimaryDescriptor] = primaryDirectory.Number();
+    return command;
 }
 
 void Cluster::Run(const std::string& script) const {

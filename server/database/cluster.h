@@ -14,8 +14,10 @@ public:
         ThrowAway,
     };
 
-    /// Makes the cluster if the folder holds none, and starts it.
-    Cluster(std::filesystem::path folder, Keeping keeping);
+    /// Makes the cluster if the folder holds none, and starts it. Given a running primary, it is made as a streaming
+    /// replica of that: a copy that follows every commit of the primary a moment later, and answers reads only. A
+    /// primary that is thrown away keeps too little of its log to have replicas.
+    Cluster(std::filesystem::path folder, Keeping keeping, const Cluster* primary = nullptr);
     ~Cluster();
 
     /// The connection string of its one database. Appending " dbname=NAME" gives that of another.
@@ -35,6 +37,8 @@ private:
     Keeping keeping;
     std::optional<SystemUser> user;
     Descriptor directory;
+    /// The primary's folder, for a replica.
+    Descriptor primaryDirectory;
     FileLock lock;
     Descriptor log;
     Descriptor lifeline;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "server/gateway/accounts.h"
 #include "server/gateway/realtime.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// The pieces of a path between its slashes.
 using Route = std::vector<std::string>;
+
+/// Functions that only read a board.
+const std::set<std::string, std::less<>> kBoardReads = {"get_leaderboard_with_user", "get_user_leaderboard_row"};
 
 bool IsPlainName(std::string_view name) {
     const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
@@ -54,7 +58,7 @@ public:
         : clientKey(std::move(options.clientKey)),
           trustedProxies(std::move(options.trustedProxies)),
           receiptChecks(std::move(options.receiptChecks)),
-          store(options.database, std::move(options.clock)),
+          store(options.database, std::move(options.clock), options.replica),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
 
@@ -162,6 +166,10 @@ private:
         Caller caller = CallerOf(call.request);
         const auto function = catalogue.FunctionNamed(call.route[1]);
         Statement statement = CallStatement(*function, call.body);
+        // A board may show a score a moment late, and is read most of all: its reads may go to a replica, and are no
+        // more counted than a table's.
+        if (call.request.requestId.empty() && kBoardReads.contains(call.route[1]))
+            return {.body = store.ReadAsCaller(caller, std::move(statement))};
         // The function learns what the receipt proves from the gateway alone, never from what the request says.
         const Json& receipt = Field(call.body, kReceiptParameter);
         if (receipt.is_object() && std::ranges::find(function->parameters, kReceiptParameter, &Parameter::name) !=

@@ -55,6 +55,8 @@ struct IdentityOptions {
 struct GatewayOptions {
     /// A libpq connection string or URL of a migrated database.
     std::string database;
+    /// Optionally, one of a streaming replica of it, which then serves the reads of boards.
+    std::string replica;
     /// The key that requests must carry. When it is empty, any will do.
     std::string clientKey;
     /// For tests: the time of tokens and of SQL's app_now(). When it is empty, the real time.

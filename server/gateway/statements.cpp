@@ -114,13 +114,22 @@ Columns WrittenColumns(const Table& table, const Json& row) {
     return columns;
 }
 
-/// The row is `given`, which a conflict clause may name too.
-Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict) {
+/// The row is `given`, which a conflict clause may name too. With the columns of the conflict's key, a row that a rule
+/// of the table leaves as it stands, writing nothing, is answered as it stands, as its latest commit has it.
+Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict,
+                         const Columns& key = {}) {
+    const std::string readable = List(ReadableColumns(table));
+    const std::string kept =
+        key.empty() ? ""
+                    : fmt::format(
+                          ", (select json_agg(kept.*) from (select {1} from {0} where ({2}) = (select {2} from "
+                          "given) for share) kept)",
+                          table.sql, readable, List(key));
     // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
     return {fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
                         "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
-                        "select coalesce(json_agg(answer.*), '[]') from answer",
-                        table.sql, List(written), onConflict, List(ReadableColumns(table))),
+                        "select coalesce((select json_agg(answer.*) from answer){4}, '[]')",
+                        table.sql, List(written), onConflict, readable, kept),
             {Dump(row)}};
 }
 
@@ -190,7 +199,7 @@ Statement UpsertStatement(const Table& table, const Json& body) {
     // a player may write columns of a row that others read, and that the player does not read back either.
     return WriteStatement(
         table, row, written,
-        fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)));
+        fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)), key);
 }
 
 Statement CallStatement(const Function& function, const Json& arguments) {

@@ -19,6 +19,11 @@ std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::s
     return FirstValue(pool.Transact(statements));
 }
 
+std::string Store::ReadAsCaller(const Caller& caller, Statement statement) {
+    const Statement statements[] = {BeginRequest(caller, TimeSetting(), "{}", {}), std::move(statement)};
+    return FirstValue((replica ? *replica : pool).Transact(statements));
+}
+
 Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
                                      const Counted& counted, const AnswerOfFailure& answerOfFailure) {
     const std::string& userId = caller.id;

@@ -27,7 +27,11 @@ struct Counted {
 /// The database as the gateway uses it: each call is one transaction, on the gateway's clock.
 class Store {
 public:
-    Store(std::string url, std::function<Instant()> clock) : pool(std::move(url)), clock(std::move(clock)) {}
+    /// With a replica's URL, reads that may lag a moment behind are served by it.
+    Store(std::string url, std::function<Instant()> clock, std::string replicaUrl = "")
+        : pool(std::move(url)), clock(std::move(clock)) {
+        if (!replicaUrl.empty()) replica.emplace(std::move(replicaUrl));
+    }
 
     Instant Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     int64_t NowSeconds() const { return std::chrono::floor<std::chrono::seconds>(Now().time_since_epoch()).count(); }
@@ -37,6 +41,9 @@ public:
     /// A write is counted against the caller's limits, and refused with TB429 beyond them.
     std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
                             const Counted& counted = {});
+
+    /// As RunAsCaller for a statement that only reads and counts against no limit, on the replica if there is one.
+    std::string ReadAsCaller(const Caller& caller, Statement statement);
 
     /// What a request was answered.
     struct Answer {
@@ -67,6 +74,7 @@ private:
     Answer Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);
 
     Pool pool;
+    std::optional<Pool> replica;
     std::function<Instant()> clock;
 };
 

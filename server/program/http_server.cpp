@@ -212,9 +212,15 @@ struct HttpServer::State {
     asio::signal_set signals{context, SIGINT, SIGTERM};
 };
 
-HttpServer::HttpServer(Gateway& gateway, const std::string& address, uint16_t port)
+HttpServer::HttpServer(Gateway& gateway, const std::string& address, uint16_t port, bool sharePort)
     : state(new State{.gateway = gateway}) {
-    state->acceptor = tcp::acceptor(state->context, {asio::ip::make_address(address), port});
+    const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+    tcp::acceptor& acceptor = state->acceptor;
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    if (sharePort) acceptor.set_option(asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
+    acceptor.bind(endpoint);
+    acceptor.listen();
 }
 
 HttpServer::~HttpServer() = default;

@@ -9,8 +9,9 @@ namespace server {
 /// Serves a gateway over HTTP and WebSocket.
 class HttpServer {
 public:
-    /// Listens at once. Port 0 takes any free one.
-    HttpServer(Gateway& gateway, const std::string& address, uint16_t port);
+    /// Listens at once. Port 0 takes any free one. With `sharePort`, other processes that ask the same may listen on
+    /// the same port, and the system spreads new connections among them.
+    HttpServer(Gateway& gateway, const std::string& address, uint16_t port, bool sharePort = false);
     ~HttpServer();
 
     std::string Url() const;

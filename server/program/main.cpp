@@ -22,12 +22,14 @@ namespace {
 struct Options {
     std::string data;
     std::string database;
+    std::string replica;
     std::string listen = "127.0.0.1:8470";
     std::string clientKey;
     std::string testStoreKey;
     std::vector<std::string> trustedProxies;
     IdentityOptions identity;
     int workers = 16;
+    bool sharePort = false;
     bool local = false;
     bool hosted = false;
     std::vector<std::string> command;
@@ -132,11 +134,12 @@ void Serve(const Options& options) {
     IdentityOptions identity = options.identity;
     identity.standInIssuer = options.local;
     Gateway gateway({.database = database.Url(),
+                     .replica = options.replica,
                      .clientKey = options.clientKey,
                      .identity = identity,
                      .trustedProxies = options.trustedProxies,
                      .receiptChecks = ReceiptChecksFor(options)});
-    HttpServer http(gateway, address, port);
+    HttpServer http(gateway, address, port, options.sharePort);
     fmt::print("{}\n", http.Url());
     std::fflush(stdout);
     std::jthread doorman;
@@ -159,6 +162,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* serve = app.add_subcommand("serve", "Migrate the database and run the gateway");
     AddDatabaseOptions(*serve, options);
+    serve->add_option("--replica", options.replica, "URL of a streaming replica of the database, for reads of boards");
     serve->add_option("--listen", options.listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
     serve->add_option("--client-key", options.clientKey, "The key that games must send")
         ->envname("TOLLBRISK_CLIENT_KEY");
@@ -176,6 +180,8 @@ int Main(int argc, char** argv) {
     serve->add_option("--workers", options.workers, "Requests handled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    serve->add_flag("--share-port", options.sharePort,
+                    "Let other gateways that are given this flag listen on the same port, to share its clients");
     serve->add_flag("--hosted", options.hosted)->group("");
 
     CLI::App* seed = app.add_subcommand("seed", "Migrate the database and load the content and the files");

@@ -9,6 +9,7 @@ struct Upload {
     std::string device = "phone";
     int64_t number = 1;
     std::string name = "Annville";
+    std::string save = R"({"coins": 5, "saveTimeDate": "01/07/2030 09:00:00", "SaveUploads": 1})";
 };
 
 class SaveRevisions : public BackendTest {
@@ -19,7 +20,8 @@ protected:
                        {"revision", upload.replaces},
                        {"upload_device", upload.device},
                        {"upload_number", upload.number},
-                       {"user_name", upload.name}});
+                       {"user_name", upload.name},
+                       {"json_data_2", upload.save}});
     }
 
     /// The stored revision and the name, which tells which upload is stored.
@@ -54,6 +56,45 @@ TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
         }
         EXPECT_EQ(Stored(), stored) << what;
     }
+}
+
+TEST_F(SaveRevisions, AnUploadThatChangesNothingWritesNothing) {
+    const std::string later = R"({"coins": 5, "saveTimeDate": "01/07/2030 09:00:35", "SaveUploads": 2,
+                                  "SaveUploadsStored": 1, "SaveRevision": 1})";
+    const std::string richer = R"({"coins": 6, "saveTimeDate": "01/07/2030 09:00:35", "SaveUploads": 2})";
+    const struct {
+        const char* what;
+        Upload upload;
+        int status;  // 0 for a refusal as stale
+        const char* stored;
+        bool written;
+    } cases[] = {
+        {"the same save, uploaded later", {1, "phone", 2, "Annville", later}, 200, "1 Annville", false},
+        {"the same save, from another device", {1, "tablet", 7, "Annville", later}, 200, "1 Annville", false},
+        {"a save that has changed", {1, "phone", 2, "Annville", richer}, 200, "2 Annville", true},
+        {"the same save under another name", {1, "phone", 2, "Renamed", later}, 200, "2 Renamed", true},
+        {"the same save, naming an older revision", {0, "tablet", 7, "Annville", later}, 0, "1 Annville", false},
+    };
+    for (const auto& [what, upload, status, stored, written] : cases) {
+        Sql("delete from user_saves");
+        Send({}).Value();
+        const std::string version = Sql("select xmin from user_saves");
+        const Reply reply = Send(upload);
+        if (status == 0) {
+            EXPECT_THAT(reply, IsRefused(400, "stale_save")) << what;
+        } else {
+            // Answered with the row as it is stored, which the game takes its revision from.
+            EXPECT_EQ(reply.Value().at(0)["revision"], std::stoi(stored)) << what;
+            EXPECT_EQ(reply.Value().at(0)["user_name"], upload.name) << what;
+        }
+        EXPECT_EQ(Stored(), stored) << what;
+        EXPECT_EQ(Sql("select xmin from user_saves") != version, written) << what;
+    }
+    // After an upload that was left out, the device's next one names the same revision, and is stored.
+    Sql("delete from user_saves");
+    Send({}).Value();
+    Send({1, "phone", 2, "Annville", later}).Value();
+    EXPECT_EQ(Send({1, "phone", 3, "Annville", richer}).Value().at(0)["revision"], 2);
 }
 
 TEST_F(SaveRevisions, OfTwoUploadsThatNameOneRevisionOneIsStored) {

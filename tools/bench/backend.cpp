@@ -12,6 +12,7 @@
 #include "server/database/cluster.h"
 #include "server/database/connection.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/pgbench.h"
 #include "tools/harness/server_program.h"
 
 namespace bench {
@@ -96,11 +97,17 @@ double GatewayRate(const Backend& backend, const std::vector<Account>& accounts,
     return static_cast<double>(done) / loadLength.count();
 }
 
-/// The same two transactions, each in one round trip and answered as JSON, with nothing in between.
-void PreparePgbench(Backend& backend) {
-    backend.database.RunScript(
-        fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", connections - 1));
-    engine::WriteFile(backend.folder / "script", R"(\startpipeline
+double Ratio(std::string_view unit, double upper, double lower) {
+    fmt::print(stderr, "  {:.3f} over {:.3f} {}\n", upper, lower, unit);
+    return upper / lower;
+}
+
+}  // namespace
+
+void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients) {
+    database.RunScript(
+        fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", clients - 1));
+    engine::WriteFile(folder / "script", R"(\startpipeline
 select private.begin_request(:client_id, '', '', '', 'submit_score', '127.0.0.1', 150);
 select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
 \endpipeline
@@ -112,25 +119,19 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
 )");
 }
 
-double PgbenchRate(Backend& backend, const std::string& save) {
-    const server::Descriptor report(backend.folder / "report", O_WRONLY | O_CREAT | O_TRUNC);
+double PgbenchRate(const std::string& url, const std::filesystem::path& folder, const std::string& save, int clients,
+                   std::chrono::seconds length) {
+    const server::Descriptor report(folder / "report", O_WRONLY | O_CREAT | O_TRUNC);
     server::Wait(server::Spawn(
-        {.words = {POSTGRES_BIN "/pgbench", "--no-vacuum", "--protocol=prepared",
-                   fmt::format("--client={}", connections), "--jobs=4", fmt::format("--time={}", loadLength.count()),
-                   "--define=save=" + save, "--file", backend.folder / "script", backend.cluster->Url()},
+        {.words = {POSTGRES_BIN "/pgbench", "--no-vacuum", "--protocol=prepared", fmt::format("--client={}", clients),
+                   "--jobs=4", fmt::format("--time={}", length.count()), "--define=save=" + save, "--file",
+                   folder / "script", url},
          .descriptors = {{STDOUT_FILENO, report.Number()}}}));
-    const std::string text = server::ReadFile(backend.folder / "report");
+    const std::string text = server::ReadFile(folder / "report");
     const std::string label = "tps = ";
     if (text.find(label) == std::string::npos) throw std::runtime_error("pgbench failed: " + text);
     return 2 * std::stod(text.substr(text.find(label) + label.size()));
 }
-
-double Ratio(std::string_view unit, double upper, double lower) {
-    fmt::print(stderr, "  {:.3f} over {:.3f} {}\n", upper, lower, unit);
-    return upper / lower;
-}
-
-}  // namespace
 
 double GatewayVsPgbench() {
     Backend backend;
@@ -140,11 +141,11 @@ double GatewayVsPgbench() {
     std::vector<Account> accounts;
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();
-    PreparePgbench(backend);
+    PreparePgbench(backend.database, backend.folder, connections);
     double gateway = 0, pgbench = 0;
     for (int round = 0; round < loadRounds; ++round) {
         gateway += GatewayRate(backend, accounts, save) / loadRounds;
-        pgbench += PgbenchRate(backend, save) / loadRounds;
+        pgbench += PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength) / loadRounds;
     }
     return Ratio("transactions a second", gateway, pgbench);
 }

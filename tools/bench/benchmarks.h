@@ -9,6 +9,7 @@ double GatewayVsPgbench();
 double RankVsCount();
 double Top1mVs10k();
 double SocketsHeld();
+double PlayersHeld();
 
 double SimSpeedup();
 double FrameP99Ms();

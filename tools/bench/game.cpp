@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "game/slot/machine/spin_turn.h"
@@ -11,6 +12,7 @@
 #include "game/startup/load_game.h"
 #include "game/startup/scene_names.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/mix.h"
 #include "tools/soak/bot.h"
 
 namespace bench {
@@ -65,7 +67,52 @@ double EmptyWindowMegabytes() {
     return ResidentMegabytes();
 }
 
+double Seconds(engine::Duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
 }  // namespace
+
+Mix RecordMix(double warmUp, double seconds) {
+    Veteran veteran(false);
+    drive::Player& player = veteran.recorder.world.Current();
+    const engine::Clock& clock = player.Runtime().clock;
+    const double began = Seconds(clock.Now());
+    while (Seconds(clock.Now()) < began + warmUp + seconds) veteran.Frame();
+
+    Mix mix{.player = player.Save().uId, .seconds = seconds};
+    const double from = began + warmUp;
+    const auto within = [&](engine::Duration at) { return Seconds(at) >= from && Seconds(at) < from + seconds; };
+    for (const auto& said : player.network.said) {
+        if (within(said.at)) {
+            mix.said.push_back({Seconds(said.at) - from, said.text});
+        } else if (Seconds(said.at) < from) {
+            // The token is the recorded player's, and each simulated player signs in with its own.
+            nlohmann::json message = nlohmann::json::parse(said.text);
+            if (message.value("type", "") == "auth") message["token"] = "@token@";
+            if (std::ranges::find(mix.opening, message.dump()) == mix.opening.end())
+                mix.opening.push_back(message.dump());
+        }
+    }
+    std::vector<std::string> answers, stretchAnswers;
+    for (const auto& sent : player.network.sent) {
+        // A simulated player signs in once, before it plays; and a veteran's device keeps the files of its start.
+        const bool before = Seconds(sent.at) < from;
+        if (sent.path.starts_with("/auth/") || (before && sent.method == "GET") || Seconds(sent.at) >= from + seconds)
+            continue;
+        const Mix::Request request{.at = Seconds(sent.at) - (before ? began : from),
+                                   .method = sent.method,
+                                   .path = sent.path,
+                                   .body = sent.body,
+                                   .once = !sent.requestId.empty(),
+                                   .status = sent.status};
+        (before ? mix.prelude : mix.requests).push_back(request);
+        (before ? answers : stretchAnswers).push_back(sent.answer);
+    }
+    answers.insert(answers.end(), stretchAnswers.begin(), stretchAnswers.end());
+    LearnAnswers(mix, answers);
+    return mix;
+}
 
 double SimSpeedup() {
     constexpr int frames = 90'000;

@@ -26,7 +26,10 @@ public:
         tasks.Start(Listen());
     }
 
-    void Send(std::string text) override { session->Send(text); }
+    void Send(std::string text) override {
+        transport.said.push_back({transport.Now(), text});
+        session->Send(text);
+    }
 
 private:
     engine::Task<> Listen() {
@@ -55,7 +58,7 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     if (forgetIds) request.requestId.clear();
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
-    sent.push_back({request.path, request.requestId, request.body, 0, fault});
+    sent.push_back({Now(), request.method, request.path, request.requestId, request.body, 0, {}, fault});
     killWanted = killWanted || fault == Fault::KillSent;
 
     // Answered at once, so that the kill falls at the end of the frame in which the request left, as kill-sent's does.
@@ -65,6 +68,7 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     if (fault == Fault::Repeat) backend.Gateway().Handle(request);
     server::Response response = backend.Gateway().Handle(request);
     sent[record].status = response.status;
+    sent[record].answer = response.body;
     killWanted = killWanted || fault == Fault::KillLost;
 
     if (!atOnce) co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
@@ -84,6 +88,10 @@ engine::Task<std::unique_ptr<engine::Socket>> LocalTransport::Connect(std::strin
     // As a server that refuses the upgrade.
     if (!session) throw engine::NetworkError("the server refused the connection");
     co_return std::make_unique<LocalSocket>(*this, *clock, std::move(session));
+}
+
+engine::Duration LocalTransport::Now() const {
+    return clock ? clock->Now() : engine::Duration{};
 }
 
 bool LocalTransport::Connected() const {

@@ -31,12 +31,16 @@ public:
 
     /// A request as it left the device.
     struct Sent {
+        /// When it left, by the device's real clock; zero before the game runs.
+        engine::Duration at;
+        std::string method;
         std::string path;
         /// The id under which the server settles it once, if it names one.
         std::string requestId;
         std::string body;
         /// The gateway's answer, or 0 when the request never reached it.
         int status = 0;
+        std::string answer;
         std::optional<Fault> spoiled;
     };
 
@@ -60,6 +64,13 @@ public:
     bool forgetIds = false;
     /// Every request that has left, in order.
     std::vector<Sent> sent;
+    /// A text sent over a realtime socket.
+    struct Said {
+        engine::Duration at;
+        std::string text;
+    };
+    /// Every text sent over realtime sockets, in order.
+    std::vector<Said> said;
     /// Each way.
     engine::Duration latency = 20ms;
     /// The clock on which open sockets look for news. Whoever makes the runtime sets it.
@@ -77,6 +88,7 @@ private:
     };
 
     bool Connected() const;
+    engine::Duration Now() const;
     std::optional<Fault> TakeFault(const std::string& path);
 
     LocalBackend& backend;

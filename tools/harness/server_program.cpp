@@ -52,8 +52,10 @@ struct GatewayConnection::Stream {
 
 GatewayConnection::GatewayConnection(const std::string& url, std::string clientKey)
     : stream(std::make_unique<Stream>()), clientKey(std::move(clientKey)) {
-    const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    stream->socket.next_layer().connect({asio::ip::address_v4::loopback(), port});
+    const size_t colon = url.rfind(':');
+    const size_t host = url.find("//") + 2;
+    const auto port = static_cast<uint16_t>(std::stoi(url.substr(colon + 1)));
+    stream->socket.next_layer().connect({asio::ip::make_address(url.substr(host, colon - host)), port});
     stream->socket.next_layer().set_option(asio::ip::tcp::no_delay(true));
 }
 

@@ -1,0 +1,348 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "game/core/save/main_save_data.h"
+#include "server/database/cluster.h"
+#include "server/database/connection.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/bench/crowd.h"
+#include "tools/bench/pgbench.h"
+#include "tools/harness/server_program.h"
+
+namespace bench {
+namespace {
+
+using nlohmann::json;
+
+/// How long a number of players must be held, within the limits, to count.
+constexpr std::chrono::seconds kHold{60};
+/// For the players of a step to settle into their stretch once all have started.
+constexpr std::chrono::seconds kSettle{5};
+/// The longest wait for the players of a step to start.
+constexpr std::chrono::minutes kLongestStart{5};
+constexpr double kLongestP99Ms = 100;
+/// Each simulated player holds two connections, and each end of one is a descriptor: a crowd and a gateway serve no
+/// more players than the descriptors of one process allow with room to spare.
+constexpr int kPlayersPerCrowd = 6'000;
+constexpr int kPlayersPerGateway = 8'000;
+constexpr int kSignUpThreads = 8;
+constexpr int kMostConnections = 1'000;
+constexpr int kPgbenchClients = 32;
+constexpr std::chrono::seconds kPgbenchLength{10};
+
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoi(value) : fallback;
+}
+
+/// Every player holds sockets, and so do the crowds: each process may open as many files as the system lets it.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+struct Account {
+    std::string id;
+    std::string token;
+};
+
+std::pair<server::Descriptor, server::Descriptor> Pipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    return {server::Descriptor(ends[0]), server::Descriptor(ends[1])};
+}
+
+/// A process of simulated players, to which accounts are handed, and whose latest tallies are kept here.
+class Crowd {
+public:
+    Crowd(const std::string& url, const std::string& source) {
+        auto [childInput, ourInput] = Pipe();
+        auto [ourOutput, childOutput] = Pipe();
+        input = std::move(ourInput);
+        child = server::Spawn(
+            {.words = {server::ThisProgram(), "crowd", url, source},
+             .descriptors = {{STDIN_FILENO, childInput.Number()}, {STDOUT_FILENO, childOutput.Number()}}});
+        reader = std::jthread([this, output = std::move(ourOutput)] { Read(output); });
+    }
+
+    ~Crowd() {
+        input = {};
+        server::Wait(child);
+    }
+
+    void Join(const Account& account) {
+        const std::string line = fmt::format("{} {}\n", account.id, account.token);
+        if (write(input.Number(), line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("a crowd has gone");
+    }
+
+    Tallies Latest() {
+        const std::lock_guard lock(mutex);
+        return latest;
+    }
+
+private:
+    void Read(const server::Descriptor& output) {
+        std::string unread;
+        char chunk[1 << 16];
+        for (ssize_t got; (got = read(output.Number(), chunk, sizeof chunk)) > 0;) {
+            unread.append(chunk, got);
+            for (size_t end; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1)) {
+                Tallies tallies = FromLine(unread.substr(0, end));
+                const std::lock_guard lock(mutex);
+                latest = std::move(tallies);
+            }
+        }
+    }
+
+    server::Descriptor input;
+    pid_t child = 0;
+    std::mutex mutex;
+    Tallies latest;
+    std::jthread reader;
+};
+
+/// The CPU time that the cluster's processes have used, those that have ended included, in seconds.
+double DatabaseSeconds(const std::filesystem::path& cluster) {
+    std::ifstream pidFile(cluster / "postmaster.pid");
+    pid_t postmaster = 0;
+    pidFile >> postmaster;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double seconds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (!std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // The name in parentheses may hold spaces; the fields after it do not.
+        const size_t after = text.rfind(')');
+        if (after == std::string::npos) continue;
+        std::istringstream fields(text.substr(after + 2));
+        std::string state;
+        pid_t parent = 0;
+        fields >> state >> parent;
+        const pid_t pid = std::stoi(name);
+        if (pid != postmaster && parent != postmaster) continue;
+        std::string skipped;
+        for (int field = 5; field < 14; ++field) fields >> skipped;
+        double user = 0, system = 0, childrenUser = 0, childrenSystem = 0;
+        fields >> user >> system >> childrenUser >> childrenSystem;
+        seconds += (user + system + (pid == postmaster ? childrenUser + childrenSystem : 0)) / tick;
+    }
+    return seconds;
+}
+
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+/// The kinds of request that write: inserts, upserts, and whatever the game settles once under an id.
+std::set<std::string> WritingKinds(const Mix& mix) {
+    std::set<std::string> kinds;
+    for (const Mix::Request& request : mix.requests) {
+        if (request.once || request.path.ends_with("/insert") || request.path.ends_with("/upsert"))
+            kinds.insert(request.path);
+    }
+    return kinds;
+}
+
+/// What the crowds tallied during one hold.
+struct Hold {
+    const std::set<std::string>* writing;
+    int players = 0;
+    Tallies tallies;
+    double seconds = 0;
+    double databaseSeconds = 0;
+
+    int64_t Errors() const {
+        int64_t errors = 0;
+        for (const auto& [kind, tally] : tallies) errors += tally.errors;
+        return errors;
+    }
+    std::pair<std::string, double> WorstP99() const {
+        std::pair<std::string, double> worst{"", 0};
+        for (const auto& [kind, tally] : tallies) {
+            const double p99 = tally.PercentileMs(0.99);
+            if (p99 >= worst.second) worst = {kind, p99};
+        }
+        return worst;
+    }
+    double Rate(bool writes) const {
+        int64_t count = 0;
+        for (const auto& [kind, tally] : tallies) {
+            if (kind != kRealtime && kind != kPrelude && writing->contains(kind) == writes) count += tally.count;
+        }
+        return static_cast<double>(count) / seconds;
+    }
+    bool Held() const { return Errors() == 0 && WorstP99().second <= kLongestP99Ms; }
+};
+
+/// A private cluster that flushes to disk, with gateways that share one port on loopback.
+class Site {
+public:
+    Site(int gatewayCount, int workers) {
+        // Each gateway's workers hold a connection each, more than PostgreSQL allows by default. A start after a stop
+        // as a crash costs nothing on an empty cluster.
+        database->RunScript(fmt::format("alter system set max_connections = {}", kMostConnections));
+        database.reset();
+        cluster->Crash();
+        cluster->Start();
+        database.emplace(cluster->Url());
+        // The content that a game reads as it starts, without the rivals of a local server: its players are the
+        // simulated ones.
+        const std::string program = server::ThisProgram().parent_path() / "tollbrisk-server";
+        if (server::Wait(server::Spawn({.words = {program, "seed", "--database", cluster->Url()}})) != 0)
+            throw std::runtime_error("the database was not seeded");
+        for (int i = 0; i < gatewayCount; ++i) {
+            const std::string listen = gateways.empty() ? "127.0.0.1:0" : Url().substr(Url().find("//") + 2);
+            gateways.emplace_back(std::vector<std::string>{"serve", "--database", cluster->Url(), "--listen", listen,
+                                                           "--workers", std::to_string(workers), "--share-port"});
+        }
+    }
+    ~Site() {
+        gateways.clear();
+        database.reset();
+        cluster.reset();
+        remove_all(folder);
+    }
+
+    const std::string& Url() const { return gateways.front().url; }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tollbrisk-players-{}", getpid());
+    std::optional<server::Cluster> cluster{std::in_place, folder / "database", server::Cluster::Keeping::Durable};
+    std::optional<server::Connection> database{std::in_place, cluster->Url()};
+    std::deque<harness::ServerProgram> gateways;
+};
+
+std::vector<Account> SignUp(const std::string& url, int first, int count) {
+    std::vector<Account> accounts(count);
+    std::atomic<int> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kSignUpThreads; ++thread) {
+            threads.emplace_back([&] {
+                harness::GatewayConnection connection(url);
+                for (int i; (i = next++) < count;) {
+                    const json credentials{{"email", fmt::format("{}@players.invalid", first + i)},
+                                           {"password", std::string(32, 'p')}};
+                    const server::Response answer = connection.Post("/auth/sign-up", credentials.dump());
+                    if (answer.status != 200) throw std::runtime_error("a sign-up failed: " + answer.body);
+                    const json session = json::parse(answer.body);
+                    accounts[i] = {session.at("user").at("id"), session.at("access_token")};
+                }
+            });
+        }
+    }
+    return accounts;
+}
+
+Tallies Sum(std::deque<Crowd>& crowds) {
+    Tallies all;
+    for (Crowd& crowd : crowds) {
+        for (const auto& [kind, tally] : crowd.Latest()) all[kind].Merge(tally);
+    }
+    return all;
+}
+
+Tallies Since(const Tallies& now, const Tallies& earlier) {
+    Tallies since;
+    for (const auto& [kind, tally] : now) {
+        const auto before = earlier.find(kind);
+        since[kind] = before == earlier.end() ? tally : tally.Since(before->second);
+    }
+    return since;
+}
+
+void Tell(const Hold& hold) {
+    if (std::getenv("TOLLBRISK_BENCH_KINDS")) {
+        for (const auto& [kind, tally] : hold.tallies) {
+            if (tally.count + tally.errors == 0) continue;
+            fmt::print(stderr, "    {}: {} answers, {} errors, p50 {:.1f} ms, p99 {:.1f} ms\n", kind, tally.count,
+                       tally.errors, tally.PercentileMs(0.5), tally.PercentileMs(0.99));
+        }
+    }
+    const auto [kind, p99] = hold.WorstP99();
+    fmt::print(stderr,
+               "  {} players: worst p99 {:.1f} ms ({}), {} errors, {:.0f} writes and {:.0f} reads a second, database "
+               "{:.2f} CPU ms a player-second, load average {:.1f}\n",
+               hold.players, p99, kind, hold.Errors(), hold.Rate(true), hold.Rate(false),
+               1000 * hold.databaseSeconds / hold.seconds / hold.players, LoadAverage());
+}
+
+}  // namespace
+
+double PlayersHeld() {
+    const int most = Setting("TOLLBRISK_BENCH_PLAYERS", 40'000);
+    const int step = Setting("TOLLBRISK_BENCH_STEP", 2'500);
+    const int gatewayCount = Setting("TOLLBRISK_BENCH_GATEWAYS", (most + kPlayersPerGateway - 1) / kPlayersPerGateway);
+    const int workers = Setting("TOLLBRISK_BENCH_WORKERS", 64);
+    // Only a hold of a minute counts; a shorter one is for a quick look.
+    const std::chrono::seconds hold(Setting("TOLLBRISK_BENCH_HOLD", kHold.count()));
+    const std::set<std::string> writing = WritingKinds(ReadMix(RecordedMixFile()));
+    RaiseOpenFileLimit();
+
+    Site site(gatewayCount, workers);
+    // Every simulated player signs up from loopback, far faster than players from one address may.
+    site.database->RunScript(
+        "update private.request_limits set per_minute = null, per_day = null where scope = 'address' and target = "
+        "'sign-up'");
+    std::deque<Crowd> crowds;
+    const int crowdCount = (most + kPlayersPerCrowd - 1) / kPlayersPerCrowd;
+    // Each crowd connects from an address of its own, so that none runs out of ephemeral ports.
+    for (int i = 0; i < crowdCount; ++i) crowds.emplace_back(site.Url(), fmt::format("127.0.0.{}", 2 + i));
+    fmt::print(stderr, "  {} gateways of {} workers, {} crowds, steps of {} players up to {}\n", gatewayCount, workers,
+               crowdCount, step, most);
+
+    std::optional<Hold> held;
+    for (int players = 0; players < most;) {
+        const int joining = std::min(step, most - players);
+        for (const Account& account : SignUp(site.Url(), players, joining))
+            crowds[players++ % crowds.size()].Join(account);
+        // A start is no steady play: the hold begins once every player has started.
+        for (const auto end = std::chrono::steady_clock::now() + kLongestStart;
+             Sum(crowds)[std::string(kPrelude)].count < players && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(kSettle);
+        const Tallies before = Sum(crowds);
+        const double databaseBefore = DatabaseSeconds(site.folder / "database" / "cluster");
+        std::this_thread::sleep_for(hold);
+        Hold measured{.writing = &writing,
+                      .players = players,
+                      .tallies = Since(Sum(crowds), before),
+                      .seconds = static_cast<double>(hold.count()),
+                      .databaseSeconds = DatabaseSeconds(site.folder / "database" / "cluster") - databaseBefore};
+        Tell(measured);
+        if (!measured.Held()) break;
+        held = std::move(measured);
+    }
+    crowds.clear();
+    if (!held) return 0;
+
+    const std::string save = game::MainSaveData().ToJson();
+    // Each of pgbench's clients writes faster than any player: the operator lifts the limits, which are still counted.
+    site.database->RunScript(
+        "update private.request_limits set per_minute = null, per_day = null, bytes_per_day = null");
+    PreparePgbench(*site.database, site.folder, kPgbenchClients);
+    const double pgbench = PgbenchRate(site.cluster->Url(), site.folder, save, kPgbenchClients, kPgbenchLength);
+    fmt::print(stderr, "  writes at {} players: {:.0f} a second over pgbench's {:.0f}: {:.3f}\n", held->players,
+               held->Rate(true), pgbench, held->Rate(true) / pgbench);
+    return held->players;
+}
+
+}  // namespace bench
