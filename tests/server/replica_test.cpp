@@ -33,7 +33,7 @@ struct Player {
 
     Reply Submit(const Gateway& gateway, int score) const {
         return gateway.Post("/function/submit_score",
-                            {{"p_leaderboard_id", "top"},
+                            {{"p_leaderboard_id", "topStar1"},
                              {"p_score", score},
                              {"p_score_time", ""},
                              {"p_update_type", "sum"},
@@ -46,7 +46,7 @@ struct Player {
     int64_t OnBoard(const Gateway& gateway) const {
         const Json rows = gateway
                               .Post("/function/get_leaderboard_with_user",
-                                    {{"p_leaderboard_id", "top"}, {"p_uid", id}, {"p_limit", 10}}, token)
+                                    {{"p_leaderboard_id", "topStar1"}, {"p_uid", id}, {"p_limit", 10}}, token)
                               .Value();
         for (const Json& row : rows) {
             if (row["user_id"] == id) return row["score"];
