@@ -166,10 +166,12 @@ private:
         Caller caller = CallerOf(call.request);
         const auto function = catalogue.FunctionNamed(call.route[1]);
         Statement statement = CallStatement(*function, call.body);
-        // A board may show a score a moment late, and is read most of all: its reads may go to a replica, and are no
-        // more counted than a table's.
-        if (call.request.requestId.empty() && kBoardReads.contains(call.route[1]))
-            return {.body = store.ReadAsCaller(caller, std::move(statement))};
+        // A board may show a score a moment late, and is read most of all: its reads may go to a replica. They are
+        // counted against the caller's limits all the same.
+        if (call.request.requestId.empty() && kBoardReads.contains(call.route[1])) {
+            return {.body = store.ReadAsCaller(caller, std::move(statement),
+                                               Counted{call.route[1], call.request.body.size()})};
+        }
         // The function learns what the receipt proves from the gateway alone, never from what the request says.
         const Json& receipt = Field(call.body, kReceiptParameter);
         if (receipt.is_object() && std::ranges::find(function->parameters, kReceiptParameter, &Parameter::name) !=

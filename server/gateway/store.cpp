@@ -19,9 +19,14 @@ std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::s
     return FirstValue(pool.Transact(statements));
 }
 
-std::string Store::ReadAsCaller(const Caller& caller, Statement statement) {
-    const Statement statements[] = {BeginRequest(caller, TimeSetting(), "{}", {}), std::move(statement)};
-    return FirstValue((replica ? *replica : pool).Transact(statements));
+std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted) {
+    if (!replica) return RunAsCaller(caller, std::move(statement), "{}", counted);
+    // A replica cannot count: the primary counts the read against the caller's limits first.
+    const std::string now = TimeSetting();
+    const Statement count[] = {BeginRequest(caller, now, "{}", counted)};
+    pool.Transact(count);
+    const Statement statements[] = {BeginRequest(caller, now, "{}", {}), std::move(statement)};
+    return FirstValue(replica->Transact(statements));
 }
 
 Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,

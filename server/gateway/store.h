@@ -42,8 +42,8 @@ public:
     std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
                             const Counted& counted = {});
 
-    /// As RunAsCaller for a statement that only reads and counts against no limit, on the replica if there is one.
-    std::string ReadAsCaller(const Caller& caller, Statement statement);
+    /// As RunAsCaller for a statement that only reads, on the replica if there is one; the primary still counts it.
+    std::string ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted);
 
     /// What a request was answered.
     struct Answer {

@@ -72,8 +72,13 @@ TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     };
     const auto save = [this](const Player& player) { return Upsert(player, "user_saves", {{"user_id", player.id}}); };
     const auto event = [this](const Player& player) { return Event(player); };
+    // A board is read most of all, and may be read from a replica: it is counted all the same.
+    const auto board = [this](const Player& player) {
+        return Call(player, "get_leaderboard_with_user",
+                    {{"p_leaderboard_id", "topStar1"}, {"p_uid", player.id}, {"p_limit", 10}});
+    };
     const std::tuple<std::string, std::function<Reply(const Player&)>> writes[] = {
-        {"submit_score", score}, {"user_saves", save}, {"game_events", event}};
+        {"submit_score", score}, {"user_saves", save}, {"game_events", event}, {"get_leaderboard_with_user", board}};
     for (const auto& [target, write] : writes) {
         SCOPED_TRACE(target);
         Limit("player", target, 3, 5);
