@@ -37,7 +37,8 @@ private:
     void CheckMonthlyItem(int stamps);
     void GetDailyReward();
     void CalenderReward(const calendar::Prize& prize);
-    engine::Task<> DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest);
+    /// Pays the claim at once and shows it on the calendar's own waits.
+    engine::Task<> DailyRewardProcess(int day, int stamp, calendar::Prize prize);
 
     /// Today's day until it is claimed. It reaches the save record only with the claim.
     std::optional<int> dayOpen;

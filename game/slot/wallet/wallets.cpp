@@ -45,11 +45,15 @@ void Wallets::TakeElixir(int64_t count) {
 }
 
 void Wallets::CoinPop(int coinRate, int64_t coin) {
+    ShowCoinBurst(coinRate);
+    AddCoins(coin);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", coin, "Main", "Slot");
+}
+
+void Wallets::ShowCoinBurst(int coinRate) {
     constexpr int livelyRate = 100;
     coinParticles.Play({}, {}, coinRate);
     PlaySound(coinRate < livelyRate ? "coin" : "coins");
-    AddCoins(coin);
-    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", coin, "Main", "Slot");
 }
 
 void Wallets::ShowElixirGain(int64_t count) {

@@ -16,14 +16,16 @@ public:
     void AddElixir(int64_t count);
     void TakeElixir(int64_t count);
     void CoinPop(int coinRate, int64_t coin);
+    /// The burst of a coin gain, at `coinRate` coins a second. It pays nothing.
+    void ShowCoinBurst(int coinRate);
     /// Shows an amount of elixir that was just won. It pays nothing.
     void ShowElixirGain(int64_t count);
 
     /// Leaves coins out of the shown balance for the rest of the scope: a prize that is paid before it is revealed.
     auto HideGain(int64_t coin) {
-        hiddenCoins = coin;
-        return engine::ScopeExit([this] {
-            hiddenCoins = 0;
+        hiddenCoins += coin;
+        return engine::ScopeExit([this, coin] {
+            hiddenCoins -= coin;
             ShowCoins();
         });
     }
