@@ -11,11 +11,12 @@ namespace game {
 
 using namespace calendar;
 
-void RewardCalendar::RewardCalendarItem::Set(const Manager& owner, std::string name, const Prize& prize) {
+void RewardCalendar::RewardCalendarItem::Set(const Manager& owner, std::string name, const Prize& prize,
+                                             UnitWords words) {
     title.Set(std::move(name));
     rewards.Clear();
-    if (prize.coins > 0) rewards.Add().Set(owner, {RewardKind::Coin, prize.coins});
-    if (prize.elixir > 0) rewards.Add().Set(owner, {RewardKind::Elixir, prize.elixir});
+    if (prize.coins > 0) rewards.Add().Set(owner, {RewardKind::Coin, prize.coins}, words);
+    if (prize.elixir > 0) rewards.Add().Set(owner, {RewardKind::Elixir, prize.elixir}, words);
     if (prize.chest) rewards.Add().Set(owner, Reward::Chest(*prize.chest));
 }
 
@@ -82,10 +83,11 @@ void RewardCalendar::SetUpGrowth() {
 
 void RewardCalendar::SetCoinValue() {
     for (int day = 0; day < daysInRow; ++day) {
-        rewardCalendarList[day].Set(*this, Localize().Format("calendarDay", day + 1), DayPrize(day, growth));
+        rewardCalendarList[day].Set(*this, Localize().Format("calendarDay", day + 1), DayPrize(day, growth),
+                                    UnitWords::Long);
     }
     for (int index = 0; const int stamp : milestones) {
-        monthlyRewardList[index++].Set(*this, std::to_string(stamp), StampPrize(stamp, growth));
+        monthlyRewardList[index++].Set(*this, std::to_string(stamp), StampPrize(stamp, growth), UnitWords::Short);
     }
 }
 

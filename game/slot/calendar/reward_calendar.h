@@ -18,7 +18,8 @@ private:
     /// A day or a milestone. Its state is "ready" for today, and "taken" once it has paid.
     struct RewardCalendarItem : ui::Group {
         using Group::Group;
-        void Set(const Manager& owner, std::string name, const calendar::Prize& prize);
+        /// A day's amounts are written with the long unit words, the milestones' with the short ones.
+        void Set(const Manager& owner, std::string name, const calendar::Prize& prize, UnitWords words);
 
         ui::Label title{*this, "title"};
         ui::List<RewardView> rewards{*this, "rewards"};
