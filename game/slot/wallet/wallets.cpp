@@ -61,6 +61,19 @@ void Wallets::ShowElixirGain(int64_t count) {
     PlaySound("elixir");
 }
 
+engine::Task<> Wallets::CountUp(int64_t coin, int steps, engine::Duration each) {
+    int64_t counted = 0;
+    // What was counted goes back to the kept-back amount, which the scope of HideGain then lets go of whole.
+    const auto settle = engine::ScopeExit([this, &counted] { hiddenCoins += counted; });
+    for (int step = 1; step <= steps; ++step) {
+        co_await engine::RealTime(each);
+        const int64_t next = step == steps ? coin : coin / steps * step;
+        hiddenCoins -= next - counted;
+        counted = next;
+        ShowCoins();
+    }
+}
+
 void Wallets::CapElixir() {
     const auto announce = [this](int rises, int& seen, HelpPanel& help, std::string_view tag) {
         if (seen >= rises) return;

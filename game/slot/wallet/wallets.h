@@ -30,6 +30,10 @@ public:
         });
     }
 
+    /// Lets coins that HideGain keeps back into the shown balance in even steps, `each` apart, as a counter that runs
+    /// up. Await it inside the scope of HideGain.
+    engine::Task<> CountUp(int64_t coin, int steps, engine::Duration each);
+
     Caps CurrentCaps() const { return CapsOf(Save().VillageNumber); }
     /// Applies the caps of the player's village, and queues the notice of one that has risen.
     void CapElixir();
