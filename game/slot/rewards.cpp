@@ -4,11 +4,10 @@
 
 namespace game {
 
-void RewardView::Set(const Manager& owner, const Reward& reward) {
+void RewardView::Set(const Manager& owner, const Reward& reward, UnitWords words) {
     const bool counted = reward.kind == RewardKind::Chest || reward.kind == RewardKind::Card;
     icon.Set(PictureOf(reward));
-    text.Set(counted ? fmt::format("×{}", reward.amount) : owner.AmountStr(reward.amount, UnitWords::Short),
-             reward.amount);
+    text.Set(counted ? fmt::format("×{}", reward.amount) : owner.AmountStr(reward.amount, words), reward.amount);
 }
 
 Rewards::Rewards(slotManager& hub) : Manager(hub, "Rewards") {

@@ -10,7 +10,8 @@ namespace game {
 /// A reward as a picture and an amount, for any list or tile. Its layout binds ".icon" and ".text".
 struct RewardView : ui::Group {
     using Group::Group;
-    void Set(const Manager& owner, const Reward& reward);
+    /// Amounts that can run large are written with unit words, short ones unless `words` asks otherwise.
+    void Set(const Manager& owner, const Reward& reward, UnitWords words = UnitWords::Short);
 
     ui::Picture icon{*this, "icon"};
     ui::Label text{*this, "text"};

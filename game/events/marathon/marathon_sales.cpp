@@ -101,7 +101,13 @@ void MarathonSales::Counted(const Outbox::Letter& letter, const Outbox::Answer& 
     if (!minutes) return MessageSet(Text("marathonTooLate"));
     AddTask(TaskItemType::Marathon);
     AddMissionScore(MissionType::Marathon, *minutes);
-    Get<MarathonPanel>().ShowMinutes(*minutes);
+    Start(ShowMinutes(*minutes));
+}
+
+engine::Task<> MarathonSales::ShowMinutes(int minutes) {
+    constexpr auto afterCount = 1.8s;
+    co_await engine::RealTime(afterCount);
+    Get<MarathonPanel>().ShowMinutes(minutes);
 }
 
 }  // namespace game

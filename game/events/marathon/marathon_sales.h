@@ -30,6 +30,8 @@ private:
     MarathonPurchase Promise(int pack);
     engine::Task<> ReadCounts();
     void Counted(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// The minutes that a pack added show a little after they have been counted in.
+    engine::Task<> ShowMinutes(int minutes);
 
     MarathonManager& marathon;
     /// Tells apart the references of one instant.

@@ -1,6 +1,7 @@
 #include "game/leagues/prizes/bank_card_form.h"
 
 #include "game/core/texts.h"
+#include "game/slot/panels/active_panel_manager.h"
 #include "game/startup/config_save_data.h"
 
 namespace game {
@@ -47,6 +48,17 @@ void BankDataPanel::BankDataSet() {
     if (!form.Check()) return;
     form.Store();
     panel.Hide();
+    Start(DeActiveBankDataPanel());
+}
+
+engine::Task<> BankDataPanel::DeActiveBankDataPanel() {
+    constexpr auto covered = 3.4s;
+    constexpr auto beforeMessage = 0.14s;
+    {
+        const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+        co_await engine::RealTime(covered);
+    }
+    co_await engine::RealTime(beforeMessage);
     MessageSet(Text("bankDataSet1"));
 }
 

@@ -37,6 +37,8 @@ public:
 
 private:
     void BankDataSet();
+    /// The card is confirmed under the loading cover, and then said to be kept.
+    engine::Task<> DeActiveBankDataPanel();
 
     ui::Dialog panel{*this, "panel", "leagues/BankData"};
     BankCardForm form{*this, panel};

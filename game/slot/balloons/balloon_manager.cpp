@@ -4,6 +4,7 @@
 #include "game/slot/machine/spin_turn.h"
 #include "game/slot/reward_report.h"
 #include "game/slot/rewards.h"
+#include "game/slot/wallet/wallets.h"
 
 namespace game {
 namespace {
@@ -93,15 +94,32 @@ void BalloonManager::BalloonGift(BalloonItem& balloon) {
     // A hidden button hears no second tap.
     balloon.body.Hide();
     balloon.flight.Cancel();
-    const Reward& gift = balloon.gift;
-    balloon.balloonPop.Play("+" + AmountStr(gift.amount), PictureOf(gift));
-    PlaySound("pop");
-    After(3s, [&balloon] { balloon.Hide(); });
+    Start(GiftBalloonSet(&balloon));
+}
 
-    Increase(Save().BalloonCount);
-    Get<Rewards>().Grant(gift);
-    if (gift.kind == RewardKind::Elixir) Increase(Save().ElixirAddBalloon, gift.amount);
-    ReportGain(Analytics(), gift, "Action", "Balloon");
+engine::Task<> BalloonManager::GiftBalloonSet(BalloonItem* balloon) {
+    constexpr auto popAfter = 0.1s;
+    constexpr auto amountAfter = 0.25s;
+    constexpr auto paidAfter = 0.5s;
+    constexpr auto clearedAfter = 3s;
+    const Reward gift = balloon->gift;
+    {
+        // Paid at the tap, so that quitting during the pop loses nothing; the balance shows the coins as they land.
+        const auto unshown = Get<Wallets>().HideGain(gift.kind == RewardKind::Coin ? gift.amount : 0);
+        Increase(Save().BalloonCount);
+        Get<Rewards>().Grant(gift);
+        if (gift.kind == RewardKind::Elixir) Increase(Save().ElixirAddBalloon, gift.amount);
+        ReportGain(Analytics(), gift, "Action", "Balloon");
+
+        co_await engine::RealTime(popAfter);
+        balloon->balloonPop.Play();
+        PlaySound("pop");
+        co_await engine::RealTime(amountAfter);
+        balloon->rewardObject.Play("+" + AmountStr(gift.amount), PictureOf(gift));
+        co_await engine::RealTime(paidAfter);
+    }
+    co_await engine::RealTime(clearedAfter);
+    balloon->Hide();
 }
 
 }  // namespace game

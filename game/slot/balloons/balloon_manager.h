@@ -29,6 +29,8 @@ private:
         /// What it holds. A plain balloon shows none, and has a rope instead.
         ui::Picture cargo{*this, "cargo"};
         ui::Cue balloonPop{*this, "balloonPop"};
+        /// The amount that it pays, floating up from where it burst.
+        ui::Cue rewardObject{*this, "rewardObject"};
     };
 
     void BalloonSetter();
@@ -37,6 +39,8 @@ private:
     void Launch(BalloonItem& balloon);
     engine::Task<> Fly(BalloonItem* balloon);
     void BalloonGift(BalloonItem& balloon);
+    /// Pays at once, and shows the pop and then the amount on the balloon's own waits.
+    engine::Task<> GiftBalloonSet(BalloonItem* balloon);
 
     bool balloonStateEvent = false;
     balloons::Type balloonType = balloons::Type::Plain;

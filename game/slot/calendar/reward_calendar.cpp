@@ -11,11 +11,12 @@ namespace game {
 
 using namespace calendar;
 
-void RewardCalendar::RewardCalendarItem::Set(const Manager& owner, std::string name, const Prize& prize) {
+void RewardCalendar::RewardCalendarItem::Set(const Manager& owner, std::string name, const Prize& prize,
+                                             UnitWords words) {
     title.Set(std::move(name));
     rewards.Clear();
-    if (prize.coins > 0) rewards.Add().Set(owner, {RewardKind::Coin, prize.coins});
-    if (prize.elixir > 0) rewards.Add().Set(owner, {RewardKind::Elixir, prize.elixir});
+    if (prize.coins > 0) rewards.Add().Set(owner, {RewardKind::Coin, prize.coins}, words);
+    if (prize.elixir > 0) rewards.Add().Set(owner, {RewardKind::Elixir, prize.elixir}, words);
     if (prize.chest) rewards.Add().Set(owner, Reward::Chest(*prize.chest));
 }
 
@@ -82,10 +83,11 @@ void RewardCalendar::SetUpGrowth() {
 
 void RewardCalendar::SetCoinValue() {
     for (int day = 0; day < daysInRow; ++day) {
-        rewardCalendarList[day].Set(*this, Localize().Format("calendarDay", day + 1), DayPrize(day, growth));
+        rewardCalendarList[day].Set(*this, Localize().Format("calendarDay", day + 1), DayPrize(day, growth),
+                                    UnitWords::Long);
     }
     for (int index = 0; const int stamp : milestones) {
-        monthlyRewardList[index++].Set(*this, std::to_string(stamp), StampPrize(stamp, growth));
+        monthlyRewardList[index++].Set(*this, std::to_string(stamp), StampPrize(stamp, growth), UnitWords::Short);
     }
 }
 
@@ -110,36 +112,63 @@ void RewardCalendar::GetDailyReward() {
     if (Golden() != golden) SetUpGrowth();
     const int day = *std::exchange(dayOpen, std::nullopt);
     const int stamp = std::clamp(Save().RCalendarMonth, 0, stampsInMonth - 1) + 1;
-    const Prize prize = ClaimPrize(day, stamp, growth);
-    Save().RCalendarDay = (day + 1) % daysInRow;
-    Save().RCalendarMonth = stamp % stampsInMonth;
-    CalenderReward(prize);
-    Start(DailyRewardProcess(day, stamp, prize.chest));
+    Start(DailyRewardProcess(day, stamp, ClaimPrize(day, stamp, growth)));
 }
 
 void RewardCalendar::CalenderReward(const Prize& prize) {
-    constexpr int coinRate = 250;
-    if (prize.coins > 0) slManager.CoinPop(coinRate, prize.coins);
+    if (prize.coins > 0) {
+        slManager.PA(prize.coins);
+        Analytics().ResourceEvent(ResourceFlow::Source, "Coin", prize.coins, "Main", "Slot");
+    }
     if (prize.elixir <= 0) return;
     slManager.WA(prize.elixir);
-    Get<Wallets>().ShowElixirGain(prize.elixir);
     Increase(Save().ElixirAddCalendar, prize.elixir);
     Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", prize.elixir, "Gift", "Calendar");
 }
 
-engine::Task<> RewardCalendar::DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest) {
+engine::Task<> RewardCalendar::DailyRewardProcess(int day, int stamp, Prize prize) {
+    constexpr auto itemStep = 0.17s;
     constexpr auto timeTraveling = 0.8s;
+    constexpr int trackSteps = 10;
+    constexpr auto trackStep = 0.072s;
+    constexpr auto coinShow = 1.1s;
+    constexpr auto elixirShow = 1.4s;
+    constexpr int coinRate = 250;
     const auto pagesBusy = Get<MainPages>().Hold();
-    // Granted now and opened after the stamp, so that quitting in between loses nothing.
+    // Paid at the claim, so that quitting during the show loses nothing; the show reveals what is already paid.
     const auto laterChests = Get<ChestManager>().Postpone();
-    if (chest) Get<Rewards>().Grant(Reward::Chest(*chest));
-    ItemSetter(day + 1);
-    monthlySeal.Play({}, {}, day);
-    co_await engine::RealTime(timeTraveling);
-    CheckMonthlyItem(stamp);
-    PlaySound("reward");
-    co_await engine::RealTime(1.1s);
-    rewardCalendarPanel.Hide();
+    {
+        const auto hidden = Get<Wallets>().HideGain(std::max<int64_t>(prize.coins, 0));
+        CalenderReward(prize);
+        if (prize.chest) Get<Rewards>().Grant(Reward::Chest(*prize.chest));
+        Save().RCalendarDay = (day + 1) % daysInRow;
+        Save().RCalendarMonth = stamp % stampsInMonth;
+
+        // Today's item is stamped, its light goes out, and the stamp flies onto the track, which then fills its step.
+        ItemSetter(day + 1);
+        co_await engine::RealTime(2 * itemStep);
+        monthlySeal.Play({}, {}, day);
+        co_await engine::RealTime(timeTraveling);
+        const double from = static_cast<double>(stamp - 1) / stampsInMonth;
+        for (int step = 1; step <= trackSteps; ++step) {
+            monthlySlider.Set(from + step / static_cast<double>(trackSteps * stampsInMonth));
+            co_await engine::RealTime(trackStep);
+        }
+        co_await engine::RealTime(0.1s);
+        CheckMonthlyItem(stamp);
+        PlaySound("reward");
+        co_await engine::RealTime(0.2s);
+        rewardCalendarPanel.Hide();
+    }
+    // The coins burst into the balance, then the elixir floats up, and a chest opens after both.
+    if (prize.coins > 0) {
+        Get<Wallets>().ShowCoinBurst(coinRate);
+        co_await engine::RealTime(coinShow);
+    }
+    if (prize.elixir > 0) {
+        Get<Wallets>().ShowElixirGain(prize.elixir);
+        co_await engine::RealTime(elixirShow);
+    }
 }
 
 }  // namespace game

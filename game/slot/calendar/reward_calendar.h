@@ -18,7 +18,8 @@ private:
     /// A day or a milestone. Its state is "ready" for today, and "taken" once it has paid.
     struct RewardCalendarItem : ui::Group {
         using Group::Group;
-        void Set(const Manager& owner, std::string name, const calendar::Prize& prize);
+        /// A day's amounts are written with the long unit words, the milestones' with the short ones.
+        void Set(const Manager& owner, std::string name, const calendar::Prize& prize, UnitWords words);
 
         ui::Label title{*this, "title"};
         ui::List<RewardView> rewards{*this, "rewards"};
@@ -37,7 +38,8 @@ private:
     void CheckMonthlyItem(int stamps);
     void GetDailyReward();
     void CalenderReward(const calendar::Prize& prize);
-    engine::Task<> DailyRewardProcess(int day, int stamp, std::optional<ChestType> chest);
+    /// Pays the claim at once and shows it on the calendar's own waits.
+    engine::Task<> DailyRewardProcess(int day, int stamp, calendar::Prize prize);
 
     /// Today's day until it is claimed. It reaches the save record only with the claim.
     std::optional<int> dayOpen;

@@ -15,6 +15,7 @@ constexpr auto holdForAutoSpin = 2s;
 constexpr auto pauseBetweenAutoSpins = 0.39s;
 constexpr int lastSpinWithHand = 15;
 constexpr int autoSpinHelpSpin = 36;
+constexpr auto autoSpinHelpAfter = 2.14s;
 constexpr int leaderBoardHelpSpin = 90;
 
 }  // namespace
@@ -127,11 +128,18 @@ void SpinTurn::spinButtonActive() {
 void SpinTurn::QueueHelps() {
     auto& helps = Get<HelpManager>();
     const int spinCount = Save().CurrentSpineCount;
-    if (spinCount == autoSpinHelpSpin && !automaticStart) Get<ActivePanelManager>().AddHelp(helps.autoSpinHelp);
+    if (spinCount == autoSpinHelpSpin && !automaticStart) Start(AutoSpinHelpLater());
     if (spinCount == leaderBoardHelpSpin) {
         StopAutoSpin();
         Get<ActivePanelManager>().AddHelp(helps.leaderBoardHelp);
     }
+}
+
+engine::Task<> SpinTurn::AutoSpinHelpLater() {
+    // The pages stay busy until the help comes, so that no spin starts under it.
+    const auto pagesBusy = Get<MainPages>().Hold();
+    co_await engine::RealTime(autoSpinHelpAfter);
+    Get<ActivePanelManager>().AddHelp(Get<HelpManager>().autoSpinHelp);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ private:
     void MoveStateSet(int bet);
     void spinButtonActive();
     void QueueHelps();
+    /// The auto-spin help comes a little after the spin that earns it has ended.
+    engine::Task<> AutoSpinHelpLater();
 
     bool downChecker = false;
     bool automaticStart = false;

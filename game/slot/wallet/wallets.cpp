@@ -45,16 +45,33 @@ void Wallets::TakeElixir(int64_t count) {
 }
 
 void Wallets::CoinPop(int coinRate, int64_t coin) {
+    ShowCoinBurst(coinRate);
+    AddCoins(coin);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", coin, "Main", "Slot");
+}
+
+void Wallets::ShowCoinBurst(int coinRate) {
     constexpr int livelyRate = 100;
     coinParticles.Play({}, {}, coinRate);
     PlaySound(coinRate < livelyRate ? "coin" : "coins");
-    AddCoins(coin);
-    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", coin, "Main", "Slot");
 }
 
 void Wallets::ShowElixirGain(int64_t count) {
     elixirFadeObject.Play("+" + DigitNumber(count), "icon/elixir");
     PlaySound("elixir");
+}
+
+engine::Task<> Wallets::CountUp(int64_t coin, int steps, engine::Duration each) {
+    int64_t counted = 0;
+    // What was counted goes back to the kept-back amount, which the scope of HideGain then lets go of whole.
+    const auto settle = engine::ScopeExit([this, &counted] { hiddenCoins += counted; });
+    for (int step = 1; step <= steps; ++step) {
+        co_await engine::RealTime(each);
+        const int64_t next = step == steps ? coin : coin / steps * step;
+        hiddenCoins -= next - counted;
+        counted = next;
+        ShowCoins();
+    }
 }
 
 void Wallets::CapElixir() {

@@ -16,17 +16,23 @@ public:
     void AddElixir(int64_t count);
     void TakeElixir(int64_t count);
     void CoinPop(int coinRate, int64_t coin);
+    /// The burst of a coin gain, at `coinRate` coins a second. It pays nothing.
+    void ShowCoinBurst(int coinRate);
     /// Shows an amount of elixir that was just won. It pays nothing.
     void ShowElixirGain(int64_t count);
 
     /// Leaves coins out of the shown balance for the rest of the scope: a prize that is paid before it is revealed.
     auto HideGain(int64_t coin) {
-        hiddenCoins = coin;
-        return engine::ScopeExit([this] {
-            hiddenCoins = 0;
+        hiddenCoins += coin;
+        return engine::ScopeExit([this, coin] {
+            hiddenCoins -= coin;
             ShowCoins();
         });
     }
+
+    /// Lets coins that HideGain keeps back into the shown balance in even steps, `each` apart, as a counter that runs
+    /// up. Await it inside the scope of HideGain.
+    engine::Task<> CountUp(int64_t coin, int steps, engine::Duration each);
 
     Caps CurrentCaps() const { return CapsOf(Save().VillageNumber); }
     /// Applies the caps of the player's village, and queues the notice of one that has risen.

@@ -95,12 +95,16 @@ engine::Task<> dailySpinnerManager::RotateWheel() {
 
     co_await wheel.Rotate(stop);
     Log("rot end , Reward : {}", rewardAmount);
-    co_await engine::RealTime(0.8s);
+    coinPopAtt.Play();
     rewardText.Set(AmountStr(rewardAmount));
     rewardPanel.Show();
     co_await rewardPanel.Closed();
+    // The balance counts the prize in, in ten steps, under a second burst.
+    constexpr int countSteps = 10;
+    constexpr auto countStep = 0.18s;
     coinPopAtt.Play();
     PlaySound("coins");
+    co_await Get<Wallets>().CountUp(rewardAmount, countSteps, countStep);
     DailyTimer();
 }
 

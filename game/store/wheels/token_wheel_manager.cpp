@@ -135,9 +135,17 @@ void TokenWheelManager::SetAutomatic(bool automatic) {
 }
 
 engine::Task<> TokenWheelManager::Play() {
+    constexpr auto mineSorted = 0.25s;
+    constexpr auto itemsSettled = 0.14s;
     const engine::ScopeExit manual([this] { SetAutomatic(false); });
     do {
         co_await RotateWheel();
+        // Materials and credit change which material the wheel offers, and its slots are laid out again.
+        if (std::exchange(resetState, false)) {
+            co_await engine::RealTime(mineSorted);
+            SetItems();
+            co_await engine::RealTime(itemsSettled);
+        }
         SetItems();
     } while (automaticState && Save().TokenWheel >= tokenMode);
     if (automaticState) MessageSet(Text("tokenNeed1"));
@@ -170,6 +178,7 @@ void TokenWheelManager::RewardSave(const Reward& prize) {
     if (prize.kind == RewardKind::Card) return;
     Get<Rewards>().Grant(prize);
     ReportGain(Analytics(), prize, "Action", "Token");
+    resetState = prize.kind == RewardKind::Charge || (prize.kind >= RewardKind::Wood && prize.kind <= RewardKind::Tile);
     switch (prize.kind) {
         case RewardKind::Coin: return ReportGain(Analytics(), prize, "Action", "MiniGame");
         case RewardKind::Elixir: return Increase(Save().ElixirAddToken, prize.amount);

@@ -34,6 +34,8 @@ private:
     std::vector<Reward> prizes;
     int tokenMode = 1;
     bool automaticState = false;
+    /// The last spin paid materials or credit.
+    bool resetState = false;
     engine::TaskHandle playing;
     engine::TaskHandle holdWatch;
 

@@ -101,12 +101,17 @@ engine::Task<> PetLevelBox::Upgrade(PetKind kind, PetUpgrade upgrade, bool pour)
 }
 
 engine::Task<> PetLevelBox::XpAnimation(PetUpgrade upgrade) {
+    constexpr auto pourStep = 0.1s;
     owner.PlaySound("upgrade");
+    // Ten even steps, then what the steps left over, and a level that was reached a moment after that.
     for (int step = 1; step <= pourSteps; ++step) {
-        playing->progress.xp = upgrade.from.xp + (step < pourSteps ? upgrade.cost / pourSteps * step : upgrade.cost);
+        playing->progress.xp = upgrade.from.xp + upgrade.cost / pourSteps * step;
         RefreshLevel();
-        co_await engine::RealTime(0.1s);
+        co_await engine::RealTime(pourStep);
     }
+    playing->progress.xp = upgrade.from.xp + upgrade.cost;
+    RefreshLevel();
+    if (upgrade.Levels() > 0) co_await engine::RealTime(pourStep);
 }
 
 engine::Task<> PetLevelBox::LevelUp(PetUpgrade upgrade) {

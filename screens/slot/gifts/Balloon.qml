@@ -63,7 +63,7 @@ Section {
             reach: 130
         }
         FloatUp {
-            path: ".balloonPop"
+            path: ".rewardObject"
             duration: 2200
         }
     }
