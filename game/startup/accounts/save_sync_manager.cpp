@@ -162,8 +162,10 @@ engine::Task<> SaveSyncManager::Leave() {
 
 bool SaveSyncManager::HasOwnLetters() const {
     const std::string user = Client().UserId();
-    return std::ranges::any_of(slManager.game.Outbox().Waiting(), [&](const Outbox::Letter& letter) {
-        return letter.UserId.empty() || letter.UserId == user;
+    const Outbox& outbox = slManager.game.Outbox();
+    // A letter of a feature that is off here never leaves from this scene, and must not keep the device waiting.
+    return std::ranges::any_of(outbox.Waiting(), [&](const Outbox::Letter& letter) {
+        return (letter.UserId.empty() || letter.UserId == user) && outbox.HasReader(letter.Kind);
     });
 }
 
