@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/files.h"
@@ -45,12 +46,20 @@ void SetSave(World& world, Arguments assignments) {
     }
 }
 
+/// The text with each `$NAME` that a `keep` took replaced by its value, the longest names first.
+std::string FillInKept(const World& world, std::string text) {
+    std::vector<std::pair<std::string, std::string>> kept(world.kept.begin(), world.kept.end());
+    std::ranges::stable_sort(kept, [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [name, value] : kept) text = game::Replace(text, name, value);
+    return text;
+}
+
 void SetSettings(World& world, Arguments assignments) {
     std::optional<engine::Prefs> stored;
     Player& player = world.Current();
     engine::Prefs& prefs = player.Running() ? player.Runtime().prefs : stored.emplace(player.Folder() / "prefs.json");
     for (const std::string& word : assignments) {
-        const auto [key, value] = Assignment(word);
+        const auto [key, value] = Assignment(FillInKept(world, word));
         prefs.SetString(key, value);
         if (const auto whole = game::TryParse<int>(value)) prefs.SetInt(key, *whole);
         if (const auto number = game::TryParse<float>(value)) prefs.SetFloat(key, *number);

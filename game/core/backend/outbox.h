@@ -119,6 +119,8 @@ public:
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
+    /// Whether a reader takes this kind's answers now, so that its letters may leave.
+    bool HasReader(const std::string& kind) const { return readers.contains(kind); }
 
 private:
     struct Progress {

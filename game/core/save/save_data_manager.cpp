@@ -90,6 +90,16 @@ void SaveDataManager::StopSaving() {
     CancelTasks();
 }
 
+engine::Task<bool> SaveDataManager::UploadNow() {
+    const auto uploadEnded = [this] { return !upload.Running(); };
+    co_await engine::Until(uploadEnded);
+    if (!saveEnableState) co_return false;
+    const int64_t stored = game.Save().SaveUploadsStored;
+    upload = Start(SetupUserSaveSupabase());
+    co_await engine::Until(uploadEnded);
+    co_return game.Save().SaveUploadsStored > stored;
+}
+
 engine::Task<> SaveDataManager::RepeatSaveEncrypt() {
     while (saveEnableState) {
         co_await engine::RealTime(LocalWritePeriod);

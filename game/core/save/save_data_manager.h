@@ -25,6 +25,9 @@ public:
     void ForceSave();
     /// Ends all saving for the life of the scene, also what is already waiting: the account plays elsewhere now.
     void StopSaving();
+    /// Uploads the save now, once the upload on its way has ended, and tells whether the server stored it: before the
+    /// device leaves the account, whose save must then hold all that was granted here.
+    engine::Task<bool> UploadNow();
 
     /// Called when the server refuses an upload because it keeps a newer save: another device has taken the account
     /// over. Saving has stopped by then.

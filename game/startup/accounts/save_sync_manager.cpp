@@ -1,7 +1,9 @@
 #include "game/startup/accounts/save_sync_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/device_info.h"
+#include "game/core/save/save_data_manager.h"
 #include "game/core/scrambled_files.h"
 #include "game/slot/account/account_panel.h"
 #include "game/slot/account/profile.h"
@@ -129,6 +131,7 @@ engine::Task<> SaveSyncManager::GetDeviceData(std::string uId) {
     // No answer is never "no other device": the pick would go on as if the address had no save.
     const auto secret = FromJson<std::string>(co_await Ask("get_last_deviceid_by_userid", {{"p_userid", uId}}));
     if (secret.empty()) throw std::runtime_error("No device ID found for user " + uId);
+    co_await Leave();
     slManager.game.Files().Write(DeviceInfo::IdentityFile, secret);
     Log("[SaveSync] ✅ Last device ID for user {}", uId);
 
@@ -138,6 +141,31 @@ engine::Task<> SaveSyncManager::GetDeviceData(std::string uId) {
     After(ReloadDelay, [this] {
         Log("[SaveSync Scene Reloader] Full game reload initiated...");
         ReloadGameFromStart(slManager.game);
+    });
+}
+
+engine::Task<> SaveSyncManager::Leave() {
+    // The player waits: what is bought or won from here on would be granted into the save that is left.
+    const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+    for (auto pause = engine::Duration(FirstAskPause);;
+         pause = std::min<engine::Duration>(pause * 2, LongestAskPause)) {
+        const auto& lock = Get<DeviceLock>();
+        co_await engine::Until([this, &lock] { return !HasOwnLetters() || lock.Stopped(); });
+        // A stored upload carries every payment granted here, so none is left to hand over.
+        if (!lock.Stopped() && co_await Get<SaveDataManager>().UploadNow() && !HasOwnLetters()) co_return;
+        // The lock hands over what its save could not keep.
+        if (lock.Stopped()) throw std::runtime_error("the account is played on another device");
+        Log("[SaveSync] The save could not be stored before the move, tried again");
+        co_await engine::RealTime(pause);
+    }
+}
+
+bool SaveSyncManager::HasOwnLetters() const {
+    const std::string user = Client().UserId();
+    const Outbox& outbox = slManager.game.Outbox();
+    // A letter of a feature that is off here never leaves from this scene, and must not keep the device waiting.
+    return std::ranges::any_of(outbox.Waiting(), [&](const Outbox::Letter& letter) {
+        return (letter.UserId.empty() || letter.UserId == user) && outbox.HasReader(letter.Kind);
     });
 }
 

@@ -26,6 +26,10 @@ private:
     void KeepOwnSave(const std::string& email);
     void Register(const std::string& email);
     engine::Task<> GetDeviceData(std::string uId);
+    /// Settles all that this account's letters ask and stores its save on the server, under its own session, before
+    /// the device moves to another account: nothing of it may wait in a save that the move replaces.
+    engine::Task<> Leave();
+    bool HasOwnLetters() const;
     void MarkLinked();
 
     engine::TaskHandle picking;
