@@ -5,19 +5,18 @@
 namespace game {
 
 void ScoreSender::SendScore(std::string leaderBoardId, int64_t score) {
-    waiting = {std::move(leaderBoardId), score};
-    if (!sending.Running()) sending = owner.Start(Drain());
+    // Posted at once: the outbox keeps one board's scores in order, and a newer one stands for an older that has not
+    // left. A score held back here until the one before it was answered would die with a game killed meanwhile.
+    owner.Start(Submit(std::move(leaderBoardId), score, ++posted));
 }
 
-engine::Task<> ScoreSender::Drain() {
+engine::Task<> ScoreSender::Submit(std::string leaderBoardId, int64_t score, int64_t number) {
     auto& boards = owner.Get<MainLeaderBoardManager>();
-    while (waiting) {
-        const Submission next = *std::exchange(waiting, std::nullopt);
-        const SubmitOutcome outcome = co_await boards.SubmitScore(next.leaderBoardId, next.score, ScoreMethod::Last);
-        const bool accepted = outcome == SubmitOutcome::Accepted;
-        Logger{owner.runtime}("{} Send Score {} : {}", logPrefix, accepted ? "Success" : "Error", next.score);
-        if (onAnswer) onAnswer(accepted);
-    }
+    const SubmitOutcome outcome = co_await boards.SubmitScore(std::move(leaderBoardId), score, ScoreMethod::Last);
+    const bool accepted = outcome == SubmitOutcome::Accepted;
+    Logger{owner.runtime}("{} Send Score {} : {}", logPrefix, accepted ? "Success" : "Error", score);
+    // A score that a newer one has replaced hears nothing of its own: the newer one's answer is the one to tell.
+    if (number == posted && onAnswer) onAnswer(accepted);
 }
 
 }  // namespace game

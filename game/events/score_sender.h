@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "game/slot/manager.h"
 
 namespace game {
 
-/// Brings an event's score to a board that keeps whichever arrives last. Only one is under way at a time, so an older
-/// score cannot overtake a newer; of those that come meanwhile, the newest follows.
+/// Brings an event's score to a board that keeps whichever arrives last. The scores of a board go in order, so an older
+/// one cannot overtake a newer; only the answer to the newest is told.
 class ScoreSender {
 public:
     /// `logPrefix` begins its log lines.
@@ -16,20 +15,16 @@ public:
 
     void SendScore(std::string leaderBoardId, int64_t score);
 
+    /// Told the answer to the newest score sent.
     std::function<void(bool accepted)> onAnswer;
 
 private:
-    struct Submission {
-        std::string leaderBoardId;
-        int64_t score = 0;
-    };
-
-    engine::Task<> Drain();
+    engine::Task<> Submit(std::string leaderBoardId, int64_t score, int64_t number);
 
     Manager& owner;
     const std::string logPrefix;
-    std::optional<Submission> waiting;
-    engine::TaskHandle sending;
+    /// How many scores have been sent: the number of the newest.
+    int64_t posted = 0;
 };
 
 }  // namespace game

@@ -59,20 +59,27 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
     sent.push_back({Now(), request.method, request.path, request.requestId, request.body, 0, {}, fault});
-    killWanted = killWanted || fault == Fault::KillSent;
+    // A killed game hears nothing more: the request stays unanswered until the game, killed at the end of this
+    // frame, is gone with it. Were it to fail instead, the game would handle the failure before it died, which a
+    // real kill never lets it do.
+    const auto dieWaiting = [this]() -> engine::Task<> {
+        killWanted = true;
+        for (;;) co_await engine::RealTime(1h);
+    };
+    if (fault == Fault::KillSent) co_await dieWaiting();
 
     // Answered at once, so that the kill falls at the end of the frame in which the request left, as kill-sent's does.
     const bool atOnce = fault == Fault::KillAnswered;
     if (!atOnce) co_await engine::RealTime(latency);
-    if (!Connected() || fault == Fault::Drop || fault == Fault::KillSent) throw engine::NetworkError("no connection");
+    if (!Connected() || fault == Fault::Drop) throw engine::NetworkError("no connection");
     if (fault == Fault::Repeat) backend.Gateway().Handle(request);
     server::Response response = backend.Gateway().Handle(request);
     sent[record].status = response.status;
     sent[record].answer = response.body;
-    killWanted = killWanted || fault == Fault::KillLost;
+    if (fault == Fault::KillLost) co_await dieWaiting();
 
     if (!atOnce) co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
-    if (fault == Fault::Lose || fault == Fault::KillLost) throw engine::NetworkError("no answer");
+    if (fault == Fault::Lose) throw engine::NetworkError("no answer");
     killWanted = killWanted || atOnce;
     co_return engine::HttpResponse{response.status, std::move(response.body)};
 }

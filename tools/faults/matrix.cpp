@@ -204,6 +204,25 @@ std::string Describe(const State& expected, const State& seen, const std::set<st
     return game::Join(parts, "; ");
 }
 
+/// A request that the fault failed, and that the game was told had failed, may leave the game's own row saying so:
+/// the failure is what happened, and recording it is honest. Takes away from `seen` one analytics row of an error
+/// that the play without the fault has not, if that is all that it has more of its analytics; what was granted,
+/// counted or stored is compared as it stands, so that a loss is seen beside its error row.
+void ForgiveOwnError(const State& expected, State& seen) {
+    static const std::regex errorRow{R"(.*"event_name":"[A-Za-z0-9_]*_Error".*)"};
+    const auto wanted = expected.rows.find("public.game_events");
+    const auto rows = seen.rows.find("public.game_events");
+    if (rows == seen.rows.end()) return;
+    const std::vector<std::string> none;
+    const std::vector<std::string>& before = wanted == expected.rows.end() ? none : wanted->second;
+    std::vector<std::string> extra, missing;
+    std::ranges::set_difference(rows->second, before, std::back_inserter(extra));
+    std::ranges::set_difference(before, rows->second, std::back_inserter(missing));
+    if (extra.size() != 1 || !missing.empty() || !std::regex_match(extra.front(), errorRow)) return;
+    rows->second.erase(std::ranges::find(rows->second, extra.front()));
+    if (rows->second.empty()) seen.rows.erase(rows);
+}
+
 /// Whether the fault was done to the request: it was spoiled, and unless the fault keeps it from the server, it
 /// reached the server.
 bool Fell(const driver::LocalTransport& network, const std::string& path, Spoiler spoiler) {
@@ -328,7 +347,8 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
         Verdict verdict{fault};
         try {
             if (isKill(fault) && !killed) throw drive::Failure("killed with the answer taken in: " + killedWrong);
-            const Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
+            Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
+            if (fault == Fault::Lose || fault == Fault::Drop) ForgiveOwnError(first.state, spoiled.state);
             verdict.difference = isKill(fault)
                                      ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
                                      : Describe(first.state, spoiled.state, ignored);

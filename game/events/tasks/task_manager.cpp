@@ -142,9 +142,10 @@ void TaskManager::OnTaskEventCompleted() {
     phase = Phase::Completed;
     timerText.Stop();
     icon.ShowOver();
+    Get<TaskPanel>().Retreat();
+    if (std::exchange(Save().TaskEndedNumber, Number()) == Number()) return;
     MessageSet(Text("TaskLeagueEnd1"));
     Analytics().SupabaseEvent("funnel_Task_TimeEnd", Level());
-    Get<TaskPanel>().Retreat();
 }
 
 bool TaskManager::AllClaimed() const {
