@@ -7,6 +7,7 @@
 namespace content {
 
 void CheckConfigCatalogue(const Content&, Problems&);
+void CheckCards(const Content&, Problems&);
 
 namespace {
 
@@ -64,6 +65,26 @@ TEST(Content, EachMistakeIsReportedWithItsPlace) {
         Project project({{"content/texts/a.tsv", kHeader + "ok\tb\tc\td\n"}, {"content/" + file, source}});
         project.Load({{"configuration", nullptr, CheckConfigCatalogue}});
         EXPECT_THAT(project.problems.Lines(), ElementsAre(HasSubstr(problem))) << source;
+    }
+}
+
+TEST(Content, EachCardIsDrawnInAPictureOfItsBundle) {
+    const std::string folder = "content/bundles/cardLeague/b/";
+    const auto album = [](const std::string& picture) {
+        return R"({"sets": [{"cards": [{"picture": "hen.svg"}, {"picture": )" + picture + "}]}]}";
+    };
+    const struct {
+        std::string picture;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {R"("hen.svg")", {}},
+        {R"("emoji:🐓")", {"storage/cardLeague/b: card 1 is drawn in no picture of its bundle"}},
+        {R"("hen")", {"storage/cardLeague/b: card 1 is drawn in no picture of its bundle"}},
+    };
+    for (const auto& [picture, problems] : cases) {
+        Project project({{folder + "manifest.json", album(picture)}, {folder + "hen.svg", "<svg/>"}});
+        project.Load({{"cards", nullptr, CheckCards}});
+        EXPECT_EQ(project.problems.Lines(), problems) << picture;
     }
 }
 
