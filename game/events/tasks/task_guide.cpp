@@ -25,7 +25,7 @@ struct TaskGuide {
 constexpr TaskGuide Guides[] = {
     {Kind::Build, "emoji:🏠", Destination::VillageShop},
     {Kind::Vip, "icon/crown", Destination::PlayerLevel},
-    {Kind::Spin, "emoji:🎰", Destination::SlotMachine},
+    {Kind::Spin, "icon/slot", Destination::SlotMachine},
     {Kind::Attack, "icon/attack", Destination::SlotMachine},
     {Kind::Raid, "icon/raid", Destination::SlotMachine},
     {Kind::Chest, "chest/golden"},

@@ -16,7 +16,7 @@ public:
     void OnStart() override;
 
     HelpPanel firstLoginPop{*this, "firstLoginPop", "slot/logo", "helpWelcomeTitle", "helpWelcome"};
-    HelpPanel slotMachineHelp{*this, "slotMachineHelp", "emoji:🎰", "helpSlotTitle", "helpSlot"};
+    HelpPanel slotMachineHelp{*this, "slotMachineHelp", "icon/slot", "helpSlotTitle", "helpSlot"};
     HelpPanel attackHelp{*this, "attackHelp", "icon/attack", "attack1", "helpAttack"};
     HelpPanel raidHelp{*this, "raidHelp", "icon/raid", "raid1", "helpRaid"};
     HelpPanel shieldHelp{*this, "shieldHelp", "icon/shield", "shield1", "helpShield"};

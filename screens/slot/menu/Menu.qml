@@ -64,13 +64,13 @@ Sheet {
 
             MenuTile {
                 path: ".slotMachine"
-                icon: "emoji:🎰"
+                icon: "icon/slot"
                 tag: "pageSlot"
                 tint: "orange"
             }
             MenuTile {
                 path: ".village"
-                icon: "emoji:🏡"
+                icon: "icon/house"
                 tag: "pageVillage"
                 tint: "orange"
             }
@@ -100,7 +100,7 @@ Sheet {
             }
             MenuTile {
                 path: ".dailyWheel"
-                icon: "emoji:🎡"
+                icon: "wheel/icon"
                 tag: "pageWheel"
                 tint: "green"
             }
@@ -112,7 +112,7 @@ Sheet {
             }
             MenuTile {
                 path: ".villageNews"
-                icon: "emoji:📰"
+                icon: "icon/news"
                 tag: "menuNews"
                 tint: "blue"
             }
@@ -130,7 +130,7 @@ Sheet {
             }
             MenuTile {
                 path: ".deal"
-                icon: "emoji:🚀"
+                icon: "events/rocket"
                 tag: "menuDeal"
                 tint: "blue"
             }
@@ -154,19 +154,19 @@ Sheet {
             }
             MenuTile {
                 path: ".invite"
-                icon: "emoji:💌"
+                icon: "social/letter"
                 tag: "menuInvite"
                 tint: "pink"
             }
             MenuTile {
                 path: ".privateMessages"
-                icon: "emoji:💬"
+                icon: "icon/chat"
                 tag: "menuInbox"
                 tint: "teal"
             }
             MenuTile {
                 path: ".serverMessages"
-                icon: "emoji:📣"
+                icon: "icon/megaphone"
                 tag: "menuNotices"
                 tint: "teal"
             }
@@ -178,13 +178,13 @@ Sheet {
             }
             MenuTile {
                 path: ".support"
-                icon: "emoji:🛟"
+                icon: "icon/lifebuoy"
                 tag: "menuSupport"
                 tint: "teal"
             }
             MenuTile {
                 path: ".socialLinks"
-                icon: "emoji:🌍"
+                icon: "icon/globe"
                 tag: "menuSocial"
                 tint: "night"
             }
@@ -203,7 +203,7 @@ Sheet {
             }
             MenuTile {
                 path: ".quit"
-                icon: "emoji:🚪"
+                icon: "icon/door"
                 tag: "quitLeave"
                 tint: "night"
                 counts: false
