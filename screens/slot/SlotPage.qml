@@ -72,7 +72,7 @@ Section {
         anchors.rightMargin: 14
         y: 858
         path: ".toVillageButton"
-        icon: "emoji:🏡"
+        icon: "icon/house"
         tag: "pageVillage"
         tint: "green"
     }

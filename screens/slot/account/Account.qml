@@ -118,7 +118,7 @@ Dialog {
         height: 58
         path: ".logOutButton"
         tag: "accountLogOut"
-        icon: "emoji:🚪"
+        icon: "icon/door"
         tint: "red"
     }
 }

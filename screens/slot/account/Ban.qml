@@ -39,7 +39,7 @@ Dialog {
         height: 58
         path: ".mailButton"
         tag: "settingMail"
-        icon: "emoji:✉️"
+        icon: "social/letter"
         tint: "blue"
     }
     Line {
@@ -56,7 +56,7 @@ Dialog {
             height: 58
             path: ".quitButton"
             tag: "quitLeave"
-            icon: "emoji:🚪"
+            icon: "icon/door"
             tint: "red"
         }
     }

@@ -9,7 +9,7 @@ Dialog {
         width: 150
         height: 110
         glow: 170
-        name: "emoji:📣"
+        name: "icon/megaphone"
         size: 96
     }
     Rows {

@@ -27,7 +27,7 @@ Dialog {
             height: 58
             path: ".mailButton"
             tag: "settingMail"
-            icon: "emoji:✉️"
+            icon: "social/letter"
             tint: "blue"
         }
         BigButton {
@@ -35,7 +35,7 @@ Dialog {
             height: 58
             path: ".websiteButton"
             tag: "loaderWebsite"
-            icon: "emoji:🌍"
+            icon: "icon/globe"
             tint: "blue"
         }
     }

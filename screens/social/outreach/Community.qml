@@ -24,7 +24,7 @@ Dialog {
                 width: 400
                 path: ".button"
                 tint: ["pink", "blue", "purple"][rowIndex]
-                icon: ["emoji:📸", "emoji:📣", "emoji:🌐"][rowIndex]
+                icon: ["emoji:📸", "icon/megaphone", "emoji:🌐"][rowIndex]
             }
         }
     }
@@ -44,7 +44,7 @@ Dialog {
             height: 58
             path: ".mailButton"
             tag: "socialMail"
-            icon: "emoji:✉️"
+            icon: "social/letter"
             tint: "orange"
         }
         BigButton {

@@ -141,7 +141,7 @@ Dialog {
             height: 64
             path: ".villageButton"
             tag: "profileVisit"
-            icon: "emoji:🏡"
+            icon: "icon/house"
         }
         IconButton {
             size: 62
