@@ -23,19 +23,19 @@ struct TaskGuide {
 };
 
 constexpr TaskGuide Guides[] = {
-    {Kind::Build, "emoji:🏠", Destination::VillageShop},
+    {Kind::Build, "icon/house", Destination::VillageShop},
     {Kind::Vip, "icon/crown", Destination::PlayerLevel},
     {Kind::Spin, "icon/slot", Destination::SlotMachine},
     {Kind::Attack, "icon/attack", Destination::SlotMachine},
     {Kind::Raid, "icon/raid", Destination::SlotMachine},
     {Kind::Chest, "chest/golden"},
     {Kind::SideLeague, "icon/trophy", Destination::SideLeague, 5, "taskErrorDes6"},
-    {Kind::Deal, "emoji:🚀"},
+    {Kind::Deal, "events/rocket"},
     {Kind::Buy, "icon/shop", Destination::Shop},
     {Kind::FriendRequest, "icon/heart", Destination::LeaderBoard},
     {Kind::Duel, "icon/glove", Destination::Duel},
     {Kind::Team, "icon/ruby"},
-    {Kind::Chat, "emoji:💬", Destination::Team},
+    {Kind::Chat, "icon/chat", Destination::Team},
     {Kind::Gift, "icon/gift", Destination::Shop},
     {Kind::PetFood, "icon/food", Destination::Pets, 5, "taskErrorDes5"},
     {Kind::PetUp, "icon/xp", Destination::Pets, 5, "taskErrorDes5"},

@@ -9,7 +9,7 @@ using hooks::Destination;
 constexpr MissionLook MissionLooks[MissionCount] = {
     {"wayMissionSpin", "icon/elixir", Destination::SlotMachine},
     {"wayMissionPurchase", "icon/shop", Destination::Shop},
-    {"wayMissionDeal", "emoji:🚀", Destination::Deal},
+    {"wayMissionDeal", "events/rocket", Destination::Deal},
     {"wayMissionPetAction", "pet/lion", Destination::SlotMachine},
     {"wayMissionPet", "icon/xp", Destination::Pets},
     {"wayMissionLevel", "icon/crown", Destination::PlayerLevel},

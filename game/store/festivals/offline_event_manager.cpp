@@ -23,7 +23,7 @@ struct BoostLook {
 
 BoostLook LookOf(FestivalType type) {
     constexpr std::array<BoostLook, 8> looks{{{"icon/ticket", "festivalCoupon", "×{}"},
-                                              {"emoji:🏡", "festivalBuild", "{} %"},
+                                              {"icon/house", "festivalBuild", "{} %"},
                                               {"icon/crown", "festivalVip", "{} %"},
                                               {"icon/xp", "festivalPet", "{} %"},
                                               {"icon/coin_pack", "festivalWallet", "{} %"},

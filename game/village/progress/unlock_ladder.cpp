@@ -32,7 +32,7 @@ constexpr FirstHelp firstHelps[] = {
     {5, Castle, "firstHelpPanelSideLeague", "icon/castle", "unlockSideLeagueTitle", "unlockSideLeague"},
     {6, Marathon, "firstHelpPanelMarathon", "icon/finish", "unlockMarathonTitle", "unlockMarathon"},
     {6, Duel, "firstHelpPanelDuel", "emoji:⚔️", "unlockDuelTitle", "unlockDuel"},
-    {10, Deal, "firstHelpPanelDeal", "emoji:🚀", "unlockDealTitle", "unlockDeal"},
+    {10, Deal, "firstHelpPanelDeal", "events/rocket", "unlockDealTitle", "unlockDeal"},
 };
 
 /// Each start tests the saved village number, which still is the completed one. So the last four side leagues and
