@@ -138,13 +138,15 @@ TEST(Content, NamesInCodeAndScreensMustExist) {
                         hub.LocalizeSetup(
                             "lostText"); audio->Play("click"); audio->Play("lostSound");)"},
          {"screens/Gift.qml", R"(Dialog { tag: "ok"; titleTag: "lostTitle"; closeTag: ""; icon: "coin"; prizeIcon: "gem"
-                        picture: on ? "icon/coin" : "icon/lost"; other: "icon/" + kind; type: "text/plain" })"}});
+                        picture: on ? "icon/coin" : "icon/lost"; other: "icon/" + kind; type: "text/plain"; badge: "emoji:🦁" })"}});
     CheckReferences(project.root, project.Load(), project.problems);
     EXPECT_THAT(project.problems.Lines(), ElementsAre("game/gift.cpp:5: there is no text \"lostText\"",
                                                       "game/gift.cpp:5: there is no sound \"lostSound\"",
                                                       "screens/Gift.qml:1: there is no text \"lostTitle\"",
                                                       "screens/Gift.qml:1: there is no picture \"gem\"",
-                                                      "screens/Gift.qml:2: there is no picture \"icon/lost\""));
+                                                      "screens/Gift.qml:2: there is no picture \"icon/lost\"",
+                                                      "screens/Gift.qml:2: there is no picture drawn for the emoji "
+                                                      "\"emoji:🦁\""));
 }
 
 }  // namespace

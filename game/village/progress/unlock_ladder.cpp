@@ -31,7 +31,7 @@ constexpr FirstHelp firstHelps[] = {
     {4, Accelerator, "firstHelpPanelAccelerator", "icon/booster", "unlockAcceleratorTitle", "unlockAccelerator"},
     {5, Castle, "firstHelpPanelSideLeague", "icon/castle", "unlockSideLeagueTitle", "unlockSideLeague"},
     {6, Marathon, "firstHelpPanelMarathon", "icon/finish", "unlockMarathonTitle", "unlockMarathon"},
-    {6, Duel, "firstHelpPanelDuel", "emoji:⚔️", "unlockDuelTitle", "unlockDuel"},
+    {6, Duel, "firstHelpPanelDuel", "duel/swords", "unlockDuelTitle", "unlockDuel"},
     {10, Deal, "firstHelpPanelDeal", "events/rocket", "unlockDealTitle", "unlockDeal"},
 };
 
