@@ -26,20 +26,6 @@ QImage Canvas(QSize size) {
     return image;
 }
 
-QImage DrawEmoji(const QString& emoji, QSize wanted) {
-    // The font has one size, so it is drawn at that size and then scaled smoothly.
-    constexpr int glyphPixels = 109;
-    constexpr QSize cell(136, 136);
-    QImage image = Canvas(cell);
-    QFont font("Noto Color Emoji");
-    font.setPixelSize(glyphPixels);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
-    painter.end();
-    return image.scaled(Fitted(cell, wanted), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 bool IsSvg(const QByteArray& bytes) {
     return bytes.trimmed().startsWith('<');
 }
@@ -202,9 +188,9 @@ QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& wante
 }
 
 QImage Pictures::Draw(const QString& name, const QString& effect, QSize wanted) {
-    if (blank && (name.startsWith("emoji:") || IsSoundSvg(Read(name)))) return Canvas({1, 1});
+    if (blank && IsSoundSvg(Read(name))) return Canvas({1, 1});
 
-    QImage image = name.startsWith("emoji:") ? DrawEmoji(name.section(':', 1), wanted) : Decode(Read(name), wanted);
+    QImage image = Decode(Read(name), wanted);
     if (image.isNull()) return image;
     if (effect == "blur") image = Blurred(image);
     if (effect == "grey") image = Greyed(image);
@@ -212,7 +198,7 @@ QImage Pictures::Draw(const QString& name, const QString& effect, QSize wanted) 
 }
 
 std::filesystem::path Pictures::KeptFile(const QString& name, const QString& effect, QSize wanted) const {
-    if (drawn.empty() || blank || name.startsWith("emoji:")) return {};
+    if (drawn.empty() || blank) return {};
     const QString rest = name.section(':', 1);
     const QString source = name.startsWith("file:")                                ? rest
                            : name.startsWith(engine::Bundle::pictureScheme.data()) ? rest.section('#', 0, -2)

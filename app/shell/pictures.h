@@ -10,7 +10,7 @@
 
 namespace app {
 
-/// Draws the pictures that widgets and screens name: shipped art, emoji, downloaded files and bundle entries.
+/// Draws the pictures that widgets and screens name: shipped art, downloaded files and bundle entries.
 class Pictures : public QQuickImageProvider {
 public:
     static constexpr const char* providerName = "picture";

@@ -18,7 +18,7 @@ public:
     const std::string& Text() const { return look.text; }
 };
 
-/// A picture by name: "icon/coin" from the shipped art, "emoji:🦁", "file:" and a path, or what Bundle::Picture gives.
+/// A picture by name: "icon/coin" from the shipped art, "file:" and a path, or what Bundle::Picture gives.
 class Picture : public Widget {
 public:
     using Widget::Widget;

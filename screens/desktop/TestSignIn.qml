@@ -7,7 +7,7 @@ Dialog {
 
     Picture {
         size: 90
-        name: "emoji:🔑"
+        name: "icon/key"
     }
     Body {
         tag: "testSignInText"

@@ -81,7 +81,7 @@ Section {
             visible: failed || root.widget.state === "empty"
 
             Picture {
-                name: parent.failed ? "emoji:📡" : "medal_gold"
+                name: parent.failed ? "icon/antenna" : "medal_gold"
                 size: Math.min(110, hollow.height / 4)
             }
             Body {

@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 
-// A picture by `name` ("coin", "chest/red", "emoji:🦁"), or the one that the rules put at `path`.
+// A picture by `name` ("coin", "chest/red"), or the one that the rules put at `path`.
 Image {
     id: root
 

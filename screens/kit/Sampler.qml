@@ -64,7 +64,7 @@ Grid {
                 }
             }
             SideIcon {
-                icon: "emoji:🦁"
+                icon: "pet/lion"
                 tint: "green"
                 text: "03:10:00"
             }
@@ -161,7 +161,7 @@ Grid {
                 text: "×1"
             }
             RewardTile {
-                icon: "emoji:🦦"
+                icon: "pet/otter"
                 text: "×2"
                 state: "locked"
             }

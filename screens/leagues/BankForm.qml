@@ -31,7 +31,7 @@ Surface {
             id: button
             width: 300
             height: 58
-            icon: "emoji:💳"
+            icon: "icon/bank_card"
         }
     }
 }

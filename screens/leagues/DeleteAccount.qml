@@ -6,7 +6,7 @@ Dialog {
     tint: "night"
 
     Picture {
-        name: "emoji:😢"
+        name: "icon/sad"
         size: 120
     }
     Body {

@@ -12,7 +12,7 @@ Item {
         size: 17
         path: ".openButton"
         tag: "deleteAccountTitle"
-        icon: "emoji:🗑️"
+        icon: "icon/bin"
         tint: "night"
     }
 }

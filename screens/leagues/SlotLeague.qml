@@ -71,7 +71,7 @@ SlotLeagueSheet {
             width: 208
             path: ".bankButton"
             tag: "bankDataTitle"
-            icon: "emoji:💳"
+            icon: "icon/bank_card"
             tint: "blue"
         }
     }

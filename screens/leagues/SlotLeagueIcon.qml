@@ -21,6 +21,6 @@ SideIcon {
         x: 46
         size: 26
         visible: door.state !== "running"
-        name: door.state === "coming" ? "lock" : "emoji:🏁"
+        name: door.state === "coming" ? "lock" : "icon/finish"
     }
 }

@@ -55,7 +55,7 @@ Sheet {
             Line {
                 Picture {
                     visible: !timer.visible
-                    name: "emoji:🏁"
+                    name: "icon/finish"
                     size: 44
                 }
                 Caption {

@@ -7,7 +7,7 @@ Item {
         y: 128
         width: 300
         height: 40
-        icon: "emoji:📡"
+        icon: "icon/antenna"
         tag: "checkNet"
     }
 }

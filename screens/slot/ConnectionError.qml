@@ -8,7 +8,7 @@ Dialog {
 
     Picture {
         size: 120
-        name: "emoji:📡"
+        name: "icon/antenna"
     }
     Body {
         tag: "offlineText"

@@ -8,7 +8,7 @@ Dialog {
 
     Picture {
         size: 140
-        name: "emoji:📭"
+        name: "icon/mailbox"
     }
     Body {
         tag: "privateEmpty"

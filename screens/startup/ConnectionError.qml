@@ -4,7 +4,7 @@ import "../kit"
 Stop {
     titleTag: "loaderErrorTitle"
     textTag: "loaderErrorText"
-    icon: "emoji:🔌"
+    icon: "icon/plug"
 
     BigButton {
         width: 260

@@ -20,7 +20,7 @@ Splash {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             size: 42
-            name: "emoji:💡"
+            name: "icon/bulb"
         }
         Body {
             anchors.left: bulb.right

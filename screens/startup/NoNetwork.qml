@@ -4,7 +4,7 @@ import "../kit"
 Stop {
     titleTag: "loaderNoNetTitle"
     textTag: "loaderNoNetText"
-    icon: "emoji:📡"
+    icon: "icon/antenna"
     tint: "blue"
 
     BigButton {

@@ -7,7 +7,7 @@ Dialog {
     tint: "teal"
 
     Picture {
-        name: "emoji:📱"
+        name: "icon/phone"
         size: 90
     }
     PhoneField {

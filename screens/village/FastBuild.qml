@@ -31,7 +31,7 @@ Section {
             x: 7
             y: 4
             size: 36
-            name: button.widget.state === "repair" ? "emoji:🔧" : "village/hammer"
+            name: button.widget.state === "repair" ? "icon/wrench" : "village/hammer"
         }
         Section {
             id: priceBox

@@ -8,7 +8,7 @@ Dialog {
     Picture {
         visible: news.count === 0
         size: 150
-        name: "emoji:🕊️"
+        name: "icon/dove"
     }
     Body {
         visible: news.count === 0

@@ -11,7 +11,7 @@ Item {
         anchors.rightMargin: 6
         y: 130
         path: ".newsButton"
-        icon: "emoji:📰"
+        icon: "icon/news"
         tag: "newsIcon"
         tint: "blue"
     }

@@ -114,6 +114,6 @@ Moved {
     FloatUp {
         y: -30
         path: ".emptyPop"
-        icon: "emoji:🪱"
+        icon: "icon/worm"
     }
 }

@@ -22,17 +22,17 @@ Dialog {
         path: ".starTextVip"
     }
     Source {
-        icon: "emoji:🦦"
+        icon: "pet/otter"
         tag: "starsOtter"
         path: ".starTextOtter"
     }
     Source {
-        icon: "emoji:🦁"
+        icon: "pet/lion"
         tag: "starsLion"
         path: ".starTextLion"
     }
     Source {
-        icon: "emoji:🐮"
+        icon: "pet/cow"
         tag: "starsCow"
         path: ".starTextCow"
     }

@@ -7,6 +7,7 @@
 namespace content {
 
 void CheckConfigCatalogue(const Content&, Problems&);
+void CheckCards(const Content&, Problems&);
 
 namespace {
 
@@ -67,6 +68,26 @@ TEST(Content, EachMistakeIsReportedWithItsPlace) {
     }
 }
 
+TEST(Content, EachCardIsDrawnInAPictureOfItsBundle) {
+    const std::string folder = "content/bundles/cardLeague/b/";
+    const auto album = [](const std::string& picture) {
+        return R"({"sets": [{"cards": [{"picture": "hen.svg"}, {"picture": )" + picture + "}]}]}";
+    };
+    const struct {
+        std::string picture;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {R"("hen.svg")", {}},
+        {R"("emoji:🐓")", {"storage/cardLeague/b: card 1 is drawn in no picture of its bundle"}},
+        {R"("hen")", {"storage/cardLeague/b: card 1 is drawn in no picture of its bundle"}},
+    };
+    for (const auto& [picture, problems] : cases) {
+        Project project({{folder + "manifest.json", album(picture)}, {folder + "hen.svg", "<svg/>"}});
+        project.Load({{"cards", nullptr, CheckCards}});
+        EXPECT_EQ(project.problems.Lines(), problems) << picture;
+    }
+}
+
 TEST(Content, FilesAndGeneratorsFillOneBundleThatTheGameCanOpen) {
     Project project({{"content/bundles/Bundle/textassets_1/chat.manifest.json", R"({"badWordAsset": "words.txt"})"},
                      {"content/bundles/Bundle/textassets_1/words.txt", "drat"},
@@ -117,13 +138,15 @@ TEST(Content, NamesInCodeAndScreensMustExist) {
                         hub.LocalizeSetup(
                             "lostText"); audio->Play("click"); audio->Play("lostSound");)"},
          {"screens/Gift.qml", R"(Dialog { tag: "ok"; titleTag: "lostTitle"; closeTag: ""; icon: "coin"; prizeIcon: "gem"
-                        picture: on ? "icon/coin" : "icon/lost"; other: "icon/" + kind; type: "text/plain" })"}});
+                        picture: on ? "icon/coin" : "icon/lost"; other: "icon/" + kind; type: "text/plain"; badge: "emoji:🦁" })"}});
     CheckReferences(project.root, project.Load(), project.problems);
     EXPECT_THAT(project.problems.Lines(), ElementsAre("game/gift.cpp:5: there is no text \"lostText\"",
                                                       "game/gift.cpp:5: there is no sound \"lostSound\"",
                                                       "screens/Gift.qml:1: there is no text \"lostTitle\"",
                                                       "screens/Gift.qml:1: there is no picture \"gem\"",
-                                                      "screens/Gift.qml:2: there is no picture \"icon/lost\""));
+                                                      "screens/Gift.qml:2: there is no picture \"icon/lost\"",
+                                                      "screens/Gift.qml:2: there is no picture drawn for the emoji "
+                                                      "\"emoji:🦁\""));
 }
 
 }  // namespace

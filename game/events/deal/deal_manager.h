@@ -65,7 +65,7 @@ private:
 
     ProgressBarDetailManager detailPanel{*this, "detailPanel", "dealTrackTitle", "night"};
     WayLeaderBoardManager dealLeaderBoard{
-        *this, "dealLeaderBoard", {.tint = "night", .emblem = "events/rocket", .scoreIcon = "emoji:🤝"}};
+        *this, "dealLeaderBoard", {.tint = "night", .emblem = "events/rocket", .scoreIcon = "icon/handshake"}};
 };
 
 }  // namespace game

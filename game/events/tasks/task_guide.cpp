@@ -33,7 +33,7 @@ constexpr TaskGuide Guides[] = {
     {Kind::Deal, "events/rocket"},
     {Kind::Buy, "icon/shop", Destination::Shop},
     {Kind::FriendRequest, "icon/heart", Destination::LeaderBoard},
-    {Kind::Duel, "emoji:🥊", Destination::Duel},
+    {Kind::Duel, "icon/glove", Destination::Duel},
     {Kind::Team, "icon/ruby"},
     {Kind::Chat, "icon/chat", Destination::Team},
     {Kind::Gift, "icon/gift", Destination::Shop},

@@ -13,7 +13,7 @@ constexpr MissionLook MissionLooks[MissionCount] = {
     {"wayMissionPetAction", "pet/lion", Destination::SlotMachine},
     {"wayMissionPet", "icon/xp", Destination::Pets},
     {"wayMissionLevel", "icon/crown", Destination::PlayerLevel},
-    {"wayMissionDuel", "emoji:⚔️", Destination::Duel},
+    {"wayMissionDuel", "duel/swords", Destination::Duel},
     {"wayMissionChest", "chest/golden", Destination::Shop},
     {"wayMissionToken", "icon/token", Destination::TokenWheel},
     {"wayMissionSideLeague", "icon/trophy", Destination::SideLeague},

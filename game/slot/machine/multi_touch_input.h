@@ -14,7 +14,7 @@ public:
 private:
     std::vector<std::pair<float, float>> clickPositions;
 
-    HelpPanel autoClickerDetectPanel{*this, "autoClickerDetectPanel", "emoji:🤖", "autoClickerTitle",
+    HelpPanel autoClickerDetectPanel{*this, "autoClickerDetectPanel", "icon/robot", "autoClickerTitle",
                                      "autoClickerText"};
 };
 

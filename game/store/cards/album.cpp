@@ -24,8 +24,7 @@ std::vector<Card> ReadCards(const engine::Bundle& bundle, Language language) {
             const int stars = card["stars"].As<int>();
             if (stars < 1 || stars > MostStars) throw engine::BundleError("a card has one to five stars");
             cards.push_back({card["names"].As<std::vector<std::string>>().at(static_cast<size_t>(language)),
-                             picture.starts_with("emoji:") ? picture : bundle.Picture(picture), stars,
-                             set["setColor"].As<std::string>()});
+                             bundle.Picture(picture), stars, set["setColor"].As<std::string>()});
         }
     }
     return cards;

@@ -27,7 +27,8 @@ struct Card {
     std::string setColor;
 };
 
-/// The cards of a bundle by album number. Throws unless it holds nine sets of nine, each of one to five stars.
+/// The cards of a bundle by album number. Throws unless it holds nine sets of nine, each of one to five stars and
+/// drawn in a picture of the bundle.
 std::vector<Card> ReadCards(const engine::Bundle& bundle, Language language);
 
 /// How many different cards the copy counts stand for.

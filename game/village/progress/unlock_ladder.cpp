@@ -23,15 +23,15 @@ struct FirstHelp {
 
 constexpr FirstHelp firstHelps[] = {
     {0, WeeklyEvent, "firstHelpPanelEvent", "icon/ticket", "unlockEventTitle", "unlockEvent"},
-    {1, Festival, "firstHelpPanelFestival", "emoji:🎪", "unlockFestivalTitle", "unlockFestival"},
+    {1, Festival, "firstHelpPanelFestival", "icon/tent", "unlockFestivalTitle", "unlockFestival"},
     {2, Calendar, "firstHelpPanelCalendar", "icon/calendar", "unlockCalendarTitle", "unlockCalendar"},
     {2, GoldenWay, "firstHelpPanelGoldenWay", "icon/crown", "unlockGoldenWayTitle", "unlockGoldenWay"},
     {3, MiniLeague, "firstHelpPanelMiniLeague", "icon/medal_gold", "unlockMiniLeagueTitle", "unlockMiniLeague"},
     {4, MainLeague, "firstHelpPanelLeagueSpine", "icon/trophy", "unlockLeagueTitle", "unlockLeague"},
     {4, Accelerator, "firstHelpPanelAccelerator", "icon/booster", "unlockAcceleratorTitle", "unlockAccelerator"},
-    {5, Castle, "firstHelpPanelSideLeague", "emoji:🏰", "unlockSideLeagueTitle", "unlockSideLeague"},
-    {6, Marathon, "firstHelpPanelMarathon", "emoji:🏁", "unlockMarathonTitle", "unlockMarathon"},
-    {6, Duel, "firstHelpPanelDuel", "emoji:⚔️", "unlockDuelTitle", "unlockDuel"},
+    {5, Castle, "firstHelpPanelSideLeague", "icon/castle", "unlockSideLeagueTitle", "unlockSideLeague"},
+    {6, Marathon, "firstHelpPanelMarathon", "icon/finish", "unlockMarathonTitle", "unlockMarathon"},
+    {6, Duel, "firstHelpPanelDuel", "duel/swords", "unlockDuelTitle", "unlockDuel"},
     {10, Deal, "firstHelpPanelDeal", "events/rocket", "unlockDealTitle", "unlockDeal"},
 };
 

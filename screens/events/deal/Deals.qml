@@ -113,7 +113,7 @@ Sheet {
         visible: failed || root.widget.state === "finished"
 
         Picture {
-            name: parent.failed ? "emoji:📡" : "trophy"
+            name: parent.failed ? "icon/antenna" : "trophy"
             size: 160
         }
         Body {

@@ -38,7 +38,7 @@ Dialog {
                     height: 58
                     path: ".renameButton"
                     tag: "changeNameTitle"
-                    icon: "emoji:✏️"
+                    icon: "icon/pencil"
                     tint: "gold"
                 }
             }

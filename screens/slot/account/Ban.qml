@@ -48,7 +48,7 @@ Dialog {
             height: 58
             path: ".retryButton"
             tag: "retry"
-            icon: "emoji:🔄"
+            icon: "icon/refresh"
             tint: "green"
         }
         BigButton {

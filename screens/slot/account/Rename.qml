@@ -8,7 +8,7 @@ Dialog {
 
     Picture {
         size: 90
-        name: "emoji:✏️"
+        name: "icon/pencil"
     }
     Body {
         tag: "changeNameText"

@@ -214,7 +214,7 @@ Sheet {
             height: 58
             path: ".socialBox"
             tag: "socialPageTitle"
-            icon: "emoji:📸"
+            icon: "icon/camera"
             tint: "pink"
         }
     }

@@ -8,17 +8,17 @@ Dialog {
 
     SettingSwitch {
         path: ".soundIcon"
-        icon: "emoji:🔊"
+        icon: "icon/speaker"
         tag: "settingSound"
     }
     SettingSwitch {
         path: ".musicIcon"
-        icon: "emoji:🎵"
+        icon: "icon/music"
         tag: "settingMusic"
     }
     SettingSwitch {
         path: ".notifIcon"
-        icon: "emoji:🔔"
+        icon: "icon/bell"
         tag: "settingNotifications"
     }
     Line {
@@ -55,7 +55,7 @@ Dialog {
             height: 58
             path: ".moreGamesButton"
             tag: "settingMoreGames"
-            icon: "emoji:🎮"
+            icon: "icon/gamepad"
             tint: "green"
         }
     }
@@ -64,7 +64,7 @@ Dialog {
         height: 58
         path: ".reloadButton"
         tag: "settingReload"
-        icon: "emoji:🔄"
+        icon: "icon/refresh"
         tint: "orange"
     }
     Body {

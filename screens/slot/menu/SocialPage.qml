@@ -9,7 +9,7 @@ Dialog {
         width: 170
         height: 140
         glow: 210
-        name: "emoji:📸"
+        name: "icon/camera"
         size: 120
     }
     Body {

@@ -3,7 +3,7 @@ import "../../kit"
 
 SideIcon {
     path: ".iconButton"
-    icon: "emoji:📸"
+    icon: "icon/camera"
     tint: "pink"
     tag: "free"
 }

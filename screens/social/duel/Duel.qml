@@ -150,7 +150,7 @@ Sheet {
         height: 66
         path: ".historyButton"
         tag: "duelHistory"
-        icon: "emoji:📜"
+        icon: "icon/scroll"
         tint: "blue"
     }
     Caption {

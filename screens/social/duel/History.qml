@@ -49,7 +49,7 @@ Sheet {
 
                 Picture {
                     size: 54
-                    name: row.state === "win" ? "trophy" : row.state === "lose" ? "emoji:💔" : "emoji:🤝"
+                    name: row.state === "win" ? "trophy" : row.state === "lose" ? "icon/heart_broken" : "icon/handshake"
                 }
                 Title {
                     width: 120

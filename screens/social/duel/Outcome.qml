@@ -20,7 +20,7 @@ Surface {
 
         Picture {
             size: 66
-            name: result.state === "win" ? "trophy" : result.state === "lose" ? "emoji:💔" : "emoji:🤝"
+            name: result.state === "win" ? "trophy" : result.state === "lose" ? "icon/heart_broken" : "icon/handshake"
         }
         Title {
             width: Math.min(implicitWidth, 320)

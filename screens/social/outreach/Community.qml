@@ -24,7 +24,7 @@ Dialog {
                 width: 400
                 path: ".button"
                 tint: ["pink", "blue", "purple"][rowIndex]
-                icon: ["emoji:📸", "icon/megaphone", "emoji:🌐"][rowIndex]
+                icon: ["icon/camera", "icon/megaphone", "icon/globe"][rowIndex]
             }
         }
     }

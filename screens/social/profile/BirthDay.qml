@@ -9,7 +9,7 @@ Dialog {
 
     Picture {
         size: 100
-        name: "emoji:🎂"
+        name: "icon/cake"
     }
     Row {
         spacing: 12

@@ -15,7 +15,7 @@ TapArea {
 
         Picture {
             size: 38
-            name: "emoji:🎂"
+            name: "icon/cake"
         }
         Body {
             width: 150

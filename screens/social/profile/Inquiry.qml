@@ -8,7 +8,7 @@ Dialog {
 
     Picture {
         size: 100
-        name: "emoji:🔍"
+        name: "icon/magnifier"
     }
     Body {
         size: 16

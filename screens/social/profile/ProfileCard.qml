@@ -134,7 +134,7 @@ Dialog {
         IconButton {
             size: 62
             path: ".inquiryButton"
-            icon: "emoji:🔍"
+            icon: "icon/magnifier"
         }
         BigButton {
             width: 250
@@ -146,7 +146,7 @@ Dialog {
         IconButton {
             size: 62
             path: ".reportButton"
-            icon: "emoji:🚩"
+            icon: "icon/flag"
             tint: "gold"
         }
     }

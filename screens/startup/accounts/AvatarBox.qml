@@ -6,6 +6,6 @@ BigButton {
     height: 58
     path: ".avatarButton"
     tag: "accountAvatar"
-    icon: "emoji:🎭"
+    icon: "icon/masks"
     tint: "purple"
 }

@@ -41,6 +41,22 @@ void CheckOdds(const ConfigRow& row, Problems& problems) {
     }
 }
 
+/// A card's face is a picture of its bundle, drawn like the rest of the game, and never a glyph of a font.
+void CheckFaces(const Bundle& bundle, Problems& problems) {
+    const std::string where = "storage/cardLeague/" + bundle.Tag();
+    const std::string* sets = bundle.Slot("sets");
+    if (!sets) return problems.Add(where, "lists no sets");
+    int number = 0;
+    for (const auto& set : nlohmann::json::parse(*sets)) {
+        for (const auto& card : set.at("cards")) {
+            const std::string picture = card.value("picture", "");
+            problems.Require(picture.ends_with(".svg") && bundle.Holds(picture), where,
+                             "card " + std::to_string(number) + " is drawn in no picture of its bundle");
+            ++number;
+        }
+    }
+}
+
 }  // namespace
 
 /// The game ships the odds too, for a chest that a server's configuration leaves out.
@@ -60,6 +76,7 @@ void CheckCards(const Content& content, Problems& problems) {
                          row.where, "nine sets are named in three languages");
     }
     for (const ConfigRow& row : content.ConfigRows("ChestStarProbabilities")) CheckOdds(row, problems);
+    for (const Bundle* bundle : content.StorageBundles("cardLeague")) CheckFaces(*bundle, problems);
 }
 
 }  // namespace content

@@ -91,6 +91,11 @@ void Bundle::SetJsonSlot(const std::string& slot, std::string value) {
     }
 }
 
+const std::string* Bundle::Slot(const std::string& slot) const {
+    const auto found = jsonBySlot.find(slot);
+    return found == jsonBySlot.end() ? nullptr : &found->second;
+}
+
 const std::string* Bundle::SlotFile(const std::string& slot) const {
     const auto found = jsonBySlot.find(slot);
     if (found == jsonBySlot.end()) return nullptr;

@@ -29,6 +29,11 @@ public:
     /// The file that a slot names; null when the slot or the file is absent.
     const std::string* SlotFile(const std::string& slot) const;
 
+    /// The manifest's value in a slot, as JSON; null when there is no such slot.
+    const std::string* Slot(const std::string& slot) const;
+    bool Holds(const std::string& file) const { return files.contains(file); }
+    const std::string& Tag() const { return tag; }
+
     /// Reports the files that the manifest names and the bundle lacks.
     void Check(const std::string& where, Problems& problems) const;
 

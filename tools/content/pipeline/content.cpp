@@ -58,6 +58,15 @@ const std::string* Content::PackageFile(const std::string& path) const {
     return found == files.end() ? nullptr : &found->second;
 }
 
+std::vector<const Bundle*> Content::StorageBundles(const std::string& folder) const {
+    std::vector<const Bundle*> bundles;
+    const std::string prefix = StoragePath(folder, "");
+    for (const auto& [path, bundle] : bundlesByPath) {
+        if (path.starts_with(prefix)) bundles.push_back(&bundle);
+    }
+    return bundles;
+}
+
 bool Content::InStorage(const std::string& folder, const std::string& tag) const {
     const auto path = StoragePath(folder, tag);
     return files.contains(path) || bundlesByPath.contains(path);

@@ -41,6 +41,9 @@ public:
     /// Null when the package has no such file.
     const std::string* PackageFile(const std::string& path) const;
 
+    /// The bundles of one folder of the bucket.
+    std::vector<const Bundle*> StorageBundles(const std::string& folder) const;
+
     /// Whether the bucket holds a file or a bundle `folder/tag`.
     bool InStorage(const std::string& folder, const std::string& tag) const;
 

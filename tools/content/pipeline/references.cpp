@@ -92,6 +92,8 @@ std::string PictureName(const Literal& literal, const fs::path& art) {
 const char* Missing(const Literal& literal, const Content& content) {
     const fs::path& source = content.SourceFolder();
     const std::string& name = literal.text;
+    // A glyph of the emoji font stands out beside the drawn art, so every picture is drawn.
+    if (name.starts_with("emoji:")) return "picture drawn for the emoji";
     if (NamesText(literal.lead)) return content.texts.Has(name) ? nullptr : "text";
     if (NamesSound(literal.lead)) return fs::exists(source / "sounds" / (name + ".score")) ? nullptr : "sound";
     if (NamesLayout(name, source / "../screens"))
