@@ -35,6 +35,8 @@ TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
         Upload upload;
         int status;  // 0 for a refusal as stale
         const char* stored;
+        /// How often it arrives: a copy must get the first one's answer.
+        int copies = 1;
     } cases[] = {
         {"the stored revision", {1, "phone", 2, "Next"}, 200, "2 Next"},
         {"the stored revision, from another device", {1, "tablet", 9, "Next"}, 200, "2 Next"},
@@ -42,12 +44,14 @@ TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
         {"an older revision, from another device", {0, "tablet", 5, "Stale"}, 0, "1 Annville"},
         {"a later revision than any stored", {4, "tablet", 5, "Ahead"}, 0, "1 Annville"},
         {"the revision before, from the device that stored it unheard", {0, "phone", 2, "Own"}, 200, "2 Own"},
+        {"the revision before, from the device that stored it unheard, twice", {0, "phone", 2, "Own"}, 200, "2 Own", 2},
         {"the same upload again", {0, "phone", 1, "Annville"}, 200, "1 Annville"},
         {"an earlier upload of the device that stored it, arriving late", {0, "phone", 0, "Late"}, 0, "1 Annville"},
     };
-    for (const auto& [what, upload, status, stored] : cases) {
+    for (const auto& [what, upload, status, stored, copies] : cases) {
         Sql("delete from user_saves");
         EXPECT_EQ(Send({}).Value().at(0)["revision"], 1);
+        for (int copy = 1; copy < copies; ++copy) Send(upload);
         const Reply reply = Send(upload);
         if (status == 0) {
             EXPECT_THAT(reply, IsRefused(400, "stale_save")) << what;
