@@ -27,10 +27,8 @@ begin
     if same_upload and new.revision = old.revision then
         return new;  -- names nothing: the operator's edit
     end if;
-    if same_upload and new.revision < old.revision then
-        -- The upload that stored this row, once more. It may name an older revision than the one before this row, if
-        -- its device went on from an upload that it did not hear was stored.
-        return old;
+    if same_upload and new.revision + 1 = old.revision then
+        return old;  -- the upload that stored this row, once more
     end if;
     if new.revision = old.revision then
         new.revision := old.revision + 1;
