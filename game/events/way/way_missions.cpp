@@ -5,6 +5,7 @@
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_sortable_data_manager.h"
 #include "game/events/way/way_track.h"
+#include "game/slot/panels/main_pages.h"
 #include "game/store/shop/shop.h"
 
 namespace game {
@@ -130,8 +131,10 @@ void WayMissions::GoToMission(MissionType type) {
 
 engine::Task<> WayMissions::ShowPayments() {
     for (; !unshown.empty(); unshown.pop_front()) {
-        // The score is the player's already: its banner waits for the pages, so as not to lie across a dialog.
-        co_await engine::Until([this] { return !runtime.stage.TopModal(); });
+        // The score is the player's already: its banner waits for the pages, so as not to lie across a dialog or over
+        // a strike in another village.
+        co_await engine::Until(
+            [this] { return !runtime.stage.TopModal() && Get<MainPages>().Current() != Page::OtherVillage; });
         fadeChocolateIcon.Set(std::string(LookOf(unshown.front().type).picture));
         fadeChocolateText.Set("+" + DigitNumber(unshown.front().score));
         Get<WayTrack>().ShowHeld(unshown.front().score);

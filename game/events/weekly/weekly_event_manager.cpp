@@ -184,25 +184,34 @@ hooks::FlyIn WeeklyEventManager::FlightOf(int64_t points) const {
     return {points, view.eventIconObj.Name(), view.openButton.Path()};
 }
 
-engine::Task<> WeeklyEventManager::AddActionCount(int64_t points) {
-    if (!profile) co_return;
+void WeeklyEventManager::AddActionCount(int64_t points) {
+    if (!profile) return;
     Log(" Event Add Point : {}", points);
     const LadderPosition from = Position();
     const LadderPosition to = ladder.Advance(from, points);
-    auto& chests = Get<ChestManager>();
-    {
-        // The checkpoints are marked and paid in one step, so that quitting during the show loses nothing.
-        const auto laterChests = chests.Postpone();
-        Save().CheckPointNumber = to.checkPointNumber;
-        Save().ActionPoint = to.actionPoint;
-        const std::vector<Reward> rewardList = PayCheckpoints(from.checkPointNumber, to.checkPointNumber);
-        boards.AutomaticScoreSetGet(ladder.ScoreProcess(to));
+    // The points and the checkpoints they pass are marked and paid in one step, before anything of them is shown, so
+    // that a game that dies before or during the show loses nothing.
+    if (!chestsHeld) chestsHeld = std::shared_ptr<void>(new auto(Get<ChestManager>().Postpone()));
+    Save().CheckPointNumber = to.checkPointNumber;
+    Save().ActionPoint = to.actionPoint;
+    std::vector<Reward> rewardList = PayCheckpoints(from.checkPointNumber, to.checkPointNumber);
+    boards.AutomaticScoreSetGet(ladder.ScoreProcess(to));
 
-        co_await AnimateClimb(from, to);
-        Get<Rewards>().Present(rewardList, "eventCheckpointTitle");
+    if (!unshown) unshown = Climb{.from = from, .to = to, .rewards = {}};
+    unshown->to = to;
+    std::ranges::move(rewardList, std::back_inserter(unshown->rewards));
+}
+
+engine::Task<> WeeklyEventManager::ShowActionCount() {
+    if (!unshown) co_return;
+    const Climb climb = *std::exchange(unshown, std::nullopt);
+    {
+        const std::shared_ptr<void> laterChests = std::exchange(chestsHeld, nullptr);
+        co_await AnimateClimb(climb.from, climb.to);
+        Get<Rewards>().Present(climb.rewards, "eventCheckpointTitle");
     }
     co_await Get<Rewards>().Presented();
-    co_await chests.Opened();
+    co_await Get<ChestManager>().Opened();
 }
 
 std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {

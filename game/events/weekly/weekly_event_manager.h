@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "game/events/weekly/event_profile.h"
 #include "game/events/weekly/weekly_rules.h"
 #include "game/slot/manager.h"
@@ -23,12 +26,20 @@ public:
     hooks::ChallengeState Challenge() const override;
     int ActionValue(int index) const override;
     hooks::FlyIn FlightOf(int64_t points) const override;
-    engine::Task<> AddActionCount(int64_t points) override;
+    void AddActionCount(int64_t points) override;
+    engine::Task<> ShowActionCount() override;
 
     void OnStart() override;
 
 private:
     using EventConfig = ConfigSaveData::EventConfigClass;
+
+    /// Points that are paid and not yet shown.
+    struct Climb {
+        LadderPosition from;
+        LadderPosition to;
+        std::vector<Reward> rewards;
+    };
 
     engine::Task<> SetUp();
     engine::Task<> EnsureEventCheckpointLoaded();
@@ -61,6 +72,9 @@ private:
     std::vector<int> actionValueList;
     int festivalStateLastTime = 0;
     bool climbing = false;
+    std::optional<Climb> unshown;
+    /// Keeps the chests that the unshown climb gave for its show.
+    std::shared_ptr<void> chestsHeld;
     engine::TaskHandle settingUp;
     engine::TaskHandle iconDownload;
 };

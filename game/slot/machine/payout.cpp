@@ -44,6 +44,7 @@ Payout::Sequel Payout::SlotGiftProcess(const SlotResult& result, int bet) {
     } else if (!sequel.Handed()) {
         PayCoins(FallbackPrize(Save().VillageNumber, bet));
     }
+    if (sequel.weeklyPoints > 0) Get<hooks::WeeklyChallenge>().AddActionCount(int64_t{sequel.weeklyPoints} * bet);
     return sequel;
 }
 
@@ -57,7 +58,9 @@ engine::Task<> Payout::PlayOut(Sequel sequel, int bet) {
         won = co_await PlayStrike(sequel.strike, bet);
         sequel.weeklyPoints = won.weeklyPoints;
     }
-    if (sequel.weeklyPoints > 0) co_await ChallengeAddActionCount(int64_t{sequel.weeklyPoints} * bet);
+    if (sequel.weeklyPoints > 0) co_await ChallengeFlight(int64_t{sequel.weeklyPoints} * bet);
+    // Also when the strike failed after it paid them, so that the chests they gave are not held back for good.
+    if (auto* weekly = Find<hooks::WeeklyChallenge>()) co_await weekly->ShowActionCount();
     co_await ScoreHandOff(std::move(won.scores));
     co_await engine::GameTime(0.39s);
 }
@@ -111,7 +114,7 @@ Payout::Sequel::Strike Payout::AnnounceStrike(const SlotResult& result) {
 
 int Payout::WeeklyPointsOf(const SlotResult& result) const {
     const auto* weekly = Find<hooks::WeeklyChallenge>();
-    // A triple of attacks or raids earns its points when the strike is over.
+    // A triple of attacks or raids earns its points when the strike is settled.
     const auto valueOf = [&](ItmType kind, int mostCounted) {
         const int count = result.Count(kind);
         return count >= 1 && count <= mostCounted ? weekly->ActionValue(count - 1) : 0;
@@ -153,11 +156,9 @@ engine::Task<StrikeResult> Payout::PlayStrike(Sequel::Strike strike, int bet) {
     co_return won;
 }
 
-engine::Task<> Payout::ChallengeAddActionCount(int64_t points) {
-    auto& weekly = Get<hooks::WeeklyChallenge>();
-    SpawnerStart(weekly.FlightOf(points));
+engine::Task<> Payout::ChallengeFlight(int64_t points) {
+    SpawnerStart(Get<hooks::WeeklyChallenge>().FlightOf(points));
     co_await engine::RealTime(0.78s + 50ms * std::min(points, mostFlyingIcons));
-    co_await weekly.AddActionCount(points);
 }
 
 engine::Task<> Payout::ScoreHandOff(std::vector<hooks::FlyIn> scores) {

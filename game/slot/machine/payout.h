@@ -41,7 +41,8 @@ private:
     void HelpFirstTime(int& timesSoFar, HelpPanel& help, std::string_view funnelStep);
 
     engine::Task<StrikeResult> PlayStrike(Sequel::Strike strike, int bet);
-    engine::Task<> ChallengeAddActionCount(int64_t points);
+    /// The weekly event's points, which are the player's already, fly to its icon.
+    engine::Task<> ChallengeFlight(int64_t points);
     /// Shows the scores that the strike passed on, one after another.
     engine::Task<> ScoreHandOff(std::vector<hooks::FlyIn> scores);
     void SpawnerStart(const hooks::FlyIn& flight);

@@ -45,9 +45,11 @@ StrikeResult ActionCoinPanelManager::Settle(hooks::Strike strike, int64_t coins,
     takers.ForEach([&](hooks::ScoreTaker& taker) {
         if (std::optional<hooks::FlyIn> flight = taker.PassScore(bet)) won.scores.push_back(std::move(*flight));
     });
-    const auto* weekly = Find<hooks::WeeklyChallenge>();
+    auto* weekly = Find<hooks::WeeklyChallenge>();
     const std::optional<int> value = weekly ? WeeklyValueIndex(strike, weekly->Challenge()) : std::nullopt;
     won.weeklyPoints = value ? weekly->ActionValue(*value) : 0;
+    // Added with the strike; they fly in, and the ladder climbs, once the player is home.
+    if (won.weeklyPoints > 0) weekly->AddActionCount(int64_t{won.weeklyPoints} * bet);
     // A score that went out wrote the save already; a strike that scores nothing must not wait for the next write.
     Get<SaveDataManager>().SaveDataNew();
     return won;

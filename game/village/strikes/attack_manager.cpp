@@ -50,6 +50,7 @@ engine::Task<StrikeResult> AttackManager::Play(int bet) {
     const auto strike = destroyed ? hooks::Strike::Attack : hooks::Strike::BlockedAttack;
     auto& result = Get<ActionCoinPanelManager>();
     const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(coins + bonus, bet));
+    if (lionIncreaseValue) AddMissionScore(MissionType::PetAction, 1);
     StrikeResult won = result.Settle(strike, coins + bonus, bet);
 
     co_await Swing(tapped);

@@ -59,7 +59,6 @@ engine::Task<> OtherVillageManager::ShowPetReward(PetKind pet, int64_t bonus, en
     PlaySound("reward");
     const auto shown = petRewardPanel.Hold();
     co_await engine::RealTime(length);
-    AddMissionScore(MissionType::PetAction, 1);
 }
 
 void OtherVillageManager::SetVillageMain() {

@@ -51,6 +51,7 @@ engine::Task<StrikeResult> RaidManager::Play(int bet) {
     Get<AttackNotices>().AttackLogRealRaid(target, raidAllCoin);
     AddTask(TaskItemType::Raid);
     auto& result = Get<ActionCoinPanelManager>();
+    if (otterPercent) AddMissionScore(MissionType::PetAction, 1);
     const auto unshown = Get<Wallets>().HideGain(SaturatingMultiply(raidAllCoin, bet));
     // The last of what the raid wins, as it writes the save.
     StrikeResult won = result.Settle(strike, raidAllCoin, bet);
