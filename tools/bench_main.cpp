@@ -39,8 +39,7 @@ int RunOne(std::string_view wanted) {
 int main(int argc, char** argv) {
     try {
         const std::string_view command = argc > 1 ? argv[1] : "";
-        if (command == "crowd" && argc == 4)
-            return bench::RunCrowd(argv[2], argv[3], bench::ReadMix(bench::RecordedMixFile()));
+        if (command == "crowd" && argc == 5) return bench::RunCrowd(argv[2], argv[3], bench::ReadMix(argv[4]));
         if (command == "record-mix" && argc == 2) {
             // Past the start and the first prizes, into the steady play of a veteran, for ten minutes.
             constexpr double warmUp = 120, seconds = 600;

@@ -35,5 +35,18 @@ TEST(Mix, MarksTheIdsThatTheServerGaveAndNoneOfTheGamesOwn) {
     EXPECT_EQ(json::parse(mix.requests[2].body), json({{"row", {{"duel_id", "@learned:0@"}, {"user_id", "ann"}}}}));
 }
 
+TEST(Mix, PostsToTheSeasonsRunningNowWhereverABodyNamesABoard) {
+    bench::Mix mix;
+    mix.prelude = {{.body = R"({"p_leaderboard_id":"topLeague-315","p_score":315})"}};
+    // A board inside a row's text, two in one body, and one whose league has no season now.
+    mix.requests = {{.body = R"({"row":{"data":"{\"board\":\"topMiniLeague-314\"}"}})"},
+                    {.body = R"({"a":"topLeague-315","b":"topWay-9","c":"topSky-40","d":"topEventL1-314"})"}};
+    bench::MoveToBoards(mix, {"topLeague-316", "topMiniLeague-315", "topWay-316", "topEventL1-157"});
+
+    EXPECT_EQ(mix.prelude[0].body, R"({"p_leaderboard_id":"topLeague-316","p_score":315})");
+    EXPECT_EQ(mix.requests[0].body, R"({"row":{"data":"{\"board\":\"topMiniLeague-315\"}"}})");
+    EXPECT_EQ(mix.requests[1].body, R"({"a":"topLeague-316","b":"topWay-316","c":"topSky-40","d":"topEventL1-157"})");
+}
+
 }  // namespace
 }  // namespace tests

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "engine/files.h"
@@ -110,6 +111,25 @@ void LearnAnswers(Mix& mix, const std::vector<std::string>& answers) {
         const json answer = json::parse(answers[i], nullptr, false);
         if (!answer.is_discarded()) Remember(answer, json::json_pointer(), i, sent, known);
     }
+}
+
+void MoveToBoards(Mix& mix, const std::vector<std::string>& boards) {
+    std::map<std::string, std::string> present;
+    for (const std::string& board : boards) present[board.substr(0, board.rfind('-') + 1)] = board;
+    const std::regex recorded(R"(\btop[A-Za-z0-9]+-[0-9]+\b)");
+    const auto move = [&](std::string& body) {
+        std::string moved;
+        auto last = body.cbegin();
+        for (std::sregex_iterator at(body.begin(), body.end(), recorded), end; at != end; ++at) {
+            const std::string board = at->str();
+            const auto found = present.find(board.substr(0, board.rfind('-') + 1));
+            moved.append(last, (*at)[0].first).append(found == present.end() ? board : found->second);
+            last = (*at)[0].second;
+        }
+        body = moved.append(last, body.cend());
+    };
+    for (Mix::Request& request : mix.prelude) move(request.body);
+    for (Mix::Request& request : mix.requests) move(request.body);
 }
 
 std::filesystem::path RecordedMixFile() {

@@ -61,6 +61,11 @@ std::filesystem::path RecordedMixFile();
 /// of a body that holds what the last answer with a "duel_id" held.
 void LearnAnswers(Mix& mix, const std::vector<std::string>& answers);
 
+/// Moves the boards that the bodies name to the seasons now running: a board's id is its league's name and the number
+/// of the season, which the calendar has moved on since the mix was recorded. `boards` holds each league's present
+/// board id, such as "topLeague-316"; a board whose league is not in it stays as recorded.
+void MoveToBoards(Mix& mix, const std::vector<std::string>& boards);
+
 Mix ReadMix(const std::filesystem::path& file);
 /// One request a line, so that a new recording's difference can be read.
 void WriteMix(const Mix& mix, const std::filesystem::path& file);

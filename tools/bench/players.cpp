@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,12 +69,12 @@ std::pair<server::Descriptor, server::Descriptor> Pipe() {
 /// A process of simulated players, to which accounts are handed, and whose latest tallies are kept here.
 class Crowd {
 public:
-    Crowd(const std::string& url, const std::string& source) {
+    Crowd(const std::string& url, const std::string& source, const std::filesystem::path& mix) {
         auto [childInput, ourInput] = Pipe();
         auto [ourOutput, childOutput] = Pipe();
         input = std::move(ourInput);
         child = server::Spawn(
-            {.words = {server::ThisProgram(), "crowd", url, source},
+            {.words = {server::ThisProgram(), "crowd", url, source, mix},
              .descriptors = {{STDIN_FILENO, childInput.Number()}, {STDOUT_FILENO, childOutput.Number()}}});
         reader = std::jthread([this, output = std::move(ourOutput)] { Read(output); });
     }
@@ -302,10 +303,24 @@ double PlayersHeld() {
     site.database->RunScript(
         "update private.request_limits set per_minute = null, per_day = null where scope = 'address' and target = "
         "'sign-up'");
+    // The mix names the boards of the seasons that ran when it was recorded; the players post to those running now.
+    Mix mix = ReadMix(RecordedMixFile());
+    std::vector<std::string> boards;
+    for (const auto& row : site.database->RunScript(
+             "with named (board) as (select leaderboard_id from league_data union select kind || '-' || config_amount "
+             "from configs join (values ('topTask', 'taskConfig'), ('topEventL1', 'eventData'), ('topEventL2', "
+             "'eventData'), ('topDeal', 'dealConfigNew'), ('topCardLeague', 'albumLeague'), ('topMarathon', "
+             "'MarathonConfige')) as kinds (kind, name) on config_name = name) select board from named, "
+             "private.board_window(board) where app_now() >= opens and app_now() < closes"))
+        boards.push_back(row.at(0));
+    MoveToBoards(mix, boards);
+    fmt::print(stderr, "  the boards running now: {}\n", fmt::join(boards, ", "));
+    const std::filesystem::path mixFile = site.folder / "mix.json";
+    WriteMix(mix, mixFile);
     std::deque<Crowd> crowds;
     const int crowdCount = (most + kPlayersPerCrowd - 1) / kPlayersPerCrowd;
     // Each crowd connects from an address of its own, so that none runs out of ephemeral ports.
-    for (int i = 0; i < crowdCount; ++i) crowds.emplace_back(site.Url(), fmt::format("127.0.0.{}", 2 + i));
+    for (int i = 0; i < crowdCount; ++i) crowds.emplace_back(site.Url(), fmt::format("127.0.0.{}", 2 + i), mixFile);
     fmt::print(stderr, "  {} gateways of {} workers, {} crowds, steps of {} players up to {}\n", gatewayCount, workers,
                crowdCount, step, most);
 
