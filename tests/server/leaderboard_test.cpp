@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <future>
+#include <thread>
+
+#include "server/database/connection.h"
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -120,6 +126,37 @@ TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnTheStandingsAtTheEnd) {
     for (const Json& winner : winners) first.push_back(winner["winner_user_id"]);
     for (const Json& winner : Draw().Value()) again.push_back(winner["winner_user_id"]);
     EXPECT_EQ(again, first);
+}
+
+TEST_F(Leaderboard, AScoreSentBeforeTheEndHoldsTheDrawUntilItIsIn) {
+    Sql("select private.record_score('topSky-1', n::text, n, 'max', '{}') from generate_series(1, 5) n");
+    Sql("insert into private.lotteries values ('topSky-1', app_now() + '10 minutes', 1, 1)");
+    // Ann's score is carried out before the end and is still being committed when the draw comes.
+    server::Connection scoring(database.Url());
+    scoring.RunScript(
+        fmt::format("begin; select set_config('app.now', '{}', true), set_config('app.user_id', '{}', true); "
+                    "select submit_score('topSky-1', 500, '', 'max', '{{}}', '{}')",
+                    server::ClockSetting(now), ann.id, ann.id));
+    now += 10min;
+    std::future<Reply> draw = std::async(std::launch::async, [&] { return Draw(); });
+    const std::string waiting =
+        "select count(*) from pg_stat_activity where datname = current_database() and "
+        "wait_event_type = 'Lock'";
+    for (int tries = 0; std::stoi(Sql(waiting)) == 0 && tries < 2'000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(draw.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    scoring.RunScript("commit");
+
+    const Json winners = draw.get().Value();
+    ASSERT_EQ(winners.size(), 1u);
+    EXPECT_EQ(winners[0]["winner_user_id"], ann.id);
+    // Scores sent after the draw are refused, and, once drawn, reading the winners waits for nobody.
+    EXPECT_THAT(Submit(bob, 900, "max"), IsRefused(400, "takes no scores"));
+    scoring.RunScript("begin; select pg_advisory_xact_lock(hashtextextended('board:topSky-1', 0))");
+    std::future<Reply> reading = std::async(std::launch::async, [&] { return Draw(); });
+    EXPECT_EQ(reading.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    scoring.RunScript("commit");
+    EXPECT_EQ(reading.get().Value(), winners);
 }
 
 TEST_F(Leaderboard, ABoardTakesScoresOnlyInsideTheWindowThatTheContentGivesIt) {
