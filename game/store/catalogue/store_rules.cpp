@@ -35,7 +35,7 @@ double GatewayPrice(double price, int discountPercent) {
     return price * (static_cast<float>(100 - discountPercent) / 100.0F);
 }
 
-float CreditInDollars(int tomans, int dollarPrice) {
+float CreditInDollars(int64_t tomans, int dollarPrice) {
     return dollarPrice > 0 ? static_cast<float>(tomans) / static_cast<float>(dollarPrice) + 0.52F : 0;
 }
 
@@ -43,7 +43,7 @@ int64_t CreditInTomans(double amount, Language language, int dollarPrice) {
     return Truncate(language == Language::Persian ? amount : amount * dollarPrice);
 }
 
-bool CreditCovers(int tomans, double price, Language language, int dollarPrice) {
+bool CreditCovers(int64_t tomans, double price, Language language, int dollarPrice) {
     if (language == Language::Persian) return price <= tomans;
     return dollarPrice > 0 && CreditInTomans(price, language, dollarPrice) <= tomans;
 }

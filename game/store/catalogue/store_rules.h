@@ -23,12 +23,12 @@ int JustEnoughPack(const std::vector<int64_t>& amounts, int64_t missing);
 double GatewayPrice(double price, int discountPercent);
 
 /// Credit as players outside Iran see it. Nothing without a rate.
-float CreditInDollars(int tomans, int dollarPrice);
+float CreditInDollars(int64_t tomans, int dollarPrice);
 /// An amount of credit in tomans: tomans in Persian, and else dollars at the rate, cut toward zero.
 int64_t CreditInTomans(double amount, Language language, int dollarPrice);
 /// Whether the credit pays for the price and stays at 0 or above. The dollars shown are rounded up, so this goes by
 /// what would be taken. Without a rate every price would be worth nothing, so nothing is paid with credit.
-bool CreditCovers(int tomans, double price, Language language, int dollarPrice);
+bool CreditCovers(int64_t tomans, double price, Language language, int dollarPrice);
 
 /// Players who have spent less than a cap get only a share of the charge festival's gifts.
 struct ChargeCaps {

@@ -32,7 +32,7 @@ bool ChargeManager::ChR(double value) {
 }
 
 void ChargeManager::AddTomans(int64_t tomans) {
-    const int before = Save().ChargeAmount;
+    const int64_t before = Save().ChargeAmount;
     Increase(Save().ChargeAmount, tomans);
     ShowChargeValue();
     if (tomans < 0) return Log("Charge Reduce , Current : {}  -  {}  ===>  {}", before, -tomans, Save().ChargeAmount);
