@@ -107,10 +107,17 @@ void Bot::VisitTeam() {
         return;
     }
     if (PressFirst({"donateButton"})) recorder.Do("wait 1s");
-    if (random.Range(0, 2) == 0 && PressFirst({"TeamRequests.itemButton"})) {
+    // Now and then a material, or a card, of which the player has none.
+    const int ask = random.Range(0, 4);
+    if (ask == 0 && PressFirst({"TeamRequests.itemButton"})) {
         recorder.Do("wait 500ms");
         if (PressFirst({"materials." + std::to_string(random.Range(0, 7)) + ".pickButton"})) {
             PressFirst({"TeamRequests.requestButton"});
+            recorder.Do("wait 1s");
+        }
+    } else if (ask == 1 && PressFirst({"TeamRequests.cardButton"})) {
+        recorder.Do("wait 500ms");
+        if (PressFirst({"cardRequestList.0.pickButton"}) && PressFirst({"CardRequestPicker.sendButton"})) {
             recorder.Do("wait 1s");
         }
     }
