@@ -49,11 +49,12 @@ void Prizes::MaybeGive() {
 void Prizes::MaybeGiveFromTeam() {
     const drive::Player& player = recorder.world.Current();
     if (random.Range(0, 40) > 0 || !player.Running() || player.Save().partyId.empty()) return;
-    // A mate who is still in the player's team, as the server would let them give.
+    // A rival who is still in the player's team, as the server would let them give; another run's player may be in it
+    // too, and gives nothing.
     constexpr auto mates =
         "select mate.user_id as mate, mate.username as name, own.party_id as team from party_members as own join "
         "party_members as mate "
-        "on mate.party_id = own.party_id and mate.user_id <> own.user_id and mate.is_active "
+        "on mate.party_id = own.party_id and mate.user_id in (select id from seed.rivals) and mate.is_active "
         "where own.user_id = $me and own.is_active order by mate.user_id limit 1";
     if (random.Range(0, 2) == 0) {
         // The oldest request of the player's that is still open is answered, and its one item sent under the answer.
