@@ -126,6 +126,8 @@ void Bot::VisitTeam() {
         if (!PressFirst({step})) return;
         recorder.Do("wait 500ms");
     }
+    // The inbox shows once its lists have loaded.
+    recorder.Do("wait 1s");
     if (PressFirst({"donateGiftItemList.0.takeButton"})) recorder.Do("wait 2s");
 }
 
