@@ -7,13 +7,16 @@
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
-#include "game/slot/wallet/wallets.h"
+#include "game/slot/materials.h"
 #include "game/social/duel/duel_rules.h"
 #include "game/social/duel/new_duel_manager.h"
+#include "game/social/teams/gifts/gift_courier.h"
 #include "game/startup/config_save_data.h"
 #include "game/startup/scene_names.h"
+#include "game/store/cards/album.h"
 #include "game/store/purchase/purchase_grants.h"
 #include "game/store/purchase/purchase_ledger.h"
+#include "game/store/wallets/charge_manager.h"
 
 namespace soak {
 namespace {
@@ -43,6 +46,8 @@ constexpr auto dailySpinPeriod = std::chrono::minutes(24 * 60 - 1);
 
 /// The seller of credit packs, whose grants the save counts.
 constexpr auto chargeSeller = "charge";
+/// The seller of token packs, which only counts them.
+constexpr auto tokenSeller = "tokens";
 
 std::string PaymentOf(const game::Purchase& purchase) {
     return purchase.reference.empty() ? fmt::format("credit {}", purchase.id) : purchase.reference;
@@ -180,13 +185,18 @@ void Book::Watch() {
     if (!following || following.use_count() == 1) {
         following = std::make_shared<int>();
         engine::Scene& scene = *player.Runtime().CurrentScene();
+        grantedNow.clear();
+        settledNow.clear();
+        scene.Get<game::PurchaseGrants>().OnGranting([this, held = following](const game::Purchase&) {
+            grantBefore = HoldingsOf(recorder.world.Current().Save());
+        });
         scene.Get<game::PurchaseGrants>().OnGranted(
             [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
-        scene.Get<game::Wallets>().OnCoinsChanged([this, held = following] {
-            coinsBefore = std::exchange(coins, recorder.world.Current().Save().CurrentCoin);
-        });
+        scene.Get<game::GiftCourier>().OnSettle(
+            [this, held = following](const game::GiftErrand& errand, bool agreed, bool moved) {
+                Settling(errand, agreed, moved);
+            });
     }
-    coins = player.Save().CurrentCoin;
     // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
     // of a save which never held the later turns, such as one that a kill ended before it was written.
     if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
@@ -213,20 +223,112 @@ void Book::Booked(const game::Purchase& purchase, bool granted) {
 }
 
 void Book::Granting(const game::Purchase& purchase) {
-    Booked(purchase, true);
-    // The goods of a pack that no seller delivers are paid one kind after the other, and coins are one payment.
-    if (!purchase.order.seller.empty()) return;
-    int64_t paid = 0;
-    for (const game::Reward& good : purchase.order.goods) {
-        if (good.kind == game::RewardKind::Coin) paid += game::SaturatingMultiply(good.amount, purchase.multipleNumber);
+    const std::string payment = PaymentOf(purchase);
+    if (!grantedNow.insert(payment).second) {
+        missed.push_back(fmt::format("{} ({}) was granted twice by one run of the game", purchase.productId, payment));
     }
-    if (paid <= 0 || coins - coinsBefore == paid) return;
-    coinsMissed = fmt::format("{} granted {} coins, and the balance went from {} to {}", purchase.productId, paid,
-                              coinsBefore, coins);
+    Booked(purchase, true);
+    // The goods of a pack are all that it pays; a seller of its own may pay more, which only its books know, save
+    // for the credit of a credit pack and the count of a token pack.
+    const std::string& seller = purchase.order.seller;
+    if (!seller.empty() && seller != chargeSeller && seller != tokenSeller) return;
+    const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
+    std::vector<game::Reward> goods = purchase.order.goods;
+    for (game::Reward& good : goods) good.amount = game::SaturatingMultiply(good.amount, purchase.multipleNumber);
+    Holdings raises = Raises(goods, [&](int64_t amount) { return credit.InTomans(static_cast<double>(amount)); });
+    if (seller == chargeSeller) {
+        raises["credit"] += credit.InTomans(game::TryParse<double>(purchase.order.payload).value_or(purchase.price));
+    }
+    Moved(fmt::format("{} ({})", purchase.productId, payment), grantBefore, raises);
+}
+
+Book::Holdings Book::HoldingsOf(const game::MainSaveData& save) {
+    Holdings held{{"coins", save.CurrentCoin}, {"elixir", save.ElixirAddTotal}, {"xp", save.XpAddTotal},
+                  {"food", save.FoodCount},    {"tokens", save.TokenWheel},     {"credit", save.ChargeAmount},
+                  {"rubies", save.RubyCount},  {"chests", save.chestOpenCount}};
+    for (int number = 0; number < game::MaterialCount; ++number) {
+        held[game::PictureOf(game::MaterialKind(number))] = game::MaterialStock(save, number);
+    }
+    // A list that an edit emptied is filled again as a card is added to it.
+    for (size_t card = 0; card < static_cast<size_t>(game::AlbumSize); ++card) {
+        held[fmt::format("card {}", card)] = card < save.cardFound.size() ? save.cardFound[card] : 0;
+    }
+    return held;
+}
+
+Book::Holdings Book::Raises(const std::vector<game::Reward>& goods,
+                            const std::function<int64_t(int64_t)>& credit) const {
+    using enum game::RewardKind;
+    Holdings raises;
+    for (const game::Reward& good : goods) {
+        if (good.amount <= 0) continue;
+        switch (good.kind) {
+            case Coin: raises["coins"] += good.amount; break;
+            case Elixir: raises["elixir"] += good.amount; break;
+            case Xp: raises["xp"] += good.amount; break;
+            case Food: raises["food"] += good.amount; break;
+            case Token: raises["tokens"] += good.amount; break;
+            case Charge: raises["credit"] += credit(good.amount); break;
+            case Ruby: raises["rubies"] += good.amount; break;
+            case Chest: raises["chests"] += good.amount; break;
+            case Card: raises[fmt::format("card {}", good.variant)] += good.amount; break;
+            default: raises[game::PictureOf(good.kind)] += good.amount; break;
+        }
+    }
+    return raises;
+}
+
+void Book::Moved(const std::string& what, const Holdings& before, const Holdings& goods) {
+    const Holdings after = HoldingsOf(recorder.world.Current().Save());
+    // A chest deals cards of its own choosing.
+    const bool dealt = goods.contains("chests");
+    for (const auto& [holding, amount] : goods) {
+        if (dealt && holding.starts_with("card ")) continue;
+        const auto was = before.find(holding), is = after.find(holding);
+        if (was == before.end() || is == after.end()) {
+            missed.push_back(fmt::format("{} paid {} {}, which the save does not keep", what, amount, holding));
+        } else if (is->second - was->second != amount) {
+            missed.push_back(fmt::format("{} paid {} {}, and the save went from {} to {}", what, amount, holding,
+                                         was->second, is->second));
+        }
+    }
+}
+
+void Book::Settling(const game::GiftErrand& errand, bool agreed, bool moved) {
+    if (!moved) {
+        giftBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    using Kind = game::GiftErrand::Kind;
+    const std::string what =
+        fmt::format("the gift errand {} ({} of {})", errand.key, game::PictureOf(errand.goods), errand.goods.amount);
+    if (!settledNow.insert(errand.key).second) missed.push_back(what + " was settled twice by one run of the game");
+    // Goods come in when a take is agreed to, and go back to their sender when a send is refused; they left with
+    // the letter. Credit that travels is in tomans already.
+    const bool comes = agreed != errand.Outgoing();
+    Holdings raises = Raises({errand.goods}, [](int64_t tomans) { return tomans; });
+    if (!comes) {
+        for (auto& [holding, amount] : raises) amount = 0;
+    }
+    Moved(what, giftBefore, raises);
+    if (!agreed) return;
+    if (errand.kind == Kind::Take || errand.kind == Kind::TakeBack) {
+        const auto [known, fresh] = taken.try_emplace(errand.id, errand.key, errand.kind == Kind::TakeBack);
+        if (!fresh && known->second.first != errand.key) {
+            missed.push_back(fmt::format("the gift {} was taken by two errands, {} and {}", errand.id,
+                                         known->second.first, errand.key));
+        }
+    } else {
+        sent.insert(errand.key);
+    }
 }
 
 void Book::CheckGoods() {
-    if (!coinsMissed.empty()) throw drive::Failure(std::exchange(coinsMissed, ""));
+    if (!missed.empty()) {
+        const std::string told = game::Join(missed, "; ");
+        missed.clear();
+        throw drive::Failure(told);
+    }
     // Each payment that has been granted, and is not being granted again after a restart, counts once in the totals
     // that the save keeps beside its balances: a grant lost with its save, or made twice, shows in them.
     const game::MainSaveData& save = recorder.world.Current().Save();
@@ -247,6 +349,35 @@ void Book::CheckGoods() {
     for (const auto& [field, wanted] : totals) {
         if (save.GetField(field) != std::to_string(wanted)) recorder.Do("expect save.{} == {}", field, wanted);
     }
+}
+
+void Book::CheckGifts() {
+    // Each gift that the game was told it took, or took back, is the row that the server marked so under its key.
+    for (const auto& [gift, errand] : taken) {
+        const auto& [key, back] = errand;
+        const std::string sql = fmt::format(
+            "select count(*) from party_gifts where id = {} and take_key = '{}' and donatestate = {} and {} = $me",
+            gift, game::Replace(key, "'", "''"), back ? 4 : 2, back ? "senderid" : "getterid");
+        if (Server(sql) != "1") recorder.Do("expect sql \"{}\" == 1", sql);
+    }
+    // Each pack or item that the server agreed to is one gift from the player under the errand's key.
+    for (const std::string& key : sent) {
+        const std::string sql = fmt::format("select count(*) from party_gifts where senderid = $me and send_key = '{}'",
+                                            game::Replace(key, "'", "''"));
+        if (Server(sql) != "1") recorder.Do("expect sql \"{}\" == 1", sql);
+    }
+    // The save counts each pack that it passed on, and only those that reached the server.
+    const std::string packs =
+        "select count(*) from party_gifts where senderid = $me and donatetype in ('Elixir', 'Coin', 'Xp', 'Charge')";
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    if (Server(packs) != std::to_string(save.GiftTeamCount)) {
+        recorder.Do("expect sql \"{}\" == {}", packs, save.GiftTeamCount);
+    }
+    // A request that the player answered brings its gift, once the game has nothing left to send.
+    const std::string unsent =
+        "select count(*) from party_chat as request where reply_key like $me || '/%' and not exists (select from "
+        "party_gifts as gift where gift.senderid = $me and $me || '/' || gift.send_key = request.reply_key)";
+    if (Server(unsent) != "0") recorder.Do("expect sql \"{}\" == 0", unsent);
 }
 
 std::string Book::Server(const std::string& sql) const {

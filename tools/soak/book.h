@@ -1,6 +1,10 @@
 #pragma once
 
+#include <set>
+
 #include "game/core/dates.h"
+#include "game/core/save/main_save_data.h"
+#include "game/social/teams/gifts/gift_errand.h"
 #include "game/store/purchase/order.h"
 #include "tools/soak/recorder.h"
 
@@ -9,7 +13,8 @@ namespace soak {
 /// The run's own record of what reached the player, kept from the requests as they left the device and from the
 /// server's rows, and set against the save and the server after each visit. Each score counts once on its board,
 /// each payment is reported once and its goods reach the save once, each claim that has its row is paid and stands
-/// for a prize that the server decided, and each duel that the game judged a win paid once.
+/// for a prize that the server decided, each duel that the game judged a win paid once, and each gift between team
+/// mates leaves its sender once, reaches its receiver once, and is on the server once.
 class Book {
 public:
     explicit Book(Recorder& recorder) : recorder(recorder) {}
@@ -22,15 +27,31 @@ public:
     void CheckDuels();
     /// The daily wheel pays once a day, also when the game is killed or its save taken from the server.
     void CheckDailySpins();
+    /// Each gift that the player took, took back, sent or gave in answer to a request is one row on the server, and
+    /// what it moved moved once.
+    void CheckGifts();
 
     /// Follows the grants of a game that has started since the last call. Call it after each step.
     void Watch();
 
     /// How many scores the book has followed.
     int Scores() const { return scores; }
+    /// How many gifts the player took from team mates, and how many they sent or gave.
+    int GiftsTaken() const { return static_cast<int>(taken.size()); }
+    int GiftsSent() const { return static_cast<int>(sent.size()); }
+
+    /// What the player holds of each kind of good, as the save keeps it: a balance, or the total that every grant of
+    /// the kind raises where spending or a cap would blur the balance.
+    using Holdings = std::map<std::string, int64_t>;
+    static Holdings HoldingsOf(const game::MainSaveData& save);
 
 private:
     std::string Server(const std::string& sql) const;
+    /// Tells, at the next check, of each holding that `goods` should have changed and that changed by another amount.
+    void Moved(const std::string& what, const Holdings& before, const Holdings& goods);
+    /// The goods by the holding that they raise, with credit as the save counts it.
+    Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
+    void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
 
     /// What the grant of one payment put into the save, as far as the save keeps a total of it.
     struct Grant {
@@ -48,11 +69,19 @@ private:
     int scores = 0;
     /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
     std::map<std::string, Grant> grants;
-    /// The coin balance before and after its latest change, as the wallet reports each one.
-    int64_t coinsBefore = 0;
-    int64_t coins = 0;
-    /// A grant whose coins did not reach the balance, told at the next check.
-    std::string coinsMissed;
+    /// The holdings when the grant or the gift that is being made began.
+    Holdings grantBefore;
+    Holdings giftBefore;
+    /// The payments granted by the game that runs now: none may be granted twice in one run.
+    std::set<std::string> grantedNow;
+    /// Goods that did not reach the save as they should have, told at the next check.
+    std::vector<std::string> missed;
+    /// The gifts that the player took, or took back, by id, with the key of the errand and whether it took one back.
+    std::map<int64_t, std::pair<std::string, bool>> taken;
+    /// The keys of the errands that sent a pack or gave an item, which the server agreed to.
+    std::set<std::string> sent;
+    /// The keys of the errands that the game that runs now has settled: none may be settled twice in one run.
+    std::set<std::string> settledNow;
     /// When the daily wheel may turn again, after each turn that the save still holds, oldest first.
     std::vector<game::DateTime> dailySpins;
     /// Held also by the listener of the game that is followed, which lets go of it when the game ends.

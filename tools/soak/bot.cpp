@@ -92,6 +92,45 @@ void Bot::TurnDailyWheel() {
     if (PressFirst({"dailySpinnerManager.rotButton"})) recorder.Do("wait 3s");
 }
 
+void Bot::VisitTeam() {
+    constexpr int mostStepsHome = 20;
+    const auto home = [this] {
+        for (int step = 0; step < mostStepsHome && !Free(); ++step) StepHome();
+        return Free();
+    };
+    if (!home() || !PressFirst({"PartyManager.iconButton"})) return;
+    recorder.Do("wait 1s");
+    if (recorder.world.Current().Save().partyId.empty()) {
+        // The rivals' leaders let any applicant in at once.
+        if (PressFirst({"teamItemList.0.openButton"})) recorder.Do("wait 1s");
+        if (PressFirst({"buttonJoin"})) recorder.Do("wait 2s");
+        return;
+    }
+    if (PressFirst({"donateButton"})) recorder.Do("wait 1s");
+    // Now and then a material, or a card, of which the player has none.
+    const int ask = random.Range(0, 4);
+    if (ask == 0 && PressFirst({"TeamRequests.itemButton"})) {
+        recorder.Do("wait 500ms");
+        if (PressFirst({"materials." + std::to_string(random.Range(0, 7)) + ".pickButton"})) {
+            PressFirst({"TeamRequests.requestButton"});
+            recorder.Do("wait 1s");
+        }
+    } else if (ask == 1 && PressFirst({"TeamRequests.cardButton"})) {
+        recorder.Do("wait 500ms");
+        if (PressFirst({"cardRequestList.0.pickButton"}) && PressFirst({"CardRequestPicker.sendButton"})) {
+            recorder.Do("wait 1s");
+        }
+    }
+    if (!home()) return;
+    for (const std::string_view step : {"menuButton", "MenuManager.gifts"}) {
+        if (!PressFirst({step})) return;
+        recorder.Do("wait 500ms");
+    }
+    // The inbox shows once its lists have loaded.
+    recorder.Do("wait 1s");
+    if (PressFirst({"donateGiftItemList.0.takeButton"})) recorder.Do("wait 2s");
+}
+
 void Bot::Recover() {
     constexpr int mostSteps = 400;
     for (int step = 0; !AtMachine(); ++step) {

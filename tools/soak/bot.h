@@ -18,6 +18,9 @@ public:
     void Redeem(std::string_view code);
     /// Goes to the daily wheel and turns it, if it is ready, as a player does who comes for it each day.
     void TurnDailyWheel();
+    /// Goes to the team's page: joins the strongest team when the player has none, and otherwise gives what a mate
+    /// asked for, asks for a material or a card, and takes a gift that waits, as a player does who plays with a team.
+    void VisitTeam();
     /// Gets back to the spin button from wherever the game stands. Throws when the screen is stuck.
     void Recover();
 

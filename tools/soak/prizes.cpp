@@ -46,6 +46,51 @@ void Prizes::MaybeGive() {
         random.Range(1, 100) * 100);
 }
 
+void Prizes::MaybeGiveFromTeam() {
+    const drive::Player& player = recorder.world.Current();
+    if (random.Range(0, 40) > 0 || !player.Running() || player.Save().partyId.empty()) return;
+    // A rival who is still in the player's team, as the server would let them give; another run's player may be in it
+    // too, and gives nothing.
+    constexpr auto mates =
+        "select mate.user_id as mate, mate.username as name, own.party_id as team from party_members as own join "
+        "party_members as mate "
+        "on mate.party_id = own.party_id and mate.user_id in (select id from seed.rivals) and mate.is_active "
+        "where own.user_id = $me and own.is_active order by mate.user_id limit 1";
+    if (random.Range(0, 2) == 0) {
+        // The oldest request of the player's that is still open is answered, and its one item sent under the answer.
+        // Its key is a hash, which two runs compare as they do the drawn keys of the game.
+        recorder.Do(
+            "sql \"with mate as ({0}), request as (select request.id, request.event_type, request.message, mate.* "
+            "from party_chat as request, mate where request.user_id = $me and request.party_id = mate.team and "
+            "request.reply_data is null and "
+            "request.event_type in ('item_request', 'card_request') order by request.id limit 1), "
+            "answer as (update party_chat set reply_data = json_build_object('userId', request.mate, 'userName', "
+            "request.name, 'type', case request.event_type when 'card_request' then 'Card_send' else "
+            "'Mine_item_send' end, 'value', 1, 'index', request.message::integer)::text, reply_key = request.mate || "
+            "'/' || md5(request.id::text) from request where party_chat.id = request.id returning request.*) "
+            "insert into party_gifts (senderid, senderdata, getterid, donatetype, maindata, otherdata, send_key) "
+            "select mate, json_build_object('villageName', name)::text, $me, case event_type when 'card_request' "
+            "then 'Card' else 'Item' end, '1', message, md5(id::text) from answer\"",
+            mates);
+        return;
+    }
+    struct Pack {
+        const char* kind;
+        const char* product;
+        int64_t least;
+        int64_t most;
+    };
+    // Credit travels in tomans.
+    constexpr std::array packs{Pack{"Coin", "coinPack_01", 1'000, 2'000'000},
+                               Pack{"Elixir", "elixirPack_01", 50, 5'000}, Pack{"Xp", "fxPack_01", 50, 5'000},
+                               Pack{"Charge", "chargePack_01", 10'000, 500'000}};
+    const Pack& pack = random.Pick(packs);
+    recorder.Do(
+        "sql \"insert into party_gifts (senderid, senderdata, getterid, gettername, donatetype, maindata, otherdata) "
+        "select mate, json_build_object('villageName', name)::text, $me, 'mate', '{}', '{}', '{}' from ({}) as mate\"",
+        pack.kind, random.Range64(pack.least, pack.most), pack.product, mates);
+}
+
 void Prizes::Check(bool settled) {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running()) return;
@@ -68,7 +113,9 @@ void Prizes::Check(bool settled) {
         !std::includes(usedOnce.begin(), usedOnce.end(), takenOnce.begin(), takenOnce.end())) {
         recorder.Do("expect save.GiftCodeData == \"{}\"", game::Join(used, "-"));
     }
-    booked = {.edits = save.ChargeGetCountAdmin, .codes = std::ssize(taken)};
+    booked = {.edits = save.ChargeGetCountAdmin,
+              .codes = std::ssize(taken),
+              .gifts = std::stoi(Server("select count(*) from party_gifts where getterid = $me"))};
 }
 
 std::string Prizes::Server(const std::string& sql) const {

@@ -20,6 +20,9 @@ public:
     void Arrange();
     /// Now and then, leaves the player an edit that adds credit, as support does to make amends.
     void MaybeGive();
+    /// Now and then, a team mate of the player answers the player's request for a material or a card, or sends a
+    /// pack, as the rivals of a local server would.
+    void MaybeGiveFromTeam();
     /// Throws unless each prize was booked at most once, or, once `settled`, exactly once.
     void Check(bool settled);
 
@@ -27,6 +30,8 @@ public:
     struct Booked {
         int edits = 0;
         int64_t codes = 0;
+        /// The gifts that team mates sent.
+        int gifts = 0;
     };
     Booked Summary() const { return booked; }
 

@@ -79,8 +79,10 @@ void Soak::Visit() {
     for (int action = 0; action < actionsAVisit && !plan.thrifty; ++action) {
         if (plan.faults) MaybeFault();
         prizes.MaybeGive();
+        prizes.MaybeGiveFromTeam();
         if (action == redeemAt) bot.Redeem(random.Pick(Prizes::codes));
         if (action == actionsAVisit / 2) bot.TurnDailyWheel();
+        if (action == actionsAVisit / 4 || action == actionsAVisit * 3 / 4) bot.VisitTeam();
         // In runs, since one random press seldom leads anywhere.
         if (action % 40 >= 6 || !bot.Progress()) bot.Wander();
         CheckBalances();
@@ -96,10 +98,10 @@ void Soak::Visit() {
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 7> parts{[&] { prizes.Check(last); },    [&] { book.CheckScores(); },
-                                                     [&] { book.CheckPayments(); },  [&] { book.CheckClaims(); },
-                                                     [&] { book.CheckGoods(); },     [&] { book.CheckDuels(); },
-                                                     [&] { book.CheckDailySpins(); }};
+    const std::array<std::function<void()>, 8> parts{[&] { prizes.Check(last); },     [&] { book.CheckScores(); },
+                                                     [&] { book.CheckPayments(); },   [&] { book.CheckClaims(); },
+                                                     [&] { book.CheckGoods(); },      [&] { book.CheckDuels(); },
+                                                     [&] { book.CheckDailySpins(); }, [&] { book.CheckGifts(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {

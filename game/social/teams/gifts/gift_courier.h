@@ -18,6 +18,11 @@ public:
     /// Hands the outbox what an older version of the game had kept aside.
     void Resume();
 
+    /// Runs for each errand whose last step has been answered, before and after its goods move: `agreed` is the
+    /// server's answer, and `moved` whether the goods have moved yet.
+    using Watcher = std::function<void(const GiftErrand& errand, bool agreed, bool moved)>;
+    void OnSettle(Watcher watcher) { watchers.push_back(std::move(watcher)); }
+
 private:
     /// The steps of an errand: a donation first answers the request in the chat, and then sends its gift.
     enum class Step { Reply, Deliver };
@@ -30,6 +35,7 @@ private:
     void Settle(const GiftErrand& errand, bool agreed);
 
     Outbox::Subscription answers;
+    std::vector<Watcher> watchers;
 };
 
 }  // namespace game
