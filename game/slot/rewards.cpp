@@ -42,6 +42,10 @@ engine::Task<> Rewards::Presented() const {
     return engine::Until([this] { return !showing.Running(); });
 }
 
+engine::Task<> Rewards::ShowingLast() const {
+    return engine::Until([this] { return !showing.Running() || (waiting.size() == 1 && panel.Shown()); });
+}
+
 engine::Task<> Rewards::ShowAll() {
     co_await engine::Until([this] { return postponers == 0; });
     for (; !waiting.empty(); waiting.pop_front()) {

@@ -35,6 +35,8 @@ public:
     void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations");
     /// Waits until the player has closed the pop-up for the last of them.
     engine::Task<> Presented() const;
+    /// Waits until the pop-up shows the last of them, or has been closed on them already.
+    engine::Task<> ShowingLast() const;
     /// Keeps the pop-up back for the rest of the scope, while what paid the rewards has a show of its own.
     auto Postpone() {
         ++postponers;

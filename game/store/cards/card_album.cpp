@@ -15,6 +15,7 @@ namespace {
 /// The league is advertised at each start until the album has been opened this often.
 constexpr int OpeningsWithoutHelp = 10;
 constexpr size_t AlbumRewardCount = 3;
+constexpr auto ScoreAfterReward = 1.5s;
 constexpr std::array KindOfCardReward{RewardKind::Coin, RewardKind::Elixir, RewardKind::Xp, RewardKind::Food,
                                       RewardKind::Token};
 
@@ -197,7 +198,9 @@ void CardAlbum::Pay(const std::vector<Reward>& rewards, std::string_view titleTa
 }
 
 engine::Task<> CardAlbum::ShowScoreAfterReward(int score) {
-    co_await Get<Rewards>().Presented();
+    // Over the reward's pop-up, once it has been there a while.
+    co_await Get<Rewards>().ShowingLast();
+    co_await engine::RealTime(ScoreAfterReward);
     Get<CardManager>().ShowScore(score);
 }
 

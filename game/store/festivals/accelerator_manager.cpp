@@ -75,7 +75,7 @@ void AcceleratorManager::SetItems() {
     const int acceleratorIndex = std::clamp(Save().AcceleratorIndex, 0, tierCount);
     Log("Accelerator Set Item , Index : {}", acceleratorIndex);
     sliderIndexImage.Set(acceleratorIndex, tierCount);
-    sliderIndexImage.SetText(fmt::format("{}/{}", acceleratorIndex, tierCount));
+    sliderIndexImage.SetText(std::to_string(acceleratorIndex));
     for (int index = 0; index < tierCount; ++index) {
         AcceleratorItem& item = acceleratorItemList[index];
         item.SetState(index < acceleratorIndex ? "taken" : index == acceleratorIndex ? "ready" : "locked");

@@ -60,7 +60,6 @@ void OfflineEventManager::SetupFestival() {
 
     // The end is set first, so that boosts which began before a failure still end.
     couponTimerText.RunUntil(festivalEndTime, [this] { EndFestival(); });
-    festivalIcon.Show();
     try {
         Begin(Balloon, Prefs().GetInt("pFestivalValueBalloon"), festivalEndTime);
         SetCoupon();
@@ -70,6 +69,22 @@ void OfflineEventManager::SetupFestival() {
     } catch (const std::exception& error) {
         Log(" ===== Festival Process Error : {} ", error.what());
     }
+    showing.Cancel();
+    showing = Start(ShowFestival());
+}
+
+/// The boosts apply at once; the festival's icon, and the chest festival within it, come as the loading cover lifts,
+/// which takes longer outside Persian.
+engine::Task<> OfflineEventManager::ShowFestival() {
+    constexpr auto persianWait = 200ms;
+    constexpr auto otherWait = 5.4s;
+    {
+        const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
+        co_await engine::RealTime(Localize().IsPersian() ? persianWait : otherWait);
+    }
+    Log("Festival Manager Get Now Time : {}", Now().ToString());
+    if (Now() >= festivalEndTime) co_return;
+    festivalIcon.Show();
     if (!chestFestival.Running()) chestFestival = Start(ChestFestivalSetup());
 }
 

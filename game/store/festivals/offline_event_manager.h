@@ -37,6 +37,7 @@ private:
     void End(FestivalType type);
     void EndFestival();
     void SetCoupon();
+    engine::Task<> ShowFestival();
     engine::Task<> ChestFestivalSetup();
     void SetItems();
 
@@ -48,6 +49,7 @@ private:
     std::map<FestivalType, Switch> switches;
     std::map<FestivalType, Boost> running;
     DateTime festivalEndTime;
+    engine::TaskHandle showing;
     engine::TaskHandle chestFestival;
 
     ui::Screen festivalIcon;

@@ -9,10 +9,15 @@ namespace game {
 struct GoodsView : ui::List<RewardView> {
     explicit GoodsView(ui::Place place, std::string_view name = "goods") : List(place, name) {}
 
-    void Set(const Manager& owner, const Order& order, int multiple = 1) { SetRewards(owner, order.goods, multiple); }
-    void SetRewards(const Manager& owner, const std::vector<Reward>& goods, int multiple = 1) {
+    void Set(const Manager& owner, const Order& order, int multiple = 1, UnitWords words = UnitWords::Short) {
+        SetRewards(owner, order.goods, multiple, words);
+    }
+    void SetRewards(const Manager& owner, const std::vector<Reward>& goods, int multiple = 1,
+                    UnitWords words = UnitWords::Short) {
         Clear();
-        for (const Reward& good : goods) Add().Set(owner, {good.kind, SaturatingMultiply(good.amount, multiple)});
+        for (const Reward& good : goods) {
+            Add().Set(owner, {good.kind, SaturatingMultiply(good.amount, multiple)}, words);
+        }
     }
 };
 

@@ -36,7 +36,7 @@ OfferItem::OfferItem(slotManager& hub, std::string_view name, const std::string&
 
 void OfferItem::Sell(int index) {
     productIndex = index;
-    goods.Set(*this, Get<StoreManager>().OrderOf(index));
+    goods.Set(*this, Get<StoreManager>().OrderOf(index), 1, words);
     buyButton.SetText(Get<StoreManager>().PriceText(index));
     icon.Show();
 }
@@ -55,6 +55,8 @@ OfferManager::OfferManager(slotManager& hub)
         card.icon.Hide();
         timerText.Stop();
     };
+    // The special offer spells its amounts out; the day's card words them shortly.
+    special.words = UnitWords::Long;
 }
 
 engine::Task<> OfferManager::SetUp() {

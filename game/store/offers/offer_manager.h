@@ -24,6 +24,8 @@ public:
     ui::Label titleText{offerPanel, "titleText"};
     /// Runs when the player has asked to buy.
     std::function<void()> onPurchase;
+    /// How the pop-up words large amounts of its goods.
+    UnitWords words = UnitWords::Short;
 
 private:
     void OfferPurchase();

@@ -12,6 +12,8 @@ namespace {
 constexpr WheelProfile profile{.slots = PurchaseWheelSlots, .rMin = 64, .rMax = 96, .rTime = 5s};
 constexpr int firstFestivalVillage = 25;
 constexpr int leastShownMaximum = 3;
+constexpr auto firstSlotShown = 200ms;
+constexpr auto nextSlotShown = 50ms;
 
 std::string Times(int multiplier) {
     return fmt::format("×{}", multiplier);
@@ -43,7 +45,10 @@ engine::Task<> PurchaseWheel::Offer(Purchase purchase) {
     SetItems(purchase);
     SetButtons(true);
     wheel.Rest();
+    resultText.Set({});
     const auto shown = panel.Hold();
+    revealing.Cancel();
+    revealing = Start(RevealSlots());
     co_await engine::Until([&] { return flow.PaidTwice() || !panel.Shown(); });
     // A payment that was delayed may have arrived while the next was being prepared.
     asking.Cancel();
@@ -59,6 +64,15 @@ void PurchaseWheel::SetItems(const Purchase& purchase) {
     maxValueText.Set(Times(std::max(std::ranges::max(itemValueList), leastShownMaximum)));
     goods.Set(*this, purchase.order);
     startButton.SetText(Get<StoreManager>().MoneyText(purchase.price));
+}
+
+engine::Task<> PurchaseWheel::RevealSlots() {
+    for (RewardView& slot : wheel.items) slot.text.Hide();
+    co_await engine::RealTime(firstSlotShown);
+    for (RewardView& slot : wheel.items) {
+        slot.text.Show();
+        co_await engine::RealTime(nextSlotShown);
+    }
 }
 
 void PurchaseWheel::SetButtons(bool enabled) {

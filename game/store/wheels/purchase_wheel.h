@@ -16,6 +16,8 @@ public:
 
 private:
     void SetItems(const Purchase& purchase);
+    /// The slots come into view one after another once the panel is up.
+    engine::Task<> RevealSlots();
     void SetButtons(bool enabled);
     void NotMultiplyPurchase();
     engine::Task<> PurchaseProduct();
@@ -26,6 +28,7 @@ private:
     std::vector<int> itemValueList;
     engine::TaskHandle asking;
     engine::TaskHandle turning;
+    engine::TaskHandle revealing;
 
     ui::Dialog panel{*this, "panel", "store/PurchaseWheel", [this] { NotMultiplyPurchase(); }};
     PrizeWheel wheel;
