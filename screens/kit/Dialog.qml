@@ -16,6 +16,9 @@ Section {
     readonly property alias contentWidth: column.width
     // What lies freely over the whole page: effects, a hand, a loading cover.
     property alias overlay: above.data
+    // What lies over the dimmed page but under the sheet, such as paper that falls for a celebration and should not
+    // cross the dialog's words and buttons.
+    property alias backdrop: behind.data
     default property alias content: column.data
 
     path: "@"
@@ -23,6 +26,11 @@ Section {
     height: 960
 
     Dim {
+    }
+    Item {
+        id: behind
+
+        anchors.fill: parent
     }
     Item {
         id: frame

@@ -6,12 +6,14 @@ Effect {
 
     property string icon: cue.picture
     property real size: 30
+    // How far it rises before it has faded.
+    property real rise: 90
 
     duration: 1300
 
     Amount {
         x: -width / 2
-        y: -height / 2 - 90 * root.progress
+        y: -height / 2 - root.rise * root.progress
         visible: root.playing
         icon: root.icon
         text: root.cue.text

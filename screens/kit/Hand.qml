@@ -9,6 +9,9 @@ Section {
     property alias textPath: words.path
     // Whether the bubble hangs under the hand, for a spot near the top.
     property bool below: y < 240
+    // Whether the hand hangs over the spot and points down at it, so that it leaves the words under the spot, such as
+    // a button's caption at the foot of the page, to be read.
+    property bool fromAbove: false
     property real beat: 0
 
     Rectangle {
@@ -23,15 +26,19 @@ Section {
     }
     Picture {
         x: -40 + 6 * Math.sin(root.beat * Math.PI)
-        y: -6 + 18 * Math.sin(root.beat * Math.PI)
+        y: root.fromAbove ? -94 - 18 * Math.sin(root.beat * Math.PI) : -6 + 18 * Math.sin(root.beat * Math.PI)
         name: "hand"
         size: 100
+        transform: Scale {
+            origin.y: 50
+            yScale: root.fromAbove ? -1 : 1
+        }
     }
     Rectangle {
         id: bubble
 
         x: Math.max(14 - root.x, Math.min(-width / 2, 526 - width - root.x))
-        y: root.below ? 134 : -height - 56
+        y: root.below ? 134 : -height - (root.fromAbove ? 112 : 56)
         visible: words.text !== ""
         width: 320
         height: words.height + 32

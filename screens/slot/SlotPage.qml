@@ -99,7 +99,8 @@ Section {
     }
     Hand {
         x: toVillage.x + 44
-        y: 885
+        y: 864
+        fromAbove: true
         path: "HelpManager.swipeToVillagePop"
         tag: "helpVillageHand"
     }

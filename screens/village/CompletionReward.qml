@@ -4,7 +4,7 @@ import "../kit"
 Dialog {
     titleTag: "congratulations"
     tint: "gold"
-    overlay: Confetti {
+    backdrop: Confetti {
         anchors.fill: parent
         running: true
     }

@@ -6,7 +6,7 @@ Dialog {
     titleTag: "congratulations"
     tint: "gold"
     closable: false
-    overlay: Confetti {
+    backdrop: Confetti {
         anchors.fill: parent
         running: true
     }

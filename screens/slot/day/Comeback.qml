@@ -4,7 +4,7 @@ import "../../kit"
 Dialog {
     titleTag: "comebackTitle"
     tint: "orange"
-    overlay: Confetti {
+    backdrop: Confetti {
         anchors.fill: parent
         running: true
     }

@@ -4,23 +4,30 @@ import "../../kit"
 Dialog {
     titleTag: "vipTitle"
     spacing: 10
-    overlay: [
+
+    // The stars of a new level rise from the cards, and stay under the ribbon, however tall the dialog is.
+    Item {
+        width: step.width
+        height: step.height
+
+        LevelStep {
+            id: step
+            fromPath: ".current"
+            toPath: ".next"
+        }
         Burst {
-            x: 270
-            y: 330
+            x: step.width / 2
+            y: step.height / 2
             path: ".risen"
-        },
+            reach: 90
+        }
         FloatUp {
-            x: 270
-            y: 330
+            x: step.width / 2
+            y: step.height / 2
             path: ".risen"
             size: 48
+            rise: 60
         }
-    ]
-
-    LevelStep {
-        fromPath: ".current"
-        toPath: ".next"
     }
     Body {
         visible: complete.widget.shown

@@ -4,7 +4,7 @@ import "../../kit"
 Dialog {
     titleTag: "linkedTitle"
     tint: "green"
-    overlay: Confetti {
+    backdrop: Confetti {
         anchors.fill: parent
         running: true
     }
