@@ -115,10 +115,20 @@ TEST_F(SaveCycleTest, AGameLeftOpenSendsItsSaveOnlyOnceSomethingButTheClocksHasC
     sam.Wait(35s);
     EXPECT_EQ(std::pair(SentTo(saves), UploadedCoins()), std::pair(size_t{4}, std::optional<int64_t>(6)));
 
+    // One whose answer was lost may have been stored: the next round sends what it finds, also the save that the
+    // server held before.
+    Save().CurrentCoin = 7;
+    sam.network.Spoil(Fault::Lose, std::string(saves));
+    sam.Wait(35s);
+    EXPECT_EQ(UploadedCoins(), 7);
+    Save().CurrentCoin = 6;
+    sam.Wait(35s);
+    EXPECT_EQ(std::pair(SentTo(saves), UploadedCoins()), std::pair(size_t{6}, std::optional<int64_t>(6)));
+
     // A forced save is sent whatever has changed.
     saver->ForceSave();
     sam.Wait(5.5s);
-    EXPECT_EQ(SentTo(saves), 5u);
+    EXPECT_EQ(SentTo(saves), 7u);
 
     // The server's clocks are renewed within ten minutes and a round, should nothing else change.
     for (int round = 0; round < 19; ++round) {
@@ -129,9 +139,9 @@ TEST_F(SaveCycleTest, AGameLeftOpenSendsItsSaveOnlyOnceSomethingButTheClocksHasC
     for (const auto& sent : sam.network.sent) {
         if (sent.path == saves) uploads.push_back(sent.at);
     }
-    ASSERT_EQ(uploads.size(), 6u);
-    EXPECT_GE(uploads[5] - uploads[4], 10min);
-    EXPECT_LT(uploads[5] - uploads[4], 10min + 40s);
+    ASSERT_EQ(uploads.size(), 8u);
+    EXPECT_GE(uploads[7] - uploads[6], 10min);
+    EXPECT_LT(uploads[7] - uploads[6], 10min + 40s);
     EXPECT_GE(Uploaded()->PlayTimeMin, Save().PlayTimeMin - 1);
 }
 

@@ -173,6 +173,8 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
     SaveDataNew();
     MainSaveData sent = save;
     const engine::Duration sentAt = runtime.clock.Now();
+    // An upload whose answer is lost may have been stored: until one is answered, what the server holds is unknown.
+    lastStored.reset();
     const SaveUpload upload = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
     if (upload.Stored()) {
         lastStored = std::move(sent);

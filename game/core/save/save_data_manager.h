@@ -58,7 +58,8 @@ private:
     int saveTimeConfig = 0;
     bool saveEnableState = true;
     std::optional<MainSaveData> lastWritten;
-    /// The record as the server stored it at this device's last upload in this scene, and when it was sent.
+    /// The record as the server stored it at this device's last upload in this scene, and when it was sent; none while
+    /// an upload is on its way, or after one that was not answered.
     std::optional<MainSaveData> lastStored;
     engine::Duration lastStoredAt{};
     /// The statistics row last posted, and when, unless the server refused it.
