@@ -9,6 +9,8 @@ namespace app {
 namespace {
 
 constexpr auto patience = 20s;
+/// How long a connection of calls that came together outlives its last answer, in seconds.
+constexpr int overflowLinger = 2;
 
 bool IsLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
@@ -57,9 +59,11 @@ private:
 
 HttpTransport::HttpTransport(const std::string& serverUrl)
     : serverIsLocal(IsLoopback(QUrl(QString::fromStdString(serverUrl)))) {
-    network.setTransferTimeout(std::chrono::milliseconds(patience).count());
-    network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    network.setAutoDeleteReplies(true);
+    for (QNetworkAccessManager* network : {&steady, &overflow}) {
+        network->setTransferTimeout(std::chrono::milliseconds(patience).count());
+        network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        network->setAutoDeleteReplies(true);
+    }
 }
 
 bool HttpTransport::IsSafe(const QUrl& url) {
@@ -79,9 +83,17 @@ engine::Task<engine::HttpResponse> HttpTransport::Send(engine::HttpRequest reque
     for (const auto& [name, value] : request.headers) {
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
-    QNetworkReply* reply = request.method == "GET" ? network.get(outgoing)
-                                                   : network.sendCustomRequest(outgoing, request.method.c_str(),
-                                                                               QByteArray::fromStdString(request.body));
+    const bool isFile = request.method == "GET";
+    const bool kept = !isFile && !steadyBusy;
+    if (!kept) outgoing.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, overflowLinger);
+    QNetworkAccessManager& network = kept ? steady : overflow;
+    QNetworkReply* reply =
+        isFile ? network.get(outgoing)
+               : network.sendCustomRequest(outgoing, request.method.c_str(), QByteArray::fromStdString(request.body));
+    if (kept) {
+        steadyBusy = true;
+        QObject::connect(reply, &QNetworkReply::finished, &steady, [this] { steadyBusy = false; });
+    }
 
     const engine::Completion<engine::HttpResponse> answer;
     QObject::connect(reply, &QNetworkReply::finished, [reply, answer] {

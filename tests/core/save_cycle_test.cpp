@@ -28,6 +28,20 @@ struct SaveCycleTest : CoreTest {
         return uploaded ? std::optional(uploaded->CurrentCoin) : std::nullopt;
     }
 
+    /// The requests that have left with this path, those that never arrived included.
+    size_t SentTo(std::string_view path) const {
+        return std::ranges::count_if(sam.network.sent, [&](const auto& sent) { return sent.path == path; });
+    }
+    /// What time alone changes in a game that is left open.
+    void TickClocks() {
+        Save().ElixirClockSeen = Save().TimeOpenGame = fmt::format("01/07/2030 09:{:02}:00", Save().PlayTimeMin % 60);
+        Save().LeagueDaySeconds += 35;
+        Save().MiniLeagueDaySeconds += 35;
+        ++Save().PlayTimeMin;
+    }
+
+    static constexpr std::string_view saves = "/table/user_saves/upsert";
+    static constexpr std::string_view statistics = "/table/user_sortable_data/upsert";
     SaveDataManager* saver = nullptr;
     const std::filesystem::path file = sam.runtime.folders.data / "nsd.json";
 };
@@ -68,6 +82,67 @@ TEST_F(SaveCycleTest, TheStatisticsFollowEachSaveAndAFailureOnlySkipsOneRound) {
     EXPECT_EQ(backend.Sql("select coin from user_sortable_data"), "54000");
     sam.Wait(6s);
     EXPECT_EQ(backend.Sql("select coin from user_sortable_data"), "9");
+}
+
+TEST_F(SaveCycleTest, AGameLeftOpenSendsItsSaveOnlyOnceSomethingButTheClocksHasChanged) {
+    sam.Wait(36s);
+    ASSERT_EQ(std::pair(SentTo(saves), SentTo(statistics)), std::pair(size_t{1}, size_t{1}));
+
+    // Nine minutes in which nothing goes on: the statistics row comes again only to keep the player shown online.
+    std::vector<engine::Duration> presence;
+    for (int round = 0; round < 16; ++round) {
+        TickClocks();
+        const size_t before = SentTo(statistics);
+        sam.Wait(35s);
+        if (SentTo(statistics) > before) presence.push_back(sam.network.sent.back().at);
+    }
+    EXPECT_EQ(SentTo(saves), 1u);
+    ASSERT_GE(presence.size(), 3u);
+    for (size_t i = 1; i < presence.size(); ++i) EXPECT_LT(presence[i] - presence[i - 1], 3min);
+
+    // Anything else goes in the next round, with the clocks as they are by then.
+    Save().CurrentCoin = 5;
+    sam.Wait(35s);
+    EXPECT_EQ(SentTo(saves), 2u);
+    EXPECT_EQ(std::pair(UploadedCoins(), Uploaded()->PlayTimeMin), std::pair(std::optional<int64_t>(5), 16));
+    EXPECT_EQ(backend.Sql("select coin from user_sortable_data"), "5");
+
+    // An upload that did not arrive is sent again, though nothing has changed since.
+    Save().CurrentCoin = 6;
+    sam.network.Spoil(Fault::Drop, std::string(saves));
+    sam.Wait(35s);
+    EXPECT_EQ(UploadedCoins(), 5);
+    sam.Wait(35s);
+    EXPECT_EQ(std::pair(SentTo(saves), UploadedCoins()), std::pair(size_t{4}, std::optional<int64_t>(6)));
+
+    // One whose answer was lost may have been stored: the next round sends what it finds, also the save that the
+    // server held before.
+    Save().CurrentCoin = 7;
+    sam.network.Spoil(Fault::Lose, std::string(saves));
+    sam.Wait(35s);
+    EXPECT_EQ(UploadedCoins(), 7);
+    Save().CurrentCoin = 6;
+    sam.Wait(35s);
+    EXPECT_EQ(std::pair(SentTo(saves), UploadedCoins()), std::pair(size_t{6}, std::optional<int64_t>(6)));
+
+    // A forced save is sent whatever has changed.
+    saver->ForceSave();
+    sam.Wait(5.5s);
+    EXPECT_EQ(SentTo(saves), 7u);
+
+    // The server's clocks are renewed within ten minutes and a round, should nothing else change.
+    for (int round = 0; round < 19; ++round) {
+        TickClocks();
+        sam.Wait(35s);
+    }
+    std::vector<engine::Duration> uploads;
+    for (const auto& sent : sam.network.sent) {
+        if (sent.path == saves) uploads.push_back(sent.at);
+    }
+    ASSERT_EQ(uploads.size(), 8u);
+    EXPECT_GE(uploads[7] - uploads[6], 10min);
+    EXPECT_LT(uploads[7] - uploads[6], 10min + 40s);
+    EXPECT_GE(Uploaded()->PlayTimeMin, Save().PlayTimeMin - 1);
 }
 
 TEST_F(SaveCycleTest, ForcedSavesSendOneRowFiveSecondsAfterTheLast) {

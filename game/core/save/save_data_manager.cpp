@@ -21,6 +21,32 @@ constexpr auto StatisticsPause = 5s;
 constexpr int KeptRevengeIds = 10;
 constexpr int KeptGiftCodes = 5;
 constexpr std::string_view StatisticsLetter = "statistics";
+/// Others see a player as online for four minutes after the statistics row's time: an open game renews that time
+/// well within them.
+constexpr auto PresenceRenewal = 2min;
+/// The longest that the server's save goes without the clocks of a game that is open, should nothing else change: a
+/// save that another device takes, or a new install, then misses no more than this of the time played.
+constexpr auto ClockRenewal = 10min;
+
+/// The record less what it says of its own uploads and what time alone changes while the game is open: the elixir
+/// refill's clock, the seconds played of the leagues' days, the minutes played and the time that the game was last
+/// seen open. They reach the server with the next change of anything else, and the local file holds them meanwhile.
+MainSaveData WithoutClocks(MainSaveData save) {
+    save.saveTimeDate.clear();
+    save.SaveRevision = save.SaveUploads = save.SaveUploadsStored = 0;
+    save.ElixirClockSeen.clear();
+    save.LeagueDaySeconds = save.MiniLeagueDaySeconds = 0;
+    save.PlayTimeMin = 0;
+    save.TimeOpenGame.clear();
+    return save;
+}
+
+/// The statistics row less its time online and the minutes played, which move while nothing else does.
+UserSortableData WithoutClocks(UserSortableData row) {
+    row.OnlineTime.clear();
+    row.PlayTime = 0;
+    return row;
+}
 
 }  // namespace
 
@@ -31,6 +57,8 @@ SaveDataManager::SaveDataManager(engine::Scene& scene, Game& game, std::function
       statistics(game.Outbox().Read(
           std::string(StatisticsLetter), [this](const Outbox::Letter&, const Outbox::Answer& answer) {
               if (!answer.Ok()) {
+                  // The next round sends it again, changed or not.
+                  lastStatistics.reset();
                   return Log("Failed to save Supabase sortable data: {}", answer.refusal->what());
               }
               const auto stored = FromJson<std::vector<UserSortableData>>(answer.body);
@@ -45,7 +73,7 @@ void SaveDataManager::OnAwake() {
     // The account is signed in and its save is picked: what waits to be sent may go.
     if (saveEnableState) game.Outbox().Open();
     // A component that woke earlier may already have forced a save, or stopped all saving.
-    if (saveEnableState && !cycle.Running()) cycle = Start(SaveProcess(saveTimeConfig));
+    if (saveEnableState && !cycle.Running()) cycle = Start(SaveProcess(saveTimeConfig, false));
 }
 
 void SaveDataManager::OnStart() {
@@ -81,7 +109,7 @@ void SaveDataManager::ForceSave() {
         cycle.Cancel();
         Log("⚠ Save process cancelled!");
     }
-    cycle = Start(SaveProcess(1));
+    cycle = Start(SaveProcess(1, true));
 }
 
 void SaveDataManager::StopSaving() {
@@ -107,19 +135,28 @@ engine::Task<> SaveDataManager::RepeatSaveEncrypt() {
     }
 }
 
-engine::Task<> SaveDataManager::SaveProcess(int firstWaitUnits) {
+engine::Task<> SaveDataManager::SaveProcess(int firstWaitUnits, bool forced) {
     const auto uploadEnded = [this] { return !upload.Running(); };
-    for (int units = firstWaitUnits;; units = saveTimeConfig) {
+    for (int units = firstWaitUnits;; units = saveTimeConfig, forced = false) {
         Log("⌛ Waiting {} seconds before save...", (units * WaitUnit).count());
         co_await engine::RealTime(units * WaitUnit);
         Log("💾 Call Save DataProcess");
         // An upload outlasts a cancelled cycle. Waiting for it keeps an older save from arriving after a newer one.
         co_await engine::Until(uploadEnded);
-        upload = Start(SetupUserSaveSupabase());
-        co_await engine::Until(uploadEnded);
+        if (forced || !StoredAsItIs()) {
+            upload = Start(SetupUserSaveSupabase());
+            co_await engine::Until(uploadEnded);
+        } else {
+            Log("💤 The server holds the save as it is");
+        }
         co_await engine::RealTime(StatisticsPause);
         SaveUserSortableData();
     }
+}
+
+bool SaveDataManager::StoredAsItIs() const {
+    return lastStored && runtime.clock.Now() - lastStoredAt < ClockRenewal &&
+           WithoutClocks(*lastStored) == WithoutClocks(game.Save());
 }
 
 engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
@@ -134,8 +171,14 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
     Increase(save.SaveUploads);
     const int64_t number = save.SaveUploads;
     SaveDataNew();
+    MainSaveData sent = save;
+    const engine::Duration sentAt = runtime.clock.Now();
+    // An upload whose answer is lost may have been stored: until one is answered, what the server holds is unknown.
+    lastStored.reset();
     const SaveUpload upload = co_await game.Supabase().SaveUserGameData(SaveRow(game, save, now));
     if (upload.Stored()) {
+        lastStored = std::move(sent);
+        lastStoredAt = sentAt;
         save.SaveRevision = upload.revision;
         save.SaveUploadsStored = std::max(save.SaveUploadsStored, number);
         Log("✅ Save Supabase Successful");
@@ -150,7 +193,13 @@ engine::Task<> SaveDataManager::SetupUserSaveSupabase() {
 void SaveDataManager::SaveUserSortableData() {
     UserSortableData row = StatisticsRow(game.Save(), serverTime());
     row.UserId = game.Client().UserId();
+    const engine::Duration now = runtime.clock.Now();
+    if (lastStatistics && WithoutClocks(*lastStatistics) == WithoutClocks(row) &&
+        now - lastStatisticsAt < PresenceRenewal)
+        return;
     PostUpsert(game.Outbox(), std::string(StatisticsLetter), std::string(StatisticsLetter), row);
+    lastStatistics = std::move(row);
+    lastStatisticsAt = now;
 }
 
 }  // namespace game
