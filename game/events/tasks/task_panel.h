@@ -54,6 +54,8 @@ private:
     void Open();
     void OpenTaskPanel();
     void LevelButtonCall(int levelIndex);
+    /// Brings the rows back one after another.
+    engine::Task<> ShowRows();
     void SetupItem(TaskItemManager& item, int index);
     void SetupMainRewards();
     void TapItem(int index);
@@ -69,6 +71,7 @@ private:
     int callIndex = 0;
     int cancelTaskIndex = 0;
     bool guiding = false;
+    engine::TaskHandle rowsComing;
 
     ui::Label taskIdText{*this, "taskIdText"};
     ui::Label eventTimeText{*this, "eventTimeText"};
