@@ -31,10 +31,10 @@ void Rewards::Grant(const std::vector<Reward>& rewards) const {
     for (const Reward& reward : rewards) Grant(reward);
 }
 
-void Rewards::Present(std::vector<Reward> rewards, std::string_view titleTag) {
+void Rewards::Present(std::vector<Reward> rewards, std::string_view titleTag, UnitWords words) {
     std::erase_if(rewards, [](const Reward& reward) { return reward.amount <= 0; });
     if (rewards.empty()) return;
-    waiting.push_back({std::move(rewards), Text(titleTag)});
+    waiting.push_back({std::move(rewards), Text(titleTag), words});
     if (!showing.Running()) showing = Start(ShowAll());
 }
 
@@ -47,7 +47,7 @@ engine::Task<> Rewards::ShowAll() {
     for (; !waiting.empty(); waiting.pop_front()) {
         title.Set(waiting.front().title);
         items.Clear();
-        for (const Reward& reward : waiting.front().rewards) items.Add().Set(*this, reward);
+        for (const Reward& reward : waiting.front().rewards) items.Add().Set(*this, reward, waiting.front().words);
         PlaySound("reward");
         panel.Show();
         co_await panel.Closed();

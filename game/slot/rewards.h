@@ -32,7 +32,8 @@ public:
     void Grant(const std::vector<Reward>& rewards) const;
 
     /// Shows rewards in the pop-up, after any that it is showing already. It pays nothing.
-    void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations");
+    void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations",
+                 UnitWords words = UnitWords::Short);
     /// Waits until the player has closed the pop-up for the last of them.
     engine::Task<> Presented() const;
     /// Keeps the pop-up back for the rest of the scope, while what paid the rewards has a show of its own.
@@ -45,6 +46,7 @@ private:
     struct Showing {
         std::vector<Reward> rewards;
         std::string title;
+        UnitWords words;
     };
 
     engine::Task<> ShowAll();

@@ -27,9 +27,10 @@ void WayItem::SetItem(const Manager& owner, const MainSaveData& save, const WayS
     const bool goldenOpen = passed && save.GoldenPurchase == 1;
     SetState(passed ? "passed" : countItem - 1 == save.WayLevel ? "current" : "ahead");
     countText.Set(std::to_string(countItem));
-    free.Set(owner, step.free);
+    // The Way writes its amounts with the long unit words, on the track and in its panels alike.
+    free.Set(owner, step.free, UnitWords::Long);
     free.SetState(RewardState(countItem, save.WayLevelGift, save.WayLevel));
-    golden.Set(owner, step.golden);
+    golden.Set(owner, step.golden, UnitWords::Long);
     golden.SetState(RewardState(countItem, save.WayLevelGiftGold, goldenOpen ? save.WayLevel : 0));
     if (goldenOpen) lockImage.Hide();
 }
@@ -124,7 +125,8 @@ void WayTrack::Draw() {
     goldenVipButton.SetShown(shown.GoldenPurchase != 1 && !wayBuckets.empty());
 
     const std::vector<Reward> unpaid = UnpaidRewards(shown, wayBuckets);
-    claimItems.SetRewards(*this, unpaid);
+    claimItems.Clear();
+    for (const Reward& reward : unpaid) claimItems.Add().Set(*this, reward, UnitWords::Long);
     rewardButton.SetShown(!unpaid.empty());
     auto& way = Get<WayManager>();
     way.icon.notifyIcon.SetShown(!unpaid.empty() && way.Season().StateAt(Now()) == LeagueState::Running);
@@ -157,7 +159,7 @@ void WayTrack::WayLevelGiftSet() {
         if (reward.kind == RewardKind::Xp && golden) Increase(save.XpAddGiftCode, reward.amount);
     }
     Get<Rewards>().Grant(rewards);
-    Get<Rewards>().Present(rewards, "wayTitle");
+    Get<Rewards>().Present(rewards, "wayTitle", UnitWords::Long);
     Draw();
 }
 
