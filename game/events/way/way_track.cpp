@@ -32,7 +32,7 @@ void WayItem::SetItem(const Manager& owner, const MainSaveData& save, const WayS
     free.SetState(RewardState(countItem, save.WayLevelGift, save.WayLevel));
     golden.Set(owner, step.golden, UnitWords::Long);
     golden.SetState(RewardState(countItem, save.WayLevelGiftGold, goldenOpen ? save.WayLevel : 0));
-    if (goldenOpen) lockImage.Hide();
+    // The locks go when the track is loaded with the pass, or one after another once it is bought.
 }
 
 WayTrack::WayTrack(slotManager& hub) : Manager(hub, "WayTrack") {
