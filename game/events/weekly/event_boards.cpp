@@ -186,7 +186,7 @@ engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shar
 
 void WeeklyEventBoards::GetEndEventReward(int eventNumber, int rank) {
     Save().EventTopReward = eventNumber;
-    slManager.PA(consolationCoins);
+    slManager.CoinPop(liveliestBurst, consolationCoins);
     endRankText.Set(Localize().Format("eventConsolation", rank));
     endRewardText.Set(MireUtility::DigitNumber(consolationCoins));
     Get<ActivePanelManager>().AddPanel(eventEndPanel);
