@@ -31,9 +31,12 @@ public:
     void Grant(const Reward& reward) const;
     void Grant(const std::vector<Reward>& rewards) const;
 
+    /// How the pop-up writes its amounts: in short or long unit words, or in grouped digits.
+    enum class Amounts { ShortWords, LongWords, Digits };
+
     /// Shows rewards in the pop-up, after any that it is showing already. It pays nothing.
     void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations",
-                 UnitWords words = UnitWords::Short);
+                 Amounts amounts = Amounts::ShortWords);
     /// Waits until the player has closed the pop-up for the last of them.
     engine::Task<> Presented() const;
     /// Keeps the pop-up back for the rest of the scope, while what paid the rewards has a show of its own.
@@ -46,7 +49,7 @@ private:
     struct Showing {
         std::vector<Reward> rewards;
         std::string title;
-        UnitWords words;
+        Amounts amounts;
     };
 
     engine::Task<> ShowAll();

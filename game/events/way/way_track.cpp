@@ -159,7 +159,7 @@ void WayTrack::WayLevelGiftSet() {
         if (reward.kind == RewardKind::Xp && golden) Increase(save.XpAddGiftCode, reward.amount);
     }
     Get<Rewards>().Grant(rewards);
-    Get<Rewards>().Present(rewards, "wayTitle", UnitWords::Long);
+    Get<Rewards>().Present(rewards, "wayTitle", Rewards::Amounts::LongWords);
     Draw();
 }
 

@@ -212,7 +212,7 @@ engine::Task<> WeeklyEventManager::ShowActionCount() {
         const std::shared_ptr<void> laterChests = std::exchange(chestsHeld, nullptr);
         std::vector<std::shared_ptr<void>> laterCoins = std::exchange(coinsHeld, {});
         co_await AnimateClimb(climb.from, climb.to);
-        Get<Rewards>().Present(climb.rewards, "eventCheckpointTitle");
+        Get<Rewards>().Present(climb.rewards, "eventCheckpointTitle", Rewards::Amounts::Digits);
         co_await Get<Rewards>().Presented();
         co_await SetReward(Collection(climb.rewards), std::move(laterCoins));
     }
