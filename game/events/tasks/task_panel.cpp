@@ -178,6 +178,16 @@ void TaskPanel::ShowClaim(int index, const Reward& reward) {
     items[index].rewardFade.Play(AmountStr(reward.amount), PictureOf(reward));
 }
 
+void TaskPanel::ShowRewardAnimation(const Reward& reward) {
+    Start(PresentMainReward(reward));
+}
+
+engine::Task<> TaskPanel::PresentMainReward(Reward reward) {
+    constexpr engine::Duration afterClaim = 2s;
+    co_await engine::RealTime(afterClaim);
+    Get<Rewards>().Present({reward});
+}
+
 void TaskPanel::TapItem(int index) {
     guiding = false;
     const TaskState state = ShownState(index);
