@@ -54,8 +54,12 @@ engine::Task<> WayTrack::Load() {
         Log("Get Golden Way Bucket Error : {}", error.what());
     }
     wayItemList.Resize(Narrow<int>(wayBuckets.size()));
-    for (WayItem& item : wayItemList) item.lockImage.SetShown(Save().GoldenPurchase != 1);
+    // With the pass, the levels passed come without their locks, and the others lose theirs one after another.
+    const bool owned = Save().GoldenPurchase == 1;
+    for (int index = 0; index < wayItemList.Size(); ++index)
+        wayItemList[index].lockImage.SetShown(!owned || index >= Save().WayLevel);
     Advance();
+    if (owned) UnlockAll();
 }
 
 void WayTrack::ShowSeason(const LeagueSeason& season, const LotteryTicketData& ticket) {
@@ -166,7 +170,6 @@ void WayTrack::WayLevelGiftSet() {
 engine::Task<> WayTrack::UnlockAllLockImage() {
     co_await engine::RealTime(1.14s);
     for (int index = 0; index < wayItemList.Size(); ++index) {
-        if (!wayItemList[index].lockImage.Shown()) continue;
         wayItemList[index].lockImage.Hide();
         co_await engine::RealTime(0.34s);
     }
