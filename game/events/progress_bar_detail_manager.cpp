@@ -19,6 +19,8 @@ void ProgressBarDetailManager::SetupData(const std::vector<DetailCheckpoint>& ch
         item.checkPointText.Set(MireUtility::DigitNumber(checkPoint));
         item.stateIcon.Set(pointPicture);
         item.reward.Set(owner, reward);
+        // A chest is told by its picture alone.
+        if (reward.kind == RewardKind::Chest) item.reward.text.Set("");
     }
 }
 

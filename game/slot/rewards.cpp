@@ -31,10 +31,10 @@ void Rewards::Grant(const std::vector<Reward>& rewards) const {
     for (const Reward& reward : rewards) Grant(reward);
 }
 
-void Rewards::Present(std::vector<Reward> rewards, std::string_view titleTag) {
+void Rewards::Present(std::vector<Reward> rewards, std::string_view titleTag, Amounts amounts) {
     std::erase_if(rewards, [](const Reward& reward) { return reward.amount <= 0; });
     if (rewards.empty()) return;
-    waiting.push_back({std::move(rewards), Text(titleTag)});
+    waiting.push_back({std::move(rewards), Text(titleTag), amounts});
     if (!showing.Running()) showing = Start(ShowAll());
 }
 
@@ -51,7 +51,14 @@ engine::Task<> Rewards::ShowAll() {
     for (; !waiting.empty(); waiting.pop_front()) {
         title.Set(waiting.front().title);
         items.Clear();
-        for (const Reward& reward : waiting.front().rewards) items.Add().Set(*this, reward);
+        const Amounts amounts = waiting.front().amounts;
+        for (const Reward& reward : waiting.front().rewards) {
+            RewardView& item = items.Add();
+            item.Set(*this, reward, amounts == Amounts::LongWords ? UnitWords::Long : UnitWords::Short);
+            const bool counted = reward.kind == RewardKind::Chest || reward.kind == RewardKind::Card;
+            if (amounts == Amounts::Digits && !counted)
+                item.text.Set(MireUtility::DigitNumber(reward.amount), reward.amount);
+        }
         PlaySound("reward");
         panel.Show();
         co_await panel.Closed();

@@ -31,8 +31,12 @@ public:
     void Grant(const Reward& reward) const;
     void Grant(const std::vector<Reward>& rewards) const;
 
+    /// How the pop-up writes its amounts: in short or long unit words, or in grouped digits.
+    enum class Amounts { ShortWords, LongWords, Digits };
+
     /// Shows rewards in the pop-up, after any that it is showing already. It pays nothing.
-    void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations");
+    void Present(std::vector<Reward> rewards, std::string_view titleTag = "congratulations",
+                 Amounts amounts = Amounts::ShortWords);
     /// Waits until the player has closed the pop-up for the last of them.
     engine::Task<> Presented() const;
     /// Waits until the pop-up shows the last of them, or has been closed on them already.
@@ -47,6 +51,7 @@ private:
     struct Showing {
         std::vector<Reward> rewards;
         std::string title;
+        Amounts amounts;
     };
 
     engine::Task<> ShowAll();

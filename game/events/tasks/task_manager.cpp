@@ -205,7 +205,7 @@ void TaskManager::CheckMainSlider() {
     const auto opened = std::ranges::find(mainRewards, Save().TaskSlider, &TaskMainReward::cap);
     if (opened != mainRewards.end()) {
         RewardAdd(opened->reward);
-        Get<Rewards>().Present({opened->reward});
+        Get<TaskPanel>().ShowRewardAnimation(opened->reward);
         Analytics().DesignEvent(fmt::format("Task_Slider{}", opened->cap));
     }
     if (!AllClaimed()) return;

@@ -114,6 +114,17 @@ void TaskPanel::LoadCurrentLevel() {
 void TaskPanel::LevelButtonCall(int levelIndex) {
     callIndex = levelIndex;
     SetupItems();
+    rowsComing.Cancel();
+    rowsComing = Start(ShowRows());
+}
+
+engine::Task<> TaskPanel::ShowRows() {
+    constexpr engine::Duration rowGap = 50ms;
+    for (int index = 0; index < TasksPerLevel; ++index) items[index].Hide();
+    for (int index = 0; index < TasksPerLevel; ++index) {
+        co_await engine::RealTime(rowGap);
+        items[index].Show();
+    }
 }
 
 TaskState TaskPanel::ShownState(int index) const {
@@ -164,7 +175,17 @@ void TaskPanel::NotifySet(int index) {
 
 void TaskPanel::ShowClaim(int index, const Reward& reward) {
     PlaySound("reward");
-    items[index].rewardFade.Play("+" + AmountStr(reward.amount), PictureOf(reward));
+    items[index].rewardFade.Play(AmountStr(reward.amount), PictureOf(reward));
+}
+
+void TaskPanel::ShowRewardAnimation(const Reward& reward) {
+    Start(PresentMainReward(reward));
+}
+
+engine::Task<> TaskPanel::PresentMainReward(Reward reward) {
+    constexpr engine::Duration afterClaim = 2s;
+    co_await engine::RealTime(afterClaim);
+    Get<Rewards>().Present({reward});
 }
 
 void TaskPanel::TapItem(int index) {

@@ -35,6 +35,8 @@ public:
     /// Tells the player, wherever they are, that a task can be claimed.
     void NotifySet(int index);
     void ShowClaim(int index, const Reward& reward);
+    /// Shows a main reward of the slider, paid already, after the claim's own show.
+    void ShowRewardAnimation(const Reward& reward);
     /// Closes all that needs a running event.
     void Retreat();
 
@@ -54,6 +56,9 @@ private:
     void Open();
     void OpenTaskPanel();
     void LevelButtonCall(int levelIndex);
+    /// Brings the rows back one after another.
+    engine::Task<> ShowRows();
+    engine::Task<> PresentMainReward(Reward reward);
     void SetupItem(TaskItemManager& item, int index);
     void SetupMainRewards();
     void TapItem(int index);
@@ -69,6 +74,7 @@ private:
     int callIndex = 0;
     int cancelTaskIndex = 0;
     bool guiding = false;
+    engine::TaskHandle rowsComing;
 
     ui::Label taskIdText{*this, "taskIdText"};
     ui::Label eventTimeText{*this, "eventTimeText"};

@@ -42,7 +42,9 @@ void GoldenPass::SetupPrice() {
 void GoldenPass::SetGoldPack() {
     const bool whole = Save().WayLevelGiftGold >= Save().WayLevel;
     headerText.Set(Text(whole ? "wayPassWhole" : "wayPassWaiting"));
-    packItems.SetRewards(*this, GoldenRewards(Save(), Get<WayTrack>().Steps(), whole));
+    packItems.Clear();
+    for (const Reward& reward : GoldenRewards(Save(), Get<WayTrack>().Steps(), whole))
+        packItems.Add().Set(*this, reward, UnitWords::Long);
 }
 
 void GoldenPass::Buy() {

@@ -27,11 +27,12 @@ void WayItem::SetItem(const Manager& owner, const MainSaveData& save, const WayS
     const bool goldenOpen = passed && save.GoldenPurchase == 1;
     SetState(passed ? "passed" : countItem - 1 == save.WayLevel ? "current" : "ahead");
     countText.Set(std::to_string(countItem));
-    free.Set(owner, step.free);
+    // The Way writes its amounts with the long unit words, on the track and in its panels alike.
+    free.Set(owner, step.free, UnitWords::Long);
     free.SetState(RewardState(countItem, save.WayLevelGift, save.WayLevel));
-    golden.Set(owner, step.golden);
+    golden.Set(owner, step.golden, UnitWords::Long);
     golden.SetState(RewardState(countItem, save.WayLevelGiftGold, goldenOpen ? save.WayLevel : 0));
-    if (goldenOpen) lockImage.Hide();
+    // The locks go when the track is loaded with the pass, or one after another once it is bought.
 }
 
 WayTrack::WayTrack(slotManager& hub) : Manager(hub, "WayTrack") {
@@ -53,8 +54,12 @@ engine::Task<> WayTrack::Load() {
         Log("Get Golden Way Bucket Error : {}", error.what());
     }
     wayItemList.Resize(Narrow<int>(wayBuckets.size()));
-    for (WayItem& item : wayItemList) item.lockImage.SetShown(Save().GoldenPurchase != 1);
+    // With the pass, the levels passed come without their locks, and the others lose theirs one after another.
+    const bool owned = Save().GoldenPurchase == 1;
+    for (int index = 0; index < wayItemList.Size(); ++index)
+        wayItemList[index].lockImage.SetShown(!owned || index >= Save().WayLevel);
     Advance();
+    if (owned) UnlockAll();
 }
 
 void WayTrack::ShowSeason(const LeagueSeason& season, const LotteryTicketData& ticket) {
@@ -124,7 +129,8 @@ void WayTrack::Draw() {
     goldenVipButton.SetShown(shown.GoldenPurchase != 1 && !wayBuckets.empty());
 
     const std::vector<Reward> unpaid = UnpaidRewards(shown, wayBuckets);
-    claimItems.SetRewards(*this, unpaid);
+    claimItems.Clear();
+    for (const Reward& reward : unpaid) claimItems.Add().Set(*this, reward, UnitWords::Long);
     rewardButton.SetShown(!unpaid.empty());
     auto& way = Get<WayManager>();
     way.icon.notifyIcon.SetShown(!unpaid.empty() && way.Season().StateAt(Now()) == LeagueState::Running);
@@ -157,14 +163,13 @@ void WayTrack::WayLevelGiftSet() {
         if (reward.kind == RewardKind::Xp && golden) Increase(save.XpAddGiftCode, reward.amount);
     }
     Get<Rewards>().Grant(rewards);
-    Get<Rewards>().Present(rewards, "wayTitle");
+    Get<Rewards>().Present(rewards, "wayTitle", Rewards::Amounts::LongWords);
     Draw();
 }
 
 engine::Task<> WayTrack::UnlockAllLockImage() {
     co_await engine::RealTime(1.14s);
     for (int index = 0; index < wayItemList.Size(); ++index) {
-        if (!wayItemList[index].lockImage.Shown()) continue;
         wayItemList[index].lockImage.Hide();
         co_await engine::RealTime(0.34s);
     }

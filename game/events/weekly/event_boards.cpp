@@ -8,6 +8,7 @@
 #include "game/slot/server_clock.h"
 #include "game/slot/wallet/wallets.h"
 #include "game/startup/config_save_data.h"
+#include "game/store/cards/chest_manager.h"
 #include "game/village/progress/star_total_process.h"
 
 namespace game {
@@ -155,21 +156,37 @@ void WeeklyEventBoards::GetTopLeadReward(int eventNumber, const TopReward& rewar
     save.EventTopReward = eventNumber;
     if (reward.rank <= std::ssize(save.topListEvent)) Increase(save.topListEvent[static_cast<size_t>(reward.rank - 1)]);
 
-    slManager.CoinPop(liveliestBurst, reward.coins.amount);
+    // Paid and marked at once, so that a game that dies during the show keeps the prize; the show follows.
+    std::shared_ptr<void> heldCoins(new auto(Get<Wallets>().HideGain(reward.coins.amount)));
+    std::shared_ptr<void> heldChest(new auto(Get<ChestManager>().Postpone()));
+    slManager.PA(reward.coins.amount);
+    Analytics().ResourceEvent(ResourceFlow::Source, "Coin", reward.coins.amount, "Main", "Slot");
     Get<Rewards>().Grant({reward.elixir, reward.extra});
     Increase(save.ElixirAddEventTop, reward.elixir.amount);
-    Get<Wallets>().ShowElixirGain(reward.elixir.amount);
     Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", reward.elixir.amount, "Action", "EventTop");
 
     // The star total counts the place from topListEvent.
     Get<StarTotalProcess>().StarProcess();
     Get<Profile>().PropertySet();
     slManager.FuncSaveForce();
+    Start(GetEventTopsReward(reward, std::move(heldCoins), std::move(heldChest)));
+}
+
+engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shared_ptr<void> heldCoins,
+                                                     std::shared_ptr<void> heldChest) {
+    // The place is counted, and the stars shine, half a second apart before the coins come.
+    co_await engine::RealTime(1s);
+    heldCoins.reset();
+    Get<Wallets>().ShowCoinBurst(liveliestBurst);
+    co_await engine::RealTime(1.2s);
+    Get<Wallets>().ShowElixirGain(reward.elixir.amount);
+    co_await engine::RealTime(0.9s);
+    heldChest.reset();
 }
 
 void WeeklyEventBoards::GetEndEventReward(int eventNumber, int rank) {
     Save().EventTopReward = eventNumber;
-    slManager.PA(consolationCoins);
+    slManager.CoinPop(liveliestBurst, consolationCoins);
     endRankText.Set(Localize().Format("eventConsolation", rank));
     endRewardText.Set(MireUtility::DigitNumber(consolationCoins));
     Get<ActivePanelManager>().AddPanel(eventEndPanel);

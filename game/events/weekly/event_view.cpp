@@ -54,7 +54,7 @@ void WeeklyEventView::SetRewardData(const CheckpointPrize& prize) {
     eventRewardIcon.Set(PictureOf(prize.reward));
     eventRewardText.Set(chest ? "" : AmountStr(prize.reward.amount - prize.festivalBonus, UnitWords::Short));
     if (prize.festivalBonus == 0) return DeActiveExtra();
-    eventExtraRewardText.Set("+" + AmountStr(prize.festivalBonus, UnitWords::Short));
+    eventExtraRewardText.Set(AmountStr(prize.festivalBonus, UnitWords::Short));
     eventExtraRewardText.Show();
 }
 
@@ -66,9 +66,17 @@ void WeeklyEventView::SetFinished() {
     DeActiveExtra();
 }
 
-engine::Task<> WeeklyEventView::EventSliderAnimate(int64_t from, int64_t to, int64_t target, engine::Duration length) {
-    return engine::Tween(length, engine::Ease::Linear,
-                         [=, this](float progress) { SetProgress(from + Scale(to - from, progress), target); });
+engine::Task<> WeeklyEventView::EventSliderAnimate(int64_t from, int64_t to, int64_t target) {
+    constexpr int steps = 10;
+    co_await engine::RealTime(0.1s);
+    // The shown value grows by a tenth of the points at each step, in single precision, and is written cut.
+    float shown = static_cast<float>(from);
+    const float step = static_cast<float>(to - from) / steps;
+    for (int count = 0; count < steps; ++count) {
+        shown += step;
+        SetProgress(Truncate(shown), target);
+        co_await engine::RealTime(0.077s);
+    }
 }
 
 }  // namespace game

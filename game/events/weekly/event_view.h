@@ -20,7 +20,7 @@ public:
     /// The look of a ladder that has been climbed to its end.
     void SetFinished();
     /// Runs the bar from one count of points to another.
-    engine::Task<> EventSliderAnimate(int64_t from, int64_t to, int64_t target, engine::Duration length);
+    engine::Task<> EventSliderAnimate(int64_t from, int64_t to, int64_t target);
 
     ui::Screen sliderObject;
     ui::Dialog eventPanel{*this, "eventPanel", "events/weekly/Event"};

@@ -10,6 +10,7 @@
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/server_clock.h"
+#include "game/slot/wallet/wallets.h"
 #include "game/store/cards/chest_manager.h"
 
 namespace game {
@@ -24,9 +25,11 @@ constexpr const char* plainSprite = "icon/ticket";
 constexpr int iconAttempts = 3;
 constexpr uintmax_t smallestIcon = 1000;
 
-constexpr engine::Duration fillTime = 770ms;
-/// A big bet passes many checkpoints at once, which then share this time.
-constexpr engine::Duration longestClimb = 3s;
+/// The bar stops this long at each checkpoint passed before it shows the next one's reward.
+constexpr engine::Duration checkpointPause = 0.2s;
+/// After the pop-up of what the checkpoints gave, each kind shows as it is counted in, this far apart.
+constexpr engine::Duration kindPause = 1.1s;
+constexpr int coinBurstRate = 250;
 
 }  // namespace
 
@@ -207,11 +210,30 @@ engine::Task<> WeeklyEventManager::ShowActionCount() {
     const Climb climb = *std::exchange(unshown, std::nullopt);
     {
         const std::shared_ptr<void> laterChests = std::exchange(chestsHeld, nullptr);
+        std::vector<std::shared_ptr<void>> laterCoins = std::exchange(coinsHeld, {});
         co_await AnimateClimb(climb.from, climb.to);
-        Get<Rewards>().Present(climb.rewards, "eventCheckpointTitle");
+        Get<Rewards>().Present(climb.rewards, "eventCheckpointTitle", Rewards::Amounts::Digits);
+        co_await Get<Rewards>().Presented();
+        co_await SetReward(Collection(climb.rewards), std::move(laterCoins));
     }
-    co_await Get<Rewards>().Presented();
     co_await Get<ChestManager>().Opened();
+}
+
+engine::Task<> WeeklyEventManager::SetReward(std::vector<Reward> totals, std::vector<std::shared_ptr<void>> heldCoins) {
+    const auto total = [&totals](RewardKind kind) {
+        const auto found = std::ranges::find(totals, kind, &Reward::kind);
+        return found == totals.end() ? 0 : found->amount;
+    };
+    // Paid when the checkpoints were marked; only their show is left.
+    if (total(RewardKind::Coin) > 0) {
+        heldCoins.clear();
+        Get<Wallets>().ShowCoinBurst(coinBurstRate);
+        co_await engine::RealTime(kindPause);
+    }
+    if (const int64_t elixir = total(RewardKind::Elixir); elixir > 0) {
+        Get<Wallets>().ShowElixirGain(elixir);
+        co_await engine::RealTime(kindPause);
+    }
 }
 
 std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {
@@ -220,6 +242,11 @@ std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {
     // Paid by kind, but shown one cell for each checkpoint.
     const std::vector<Reward> totals = Collection(rewardList);
 
+    for (const Reward& reward : totals) {
+        // Out of the shown balance until their burst, after the pop-up.
+        if (reward.kind == RewardKind::Coin)
+            coinsHeld.push_back(std::shared_ptr<void>(new auto(Get<Wallets>().HideGain(reward.amount))));
+    }
     Get<Rewards>().Grant(totals);
     for (const Reward& reward : totals) {
         if (reward.kind == RewardKind::Elixir) Increase(Save().ElixirAddEvent, reward.amount);
@@ -232,17 +259,16 @@ std::vector<Reward> WeeklyEventManager::PayCheckpoints(int first, int end) {
 
 engine::Task<> WeeklyEventManager::AnimateClimb(LadderPosition from, LadderPosition to) {
     const auto busy = engine::Raise(climbing);
-    const engine::Duration length =
-        std::min<engine::Duration>(fillTime, longestClimb / (to.checkPointNumber - from.checkPointNumber + 1));
     for (int number = from.checkPointNumber; number <= to.checkPointNumber && !ladder.Finished(number); ++number) {
         const bool passed = number < to.checkPointNumber;
         const int64_t target = ladder.Target(number);
         view.SetRewardData(PrizeAt(number));
         co_await view.EventSliderAnimate(number == from.checkPointNumber ? from.actionPoint : 0,
-                                         passed ? target : to.actionPoint, target, length);
+                                         passed ? target : to.actionPoint, target);
         if (!passed) break;
         view.checkpointPassed.Play();
         PlaySound("win");
+        co_await engine::RealTime(checkpointPause);
     }
     SetEventData();
 }

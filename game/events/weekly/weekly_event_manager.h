@@ -55,6 +55,8 @@ private:
 
     std::vector<Reward> PayCheckpoints(int first, int end);
     engine::Task<> AnimateClimb(LadderPosition from, LadderPosition to);
+    /// What the collected checkpoints paid, one kind after another, once their pop-up is closed.
+    engine::Task<> SetReward(std::vector<Reward> totals, std::vector<std::shared_ptr<void>> heldCoins);
     void SetEventData();
     void OpenDetails();
 
@@ -75,6 +77,8 @@ private:
     std::optional<Climb> unshown;
     /// Keeps the chests that the unshown climb gave for its show.
     std::shared_ptr<void> chestsHeld;
+    /// Keeps the coins of the unshown climb out of the shown balance until their burst.
+    std::vector<std::shared_ptr<void>> coinsHeld;
     engine::TaskHandle settingUp;
     engine::TaskHandle iconDownload;
 };

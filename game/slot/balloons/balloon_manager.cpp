@@ -115,7 +115,7 @@ engine::Task<> BalloonManager::GiftBalloonSet(BalloonItem* balloon) {
         balloon->balloonPop.Play();
         PlaySound("pop");
         co_await engine::RealTime(amountAfter);
-        balloon->rewardObject.Play("+" + AmountStr(gift.amount), PictureOf(gift));
+        balloon->rewardObject.Play(AmountStr(gift.amount), PictureOf(gift));
         co_await engine::RealTime(paidAfter);
     }
     co_await engine::RealTime(clearedAfter);

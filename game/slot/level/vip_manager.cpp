@@ -12,11 +12,33 @@
 namespace game {
 
 void LevelCard::Set(const VipManager& levels, int level) {
-    vipText.Set(std::to_string(level));
+    SetLevel(level);
     avatar.Set(AvatarListManager::Picture(levels.Save().AvatarIndex));
-    frame.Set(levels.FrameOf(level));
-    heartText.Set(fmt::format("×{}", levels.Row(level).heartType));
+    SetFrame(levels, level);
+    SetHeart(levels, level);
+    SetFriendsCap(levels, level);
+    SetItemsShown(true);
+}
+
+void LevelCard::SetLevel(int level) {
+    vipText.Set(std::to_string(level));
+}
+
+void LevelCard::SetFriendsCap(const VipManager& levels, int level) {
     friendsCapText.Set(std::to_string(levels.Row(level).friendCap));
+}
+
+void LevelCard::SetHeart(const VipManager& levels, int level) {
+    heartText.Set(fmt::format("×{}", levels.Row(level).heartType));
+}
+
+void LevelCard::SetFrame(const VipManager& levels, int level) {
+    frame.Set(levels.FrameOf(level));
+}
+
+void LevelCard::SetItemsShown(bool shown) {
+    for (ui::Widget* item : std::initializer_list<ui::Widget*>{&vipText, &frame, &heartText, &friendsCapText})
+        item->SetShown(shown);
 }
 
 VipManager::VipManager(slotManager& hub)

@@ -11,6 +11,13 @@ class VipManager;
 struct LevelCard : ui::Group {
     using Group::Group;
     void Set(const VipManager& levels, int level);
+    /// One item at a time, for a rise that changes them one after another.
+    void SetLevel(int level);
+    void SetFriendsCap(const VipManager& levels, int level);
+    void SetHeart(const VipManager& levels, int level);
+    void SetFrame(const VipManager& levels, int level);
+    /// Shows or hides everything that belongs to the level, the avatar aside.
+    void SetItemsShown(bool shown);
 
     ui::Label vipText{*this, "vipText"};
     ui::Picture avatar{*this, "avatar"};

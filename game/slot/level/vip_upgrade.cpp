@@ -79,7 +79,7 @@ void VipUpgrade::Pour(int64_t elixir) {
     Log("Call Elixir Use For Upgrade Vip Level , value : {}", elixir);
     const int64_t poured = SaturatingAdd(Poured(), elixir);
     const bool rises = poured >= Need();
-    Start(SliderAnimator(Poured(), elixir, Need()));
+    Start(SliderAnimator(levels.Level(), Poured(), elixir, Need()));
 
     // The elixir and what it buys change in one step, so that no save holds one without the other.
     slManager.WR(elixir);
@@ -104,7 +104,7 @@ void VipUpgrade::UpgradeVipType() {
     Analytics().Event(event);
 }
 
-engine::Task<> VipUpgrade::SliderAnimator(int64_t from, int64_t value, int64_t need) {
+engine::Task<> VipUpgrade::SliderAnimator(int level, int64_t from, int64_t value, int64_t need) {
     constexpr int steps = 10;
     {
         const auto playing = engine::Raise(pouring);
@@ -118,10 +118,55 @@ engine::Task<> VipUpgrade::SliderAnimator(int64_t from, int64_t value, int64_t n
             ShowProgress(need, need);
             risen.Play("+" + starText.Text(), "icon/star");
             PlaySound("level_up");
-            co_await engine::RealTime(0.5s);
+            co_await Upgrade(level);
         }
     }
     SetupTexts();
+}
+
+engine::Task<> VipUpgrade::Upgrade(int from) {
+    // What a rise changes goes over one item after another, this far apart.
+    constexpr engine::Duration beat = 0.1s;
+    const int to = from + 1;
+    const bool top = to >= levels.TopLevel();
+    Log(" Upgrade Vip From  {} , To {}", from, to);
+    current.SetLevel(from);
+
+    co_await engine::RealTime(beat);
+    current.SetLevel(to);
+    next.SetLevel(to + 1);
+    next.vipText.SetShown(!top);
+
+    co_await engine::RealTime(beat);
+    current.SetFriendsCap(levels, to);
+    next.SetFriendsCap(levels, to + 1);
+    next.friendsCapText.SetShown(!top);
+
+    co_await engine::RealTime(beat);
+    current.SetHeart(levels, to);
+    next.SetHeart(levels, to + 1);
+    next.heartText.SetShown(!top);
+
+    co_await engine::RealTime(beat);
+    current.SetFrame(levels, to);
+    next.SetFrame(levels, to + 1);
+    next.frame.SetShown(!top);
+
+    co_await engine::RealTime(beat);
+    if (!top) starText.Set(DigitNumber(levels.Row(to).stars));
+    ShowProgress(Poured(), Need());
+
+    co_await engine::RealTime(beat);
+    next.SetShown(!top);
+
+    co_await engine::RealTime(beat);
+    if (top) {
+        elixirRequiresBox.Hide();
+        completeBox.Show();
+    }
+
+    co_await engine::RealTime(beat);
+    useButton.SetEnabled(true);
 }
 
 void VipUpgrade::ShowProgress(int64_t poured, int64_t need) {

@@ -29,7 +29,9 @@ private:
     void UseFullElixir();
     void Pour(int64_t elixir);
     void UpgradeVipType();
-    engine::Task<> SliderAnimator(int64_t from, int64_t value, int64_t need);
+    engine::Task<> SliderAnimator(int level, int64_t from, int64_t value, int64_t need);
+    /// Moves the panel's values from the level that was left to the one reached, one item at a time.
+    engine::Task<> Upgrade(int from);
     void ShowProgress(int64_t poured, int64_t need);
 
     VipManager& levels;

@@ -170,7 +170,7 @@ engine::Task<> Payout::ScoreHandOff(std::vector<hooks::FlyIn> scores) {
 
 void Payout::SpawnerStart(const hooks::FlyIn& flight) {
     itemSpawner.SetState(flight.target);
-    itemSpawner.Play("+" + MireUtility::DigitNumber(flight.count), flight.picture,
+    itemSpawner.Play(MireUtility::DigitNumber(flight.count), flight.picture,
                      static_cast<double>(std::min(flight.count, mostFlyingIcons)));
     PlaySound("whoosh");
 }

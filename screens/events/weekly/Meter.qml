@@ -49,7 +49,8 @@ Item {
             y: -height / 2
             width: root.height
             height: root.height * 0.34
-            icon: ""
+            // The festival's extra, after its plus mark.
+            icon: "plus"
             path: ".eventExtraRewardText"
         }
     }

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr auto boxInterval = 8h;
-constexpr size_t materialsInBox = 3;
+constexpr std::ptrdiff_t materialsInBox = 3;
 constexpr int64_t gemsPerRuby = 250;
 
 }  // namespace
@@ -56,9 +56,11 @@ void TeamUpgradeManager::SetupGiftBox() {
     Save().TimeUpgradeBox = (Now() + boxInterval).ToString();
     StartBox();
 
+    // The last three of a shuffle, from the end: three different materials, in the order of their slots.
     const std::vector<int> order = MireUtility::RandList(Random(), MaterialCount);
     std::vector<Reward> found;
-    for (const int number : std::span(order).last(materialsInBox)) found.push_back({MaterialKind(number), 1});
+    for (auto number = order.rbegin(); number != order.rbegin() + materialsInBox; ++number)
+        found.push_back({MaterialKind(*number), 1});
     Get<Rewards>().Grant(found);
     Get<Rewards>().Present(found, "teamMineBox");
     AddTask(TaskItemType::Team);
