@@ -40,14 +40,15 @@ Profile::Profile(slotManager& hub)
           [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })) {}
 
 void Profile::PropertySet() {
-    const MainSaveData& save = Save();
+    MainSaveData& save = Save();
+    if (save.VillageName.empty() && save.FallbackName.empty()) save.FallbackName = FallbackName(Random());
     const DeviceInfo& device = slManager.game.Device();
     const UserData row{.Id = Client().UserId(),
                        .DeviceId = device.GetDeviceId(),
                        .PhoneNumber = save.phone,
                        .Gmail = save.mail,
                        .GlobalData = ToJson(PublicProfile(save)),
-                       .Username = save.VillageName.empty() ? FallbackName(Random()) : save.VillageName,
+                       .Username = save.VillageName.empty() ? save.FallbackName : save.VillageName,
                        .DeviceData = device.DeviceName()};
     PostUpsert(slManager.game.Outbox(), std::string(ProfileLetter), std::string(ProfileLetter), row);
 }
