@@ -37,11 +37,12 @@ Profile::Profile(slotManager& hub)
     : Manager(hub, "Profile"),
       profileAnswers(hub.game.Outbox().Read(
           std::string(ProfileLetter),
-          [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })) {}
+          [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })),
+      names(Random()) {}
 
 void Profile::PropertySet() {
     MainSaveData& save = Save();
-    if (save.VillageName.empty() && save.FallbackName.empty()) save.FallbackName = FallbackName(Random());
+    if (save.VillageName.empty() && save.FallbackName.empty()) save.FallbackName = FallbackName(names);
     const DeviceInfo& device = slManager.game.Device();
     const UserData row{.Id = Client().UserId(),
                        .DeviceId = device.GetDeviceId(),

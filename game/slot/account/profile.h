@@ -30,6 +30,10 @@ private:
     void ProfileStored(const Outbox::Answer& answer);
 
     Outbox::Subscription profileAnswers;
+    /// A copy of the game's draws as they stood when the scene opened, for the name of a player who has none: taken
+    /// from the game's own, the name would take a draw from the reels, the pets or the wheels at whatever moment the
+    /// profile happened to be published first, and two plays alike would draw unlike names.
+    engine::Random names;
 
     int leadErrorCount = 0;
     engine::TaskHandle checking;
