@@ -9,6 +9,7 @@
 #include "game/core/mire_utility.h"
 #include "game/core/numbers.h"
 #include "game/core/save/encrypted_save_load_manager.h"
+#include "game/slot/account/profile.h"
 
 namespace game {
 namespace {
@@ -154,6 +155,10 @@ engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
     MainSaveData save;
     save.uId = game.Client().UserId();
     CheckBuildData(save);
+    // Drawn here, where every play of the first start stands at the same draw, and from a copy of the game's draws,
+    // so that the reels and all that is drawn later come out as they would without it.
+    engine::Random names = game.runtime.random;
+    save.FallbackName = FallbackName(names);
 
     // An upload that fails is made up for by the first periodic save.
     const UserSave row{.UserId = save.uId,
