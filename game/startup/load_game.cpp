@@ -123,10 +123,12 @@ engine::Task<> loadGame::LoadGameData() {
 
     Announce(PickingSave);
     SavePick pick(game);
-    if (!co_await pick.EncryptedLoad()) co_return connectionErrorPanel.Show();
+    const auto recordStart = [this] {
+        OpenGameDataAdd(game);
+        ReportSaveLoaded(game);
+    };
+    if (!co_await pick.EncryptedLoad(recordStart)) co_return connectionErrorPanel.Show();
     saveIdeText.Set(game.Save().uId);
-    OpenGameDataAdd(game);
-    ReportSaveLoaded(game);
 
     switch (co_await dlManager.Run()) {
         case DownloadManager::Outcome::Ready: co_await GoToScene(); break;

@@ -9,6 +9,7 @@
 #include "game/core/mire_utility.h"
 #include "game/core/numbers.h"
 #include "game/core/save/encrypted_save_load_manager.h"
+#include "game/slot/account/profile.h"
 
 namespace game {
 namespace {
@@ -45,10 +46,14 @@ void CheckBuildData(MainSaveData& save) {
 
 SavePick::SavePick(Game& game) : game(game), log(game.runtime) {}
 
-engine::Task<bool> SavePick::EncryptedLoad() {
+engine::Task<bool> SavePick::EncryptedLoad(std::function<void()> onTaken) {
+    taken = std::move(onTaken);
     try {
         if (game.Client().UserId().empty()) throw std::runtime_error("nobody is signed in");
-        if (TakeLocalSave()) co_return true;
+        if (TakeLocalSave()) {
+            Taken();
+            co_return true;
+        }
         if (!co_await ReplaceLocalSave()) co_return false;
         // Going on from the file proves that the player's progress can be kept.
         if (TakeLocalSave()) co_return true;
@@ -57,6 +62,10 @@ engine::Task<bool> SavePick::EncryptedLoad() {
         log("❌ encryptedSaveLoadManager Load error : {}", error.what());
     }
     co_return false;
+}
+
+void SavePick::Taken() {
+    if (taken) std::exchange(taken, {})();
 }
 
 bool SavePick::TakeLocalSave() {
@@ -95,26 +104,44 @@ engine::Task<bool> SavePick::Restore(UserSave row) {
     save.SaveUploadsStored = save.SaveUploads;
     // Taking the row at once refuses the uploads of the device that played here before, even if its lock never hears.
     row.JsonData1 = game.Device().DeviceName();
-    if (!co_await Claim(save, std::move(row))) co_return false;
-    game.SaveFile().SaveData(save);
-    co_return true;
+    co_return co_await Claim(std::move(save), std::move(row));
 }
 
-engine::Task<bool> SavePick::Claim(MainSaveData& save, UserSave row) {
+engine::Task<bool> SavePick::Claim(MainSaveData save, UserSave row) {
+    const MainSaveData before = game.Save();
+    const std::optional<MainSaveData> fileBefore = game.SaveFile().LoadData();
+    const auto giveBack = [&] {
+        game.Save() = before;
+        if (!fileBefore) return game.SaveFile().DeleteSave();
+        game.SaveFile().SaveData(*fileBefore);
+    };
+    // Numbered and written before it is sent, with the record of the start. A kill on the way leaves a file that the
+    // next start goes on from: its next upload names the revision that this one replaces, and passes for a later one
+    // of this device's should this one have been stored. Without the file, the start would be recorded by nobody.
     Increase(save.SaveUploads);
-    row.JsonData2 = save.ToJson();
-    row.Revision = save.SaveRevision;
+    game.Save() = std::move(save);
+    Taken();
+    if (!game.SaveFile().SaveData(game.Save())) {
+        giveBack();
+        co_return false;
+    }
+    row.JsonData2 = game.Save().ToJson();
+    row.Revision = game.Save().SaveRevision;
     row.UploadDevice = game.Device().GetDeviceId();
-    row.UploadNumber = save.SaveUploads;
+    row.UploadNumber = game.Save().SaveUploads;
     const SaveUpload upload = co_await game.Supabase().SaveUserGameData(row);
     if (upload.outcome == SaveUpload::Outcome::Refused) {
+        // The start is recorded by the pick that takes the newer save.
         log("⚠ The server save changed while it was read.");
+        giveBack();
         co_return false;
     }
     if (upload.Stored()) {
-        save.SaveRevision = upload.revision;
-        save.SaveUploadsStored = save.SaveUploads;
+        game.Save().SaveRevision = upload.revision;
+        game.Save().SaveUploadsStored = game.Save().SaveUploads;
     }
+    // Unwritten, the file holds the record as it was sent, which goes on as well.
+    game.SaveFile().SaveData(game.Save());
     co_return true;
 }
 
@@ -128,14 +155,18 @@ engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
     MainSaveData save;
     save.uId = game.Client().UserId();
     CheckBuildData(save);
+    // Drawn here, where every play of the first start stands at the same draw, and from a copy of the game's draws,
+    // so that the reels and all that is drawn later come out as they would without it.
+    engine::Random names = game.runtime.random;
+    save.FallbackName = FallbackName(names);
 
     // An upload that fails is made up for by the first periodic save.
     const UserSave row{.UserId = save.uId,
                        .Version = game.runtime.prefs.GetFloat("pVer"),
                        .Store = game.StoreName(),
                        .UpdatedAt = game.Device().LocalTime()};
-    if (!co_await Claim(save, row)) co_return false;
-    if (game.SaveFile().SaveData(save)) log("✅ Encrypted Data saved successfully!");
+    if (!co_await Claim(std::move(save), row)) co_return false;
+    log("✅ Encrypted Data saved successfully!");
     co_return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/core/backend/outbox.h"
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
@@ -11,6 +12,7 @@
 #include "game/social/duel/duel_rules.h"
 #include "game/social/duel/new_duel_manager.h"
 #include "game/social/teams/gifts/gift_courier.h"
+#include "game/startup/accounts/device_lock.h"
 #include "game/startup/config_save_data.h"
 #include "game/startup/scene_names.h"
 #include "game/store/cards/album.h"
@@ -31,6 +33,8 @@ struct Score {
     /// Whether the gateway carried it out, or refused it, at one of its tries.
     bool done = false;
     bool refused = false;
+    /// Whether it was left unsent in a save given up, which the rules drop it with.
+    bool givenUp = false;
 
     void Answered(int status) {
         constexpr int ok = 200, lowestRefusal = 400, expiredToken = 401, lowestFailure = 500;
@@ -79,6 +83,7 @@ void Book::CheckScores() {
         const nlohmann::json body = nlohmann::json::parse(sent.body);
         meant.push_back({body.at("p_leaderboard_id").get<std::string>(), body.at("p_score").get<int64_t>(),
                          body.at("p_update_type").get<std::string>()});
+        meant.back().givenUp = lastScoresGivenUp.contains(sent.requestId);
         meant.back().Answered(sent.status);
         if (!sent.requestId.empty()) byId[sent.requestId] = meant.size() - 1;
     }
@@ -87,8 +92,9 @@ void Book::CheckScores() {
     std::map<std::string, std::optional<int64_t>> boards;
     for (const Score& score : meant) {
         std::optional<int64_t>& total = boards[score.board];
-        // A refused score changes nothing; one that never arrived is owed all the same.
-        if (score.refused && !score.done) continue;
+        // A refused score changes nothing, nor does a "last" that a save given up kept; one that never arrived is
+        // owed all the same.
+        if ((score.refused || score.givenUp) && !score.done) continue;
         total = total ? Combined(score.method, *total, score.value) : score.value;
     }
     for (const auto& [board, total] : boards) {
@@ -104,6 +110,15 @@ void Book::CheckScores() {
                 "$me\" == {}",
                 board, wanted);
         }
+    }
+}
+
+void Book::NoteGivenUp(const game::MainSaveData& save) {
+    if (save.Outbox.empty()) return;
+    for (const game::Outbox::Letter& letter : game::FromJson<std::vector<game::Outbox::Letter>>(save.Outbox)) {
+        if (letter.Path != scorePath) continue;
+        const nlohmann::json body = nlohmann::json::parse(letter.Body);
+        if (body.at("p_update_type").get<std::string>() == "last") lastScoresGivenUp.insert(letter.Id);
     }
 }
 
@@ -207,6 +222,7 @@ void Book::Watch() {
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
     for (const game::GrantedPurchase& grant : ledger.unsaved) Booked(grant.purchase, true);
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
+    if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
 }
 
 void Book::Booked(const game::Purchase& purchase, bool granted) {

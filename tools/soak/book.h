@@ -8,6 +8,10 @@
 #include "game/store/purchase/order.h"
 #include "tools/soak/recorder.h"
 
+namespace game {
+struct MainSaveData;
+}
+
 namespace soak {
 
 /// The run's own record of what reached the player, kept from the requests as they left the device and from the
@@ -64,6 +68,8 @@ private:
     void Booked(const game::Purchase& purchase, bool granted);
     /// At the end of a grant, when its coins are the latest change of the balance.
     void Granting(const game::Purchase& purchase);
+    /// Once the game has given its save up to another device: the "last" scores that wait in it.
+    void NoteGivenUp(const game::MainSaveData& save);
 
     Recorder& recorder;
     int scores = 0;
@@ -86,6 +92,9 @@ private:
     std::vector<game::DateTime> dailySpins;
     /// Held also by the listener of the game that is followed, which lets go of it when the game ends.
     std::shared_ptr<int> following;
+    /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
+    /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
+    std::set<std::string> lastScoresGivenUp;
 };
 
 }  // namespace soak

@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view ProfileLetter = "profile";
+/// How often the profile is published again if what it shows has changed since it was last published.
+constexpr auto RepublishPause = 30s;
 
 }  // namespace
 
@@ -37,19 +39,38 @@ Profile::Profile(slotManager& hub)
     : Manager(hub, "Profile"),
       profileAnswers(hub.game.Outbox().Read(
           std::string(ProfileLetter),
-          [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })) {}
+          [this](const Outbox::Letter&, const Outbox::Answer& answer) { ProfileStored(answer); })),
+      names(Random()) {}
 
 void Profile::PropertySet() {
-    const MainSaveData& save = Save();
+    published = Row();
+    PostUpsert(slManager.game.Outbox(), std::string(ProfileLetter), std::string(ProfileLetter), *published);
+}
+
+UserData Profile::Row() {
+    MainSaveData& save = Save();
+    if (save.VillageName.empty() && save.FallbackName.empty()) save.FallbackName = FallbackName(names);
     const DeviceInfo& device = slManager.game.Device();
-    const UserData row{.Id = Client().UserId(),
-                       .DeviceId = device.GetDeviceId(),
-                       .PhoneNumber = save.phone,
-                       .Gmail = save.mail,
-                       .GlobalData = ToJson(PublicProfile(save)),
-                       .Username = save.VillageName.empty() ? FallbackName(Random()) : save.VillageName,
-                       .DeviceData = device.DeviceName()};
-    PostUpsert(slManager.game.Outbox(), std::string(ProfileLetter), std::string(ProfileLetter), row);
+    return {.Id = Client().UserId(),
+            .DeviceId = device.GetDeviceId(),
+            .PhoneNumber = save.phone,
+            .Gmail = save.mail,
+            .GlobalData = ToJson(PublicProfile(save)),
+            .Username = save.VillageName.empty() ? save.FallbackName : save.VillageName,
+            .DeviceData = device.DeviceName()};
+}
+
+void Profile::OnStart() {
+    Start(KeepPublished());
+}
+
+engine::Task<> Profile::KeepPublished() {
+    // Much of what the profile shows (the medals' counts above all) changes with no publish of its own: the row
+    // would keep whatever stood at the last one, which a late answer or a restart moves.
+    for (;;) {
+        co_await engine::RealTime(RepublishPause);
+        if (Row() != published) PropertySet();
+    }
 }
 
 void Profile::ProfileStored(const Outbox::Answer& answer) {

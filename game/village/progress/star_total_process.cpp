@@ -1,6 +1,7 @@
 #include "game/village/progress/star_total_process.h"
 
 #include "game/hooks/event_stars.h"
+#include "game/slot/account/profile.h"
 #include "game/slot/level/vip_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/village/buildings.h"
@@ -33,7 +34,9 @@ void StarTotalProcess::StarProcess() {
     add(starTextLion, Get<PetManager>().Stars(PetKind::Lion));
     add(starTextCow, Get<PetManager>().Stars(PetKind::Cow));
     add(starTextVip, Get<VipManager>().StarsBelow(Save().UserVipType));
-    Save().CurrentStar = Saturate<decltype(MainSaveData::CurrentStar)>(totalStar);
+    const auto stars = Saturate<decltype(MainSaveData::CurrentStar)>(totalStar);
+    // Others see the total in the public profile: a recount that changes it publishes the profile again.
+    if (std::exchange(Save().CurrentStar, stars) != stars) Get<Profile>().PropertySet();
     ShowTotal();
 }
 

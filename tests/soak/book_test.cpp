@@ -1,0 +1,72 @@
+#include "tools/soak/book.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/save/main_save_data.h"
+
+namespace soak {
+namespace {
+
+/// A player past the opening, as the scenarios' veteran is.
+constexpr std::array veteran{"save CurrentSpineCount=200 AttackCount=5 RaidCount=5 threeDiceItemDice=5",
+                             "save CurrentCoin=1000000 CurrentElixir=500 CurrentStar=1 RateCount=1"};
+
+struct BookTest : testing::Test {
+    BookTest() {
+        recorder.afterEach = [this] { book.Watch(); };
+        for (const char* line : veteran) recorder.Do("{}", line);
+        recorder.Do("start");
+        recorder.Do("dismiss");
+        // Past the recount after the start, the player comes back to the game, which sends the star total.
+        recorder.Do("wait 8s");
+        SendStars();
+        recorder.Do("await sql \"select count(*) from leaderboard_scores where user_id = $me\" == 1");
+    }
+    void SendStars() {
+        recorder.Do("focus off");
+        recorder.Do("focus on");
+        recorder.Do("wait 3s");
+    }
+    /// The player's scores on every board.
+    std::string Boards() {
+        return recorder.world.backend.Sql(fmt::format(
+            "select coalesce(string_agg(leaderboard_id || '=' || score, ' ' order by leaderboard_id), 'none') from "
+            "leaderboard_scores where user_id = '{}'",
+            recorder.world.Current().Save().uId));
+    }
+
+    Recorder recorder{{}};
+    Book book{recorder};
+};
+
+TEST_F(BookTest, OwesNoLastScoreThatASaveGivenUpToATakeOverKept) {
+    const std::string before = Boards();
+    // The next star score never arrives, and then another device opens the account.
+    recorder.Do("fault drop submit_score 1000");
+    recorder.Do("save CurrentStar=77");
+    SendStars();
+    recorder.Do("sql \"insert into \\\"OpenGameData\\\" (userid, deviceid) values ($me, 'other')\"");
+    recorder.Do("await limitedPanel.shown == true within 61s");
+    recorder.Do("fault none");
+    recorder.Do("wait 60s");
+
+    // The board keeps the score that it had, as the rules say, and so does the book.
+    EXPECT_EQ(Boards(), before);
+    EXPECT_NO_THROW(book.CheckScores());
+    EXPECT_EQ(book.Scores(), 2);
+}
+
+TEST_F(BookTest, StillOwesALastScoreThatTheGameSendsAgain) {
+    recorder.Do("fault drop submit_score 1000");
+    recorder.Do("save CurrentStar=77");
+    SendStars();
+    // While it cannot arrive, the book finds it missing.
+    EXPECT_THROW(book.CheckScores(), drive::Failure);
+    EXPECT_EQ(book.Scores(), 2);
+    recorder.Do("fault none");
+    recorder.Do("wait 60s");
+    EXPECT_NO_THROW(book.CheckScores());
+}
+
+}  // namespace
+}  // namespace soak
