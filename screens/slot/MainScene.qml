@@ -28,13 +28,15 @@ Item {
             }
             Hand {
                 x: 270
-                y: 880
+                y: 860
+                turn: 180
                 path: "HelpManager.welcomeHelp"
                 tag: "helpBuildHand"
             }
             Hand {
                 x: toSlot.x + 44
-                y: 880
+                y: 864
+                turn: 180
                 path: "HelpManager.swipeHelp"
                 tag: "helpSwipeHand"
             }

@@ -99,7 +99,8 @@ Section {
     }
     Hand {
         x: toVillage.x + 44
-        y: 885
+        y: 864
+        turn: 180
         path: "HelpManager.swipeToVillagePop"
         tag: "helpVillageHand"
     }
