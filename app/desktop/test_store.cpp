@@ -103,8 +103,9 @@ engine::Task<bool> TestStore::Consume(std::string reference) {
 }
 
 void TestStore::Describe(const Request& request) {
+    // The screen words the channel by its number, in the player's language.
     constexpr std::array names{"", "Cafe Bazaar", "Myket", "Google Play", "Zarinpal"};
-    channelText.Set(names.at(static_cast<size_t>(channel)));
+    channelText.Set(names.at(static_cast<size_t>(channel)), static_cast<int64_t>(channel));
     productText.Set(channel == Channel::Gateway ? request.description : request.productId);
     const auto listing = std::ranges::find(listings, request.productId, &Listing::productId);
     if (channel == Channel::Gateway) {

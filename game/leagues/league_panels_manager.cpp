@@ -38,8 +38,12 @@ void LeaguePanelsManager::AddLeagueItem(LeagueItemClass leagueForAdd) {
 }
 
 void LeaguePanelsManager::Open() {
-    if (leagues.size() < LeaguesWorthAList) return MessageSet(Text("allLeagueError1"));
+    if (const std::string_view refusal = Refusal(); !refusal.empty()) return MessageSet(Text(refusal));
     allLeaguesPanel.Show();
+}
+
+std::string_view LeaguePanelsManager::Refusal() const {
+    return leagues.size() < LeaguesWorthAList ? "allLeagueError1" : "";
 }
 
 std::string LeaguePanelsManager::LeagueName(LeagueType type) const {

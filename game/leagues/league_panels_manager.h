@@ -40,6 +40,8 @@ public:
     void AddLeagueItem(LeagueItemClass leagueForAdd);
     /// Shows the list, or says that there are too few leagues for one.
     void Open();
+    /// The tag of what is said while there are too few leagues for a list; empty once there are enough.
+    std::string_view Refusal() const;
     std::string LeagueName(LeagueType type) const;
 
 private:

@@ -1,4 +1,5 @@
 import QtQuick
+import Tollbrisk
 import "../kit"
 
 Dialog {
@@ -7,6 +8,11 @@ Dialog {
 
     Amount {
         icon: "shop"
+        path: ".channelText"
+        text: channel.value > 0 ? App.text("testStoreChannel" + channel.value) : ""
+    }
+    Link {
+        id: channel
         path: ".channelText"
     }
     Body {

@@ -15,10 +15,12 @@ SideIcon {
         id: phase
         path: "@"
     }
+    // The hand comes from the machine's side, clear of the timer under the icon.
     Hand {
-        x: 36
-        y: 30
+        x: App.rightToLeft ? 62 : 10
+        y: 32
         scale: 0.6
+        turn: App.rightToLeft ? -90 : 90
         path: ".helpTouche"
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 
-// A hand whose fingertip taps at (x, y), with a speech bubble that stays on the page.
+// A hand whose fingertip taps at (x, y), with a speech bubble that stays on the page. Its finger points up, unless
+// `turn` (clockwise, in degrees) turns it about the fingertip: a hand turned 180 comes from above and leaves clear the
+// caption under the spot, as on a button at the foot of the page; one turned 90 or -90 comes from the side.
 Section {
     id: root
 
@@ -9,9 +11,7 @@ Section {
     property alias textPath: words.path
     // Whether the bubble hangs under the hand, for a spot near the top.
     property bool below: y < 240
-    // Whether the hand hangs over the spot and points down at it, so that it leaves the words under the spot, such as
-    // a button's caption at the foot of the page, to be read.
-    property bool fromAbove: false
+    property real turn: 0
     property real beat: 0
 
     Rectangle {
@@ -24,21 +24,21 @@ Section {
         border.color: "white"
         opacity: 1 - root.beat
     }
-    Picture {
-        x: -40 + 6 * Math.sin(root.beat * Math.PI)
-        y: root.fromAbove ? -94 - 18 * Math.sin(root.beat * Math.PI) : -6 + 18 * Math.sin(root.beat * Math.PI)
-        name: "hand"
-        size: 100
-        transform: Scale {
-            origin.y: 50
-            yScale: root.fromAbove ? -1 : 1
+    Item {
+        rotation: root.turn
+
+        Picture {
+            x: -40 + 6 * Math.sin(root.beat * Math.PI)
+            y: -6 + 18 * Math.sin(root.beat * Math.PI)
+            name: "hand"
+            size: 100
         }
     }
     Rectangle {
         id: bubble
 
         x: Math.max(14 - root.x, Math.min(-width / 2, 526 - width - root.x))
-        y: root.below ? 134 : -height - (root.fromAbove ? 112 : 56)
+        y: root.below ? 134 : -height - (Math.abs(root.turn) > 90 ? 118 : 56)
         visible: words.text !== ""
         width: 320
         height: words.height + 32

@@ -29,14 +29,14 @@ Item {
             Hand {
                 x: 270
                 y: 860
-                fromAbove: true
+                turn: 180
                 path: "HelpManager.welcomeHelp"
                 tag: "helpBuildHand"
             }
             Hand {
                 x: toSlot.x + 44
                 y: 864
-                fromAbove: true
+                turn: 180
                 path: "HelpManager.swipeHelp"
                 tag: "helpSwipeHand"
             }

@@ -100,7 +100,7 @@ Section {
     Hand {
         x: toVillage.x + 44
         y: 864
-        fromAbove: true
+        turn: 180
         path: "HelpManager.swipeToVillagePop"
         tag: "helpVillageHand"
     }

@@ -18,6 +18,7 @@ void AddLeagues(const Assembly& assembly) {
     hub.Add<DeleteAccountRequest>();
     auto& allLeagues = hub.Add<LeaguePanelsManager>();
     destinations.Fill(Destination::AllLeagues, [&] { allLeagues.Open(); });
+    destinations.Gate(Destination::AllLeagues, [&] { return allLeagues.Refusal(); });
 
     auto& league = hub.Add<LeagueManager>();
     auto& miniLeague = hub.Add<MiniLeagueManager>();

@@ -31,6 +31,7 @@ void AddStore(const Assembly& assembly) {
     auto& pages = scene.Get<MainPages>();
     destinations.Fill(Destination::Shop,
                       [&] { shop.ShopOpen(pages.Current() == Page::Village ? ShopSection::Coins : ShopSection::Top); });
+    destinations.Gate(Destination::Shop, [&] { return shop.Refusal(); });
     hub.Add<DayOffers>();
     hub.Add<ChargePacks>();
     hub.Add<OptionalOffer>();

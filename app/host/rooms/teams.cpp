@@ -24,6 +24,7 @@ void AddTeams(const Assembly& assembly) {
     auto& team = hub.Add<PartyManager>();
     starts.Fill(Feature::Team, [&] { team.StartProcess(); });
     destinations.Fill(Destination::Team, [&] { team.TeamIconClick(); });
+    destinations.Gate(Destination::Team, [&] { return team.Refusal(); });
 
     hub.Add<TeamMembership>();
     hub.Add<TeamSearch>();

@@ -26,6 +26,7 @@ void AddWeeklyEvents(const Assembly& assembly) {
     starts.Fill(Feature::Deal, [&] { deal.StartProcess(); });
     scene.Get<EventCalendar>().OnOpening("dealConfigNew", [&] { deal.StartProcess(); });
     destinations.Fill(Destination::Deal, [&] { deal.Open(); });
+    destinations.Gate(Destination::Deal, [&] { return deal.Refusal(); });
 }
 
 }  // namespace app

@@ -14,12 +14,16 @@ struct Purchase;
 /// The deal event: a ladder of trades that are made in order, whose rockets fill a track with rewards of its own.
 class DealManager : public Manager {
 public:
+    static constexpr std::string_view defaultRefusal = "dealError1";
+
     explicit DealManager(slotManager& hub);
 
     /// Starts the event if its window is open and it is not running yet.
     void StartProcess();
     /// Shows the page, or says with this text that no event is running.
-    void Open(std::string_view refusalTag = "dealError1");
+    void Open(std::string_view refusalTag = defaultRefusal);
+    /// The tag of what is said while no event is running; empty while one is.
+    std::string_view Refusal() const { return dealState ? "" : defaultRefusal; }
 
 private:
     void Begin();

@@ -82,7 +82,7 @@ std::string_view MenuManager::Obstacle(Destination destination) const {
         case Destination::CardAlbum: return Save().VillageNumber > 0 ? "" : "cardCol1";
         case Destination::DailyWheel: return Save().VillageNumber >= dailyWheelVillage ? "" : "dailyWheelDes1";
         case Destination::Invite: return Prefs().GetInt("pSetEmail") == 1 ? "" : "loginError1";
-        default: return "";
+        default: return Get<hooks::Destinations>().RefusalOf(destination);
     }
 }
 

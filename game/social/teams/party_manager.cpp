@@ -54,10 +54,14 @@ engine::Task<> PartyManager::LoadAtStart() {
 
 void PartyManager::TeamIconClick() {
     if (!Get<MainPages>().Free()) return;
-    if (Save().VillageNumber < firstTeamVillage) return MessageSet(Text("teamPopUp1"));
+    if (const std::string_view refusal = Refusal(); !refusal.empty()) return MessageSet(Text(refusal));
     Get<SpinTurn>().StopAutoSpin();
     PlaySound("open");
     Start(OpenTeam());
+}
+
+std::string_view PartyManager::Refusal() const {
+    return Save().VillageNumber < firstTeamVillage ? "teamPopUp1" : "";
 }
 
 engine::Task<> PartyManager::OpenTeam() {

@@ -13,6 +13,8 @@ public:
     void StartProcess();
     /// Opens the player's team, or the search for one.
     void TeamIconClick();
+    /// The tag of what is said to a player who may not have a team yet; empty for one who may.
+    std::string_view Refusal() const;
 
     /// Asks the server for the player's team and reads it. A failure leaves the save as it is.
     engine::Task<> FindOwnTeam();

@@ -26,8 +26,12 @@ Shop::Shop(slotManager& hub)
 
 void Shop::ShopOpen(ShopSection section) {
     if (Get<MainPages>().Current() == Page::OtherVillage) return;
-    if (Save().CurrentSpineCount <= SpinsBeforeShop) return MessageSet(Text("shopNotify1"));
+    if (const std::string_view refusal = Refusal(); !refusal.empty()) return MessageSet(Text(refusal));
     Show(section);
+}
+
+std::string_view Shop::Refusal() const {
+    return Save().CurrentSpineCount <= SpinsBeforeShop ? "shopNotify1" : "";
 }
 
 void Shop::Show(ShopSection section) {

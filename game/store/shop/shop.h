@@ -14,6 +14,8 @@ public:
 
     /// Opens the shop, or tells a player who is still in the opening spins to come back later.
     void ShopOpen(ShopSection section = ShopSection::Top);
+    /// The tag of what is said to a player who may not open the shop yet; empty for one who may.
+    std::string_view Refusal() const;
     /// Opens it for anyone.
     void Show(ShopSection section = ShopSection::Top);
 
