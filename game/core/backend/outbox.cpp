@@ -338,24 +338,18 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     const auto reader = readers.find(letter.Kind);
     // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
     if (reader == readers.end()) return;
-    const bool pays = Pays(letter) && !InMemory(letter);
-    if (pays && TakenBy(game.Save(), log).Has(letter.Id)) {
-        // Handed back by a device that had it from this save: it is paid here already.
-        log("Outbox {} {} : taken before", letter.Kind, letter.Id);
-    } else {
-        try {
-            reader->second.reader(letter, answer);
-        } catch (const std::exception& error) {
-            // The answer cannot be taken in however often it comes: the letter must not block its lane.
-            log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
-        }
-        if (pays) {
-            // Written with the letter's leaving, in the write that stores what the reader paid.
-            MainSaveData& save = game.Save();
-            TakenLetters taken = TakenBy(save, log);
-            taken.Took(letter, answer.Ok(), save.SaveUploads, save.SaveUploadsStored);
-            save.OutboxTaken = ToJson(taken);
-        }
+    try {
+        reader->second.reader(letter, answer);
+    } catch (const std::exception& error) {
+        // The answer cannot be taken in however often it comes: the letter must not block its lane.
+        log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
+    }
+    if (Pays(letter) && !InMemory(letter)) {
+        // Written with the letter's leaving, in the write that stores what the reader paid.
+        MainSaveData& save = game.Save();
+        TakenLetters taken = TakenBy(save, log);
+        taken.Took(letter, answer.Ok(), save.SaveUploads, save.SaveUploadsStored);
+        save.OutboxTaken = ToJson(taken);
     }
     std::vector<Letter> letters = Waiting();
     std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
