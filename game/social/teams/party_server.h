@@ -23,7 +23,7 @@ struct TeamDraft {
 /// The lane of the team's requests. A news line that tells of a step is posted by the step's reader, and so leaves
 /// after it, as the server asks of a farewell.
 inline constexpr auto TeamLane = "team";
-/// The kind of the steps of a gift, which the courier reads; but for a take, whose answer pays into the save.
+/// The kinds of the steps of a gift, which the courier reads. A take, whose answer pays into the save, has its own.
 inline constexpr auto GiftLetter = "team_gift";
 inline constexpr auto GiftTakeLetter = "team_gift_take";
 
