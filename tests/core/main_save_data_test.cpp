@@ -16,7 +16,8 @@ TEST(MainSaveData, KeepsItsStoredFormat) {
     EXPECT_THAT(text, HasSubstr(R"("CurrentCoin":54000,"CurrentElixir":"25",)"));
     EXPECT_THAT(text, HasSubstr(R"("buildsLevelList":[0,0,0,0,0],)"));
     EXPECT_THAT(text, HasSubstr(R"("setComplete":[],)"));
-    EXPECT_EQ(std::ranges::count(text, ':'), 382);
+    EXPECT_THAT(text, HasSubstr(R"("Outbox":"","OutboxTaken":"",)"));
+    EXPECT_EQ(std::ranges::count(text, ':'), 383);
 }
 
 TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {
