@@ -16,8 +16,9 @@ TEST(MainSaveData, KeepsItsStoredFormat) {
     EXPECT_THAT(text, HasSubstr(R"("CurrentCoin":54000,"CurrentElixir":"25",)"));
     EXPECT_THAT(text, HasSubstr(R"("buildsLevelList":[0,0,0,0,0],)"));
     EXPECT_THAT(text, HasSubstr(R"("setComplete":[],)"));
+    EXPECT_THAT(text, HasSubstr(R"("Outbox":"","OutboxTaken":"",)"));
     EXPECT_THAT(text, testing::EndsWith(R"(,"FallbackName":""})"));
-    EXPECT_EQ(std::ranges::count(text, ':'), 383);
+    EXPECT_EQ(std::ranges::count(text, ':'), 384);
 }
 
 TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {

@@ -25,10 +25,12 @@ struct OutboxTest : StartedTest {
         };
         reading = sam.game->Outbox().Read("add", read);
         recording = sam.game->Outbox().Read("record", read, Outbox::Reading::RecordOnly);
+        paying = sam.game->Outbox().Read("pay", read, Outbox::Reading::Pays);
     }
     void Dying() override {
         reading = {};
         recording = {};
+        paying = {};
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "",
@@ -49,6 +51,7 @@ struct OutboxTest : StartedTest {
     std::vector<std::string> answers;
     Outbox::Subscription reading;
     Outbox::Subscription recording;
+    Outbox::Subscription paying;
 };
 
 TEST_F(OutboxTest, ALetterIsCarriedOutAndReadOnceWhateverHappensToItsTrip) {
@@ -174,6 +177,73 @@ TEST_F(OutboxTest, AGivenUpSaveSendsOnlyItsRecordsAlsoAfterAKill) {
         EXPECT_EQ(Total("record"), std::to_string(recorded)) << kill;
         EXPECT_EQ(answers, std::vector<std::string>{}) << kill;
     }
+}
+
+TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccountPlaysOn) {
+    using enum driver::LocalTransport::Fault;
+    MainSaveData& save = sam.game->Save();
+    // Paid before an upload that the server stored.
+    save.SaveUploads = 2;
+    Add("top-1", 1, "", "pay");
+    sam.Settle();
+    save.SaveUploads = save.SaveUploadsStored = 3;
+    // Paid after it, and kept through a kill; carried out with the answer lost; and never arrived.
+    Add("top-1", 10, "", "pay");
+    sam.Settle();
+    Kill();
+    sam.network.Spoil(Lose, "submit_score", 1);
+    sam.network.Spoil(Drop, "submit_score", 100);
+    Add("top-2", 100, "", "pay");
+    Add("grant", 1000, "", "pay");
+    Add("record", 5, "", "add");
+    sam.Wait(1s);
+    EXPECT_EQ(Total("top-2"), "100");
+    sam.game->Outbox().GiveUp();
+    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
+    std::vector<std::string> boards;
+    for (const Outbox::Letter& letter : lost) boards.push_back(letter.Lane);
+    EXPECT_EQ(boards, (std::vector<std::string>{"top-2", "grant", "top-1"}));
+
+    // The other device plays the account on, from a save that has the letter whose answer was lost waiting already.
+    Player tablet{backend, sam.phone.secret};
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save().uId = tablet.Client().UserId();
+    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.front()});
+    std::vector<std::string> paid;
+    const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+        paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));
+    };
+    Outbox::Subscription tablets = tablet.game->Outbox().Read("pay", pay, Outbox::Reading::Pays);
+    tablet.game->Outbox().Open();
+    Outbox::Letter foreign = lost.back();
+    foreign.Id = NewRequestId();
+    foreign.UserId = "someone-else";
+    std::vector<Outbox::Letter> handed = lost;
+    handed.push_back(foreign);
+    tablet.game->Outbox().Adopt(handed);
+    tablet.game->Outbox().Adopt(handed);
+    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 3U);
+    tablet.Settle();
+    std::ranges::sort(paid);
+    EXPECT_EQ(paid, (std::vector<std::string>{"grant ok", "top-1 ok", "top-2 ok"}));
+    EXPECT_EQ(Total("top-1"), "11");
+    EXPECT_EQ(Total("top-2"), "100");
+    EXPECT_EQ(Total("grant"), "1000");
+
+    // Handed back once more, say to a device that took the tablet's save, nothing is paid again.
+    paid.clear();
+    tablets = {};
+    tablet.Restart();
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save() = *tablet.game->SaveFile().LoadData();
+    const Outbox::Subscription again = tablet.game->Outbox().Read("pay", pay, Outbox::Reading::Pays);
+    tablet.game->Outbox().Open();
+    tablet.game->Outbox().Adopt(lost);
+    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 0U);
+    tablet.Wait(10s);
+    EXPECT_EQ(paid, std::vector<std::string>{});
+    // And the given-up save took nothing after it was given up.
+    EXPECT_EQ(answers, std::vector<std::string>{});
 }
 
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {

@@ -130,24 +130,31 @@ TEST_F(SaveRevisions, WritesThatNameNoRevisionAreNotChecked) {
 
 TEST_F(SaveRevisions, AHandedOverBatchIsKeptOnceUntilSettled) {
     const Json purchases = Json::array({{{"productId", "elixir_pack1"}}});
-    const auto handOver = [&](const Player& player, const std::string& batch) {
-        return Call(player, "hand_over_purchases",
-                    {{"p_user_id", player.id}, {"p_batch", batch}, {"p_purchases", purchases}});
+    const Json letters = Json::array({{{"id", "a1"}, {"kind", "giftCode"}, {"path", "/function/use_gift_code_v4"}}});
+    const auto handOver = [&](const Player& player, const std::string& batch, std::optional<Json> withLetters) {
+        Json parameters{{"p_user_id", player.id}, {"p_batch", batch}, {"p_purchases", purchases}};
+        if (withLetters) parameters["p_letters"] = *withLetters;
+        return Call(player, "hand_over_purchases", parameters);
     };
     const auto held = [&](const Player& player) {
         return Call(player, "get_handed_over_purchases", {{"p_user_id", player.id}}).Value();
     };
-    handOver(ann, "phone-1").Value();
-    handOver(ann, "phone-1").Value();
-    EXPECT_EQ(held(ann), Json::array({{{"batch", "phone-1"}, {"purchases", purchases}}}));
+    const auto batch = [&](const std::string& name, const Json& handedLetters) {
+        return Json{{"batch", name}, {"purchases", purchases}, {"letters", handedLetters}};
+    };
+    handOver(ann, "phone-1", letters).Value();
+    handOver(ann, "phone-1", letters).Value();
+    // An older game hands over no letters.
+    handOver(ann, "tablet-1", std::nullopt).Value();
+    EXPECT_EQ(held(ann), Json::array({batch("phone-1", letters), batch("tablet-1", Json::array())}));
     EXPECT_EQ(held(bob), Json::array());
-    EXPECT_THAT(handOver({ann.id, bob.token}, "phone-2"), IsRefused(403, "not the caller's"));
+    EXPECT_THAT(handOver({ann.id, bob.token}, "phone-2", letters), IsRefused(403, "not the caller's"));
 
     Call(ann, "settle_handed_over_purchases", {{"p_user_id", ann.id}, {"p_batch", "phone-1"}}).Value();
-    EXPECT_EQ(held(ann), Json::array());
+    EXPECT_EQ(held(ann), Json::array({batch("tablet-1", Json::array())}));
     // A batch that was settled is not taken again, should its device send it once more.
-    handOver(ann, "phone-1").Value();
-    EXPECT_EQ(held(ann), Json::array());
+    handOver(ann, "phone-1", letters).Value();
+    EXPECT_EQ(held(ann), Json::array({batch("tablet-1", Json::array())}));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr engine::Duration lateness = 5min;
 
 /// Save fields that differ between runs by design, or with nothing but the moment at which something happened.
 const std::regex unsteadyFields{
-    "uId|Version|Outbox|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|SaveRevision|SaveUploads|"
+    "uId|Version|Outbox|OutboxTaken|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|SaveRevision|"
+    "SaveUploads|"
     "SaveUploadsStored|"
     ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
 

@@ -23,6 +23,44 @@ constexpr auto LongestPause = 15s;
 constexpr size_t IdBytes = 16;
 /// Outlasts a save that was given up, until its records are answered or taken back.
 constexpr std::string_view RecordsFile = "kept_records.dat";
+/// Paying letters that a save remembers having taken. One handed back comes within minutes of its device losing the
+/// account, while few others are taken.
+constexpr size_t KeptTakenIds = 128;
+
+/// A paying letter whose answer the save has taken, and which perhaps no save that the server keeps holds yet.
+struct TakenLetter {
+    RECORD(TakenLetter,
+        Field(Outbox::Letter, letter),
+        Field(int64_t, upload))  // the number of the last upload sent before it was taken, which does not carry it
+};
+
+/// What the save knows of the paying letters that it has taken, as the JSON of its field `OutboxTaken`.
+struct TakenLetters {
+    RECORD(TakenLetters,
+        Field(std::vector<std::string>, ids),  // the latest, oldest first
+        Field(std::vector<TakenLetter>, unsaved))
+
+    bool Has(const std::string& id) const { return std::ranges::count(ids, id) > 0; }
+
+    /// Notes the letter, and forgets what an upload numbered `stored` has carried to the server.
+    void Took(const Outbox::Letter& letter, bool granted, int64_t lastUpload, int64_t stored) {
+        std::erase_if(unsaved, [&](const TakenLetter& taken) { return taken.upload < stored; });
+        // A refusal granted nothing, and is refused again wherever the letter goes.
+        if (granted) unsaved.push_back({letter, lastUpload});
+        ids.push_back(letter.Id);
+        if (ids.size() > KeptTakenIds) ids.erase(ids.begin());
+    }
+};
+
+TakenLetters TakenBy(const MainSaveData& save, const Logger& log) {
+    if (save.OutboxTaken.empty()) return {};
+    try {
+        return FromJson<TakenLetters>(save.OutboxTaken);
+    } catch (const JsonError& error) {
+        log("Outbox : the taken letters are unreadable : {}", error.what());
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -249,6 +287,52 @@ bool Outbox::IsRecord(const Letter& letter) const {
     return reader != readers.end() && reader->second.reading == Reading::RecordOnly;
 }
 
+bool Outbox::Pays(const Letter& letter) const {
+    const auto reader = readers.find(letter.Kind);
+    return reader != readers.end() && reader->second.reading == Reading::Pays;
+}
+
+bool Outbox::InMemory(const Letter& letter) const {
+    return std::ranges::any_of(unsaved, [&](const Letter& kept) { return kept.Id == letter.Id; });
+}
+
+std::vector<Outbox::Letter> Outbox::LostWithSave() const {
+    std::vector<Letter> lost;
+    for (Letter& letter : Waiting()) {
+        if (Pays(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
+    }
+    const int64_t stored = game.Save().SaveUploadsStored;
+    for (TakenLetter& taken : TakenBy(game.Save(), log).unsaved) {
+        if (taken.upload >= stored) lost.push_back(std::move(taken.letter));
+    }
+    // Only the account's own session may send them again.
+    for (Letter& letter : lost) {
+        if (letter.UserId.empty()) letter.UserId = game.Save().uId;
+    }
+    return lost;
+}
+
+void Outbox::Adopt(const std::vector<Letter>& letters) {
+    const std::string user = game.Client().UserId();
+    const TakenLetters taken = TakenBy(game.Save(), log);
+    std::vector<Letter> waiting = Waiting();
+    size_t adopted = 0;
+    for (const Letter& letter : letters) {
+        const bool known = taken.Has(letter.Id) ||
+                           std::ranges::any_of(waiting, [&](const Letter& other) { return other.Id == letter.Id; });
+        // Nothing but the account's own paying letters leaves a save that is given up.
+        const auto reader = readers.find(letter.Kind);
+        const bool paying = reader == readers.end() || reader->second.reading == Reading::Pays;
+        if (known || user.empty() || letter.UserId != user || !paying) continue;
+        waiting.push_back(letter);
+        ++adopted;
+    }
+    if (adopted == 0) return;
+    log("Outbox : {} letters handed over are taken in", adopted);
+    Keep(std::move(waiting));
+    if (open) StartLanes();
+}
+
 void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
     const auto reader = readers.find(letter.Kind);
@@ -260,6 +344,13 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
     }
+    if (Pays(letter) && !InMemory(letter)) {
+        // Written with the letter's leaving, in the write that stores what the reader paid.
+        MainSaveData& save = game.Save();
+        TakenLetters taken = TakenBy(save, log);
+        taken.Took(letter, answer.Ok(), save.SaveUploads, save.SaveUploadsStored);
+        save.OutboxTaken = ToJson(taken);
+    }
     std::vector<Letter> letters = Waiting();
     std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
     Keep(letters);
@@ -270,13 +361,10 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
 }
 
 void Outbox::Keep(std::vector<Letter> letters) {
-    const auto inMemory = [this](const Letter& letter) {
-        return std::ranges::any_of(unsaved, [&](const Letter& kept) { return kept.Id == letter.Id; });
-    };
     std::erase_if(unsaved, [&](const Letter& kept) {
         return std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == kept.Id; });
     });
-    std::erase_if(letters, inMemory);
+    std::erase_if(letters, [this](const Letter& letter) { return InMemory(letter); });
     MainSaveData& save = game.Save();
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");

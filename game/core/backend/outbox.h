@@ -78,6 +78,11 @@ public:
     /// What a kind's reader does with the answer.
     enum class Reading {
         IntoSave,
+        /// Takes into the save what the server has granted the account, such as a prize or a gift. What the server
+        /// granted must reach the save that plays the account on, so when this save is given up its letters of this
+        /// kind that it has not carried to the server are handed over (`LostWithSave`), and the save keeps the ids of
+        /// those that it has taken, so that one handed back to it is not taken twice (`Adopt`).
+        Pays,
         /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
         /// once the save is given up, since it is the account's own request and the server carries it out once.
         RecordOnly
@@ -119,6 +124,14 @@ public:
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
+    /// The paying letters that would be lost with this save, were it never uploaded again: those that wait, also any
+    /// that the server may have carried out without its answer coming, and those whose answers were taken since the
+    /// last upload that the server stored. Those kept in memory only are left out.
+    std::vector<Letter> LostWithSave() const;
+    /// Takes in the paying letters that a device handed over when it gave this account's save up. Each that this save
+    /// neither waits for nor has taken leaves from here under its own id, so that the server answers it as it did the
+    /// first time, or carries it out now if it never arrived, and its reader pays it here once.
+    void Adopt(const std::vector<Letter>& letters);
     /// Whether a reader takes this kind's answers now, so that its letters may leave.
     bool HasReader(const std::string& kind) const { return readers.contains(kind); }
 
@@ -134,6 +147,8 @@ private:
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
+    bool Pays(const Letter& letter) const;
+    bool InMemory(const Letter& letter) const;
     void Deliver(const Letter& letter, const Answer& answer);
     /// Puts the kept records of this account back into the save.
     void TakeBackRecords();

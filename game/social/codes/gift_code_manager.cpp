@@ -33,8 +33,9 @@ struct GiftCodeManager::GiftCodeResponse {
 
 GiftCodeManager::GiftCodeManager(slotManager& hub)
     : Manager(hub, "GiftCodeManager"),
-      answers(hub.game.Outbox().Read(GiftCodeLetter,
-                                     [this](const Outbox::Letter&, const Outbox::Answer& answer) { Read(answer); })) {
+      answers(hub.game.Outbox().Read(
+          GiftCodeLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) { Read(answer); },
+          Outbox::Reading::Pays)) {
     title.Set(Text("congratulations"));
 }
 

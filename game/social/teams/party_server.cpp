@@ -184,11 +184,11 @@ std::string PartyServer::SendGift(const GiftErrand& errand, Json note) {
 
 std::string PartyServer::Take(std::string_view function, const GiftErrand& errand, Json note) {
     return Send(function, {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}},
-                std::move(note), GiftLetter, giftLane);
+                std::move(note), GiftTakeLetter, giftLane);
 }
 
-Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader) {
-    return Letters().Read(std::string(function), std::move(reader));
+Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader, Outbox::Reading reading) {
+    return Letters().Read(std::string(function), std::move(reader), reading);
 }
 
 Task<Outbox::Answer> PartyServer::Answer(std::string id) {

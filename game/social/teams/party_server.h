@@ -23,8 +23,9 @@ struct TeamDraft {
 /// The lane of the team's requests. A news line that tells of a step is posted by the step's reader, and so leaves
 /// after it, as the server asks of a farewell.
 inline constexpr auto TeamLane = "team";
-/// The kind of every step of a gift, which the courier reads.
+/// The kinds of the steps of a gift, which the courier reads. A take, whose answer pays into the save, has its own.
 inline constexpr auto GiftLetter = "team_gift";
+inline constexpr auto GiftTakeLetter = "team_gift_take";
 
 /// The backend's team functions, called as this player and, unless one is named, for the team in the save. Their
 /// parameters are read at the call. The queries throw BackendError, or JsonError for an unfit answer.
@@ -75,7 +76,8 @@ public:
     std::string Take(std::string_view function, const GiftErrand& errand, Json note);
 
     /// Reads the answers to the letters of one function.
-    [[nodiscard]] Outbox::Subscription Read(std::string_view function, Outbox::Reader reader);
+    [[nodiscard]] Outbox::Subscription Read(std::string_view function, Outbox::Reader reader,
+                                            Outbox::Reading reading = Outbox::Reading::IntoSave);
     /// The answer to a letter, once its reader has taken it in. The loading cover is shown while the first attempt
     /// runs; when that gets no answer, the letter is sent again, and the answer is the one that comes then.
     engine::Task<Outbox::Answer> Answer(std::string id);

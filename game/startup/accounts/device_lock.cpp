@@ -81,7 +81,8 @@ std::optional<std::string> DeviceLock::WaitingOpening() const {
 void DeviceLock::Lock() {
     StopPlaying();
     limitedPanel.Show();
-    // The paid goods that the server's save lacks go to the account, by a record that outlasts this save.
+    // The paid goods, and the prizes and gifts that the server granted or may have, that the server's save lacks go to
+    // the account, by a record that outlasts this save.
     Get<PurchaseHandover>().HandOver();
     // The next start then takes the server's save, which the other device is keeping up.
     slManager.game.SaveFile().DeleteSave();

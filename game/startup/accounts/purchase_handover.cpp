@@ -15,19 +15,29 @@ constexpr std::string_view KeptFile = "handover.dat";
 constexpr std::string_view HandOverLetter = "handOver";
 constexpr std::string_view SettleLetter = "handOverSettle";
 
-/// What one device could not save when it lost its account.
+/// What one device could not save when it lost its account: paid goods, and the letters whose answers pay into the
+/// save.
 struct HandedOver {
     RECORD(HandedOver,
         Field(std::string, user),
         Field(std::string, batch),
-        Field(std::vector<Purchase>, purchases))
+        Field(std::vector<Purchase>, purchases),
+        Field(std::vector<Outbox::Letter>, letters))
 };
 
 struct OfferedBatch {
     RECORD(OfferedBatch,
         Column(std::string, batch, "batch"),
-        Column(std::vector<Purchase>, purchases, "purchases"))
+        Column(std::vector<Purchase>, purchases, "purchases"),
+        Column(std::vector<Outbox::Letter>, letters, "letters"))
 };
+
+Json Parameters(const HandedOver& kept) {
+    return {{"p_user_id", kept.user},
+            {"p_batch", kept.batch},
+            {"p_purchases", kept.purchases},
+            {"p_letters", kept.letters}};
+}
 
 }  // namespace
 
@@ -50,15 +60,16 @@ PurchaseHandover::PurchaseHandover(slotManager& hub)
 
 void PurchaseHandover::HandOver() {
     std::vector<Purchase> purchases = Get<PurchaseFlow>().Ledger().Unsaved(Save().SaveUploadsStored);
-    if (purchases.empty()) return;
+    // What the server granted, or may have, and the account's save may lack.
+    std::vector<Outbox::Letter> letters = slManager.game.Outbox().LostWithSave();
+    if (purchases.empty() && letters.empty()) return;
     // A device reaches a newer revision each time that it plays the account again, so the name is never reused.
     const HandedOver kept{Save().uId, fmt::format("{}-{}", slManager.game.Device().GetDeviceId(), Save().SaveRevision),
-                          std::move(purchases)};
-    Log("[Handover] {} purchases in batch {}", kept.purchases.size(), kept.batch);
+                          std::move(purchases), std::move(letters)};
+    Log("[Handover] {} purchases and {} letters in batch {}", kept.purchases.size(), kept.letters.size(), kept.batch);
     // A record: it goes from the file that outlasts the given-up save, also after a kill, until the server has it.
-    slManager.game.Outbox().Post(
-        std::string(HandOverLetter), std::string(HandOverLetter), "/function/hand_over_purchases",
-        {{"p_user_id", kept.user}, {"p_batch", kept.batch}, {"p_purchases", kept.purchases}}, {{"batch", kept.batch}});
+    slManager.game.Outbox().Post(std::string(HandOverLetter), std::string(HandOverLetter),
+                                 "/function/hand_over_purchases", Parameters(kept), {{"batch", kept.batch}});
 }
 
 engine::Task<> PurchaseHandover::Exchange() {
@@ -76,10 +87,8 @@ void PurchaseHandover::SendKept() {
         const auto kept = FromJson<HandedOver>(*text);
         // It can only go to the account that it belongs to.
         if (kept.user != Client().UserId()) return;
-        slManager.game.Outbox().Post(
-            std::string(HandOverLetter), std::string(HandOverLetter), "/function/hand_over_purchases",
-            {{"p_user_id", kept.user}, {"p_batch", kept.batch}, {"p_purchases", kept.purchases}},
-            {{"batch", kept.batch}});
+        slManager.game.Outbox().Post(std::string(HandOverLetter), std::string(HandOverLetter),
+                                     "/function/hand_over_purchases", Parameters(kept), {{"batch", kept.batch}});
         slManager.game.Files().Delete(KeptFile);
     } catch (const std::exception& error) {
         Log("[Handover] The kept batch could not be read: {}", error.what());
@@ -94,6 +103,9 @@ engine::Task<> PurchaseHandover::TakeHandedOver() {
         auto& flow = Get<PurchaseFlow>();
         std::vector<std::string> names;
         for (const OfferedBatch& batch : offered) {
+            // The letters join the outbox first: taking them in again finds them there, while the batch is known
+            // once its purchases are in.
+            if (!flow.Ledger().Took(batch.batch)) slManager.game.Outbox().Adopt(batch.letters);
             flow.Adopt(batch.batch, batch.purchases);
             names.push_back(batch.batch);
         }

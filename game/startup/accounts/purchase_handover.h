@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// Keeps paid goods with the account when another device takes it over: the device that loses it hands over what it
-/// granted and could not save, and the device that plays it grants that once.
+/// Keeps paid goods, and the prizes and gifts that the server granted, with the account when another device takes it
+/// over: the device that loses it hands over what it granted and could not save, and the device that plays it grants
+/// that once.
 class PurchaseHandover : public Manager {
 public:
     explicit PurchaseHandover(slotManager& hub);

@@ -74,6 +74,10 @@ std::vector<Purchase> PurchaseLedger::Unsaved(int64_t stored) const {
     return lost;
 }
 
+bool PurchaseLedger::Took(const std::string& batch) const {
+    return std::ranges::count(references, "handover:" + batch) > 0;
+}
+
 bool PurchaseLedger::Adopt(const std::string& batch, std::vector<Purchase> purchases, int64_t lastUpload) {
     if (!Remember("handover:" + batch)) return false;
     for (Purchase& purchase : purchases) {
@@ -91,8 +95,7 @@ std::vector<std::string> PurchaseLedger::Settleable(const std::vector<std::strin
     std::vector<std::string> settleable;
     for (const std::string& batch : offered) {
         const auto pending = std::ranges::find(adopted, batch, &AdoptedBatch::batch);
-        const bool remembered = std::ranges::count(references, "handover:" + batch) > 0;
-        if (remembered && (pending == adopted.end() || pending->upload < stored)) settleable.push_back(batch);
+        if (Took(batch) && (pending == adopted.end() || pending->upload < stored)) settleable.push_back(batch);
     }
     return settleable;
 }

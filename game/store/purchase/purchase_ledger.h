@@ -48,6 +48,8 @@ struct PurchaseLedger {
     /// Takes in the purchases of a batch that another device handed over, but for payments that it knows. False when
     /// the batch was taken in before.
     bool Adopt(const std::string& batch, std::vector<Purchase> purchases, int64_t lastUpload);
+    /// Whether the batch was taken in before.
+    bool Took(const std::string& batch) const;
     /// The batches among those offered that a save which the server keeps has taken in, so that none is needed again.
     std::vector<std::string> Settleable(const std::vector<std::string>& offered, int64_t stored) const;
     void Settled(const std::string& batch);

@@ -20,7 +20,10 @@ constexpr auto pendingKey = "pGiftErrands-";
 GiftCourier::GiftCourier(slotManager& hub)
     : Manager(hub, "GiftCourier"),
       answers(Get<PartyServer>().Read(GiftLetter,
-                                      [this](const auto& letter, const auto& answer) { Read(letter, answer); })) {}
+                                      [this](const auto& letter, const auto& answer) { Read(letter, answer); })),
+      takes(Get<PartyServer>().Read(
+          GiftTakeLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); },
+          Outbox::Reading::Pays)) {}
 
 void GiftCourier::Dispatch(GiftErrand errand) {
     // A key of its own for each errand, by which the server also knows its repeats.

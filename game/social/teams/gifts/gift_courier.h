@@ -35,6 +35,8 @@ private:
     void Settle(const GiftErrand& errand, bool agreed);
 
     Outbox::Subscription answers;
+    /// A take's answer pays into the save, which another device may have to be handed.
+    Outbox::Subscription takes;
     std::vector<Watcher> watchers;
 };
 
