@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -180,6 +181,27 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     Settle();
     EXPECT_TRUE((*flight)->isVisible());
     EXPECT_TRUE((*flight)->property("playing").toBool());
+}
+
+TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
+    shade.effects.Show();
+    Settle();
+    const auto items = ItemsUnder(window.contentItem());
+    const auto count =
+        std::find_if(items.begin(), items.end(), [](auto* item) { return item->objectName() == "count"; });
+    ASSERT_NE(count, items.end());
+    const QQuickItem& text = *(*count)->childItems().at(0);
+
+    QElapsedTimer since;
+    shade.won.Play("+5", "icon/coin");
+    since.start();
+    Settle();
+    EXPECT_TRUE((*count)->property("playing").toBool());
+    EXPECT_FALSE(text.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.isVisible(); }, 2000));
+    EXPECT_GE(since.elapsed(), 440);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isVisible(); }, 2000));
+    EXPECT_GE(since.elapsed(), 440 + 680);
 }
 
 TEST_F(KitTest, TheSamplerLoadsWithoutAWarning) {
