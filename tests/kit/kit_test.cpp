@@ -111,6 +111,15 @@ TEST_F(KitTest, RowsFollowTheirListAndKeepItsEndInReach) {
         stall.rows.Resize(size);
         Settle();
         if (size == 0) continue;
+        // They glide to the end in four tenths of a second.
+        const auto inView = [&] {
+            const QQuickItem& rows = *view.Widgets().Links().find("Stall.rows")->second->Item();
+            return PlaceOf(*rows.parentItem()).contains(PlaceOf(fmt::format("Stall.rows.{}.take", size - 1)));
+        };
+        if (size == 12) EXPECT_FALSE(inView());
+        QTest::qWait(450);
+        Settle();
+        EXPECT_TRUE(inView()) << size;
         Tap(QString("Stall.rows.%1.take").arg(size - 1));
         EXPECT_EQ(stall.rows[size - 1].taken, 1) << size;
     }
