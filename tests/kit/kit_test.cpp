@@ -207,10 +207,13 @@ TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
     Settle();
     EXPECT_TRUE((*count)->property("playing").toBool());
     EXPECT_FALSE(text.isVisible());
+    // The animations' clock goes by frames, which may run a little ahead of this one.
+    constexpr qint64 frames = 50;
     ASSERT_TRUE(QTest::qWaitFor([&] { return text.isVisible(); }, 2000));
-    EXPECT_GE(since.elapsed(), 440);
+    const qint64 came = since.elapsed();
+    EXPECT_GE(came, 440 - frames);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isVisible(); }, 2000));
-    EXPECT_GE(since.elapsed(), 440 + 680);
+    EXPECT_GE(since.elapsed() - came, 680 - frames);
 }
 
 TEST_F(KitTest, TheSamplerLoadsWithoutAWarning) {
