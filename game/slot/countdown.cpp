@@ -30,12 +30,13 @@ std::string Countdown::Wording() const {
 engine::Task<> Countdown::Tick(std::function<void()> onEnd) {
     auto& clock = owner.Get<ServerClock>();
     if (!clock.HasReading()) co_await clock.FirstReading();
-    do {
+    for (engine::Duration wait = firstWait;; wait = 1s) {
         Set(Wording());
         if (onTick) onTick(Left());
         if (Left() == TimeSpan() && clock.LastReading() < end) clock.GetTimer();
-        co_await engine::RealTime(1s);
-    } while (clock.LastReading() < end);
+        co_await engine::RealTime(wait);
+        if (clock.LastReading() >= end) break;
+    }
 
     Set(Wording());
     ticking = {};

@@ -21,6 +21,8 @@ public:
     /// How the label words more than 48 whole hours: most timers say "2 d and 1 h", a few leave the "and" out.
     enum class Words { Clock, Days, DaysAndHours };
     Words words = Words::Clock;
+    /// How long the first text stays before the label starts to count.
+    engine::Duration firstWait = 1s;
     /// Runs each second after the text is set, to copy it elsewhere or to word it differently.
     std::function<void(TimeSpan left)> onTick;
 

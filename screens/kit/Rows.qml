@@ -24,7 +24,13 @@ Item {
             return;
         const within = (wanted, room) => Math.max(0, Math.min(wanted, room));
         scroller.contentX = within(cell.x + (cell.width - width) / 2, scroller.contentWidth - width);
-        scroller.contentY = within(followsEnd ? grid.height : cell.y + (cell.height - height) / 2, grid.height - height);
+        const top = within(followsEnd ? grid.height : cell.y + (cell.height - height) / 2, grid.height - height);
+        follow.stop();
+        if (!followsEnd)
+            return scroller.contentY = top;
+        // A chat glides down to its newest row.
+        follow.to = top;
+        follow.start();
     }
 
     visible: widget.shown
@@ -34,6 +40,14 @@ Item {
 
     Link {
         id: widget
+    }
+    NumberAnimation {
+        id: follow
+
+        target: scroller
+        property: "contentY"
+        duration: 400
+        easing.type: Easing.OutCubic
     }
     Scroller {
         id: scroller

@@ -118,5 +118,8 @@ Section {
         y: 470
         path: "Payout.itemSpawner"
         size: 40
+        // The count comes once the icons have set out, and goes as the points are added.
+        delay: 440 + 50 * cue.value
+        shown: 680
     }
 }

@@ -10,4 +10,11 @@ Item {
         path: ".won"
         toPath: "Stall.coins"
     }
+    // Its count, which comes once the coins have set out.
+    FloatUp {
+        objectName: "count"
+        path: ".won"
+        delay: 440
+        shown: 680
+    }
 }

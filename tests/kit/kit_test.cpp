@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -110,6 +111,15 @@ TEST_F(KitTest, RowsFollowTheirListAndKeepItsEndInReach) {
         stall.rows.Resize(size);
         Settle();
         if (size == 0) continue;
+        // They glide to the end in four tenths of a second.
+        const auto inView = [&] {
+            const QQuickItem& rows = *view.Widgets().Links().find("Stall.rows")->second->Item();
+            return PlaceOf(*rows.parentItem()).contains(PlaceOf(fmt::format("Stall.rows.{}.take", size - 1)));
+        };
+        if (size == 12) EXPECT_FALSE(inView());
+        QTest::qWait(450);
+        Settle();
+        EXPECT_TRUE(inView()) << size;
         Tap(QString("Stall.rows.%1.take").arg(size - 1));
         EXPECT_EQ(stall.rows[size - 1].taken, 1) << size;
     }
@@ -180,6 +190,30 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     Settle();
     EXPECT_TRUE((*flight)->isVisible());
     EXPECT_TRUE((*flight)->property("playing").toBool());
+}
+
+TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
+    shade.effects.Show();
+    Settle();
+    const auto items = ItemsUnder(window.contentItem());
+    const auto count =
+        std::find_if(items.begin(), items.end(), [](auto* item) { return item->objectName() == "count"; });
+    ASSERT_NE(count, items.end());
+    const QQuickItem& text = *(*count)->childItems().at(0);
+
+    QElapsedTimer since;
+    shade.won.Play("+5", "icon/coin");
+    since.start();
+    Settle();
+    EXPECT_TRUE((*count)->property("playing").toBool());
+    EXPECT_FALSE(text.isVisible());
+    // The animations' clock goes by frames, which may run a little ahead of this one.
+    constexpr qint64 frames = 50;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.isVisible(); }, 2000));
+    const qint64 came = since.elapsed();
+    EXPECT_GE(came, 440 - frames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isVisible(); }, 2000));
+    EXPECT_GE(since.elapsed() - came, 680 - frames);
 }
 
 TEST_F(KitTest, TheSamplerLoadsWithoutAWarning) {

@@ -21,6 +21,15 @@ TEST(Festival, LowVillagesGetAShareOfABoostButNeverLessThanTheFloor) {
     EXPECT_EQ(ScaleByVillage(900, 1, config), 900);
 }
 
+TEST(Festival, AWindowOpensJustAfterItsStartAndClosesAtItsEnd) {
+    const DateTime start{2030, 1, 7, 9}, end{2030, 1, 10, 9};
+    const std::pair<DateTime, bool> cases[] = {
+        {{2030, 1, 7, 8, 59, 59}, false}, {start, false}, {{2030, 1, 7, 9, 0, 1}, true},
+        {{2030, 1, 10, 8, 59, 59}, true}, {end, false},   {{2030, 1, 11}, false}};
+    for (const auto& [now, open] : cases) EXPECT_EQ(WindowOpen(now, start, end), open) << now.ToString();
+    EXPECT_FALSE(WindowOpen(start, DateTime(), DateTime())) << "a window that cannot be read is closed";
+}
+
 TEST(TimerOffer, TheCardChangesAMinuteBeforeTenInTheEvening) {
     const struct {
         DateTime now;

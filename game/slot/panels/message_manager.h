@@ -9,13 +9,21 @@ class MessageManager : public Manager {
 public:
     explicit MessageManager(slotManager& hub) : Manager(hub, "MessageManager") {}
 
-    /// A notice that is still shown gives way to the new one.
+    /// A notice that is still shown goes away, and the new one comes a quarter of a second later, so that the
+    /// player sees that the text has changed.
     void ShowMessage(std::string text) {
         messageText.Set(std::move(text));
-        messageBox.Flash(3.5s);
+        reshow.Cancel();
+        if (!messageBox.Shown()) return messageBox.Flash(shownFor);
+        messageBox.Hide();
+        reshow = After(gap, [this] { messageBox.Flash(shownFor); });
     }
 
 private:
+    static constexpr engine::Duration shownFor = 3.5s;
+    static constexpr engine::Duration gap = 250ms;
+
+    engine::TaskHandle reshow;
     ui::Screen messageBox{*this, "messageBox", "slot/MessageBox", ui::Layer::Toast};
     ui::Label messageText{messageBox, "messageText"};
 };

@@ -80,12 +80,17 @@ void DuelView::ShowOutcome(DuelOutcome outcome) {
     boxEnd.Show();
     duelBar.Hide();
     duelIcon.Show();
-    if (outcome == DuelOutcome::Win) duelPanel.Hide();
 
     MessageSet(Text("duelPanelDes4"));
     PlaySound(shown.sound);
-    popUpOutcome.Show();
+    // A win's own pop-up comes a moment later, in place of the duel's panel.
+    popUpOutcome.SetShown(outcome != DuelOutcome::Win);
     PopUp("duelPanelDes4");
+}
+
+void DuelView::ShowWin() {
+    duelPanel.Hide();
+    popUpOutcome.Show();
 }
 
 void DuelView::ShowTokens(int count) {

@@ -12,6 +12,10 @@ struct DuelDataV2;
 class DuelView : public Manager {
 public:
     static constexpr auto outcomeTime = 3.1s;
+    /// After the outcome: the win's pop-up, then its tokens, then its chest, each that long after the one before.
+    static constexpr auto winShown = 0.5s;
+    static constexpr auto tokensShown = 0.1s;
+    static constexpr auto chestShown = 2.5s;
 
     explicit DuelView(slotManager& hub);
 
@@ -22,6 +26,7 @@ public:
     void ShowRunning(DateTime endTime, std::function<void()> onEnd);
     void AnnounceStart();
     void ShowOutcome(DuelOutcome outcome);
+    void ShowWin();
     void ShowTokens(int count);
 
     bool HasDuel() const { return duelIcon.Shown(); }

@@ -253,8 +253,11 @@ engine::Task<> NewDuelManager::CheckDuelWinner(DuelTally own, DuelTally opponent
             Analytics().SupabaseEvent("funnel_Check_Duel_Winner_Error");
         }
         if (outcome == DuelOutcome::Win) {
-            co_await engine::RealTime(DuelView::outcomeTime);
+            co_await engine::RealTime(DuelView::winShown);
+            view.ShowWin();
+            co_await engine::RealTime(DuelView::tokensShown);
             view.ShowTokens(Config().duelRewardToken);
+            co_await engine::RealTime(DuelView::chestShown);
         }
     }
 

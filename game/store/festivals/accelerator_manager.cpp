@@ -3,6 +3,7 @@
 #include "game/core/texts.h"
 #include "game/slot/machine/mode_manager.h"
 #include "game/slot/panels/main_pages.h"
+#include "game/store/festivals/festival_rules.h"
 #include "game/store/offers/icon_order.h"
 #include "game/store/wallets/token_wallet.h"
 
@@ -28,8 +29,10 @@ void AcceleratorManager::StartProcess() {
     if (Save().VillageNumber < firstVillage) return;
     const DateTime timeStart = DateTime::TryParse(Prefs().GetString("PAcceleratorModeStart")).value_or(DateTime());
     const DateTime timeEnd = DateTime::TryParse(Prefs().GetString("PAcceleratorModeEnd")).value_or(DateTime());
-    if (Now() < timeStart) return Log(" Accelerator not Start ");
-    if (Now() >= timeEnd) return Log(" Accelerator End ");
+    if (!WindowOpen(Now(), timeStart, timeEnd)) {
+        if (Now() < timeEnd) return Log(" Accelerator not Start ");
+        return Log(" Accelerator End ");
+    }
 
     Log("Accelerator Start ");
     acceleratorIcon.Show();

@@ -12,4 +12,8 @@ int ScaleByVillage(int percent, int village, const ConfigSaveData& config) {
     return std::max(divisor == 0 ? 0 : percent / divisor, config.minValue);
 }
 
+bool WindowOpen(DateTime now, DateTime start, DateTime end) {
+    return start < now && now < end;
+}
+
 }  // namespace game

@@ -36,7 +36,12 @@ OfferItem::OfferItem(slotManager& hub, std::string_view name, const std::string&
 
 void OfferItem::Sell(int index) {
     productIndex = index;
-    goods.Set(*this, Get<StoreManager>().OrderOf(index), 1, words);
+    const Order& order = Get<StoreManager>().OrderOf(index);
+    goods.Set(*this, order, 1, words);
+    for (size_t row = 0; countsFood && row < order.goods.size(); ++row) {
+        const Reward& good = order.goods[row];
+        if (good.kind == RewardKind::Food) goods[row].text.Set(MireUtility::DigitNumber(good.amount), good.amount);
+    }
     buyButton.SetText(Get<StoreManager>().PriceText(index));
     icon.Show();
 }
@@ -55,8 +60,9 @@ OfferManager::OfferManager(slotManager& hub)
         card.icon.Hide();
         timerText.Stop();
     };
-    // The special offer spells its amounts out; the day's card words them shortly.
+    // The special offer spells its amounts out; the day's card words them shortly, all but its food.
     special.words = UnitWords::Long;
+    card.countsFood = true;
 }
 
 engine::Task<> OfferManager::SetUp() {

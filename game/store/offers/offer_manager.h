@@ -26,6 +26,8 @@ public:
     std::function<void()> onPurchase;
     /// How the pop-up words large amounts of its goods.
     UnitWords words = UnitWords::Short;
+    /// Whether food is shown in grouped digits, whatever `words` says.
+    bool countsFood = false;
 
 private:
     void OfferPurchase();

@@ -19,9 +19,12 @@ std::string Times(int multiplier) {
     return fmt::format("×{}", multiplier);
 }
 
-std::vector<int> SlotValues(const engine::Prefs& prefs, bool festival) {
-    return ParseSlotValues(prefs.GetString(festival ? "pPurchaseWheelType2" : "pPurchaseWheelType1",
-                                           "2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-20"));
+// The slots that the wheel and the festival's panel show when the settings do not give them.
+constexpr std::string_view wheelSlots = "2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-20";
+constexpr std::string_view promotedSlots = "2-7-5-4-10-8-5-7-3-5-6-4-5-7-6-4";
+
+std::vector<int> SlotValues(const engine::Prefs& prefs, bool festival, std::string_view fallback = wheelSlots) {
+    return ParseSlotValues(prefs.GetString(festival ? "pPurchaseWheelType2" : "pPurchaseWheelType1", fallback));
 }
 
 /// Raises the values to the guarantee, writes them on the wheel, and gives the note for that if any was raised.
@@ -142,7 +145,7 @@ DateTime PurchaseWheelManager::PurchaseWheelTime() const {
 }
 
 void PurchaseWheelManager::SetItem() {
-    std::vector<int> itemValueList = SlotValues(Prefs(), true);
+    std::vector<int> itemValueList = SlotValues(Prefs(), true, promotedSlots);
     wheelPromoteMessage.Set(Fill(*this, wheel, itemValueList, Get<GuaranteeManager>().GuaranteeValue()));
     const auto [minValue, maxValue] = std::ranges::minmax(itemValueList);
     titleText.Set(Prefs().GetString("pPurchaseWheelTitle") + "  " + Text("notifyDes5"));

@@ -46,7 +46,7 @@ Item {
     FloatUp {
         x: 220
         y: 290
-        duration: 1800
+        shown: 1800
         size: 36
         icon: "star"
         path: ".dice6Reward"

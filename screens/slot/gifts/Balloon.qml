@@ -64,7 +64,7 @@ Section {
         }
         FloatUp {
             path: ".rewardObject"
-            duration: 2200
+            shown: 2200
         }
     }
 }

@@ -18,6 +18,8 @@ TeamUpgradeManager::TeamUpgradeManager(slotManager& hub)
     : Manager(hub, "TeamUpgradeManager"),
       mineButton(In(Get<PartyManager>().partyPanel), "mineButton", [this] { minePanel.Show(); }) {
     upgradeItemList.Resize(MaterialCount);
+    // The box's time stands for three seconds after it is shown, and then counts down.
+    boxTimer.firstWait = 3s;
     minePanel.onShown = [this] { SetItems(); };
     openBox.Hide();
 }
