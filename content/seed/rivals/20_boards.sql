@@ -11,6 +11,8 @@ RETURNS void LANGUAGE sql AS $$
          (SELECT least(app_now(), closes - interval '1 second') AS scored FROM private.board_window(board)) AS w
     WHERE place <= players
     ON CONFLICT (leaderboard_id, user_id) DO UPDATE SET score = excluded.score, user_data = excluded.user_data
+    -- A board's standings at its end are what its prizes are claimed on: rivals stop climbing once it closes.
+    WHERE app_now() < (SELECT closes FROM private.board_window(excluded.leaderboard_id))
 $$;
 
 -- How much of a window has passed, from a tenth to 1: multiply the scores by it, and rivals climb as a season goes on.
