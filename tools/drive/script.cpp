@@ -128,6 +128,10 @@ engine::Duration ReadDuration(const std::string& word) {
 bool Compare(const std::string& left, const std::string& op, const std::string& right) {
     if (op == "contains") return game::Contains(left, right);
     if (op == "lacks") return !game::Contains(left, right);
+    // A sign written on a label is part of its text: "+10" must not pass for 10, nor 10 for "+10".
+    const bool equality = op == "==" || op == "!=";
+    const bool marked = game::Trim(left).starts_with('+') || game::Trim(right).starts_with('+');
+    if (equality && marked) return Ordered(game::Trim(left), op, game::Trim(right));
     if (const auto a = game::TryParse<int64_t>(left), b = game::TryParse<int64_t>(right); a && b)
         return Ordered(*a, op, *b);
     // Equality stays textual here: "1.000" is a thousand on a label, and must not pass for 1.
