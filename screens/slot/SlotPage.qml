@@ -104,22 +104,11 @@ Section {
         path: "HelpManager.swipeToVillagePop"
         tag: "helpVillageHand"
     }
-    FlyTo {
-        id: spawner
-
+    FlyIn {
         x: 270
         y: 510
         path: "Payout.itemSpawner"
-        count: cue.value
         toPath: cue.state
-    }
-    FloatUp {
-        x: 270
-        y: 470
-        path: "Payout.itemSpawner"
-        size: 40
-        // The count comes once the icons have set out, and goes as the points are added.
-        delay: 440 + 50 * cue.value
-        shown: 680
+        countAt: Qt.point(0, -40)
     }
 }

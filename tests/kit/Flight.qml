@@ -17,4 +17,12 @@ Item {
         delay: 440
         shown: 680
     }
+    // Icons that fly in with their count, as the slot machine's do.
+    FlyIn {
+        objectName: "flyIn"
+        x: 270
+        y: 480
+        path: ".flyIn"
+        toPath: "Stall.coins"
+    }
 }

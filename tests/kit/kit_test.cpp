@@ -41,6 +41,7 @@ struct Shade : engine::Component {
     ui::Dialog page{*this, "page", "../tests/kit/Page"};
     ui::Screen effects{*this, "effects", "../tests/kit/Flight", ui::Layer::Effect};
     ui::Cue won{effects, "won"};
+    ui::Cue flyIn{effects, "flyIn"};
     ui::Screen notice{*this, "notice", "slot/MessageBox", ui::Layer::Toast};
     ui::Label messageText{notice, "messageText"};
 };
@@ -212,6 +213,46 @@ TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return text.isVisible(); }, 2000));
     const qint64 came = since.elapsed();
     EXPECT_GE(came, 440 - frames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isVisible(); }, 2000));
+    EXPECT_GE(since.elapsed() - came, 680 - frames);
+}
+
+TEST_F(KitTest, AFlyInSetsOutAfterItsWaitAndCountsOnceItsIconsHaveSetOut) {
+    shade.effects.Show();
+    Settle();
+    const auto all = ItemsUnder(window.contentItem());
+    const auto flyIn = std::find_if(all.begin(), all.end(), [](auto* item) { return item->objectName() == "flyIn"; });
+    ASSERT_NE(flyIn, all.end());
+    const auto under = ItemsUnder(*flyIn);
+    const auto named = [&](const char* name) {
+        return std::find_if(under.begin(), under.end(), [&](auto* item) { return item->objectName() == name; });
+    };
+    ASSERT_NE(named("icons"), under.end());
+    ASSERT_NE(named("count"), under.end());
+    const QQuickItem& icons = **named("icons");
+    const QQuickItem& text = *(*named("count"))->childItems().at(0);
+    const auto iconsOut = [&] {
+        int out = 0;
+        for (const QQuickItem* icon : icons.childItems()) out += icon->isVisible() && !icon->inherits("QQuickRepeater");
+        return out;
+    };
+
+    constexpr int flying = 4;
+    QElapsedTimer since;
+    shade.flyIn.Play("4", "icon/coin", flying);
+    since.start();
+    Settle();
+    EXPECT_TRUE(icons.property("playing").toBool());
+    EXPECT_EQ(iconsOut(), 0);
+    EXPECT_FALSE(text.isVisible());
+    // The animations' clock goes by frames, which may run a little ahead of this one.
+    constexpr qint64 frames = 50;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iconsOut() > 0; }, 2000));
+    EXPECT_GE(since.elapsed(), 300 - frames);
+    // The count comes 0.14 s after the last icon has set out, and stays 0.68 s.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.isVisible(); }, 2000));
+    const qint64 came = since.elapsed();
+    EXPECT_GE(came, 300 + 50 * flying + 140 - frames);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isVisible(); }, 2000));
     EXPECT_GE(since.elapsed() - came, 680 - frames);
 }
