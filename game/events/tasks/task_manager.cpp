@@ -174,14 +174,17 @@ void TaskManager::AddProgress(TaskItemType kind, int64_t amount) {
     if (kind == TaskItemType::Buy || kind == TaskItemType::Marathon) {
         Analytics().SupabaseEvent("funnel_Task_" + TaskWord(kind), static_cast<double>(amount));
     }
-    ValueAdd(*index, amount);
+    // A purchase is counted as it is paid, so that a game killed just after keeps it, and shown when the store hands
+    // it on to the tasks, 2.1 s later.
+    constexpr engine::Duration purchaseShownAfter = 2.1s;
+    ValueAdd(*index, amount, kind == TaskItemType::Buy ? purchaseShownAfter : engine::Duration{});
 }
 
-void TaskManager::ValueAdd(int index, int64_t value) {
+void TaskManager::ValueAdd(int index, int64_t value, engine::Duration shownAfter) {
     int& progress = ProgressOf(Save(), index);
+    const int before = progress;
     progress = std::min(SaturatingAdd(progress, value), TaskAt(Level(), index).taskValue);
-    Get<TaskPanel>().SetupItems();
-    if (StateOf(index) == TaskState::Ready) Get<TaskPanel>().NotifySet(index);
+    Get<TaskPanel>().ShowAdded(index, progress - before, shownAfter);
 }
 
 void TaskManager::Claim(int index) {

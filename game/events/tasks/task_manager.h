@@ -65,7 +65,7 @@ private:
     void OnTaskEventCompleted();
     bool AllClaimed() const;
 
-    void ValueAdd(int index, int64_t value);
+    void ValueAdd(int index, int64_t value, engine::Duration shownAfter);
     void ItemGetReward(int index);
     void CheckMainSlider();
     void SetSlider(int value);

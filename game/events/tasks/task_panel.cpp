@@ -107,7 +107,7 @@ void TaskPanel::LoadCurrentLevel() {
     timeStartText.Hide();
     LevelButtonCall(tasks.Level());
     bool claimable = false;
-    for (int index = 0; index < TasksPerLevel; ++index) claimable |= tasks.StateOf(index) == TaskState::Ready;
+    for (int index = 0; index < TasksPerLevel; ++index) claimable |= ShownState(index) == TaskState::Ready;
     tasks.icon.notifyIcon.SetShown(claimable);
 }
 
@@ -127,8 +127,19 @@ engine::Task<> TaskPanel::ShowRows() {
     }
 }
 
+int TaskPanel::ShownProgress(int index) const {
+    int held = 0;
+    for (const Unshown& part : unshown) {
+        if (part.level == tasks.Level() && part.index == index) held += part.added;
+    }
+    return std::max(tasks.Progress(index) - held, 0);
+}
+
 TaskState TaskPanel::ShownState(int index) const {
-    return callIndex == tasks.Level() ? tasks.StateOf(index) : TaskState::Locked;
+    if (callIndex != tasks.Level()) return TaskState::Locked;
+    const TaskState state = tasks.StateOf(index);
+    const bool reached = ShownProgress(index) >= tasks.TaskAt(callIndex, index).taskValue;
+    return state == TaskState::Ready && !reached ? TaskState::InProgress : state;
 }
 
 void TaskPanel::SetupItems() {
@@ -159,11 +170,30 @@ void TaskPanel::SetupItem(TaskItemManager& item, int index) {
     item.getText.SetShown(!inProgress);
     if (!inProgress) item.getText.Set(Text(itemLook.getTag));
     item.slider.SetShown(inProgress);
-    item.slider.Set(tasks.Progress(index), task.taskValue);
-    item.slider.SetText(MireUtility::DigitNumber(tasks.Progress(index)) + " / " +
-                        MireUtility::DigitNumber(task.taskValue));
+    const int progress = ShownProgress(index);
+    item.slider.Set(progress, task.taskValue);
+    item.slider.SetText(MireUtility::DigitNumber(progress) + " / " + MireUtility::DigitNumber(task.taskValue));
     item.cancelButton.SetShown(inProgress && tasks.CanSkip(index));
     item.helpTouch.SetShown(state == TaskState::Ready || (guiding && inProgress && index == 0));
+}
+
+void TaskPanel::ShowAdded(int index, int added, engine::Duration after) {
+    if (after <= engine::Duration{}) return AfterAdded(index);
+    Start(ShowAddedLater({.level = tasks.Level(), .index = index, .added = added, .id = ++lastUnshownId}, after));
+}
+
+engine::Task<> TaskPanel::ShowAddedLater(Unshown part, engine::Duration after) {
+    unshown.push_back(part);
+    SetupItems();
+    co_await engine::RealTime(after);
+    std::erase_if(unshown, [&part](const Unshown& held) { return held.id == part.id; });
+    if (part.level == tasks.Level()) AfterAdded(part.index);
+}
+
+void TaskPanel::AfterAdded(int index) {
+    SetupItems();
+    const bool held = ShownProgress(index) < tasks.Progress(index);
+    if (tasks.StateOf(index) == TaskState::Ready && !held) NotifySet(index);
 }
 
 void TaskPanel::NotifySet(int index) {

@@ -32,6 +32,9 @@ public:
     void LoadCurrentLevel();
     /// Redraws the tab on show and the main slider.
     void SetupItems();
+    /// Shows what has just been added to a task's count, which the save holds already, now or once `after` has
+    /// passed, and tells the player when that makes it ready.
+    void ShowAdded(int index, int added, engine::Duration after);
     /// Tells the player, wherever they are, that a task can be claimed.
     void NotifySet(int index);
     void ShowClaim(int index, const Reward& reward);
@@ -66,6 +69,16 @@ private:
     void OpenGuideMainReward(const TaskMainReward& chosen);
     void GetLeaderBoardCall();
     void GetLeaderBoard();
+    /// Part of a count in the save that is not shown yet.
+    struct Unshown {
+        int level = 0;
+        int index = 0;
+        int added = 0;
+        int id = 0;
+    };
+    engine::Task<> ShowAddedLater(Unshown unshown, engine::Duration after);
+    void AfterAdded(int index);
+    int ShownProgress(int index) const;
     TaskState ShownState(int index) const;
     std::string RewardText(const Reward& reward) const;
 
@@ -75,6 +88,8 @@ private:
     int cancelTaskIndex = 0;
     bool guiding = false;
     engine::TaskHandle rowsComing;
+    std::vector<Unshown> unshown;
+    int lastUnshownId = 0;
 
     ui::Label taskIdText{*this, "taskIdText"};
     ui::Label eventTimeText{*this, "eventTimeText"};
