@@ -15,6 +15,8 @@ namespace {
 /// Players who have spent this much skip the first tiers, though not a reward that is waiting.
 constexpr int VeteranSpending = 12'000;
 constexpr int VeteranTier = 2;
+/// How long the meter's bar takes to fill.
+constexpr auto fillTime = 0.72s;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void WalletManager::SetPurchase(int64_t price) {
     Increase(Save().PurchaseAmount, credit);
     AddMissionScore(MissionType::Purchase, price);
     showing.Cancel();
-    showing = Start(ShowProgress("+" + FormatPrice(credit)));
+    showing = Start(ShowPurchase(credit));
 }
 
 void WalletManager::StartProcess(std::string_view walletRewardData) {
@@ -46,7 +48,7 @@ void WalletManager::StartProcess(std::string_view walletRewardData) {
         Save().PurchaseNumber);
     SetSliderText();
     showing.Cancel();
-    if (RewardDue()) showing = Start(ShowProgress({}));
+    if (RewardDue()) showing = Start(ShowProgress());
 }
 
 const WalletTier* WalletManager::Tier() const {
@@ -91,14 +93,42 @@ void WalletManager::SetSliderText() {
     nextReward.Set(*this, RewardOf(*tier));
 }
 
-engine::Task<> WalletManager::ShowProgress(std::string credited) {
-    constexpr auto fillTime = 0.72s;
+// The credit is saved at the purchase; the store hands the purchase on to the meter 2.1 s later, which shows the
+// credit then and fills its bar 2.5 s after that, in ten steps.
+engine::Task<> WalletManager::ShowPurchase(int64_t credit) {
+    constexpr auto handedOn = 2.1s;
+    constexpr auto fillAfter = 2.5s;
+    constexpr auto fillStep = 72ms;
+    constexpr int fillSteps = 10;
+    const int64_t from = Save().PurchaseAmount - credit;
+    co_await engine::RealTime(handedOn);
+    co_await ShopInView();
+    fadeWalletText.Play("+" + FormatPrice(credit));
+    co_await engine::RealTime(fillAfter);
+    co_await ShopInView();
+    if (const WalletTier* tier = Tier()) {
+        const int64_t cap = tier->rewardCap;
+        for (int step = 1; step <= fillSteps; ++step) {
+            co_await engine::RealTime(fillStep);
+            const int64_t collected = std::clamp<int64_t>(from + credit * step / fillSteps, 0, cap);
+            sliderImage.Set(collected, cap);
+            sliderImage.SetText(FormatPrice(collected) + " / " + FormatPrice(cap));
+        }
+    }
+    SetSliderText();
+    co_await OfferDue();
+}
+
+engine::Task<> WalletManager::ShowProgress() {
     co_await engine::RealTime(fillTime);
     co_await ShopInView();
-    if (!credited.empty()) fadeWalletText.Play(credited);
     SetSliderText();
+    co_await engine::RealTime(fillTime);
+    co_await OfferDue();
+}
+
+engine::Task<> WalletManager::OfferDue() {
     while (RewardDue()) {
-        co_await engine::RealTime(fillTime);
         co_await ShopInView();
         if (!RewardDue()) break;
         const Reward reward = RewardOf(*Tier());
@@ -108,6 +138,7 @@ engine::Task<> WalletManager::ShowProgress(std::string credited) {
         PlaySound("fanfare");
         rewardItem.Show();
         co_await rewardItem.Closed();
+        co_await engine::RealTime(fillTime);
     }
 }
 
@@ -128,7 +159,7 @@ void WalletManager::GetReward() {
     ReportGain(Analytics(), reward, "Gift", "Wallet");
     PlaySound("reward");
     SetSliderText();
-    if (RewardDue() && !showing.Running()) showing = Start(ShowProgress({}));
+    if (RewardDue() && !showing.Running()) showing = Start(ShowProgress());
 }
 
 }  // namespace game

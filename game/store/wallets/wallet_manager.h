@@ -24,7 +24,11 @@ private:
     double TomansPerUnit() const;
     std::string FormatPrice(int64_t toman) const;
     void SetSliderText();
-    engine::Task<> ShowProgress(std::string credited);
+    engine::Task<> ShowPurchase(int64_t credit);
+    /// Brings the bar up to the save, and offers a reward that is due.
+    engine::Task<> ShowProgress();
+    /// Offers each reward that is due, one after another.
+    engine::Task<> OfferDue();
     engine::Task<> ShopInView() const;
     void GetReward();
 
