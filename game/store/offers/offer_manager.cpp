@@ -15,6 +15,9 @@ namespace game {
 namespace {
 
 constexpr int firstVillage = 2;
+/// The offers leave the first seconds of a visit to the opening panels, and come one after the other.
+constexpr auto timerOfferDelay = 7.1s;
+constexpr auto specialOfferDelay = 6s;
 
 /// The manifest of a special offer's bundle. Its texts are listed by language.
 struct BundleItem {
@@ -67,6 +70,8 @@ OfferManager::OfferManager(slotManager& hub)
 
 engine::Task<> OfferManager::SetUp() {
     if (Save().VillageNumber < firstVillage) co_return;
+    co_await engine::RealTime(timerOfferDelay);
+    // The day's card is picked by the server's time, which a game without a connection has not read yet.
     co_await Get<ServerClock>().FirstReading();
     if (!co_await GetOfferBucket()) co_return;
     ActiveOffers();
@@ -107,6 +112,7 @@ void OfferManager::ActiveOffers() {
 }
 
 engine::Task<> OfferManager::GetSpecialOfferBucket() {
+    co_await engine::RealTime(specialOfferDelay);
     const ConfigSaveData& config = Config();
     if (config.OfferState == 0) co_return;
     auto& store = Get<StoreManager>();
