@@ -34,11 +34,13 @@ OfferItem::OfferItem(slotManager& hub, std::string_view name, const std::string&
       icon(*this, "icon", layout + "Icon", Get<MainPages>().eventIcons, iconOrder),
       offerPanel(*this, "offerPanel", layout) {
     openButton.onClick = [this] { Get<MainPages>().OpenIcon(offerPanel); };
+    offerPanel.onShown = [this] { seen = true; };
     Get<StoreManager>().OnChanged([this] { buyButton.SetText(Get<StoreManager>().PriceText(productIndex)); });
 }
 
 void OfferItem::Sell(int index) {
     productIndex = index;
+    seen = false;
     const Order& order = Get<StoreManager>().OrderOf(index);
     goods.Set(*this, order, 1, words);
     for (size_t row = 0; countsFood && row < order.goods.size(); ++row) {
@@ -143,12 +145,12 @@ void OfferManager::BundleLoader(const engine::Bundle& bundle) {
     Log("Set Special Offer Text success");
 }
 
-/// Of the first two offers that are ready, one greets the player.
+/// Of the first two offers that are ready, one greets the player, unless they have opened it by then.
 void OfferManager::SetupPanelStart(OfferItem& offer) {
     panelList.push_back(&offer);
     if (panelList.size() != 2) return;
     Get<ActivePanelManager>().AddPanel([chosen = Random().Pick(panelList)] {
-        if (chosen->icon.Shown()) chosen->offerPanel.Show();
+        if (chosen->icon.Shown() && !chosen->seen) chosen->offerPanel.Show();
     });
 }
 
