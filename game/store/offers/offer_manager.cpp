@@ -15,6 +15,9 @@ namespace game {
 namespace {
 
 constexpr int firstVillage = 2;
+/// The offers leave the first seconds of a visit to the opening panels, and come one after the other.
+constexpr auto timerOfferDelay = 7.1s;
+constexpr auto specialOfferDelay = 6s;
 
 /// The manifest of a special offer's bundle. Its texts are listed by language.
 struct BundleItem {
@@ -31,11 +34,13 @@ OfferItem::OfferItem(slotManager& hub, std::string_view name, const std::string&
       icon(*this, "icon", layout + "Icon", Get<MainPages>().eventIcons, iconOrder),
       offerPanel(*this, "offerPanel", layout) {
     openButton.onClick = [this] { Get<MainPages>().OpenIcon(offerPanel); };
+    offerPanel.onShown = [this] { seen = true; };
     Get<StoreManager>().OnChanged([this] { buyButton.SetText(Get<StoreManager>().PriceText(productIndex)); });
 }
 
 void OfferItem::Sell(int index) {
     productIndex = index;
+    seen = false;
     const Order& order = Get<StoreManager>().OrderOf(index);
     goods.Set(*this, order, 1, words);
     for (size_t row = 0; countsFood && row < order.goods.size(); ++row) {
@@ -67,6 +72,8 @@ OfferManager::OfferManager(slotManager& hub)
 
 engine::Task<> OfferManager::SetUp() {
     if (Save().VillageNumber < firstVillage) co_return;
+    co_await engine::RealTime(timerOfferDelay);
+    // The day's card is picked by the server's time, which a game without a connection has not read yet.
     co_await Get<ServerClock>().FirstReading();
     if (!co_await GetOfferBucket()) co_return;
     ActiveOffers();
@@ -107,6 +114,7 @@ void OfferManager::ActiveOffers() {
 }
 
 engine::Task<> OfferManager::GetSpecialOfferBucket() {
+    co_await engine::RealTime(specialOfferDelay);
     const ConfigSaveData& config = Config();
     if (config.OfferState == 0) co_return;
     auto& store = Get<StoreManager>();
@@ -137,12 +145,12 @@ void OfferManager::BundleLoader(const engine::Bundle& bundle) {
     Log("Set Special Offer Text success");
 }
 
-/// Of the first two offers that are ready, one greets the player.
+/// Of the first two offers that are ready, one greets the player, unless they have opened it by then.
 void OfferManager::SetupPanelStart(OfferItem& offer) {
     panelList.push_back(&offer);
     if (panelList.size() != 2) return;
     Get<ActivePanelManager>().AddPanel([chosen = Random().Pick(panelList)] {
-        if (chosen->icon.Shown()) chosen->offerPanel.Show();
+        if (chosen->icon.Shown() && !chosen->seen) chosen->offerPanel.Show();
     });
 }
 

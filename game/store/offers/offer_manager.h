@@ -28,6 +28,8 @@ public:
     UnitWords words = UnitWords::Short;
     /// Whether food is shown in grouped digits, whatever `words` says.
     bool countsFood = false;
+    /// Whether the player has had the pop-up of what is on sale now, so that it need not greet them.
+    bool seen = false;
 
 private:
     void OfferPurchase();
