@@ -51,7 +51,9 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     // Raised by private.settle_claim when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     try {
-        return pool.Lend([&](Connection& connection) {
+        // The connection goes back to the pool before the announcement borrows one.
+        std::string announcements;
+        Answer answer = pool.Lend([&](Connection& connection) {
             const std::string now = TimeSetting();
             const Statement effect[] = {
                 {"begin"},
@@ -69,10 +71,11 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
                                         kTakeAnnouncements,
                                         {"commit"}};
             constexpr size_t kAnnouncements = 1;
-            const std::string announcements = FirstValue(connection.Transact(settle, kAnnouncements));
-            Announce(announcements);
+            announcements = FirstValue(connection.Transact(settle, kAnnouncements));
             return answer;
         });
+        Announce(announcements);
+        return answer;
     } catch (const DatabaseError& error) {
         if (error.state == kSettledState) return Settled(userId, once, std::nullopt);
         Answer refusal = answerOfFailure();
