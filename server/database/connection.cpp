@@ -60,6 +60,11 @@ Connection::Connection(const std::string& url) : handle(Connect(url), PQfinish) 
 }
 
 Rows Connection::Transact(std::span<const Statement> statements, std::optional<size_t> answering) {
+    std::vector<Rows> each = TransactEach(statements);
+    return each.empty() ? Rows() : std::move(each[answering.value_or(each.size() - 1)]);
+}
+
+std::vector<Rows> Connection::TransactEach(std::span<const Statement> statements) {
     std::vector<std::string> names;
     for (const Statement& statement : statements) names.push_back(Prepare(statement.sql));
 
@@ -67,7 +72,7 @@ Rows Connection::Transact(std::span<const Statement> statements, std::optional<s
     if (!PQenterPipelineMode(handle.get())) ThrowLost();
     for (size_t i = 0; i < statements.size(); ++i) Send(statements[i], names[i]);
     if (!PQpipelineSync(handle.get())) ThrowLost();
-    return Receive(statements.size(), answering);
+    return Receive(statements.size());
 }
 
 Rows Connection::RunScript(const std::string& sql) {
@@ -135,8 +140,8 @@ void Connection::Send(const Statement& statement, const std::string& preparedNam
     if (!sent) ThrowLost();
 }
 
-Rows Connection::Receive(size_t statementCount, std::optional<size_t> answering) {
-    Rows rows;
+std::vector<Rows> Connection::Receive(size_t statementCount) {
+    std::vector<Rows> each(statementCount);
     std::optional<DatabaseError> error;
     // Each statement ends with a null result, and so does a failure of the commit, which follows the last of them.
     size_t ends = 0;
@@ -147,14 +152,14 @@ Rows Connection::Receive(size_t statementCount, std::optional<size_t> answering)
         } else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
             break;
         } else if (!Failed(result)) {
-            if (!answering || ends == *answering) rows = RowsOf(result);
+            if (ends < statementCount) each[ends] = RowsOf(result);
         } else if (!error) {
             error = ErrorOf(result);
         }
     }
     PQexitPipelineMode(handle.get());
     if (error) throw *error;
-    return rows;
+    return each;
 }
 
 void Connection::ThrowLost() const {

@@ -50,6 +50,8 @@ public:
     /// `answering`.
     Rows Transact(std::span<const Statement> statements, std::optional<size_t> answering = std::nullopt);
     Rows Run(const Statement& statement) { return Transact({&statement, 1}); }
+    /// As Transact, and gives the rows of each statement.
+    std::vector<Rows> TransactEach(std::span<const Statement> statements);
 
     /// Runs trusted text of any number of statements, and gives the rows of the last.
     Rows RunScript(const std::string& sql);
@@ -66,7 +68,7 @@ public:
 private:
     std::string Prepare(const std::string& sql);
     void Send(const Statement& statement, const std::string& preparedName);
-    Rows Receive(size_t statementCount, std::optional<size_t> answering);
+    std::vector<Rows> Receive(size_t statementCount);
     [[noreturn]] void ThrowLost() const;
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle;

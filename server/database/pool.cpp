@@ -3,9 +3,14 @@
 namespace server {
 
 Rows Pool::Transact(std::span<const Statement> statements) {
+    std::vector<Rows> each = TransactEach(statements);
+    return each.empty() ? Rows() : std::move(each.back());
+}
+
+std::vector<Rows> Pool::TransactEach(std::span<const Statement> statements) {
     Connection connection = Borrow();
     try {
-        Rows rows = connection.Transact(statements);
+        std::vector<Rows> rows = connection.TransactEach(statements);
         GiveBack(std::move(connection));
         return rows;
     } catch (const DatabaseError&) {

@@ -14,6 +14,8 @@ public:
     /// As Connection::Transact. Never repeats: a transaction whose answer was lost may have been committed.
     Rows Transact(std::span<const Statement> statements);
     Rows Run(const Statement& statement) { return Transact({&statement, 1}); }
+    /// As Connection::TransactEach, and never repeats either.
+    std::vector<Rows> TransactEach(std::span<const Statement> statements);
 
     /// Lends one connection to `work`, for a transaction of several round trips. Whatever it leaves open when it
     /// throws is rolled back before the connection is lent again.

@@ -1,5 +1,7 @@
 #include "server/gateway/store.h"
 
+#include <fmt/format.h>
+
 #include "server/gateway/refusal.h"
 
 namespace server {
@@ -11,12 +13,26 @@ Statement BeginRequest(const Caller& caller, std::string now, std::string lookUp
              std::to_string(counted.bytes), caller.receipt}};
 }
 
+// A transaction that notifies commits only after every other one that notifies has flushed its commit, so the rows
+// that a request inserts are announced after its commit instead, by the statements below.
+const Statement kAnnounceAfterCommit{"select set_config('app.announcing', 'after commit', true)"};
+const Statement kTakeAnnouncements{"select current_setting('app.announcements', true)"};
+
+// Nothing waits on the disk for a notification: if the database stops before it is flushed, the row is committed and
+// the listeners that heard of it are gone too.
+const Statement kAnnounce{
+    "select set_config('synchronous_commit', 'off', true), count(pg_notify('tollbrisk_inserts', announcement)) "
+    "from unnest(string_to_array(rtrim($1, E'\\n'), E'\\n')) announcement"};
+
 }  // namespace
 
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
-    const Statement statements[] = {BeginRequest(caller, TimeSetting(), std::move(lookUp), counted),
-                                    std::move(statement)};
-    return FirstValue(pool.Transact(statements));
+    const Statement statements[] = {kAnnounceAfterCommit,
+                                    BeginRequest(caller, TimeSetting(), std::move(lookUp), counted),
+                                    std::move(statement), kTakeAnnouncements};
+    std::vector<Rows> each = pool.TransactEach(statements);
+    Announce(FirstValue(std::move(each[3])));
+    return FirstValue(std::move(each[2]));
 }
 
 std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted) {
@@ -35,24 +51,31 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     // Raised by private.settle_claim when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     try {
-        return pool.Lend([&](Connection& connection) {
+        // The connection goes back to the pool before the announcement borrows one.
+        std::string announcements;
+        Answer answer = pool.Lend([&](Connection& connection) {
             const std::string now = TimeSetting();
             const Statement effect[] = {
                 {"begin"},
+                kAnnounceAfterCommit,
                 {"select set_config('app.now', $1, true)", {now}},
                 {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}},
                 BeginRequest(caller, now, "{}", counted),
                 std::move(statement),
                 // The answer is stored with the gateway's rights, which the next statements need even to be read.
                 {"reset role"}};
-            constexpr size_t kEffect = 4;
+            constexpr size_t kEffect = 5;
             Answer answer{.body = FirstValue(connection.Transact(effect, kEffect))};
             const Statement settle[] = {{"select private.settle_answer($1, $2, $3, $4)",
                                          {userId, once.requestId, std::to_string(answer.status), answer.body}},
+                                        kTakeAnnouncements,
                                         {"commit"}};
-            connection.Transact(settle);
+            constexpr size_t kAnnouncements = 1;
+            announcements = FirstValue(connection.Transact(settle, kAnnouncements));
             return answer;
         });
+        Announce(announcements);
+        return answer;
     } catch (const DatabaseError& error) {
         if (error.state == kSettledState) return Settled(userId, once, std::nullopt);
         Answer refusal = answerOfFailure();
@@ -76,6 +99,16 @@ Store::Answer Store::Settled(const std::string& userId, const Once& once, const 
 Rows Store::RunAsOperator(Statement statement) {
     const Statement statements[] = {{"select set_config('app.now', $1, true)", {TimeSetting()}}, std::move(statement)};
     return pool.Transact(statements);
+}
+
+void Store::Announce(const std::string& announcements) {
+    if (announcements.empty()) return;
+    try {
+        pool.Run({kAnnounce.sql, {announcements}});
+    } catch (const DatabaseError& error) {
+        // The rows are stored, and the answer says so: the receivers find them when they next read their messages.
+        fmt::print(stderr, "gateway: new rows were not announced: {}\n", error.what());
+    }
 }
 
 std::string Store::TimeSetting() const {

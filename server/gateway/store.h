@@ -71,6 +71,8 @@ public:
 
 private:
     std::string TimeSetting() const;
+    /// Notifies the realtime channel of what a committed request's trigger handed over, one announcement a line.
+    void Announce(const std::string& announcements);
     Answer Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);
 
     Pool pool;

@@ -51,6 +51,71 @@ TEST_F(Realtime, ARowReachesItsReceiverOnlyAlsoAtAnotherGateway) {
     EXPECT_EQ(Heard(receiver), Json::array());
 }
 
+// However a row is stored, its receiver hears of it once on each socket, at the gateway that stored it and at another.
+TEST_F(Realtime, EveryRoadAnnouncesARowOnceAtEveryGateway) {
+    server::Gateway other({.database = database.Url(), .clock = [this] { return now; }});
+    const auto message = [this](const std::string& text) {
+        return Json{{"row", {{"sender_id", ann.id}, {"receiver_id", bob.id}, {"message", text}}}};
+    };
+    struct Road {
+        std::string name, table, column;
+        std::function<void(const std::string& text)> store;
+        size_t heard = 1;
+    };
+    const Road roads[] = {
+        {"an insert", "user_messages", "message",
+         [&](const std::string& text) { ASSERT_TRUE(Post(ann, "/table/user_messages/insert", message(text)).Ok()); }},
+        {"an insert sent twice under one id", "user_messages", "message",
+         [&](const std::string& text) {
+             for (int copy = 0; copy < 2; ++copy) {
+                 ASSERT_TRUE(
+                     Post(ann, "/table/user_messages/insert", message(text), "once-" + std::to_string(text.size()))
+                         .Ok());
+             }
+         }},
+        {"an insert at the other gateway", "user_messages", "message",
+         [&](const std::string& text) {
+             serving = &other;
+             const Reply reply = Post(ann, "/table/user_messages/insert", message(text));
+             serving = &gateway;
+             ASSERT_TRUE(reply.Ok());
+         }},
+        {"a function", "push_messages", "contents",
+         [&](const std::string& text) {
+             ASSERT_EQ(Call(ann, "send_push", {{"p_player_id", bob.id}, {"p_contents", text}}).Value(), true);
+         }},
+        {"the operator", "user_messages", "message",
+         [&](const std::string& text) {
+             Sql(fmt::format("insert into user_messages (sender_id, receiver_id, message) values ('{}', '{}', '{}')",
+                             ann.id, bob.id, text));
+         }},
+        {"an insert that is refused", "user_messages", "message",
+         [&](const std::string& text) {
+             Json forged = message(text);
+             forged["row"]["sender_id"] = bob.id;
+             ASSERT_FALSE(Post(ann, "/table/user_messages/insert", forged).Ok());
+         },
+         0},
+    };
+    for (const Road& road : roads) {
+        const Session here = Subscribe(gateway, bob, road.table), there = Subscribe(other, bob, road.table);
+        ASSERT_EQ(Column(Heard(here), "type"), Json({"subscribed"})) << road.name;
+        ASSERT_EQ(Column(Heard(there), "type"), Json({"subscribed"})) << road.name;
+
+        road.store(road.name);
+        for (const Session* session : {&here, &there}) {
+            Json heard = Heard(*session);
+            for (const auto pump : {&gateway, &other}) pump->PumpRealtime(std::chrono::milliseconds(50));
+            for (const Json& late : Heard(*session)) heard.push_back(late);
+            ASSERT_EQ(heard.size(), road.heard) << road.name << ": " << heard;
+            for (const Json& insert : heard) {
+                EXPECT_EQ(insert["type"], "insert") << road.name;
+                EXPECT_EQ(insert["row"][road.column], road.name) << road.name;
+            }
+        }
+    }
+}
+
 TEST_F(Realtime, ARowThatItsReceiverMayNotReadIsHeldBack) {
     const Session receiver = Listening(gateway, bob);
     Sql("drop policy receiver on user_messages");
