@@ -70,8 +70,9 @@ private:
     RewardView rocketReward{rocketTrack, "rocketReward"};
     ui::Button detailButton{rocketTrack, "detailButton", [this] { SetupPanelRocket(); }};
 
-    /// Shows the prize of a level that rockets have filled, and closes by itself.
-    ui::Dialog rewardPanel{*this, "rewardPanel", "events/deal/DealReward"};
+    /// Shows the prize of a level that rockets have filled, and closes by itself: it has no close, and the back key
+    /// waits for it.
+    ui::Screen rewardPanel{*this, "rewardPanel", "events/deal/DealReward", ui::Layer::Dialog};
     RewardView levelPrize{rewardPanel, "levelPrize"};
 
     ProgressBarDetailManager detailPanel{*this, "detailPanel", "dealTrackTitle", "night"};
