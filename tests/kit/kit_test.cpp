@@ -44,6 +44,9 @@ struct Shade : engine::Component {
     ui::Cue flyIn{effects, "flyIn"};
     ui::Screen notice{*this, "notice", "slot/MessageBox", ui::Layer::Toast};
     ui::Label messageText{notice, "messageText"};
+    ui::Dialog offer{*this, "offer", "../tests/kit/Offer"};
+    ui::Screen taskNotice{*this, "taskNotice", "events/tasks/Finished", ui::Layer::Effect};
+    ui::Label completeNotifyIndexText{taskNotice, "completeNotifyIndexText"};
 };
 
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
@@ -191,6 +194,27 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     Settle();
     EXPECT_TRUE((*flight)->isVisible());
     EXPECT_TRUE((*flight)->property("playing").toBool());
+}
+
+TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
+    shade.taskNotice.Show();
+    shade.completeNotifyIndexText.Set("Task 5 is done!");
+    // A page whose title lies at the top, and an offer's dialog whose title lies a little way down.
+    for (ui::Dialog* dialog : {&shade.page, &shade.offer}) {
+        dialog->Show();
+        Settle();
+        QRectF ribbon;
+        for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+            const QString tag = item->property("tag").toString();
+            if (item->isVisible() && (tag == "rules" || tag == "offer")) ribbon |= PlaceOf(*item);
+        }
+        ASSERT_FALSE(ribbon.isEmpty()) << dialog->Path();
+        const QRectF notice = PlaceOf("Shade.completeNotifyIndexText");
+        ASSERT_FALSE(notice.isEmpty());
+        EXPECT_FALSE(notice.intersects(ribbon)) << dialog->Path();
+        EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << dialog->Path();
+        dialog->Hide();
+    }
 }
 
 TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {

@@ -26,6 +26,10 @@ void DealItemManager::Fill(const DealData& deal, int itemIndex, bool open) {
     }
 }
 
+void DealItemManager::ShowRockets(int64_t rockets) {
+    rocketText.Set(MireUtility::DigitNumber(rockets));
+}
+
 void DealItemManager::SetPrice(const DealData& deal) {
     const DealRewardType priceType = SetType(deal.PriceType);
     const auto price = GoodsOf(priceType, deal.PriceCount);

@@ -11,6 +11,8 @@ public:
     DealItemManager(ui::Place place, std::string_view name, const Manager& owner) : Group(place, name), owner(owner) {}
 
     void Fill(const DealData& deal, int itemIndex, bool open);
+    /// The rockets that it has still to send to the track.
+    void ShowRockets(int64_t rockets);
 
     ui::Button priceButton{*this, "priceButton"};
     ui::Cue rocketSpawner{*this, "rocketSpawner"};

@@ -14,10 +14,24 @@ constexpr int firstVillage = 10;
 constexpr int seasonedTrader = 10;
 constexpr int visibleDeals = 3;
 constexpr const char* seller = "deal";
+/// No more rockets than this fly at once; their count says how many there are.
+constexpr int64_t mostFlyingRockets = 10;
 
-constexpr auto rocketFlight = 1s;
-constexpr auto rocketFill = 750ms;
-constexpr auto itemFarewell = 500ms;
+// A trade's rockets fly for 1.72 s and then fill the track in ten steps 0.075 s apart. A level that they fill shows its
+// prize 0.14 s later for 1.72 s, and the track turns to the next level 0.14 s after that, 0.14 s before rockets that
+// are left fly on. The deal bows out 0.94 s after the last step, and its rewards come 0.34 s into that.
+constexpr auto rocketFlight = 1.72s;
+constexpr int rocketSteps = 10;
+constexpr auto rocketStep = 75ms;
+constexpr auto levelPause = 0.14s;
+constexpr auto levelPrizeShown = 1.72s;
+constexpr auto beforeFarewell = 0.94s;
+constexpr auto rewardsIntoFarewell = 0.34s;
+/// The deal shrinks away after this, and is gone from the page this long after that.
+constexpr auto farewellStart = 0.14s;
+constexpr auto farewellLength = 0.72s;
+/// A chest among the rewards is opened no sooner than this after they are shown.
+constexpr auto chestAfter = 1.72s;
 
 }  // namespace
 
@@ -122,35 +136,72 @@ engine::Task<> DealManager::SetReward(Trade trade) {
     const std::vector<RocketStage> stages = Get<DealTrader>().DealProcess(trade);
     if (dealState) SendScore();
 
+    const auto presentRewards = [&] {
+        rewards.Present(RewardsOf(trade.deal), "dealDoneTitle");
+        After(chestAfter, [held = std::shared_ptr<void>(new auto(Get<ChestManager>().Postpone()))] {});
+    };
     if (dealPanel.Shown() && !dealItemList.Empty() && !processState) {
         const auto busy = engine::Raise(processState);
-        co_await RocketSliderProcess(stages);
-        if (!dealItemList.Empty()) dealItemList[0].SetState("bought");
-        co_await engine::RealTime(itemFarewell);
+        co_await RocketSliderProcess(stages, trade.deal.RocketCount);
+        const engine::TaskHandle farewell = Start(DeActiveProcess());
+        // Without rockets the rewards come as the deal starts to bow out.
+        if (!stages.empty()) co_await engine::RealTime(rewardsIntoFarewell);
+        presentRewards();
+        co_await engine::Until([&farewell] { return !farewell.Running(); });
     } else {
         for (const RocketStage& stage : stages) {
             if (stage.Filled()) rewards.Present({stage.prize}, "dealRocketTitle");
         }
+        presentRewards();
     }
-    rewards.Present(RewardsOf(trade.deal), "dealDoneTitle");
     Draw();
 }
 
-engine::Task<> DealManager::RocketSliderProcess(std::vector<RocketStage> stages) {
+engine::Task<> DealManager::RocketSliderProcess(std::vector<RocketStage> stages, int64_t rockets) {
     if (stages.empty()) co_return;
-    dealItemList[0].rocketSpawner.Play();
-    PlaySound("whoosh");
-    co_await engine::RealTime(rocketFlight);
-    for (const RocketStage& stage : stages) {
+    for (size_t run = 0; run < stages.size(); ++run) {
+        const RocketStage& stage = stages[run];
+        const int64_t flying = stage.to - stage.from;
+        const int64_t step = flying / rocketSteps;
         rocketReward.Set(*this, stage.prize);
-        co_await engine::Tween(rocketFill, engine::Ease::Linear, [this, stage](float progress) {
-            ShowRockets(stage.from + Scale(stage.to - stage.from, progress), stage.rocketCountMax);
-        });
+        if (!dealItemList.Empty())
+            dealItemList[0].rocketSpawner.Play(MireUtility::DigitNumber(flying), "events/rocket",
+                                               static_cast<double>(std::min<int64_t>(flying, mostFlyingRockets)));
+        PlaySound("whoosh");
+        co_await engine::RealTime(rocketFlight);
+        for (int done = 1; done <= rocketSteps; ++done) {
+            co_await engine::RealTime(rocketStep);
+            ShowRockets(stage.from + step * done, stage.rocketCountMax);
+            if (!dealItemList.Empty()) dealItemList[0].ShowRockets(rockets - step * done);
+        }
+        rockets -= flying;
+        ShowRockets(stage.to, stage.rocketCountMax);
+        if (!dealItemList.Empty()) dealItemList[0].ShowRockets(rockets);
         if (!stage.Filled()) break;
-        Get<Rewards>().Present({stage.prize}, "dealRocketTitle");
-        co_await Get<Rewards>().Presented();
+
+        co_await engine::RealTime(levelPause);
+        levelPrize.Set(*this, stage.prize);
+        PlaySound("reward");
+        rewardPanel.Show();
+        co_await engine::RealTime(levelPrizeShown);
+        rewardPanel.Hide();
+        co_await engine::RealTime(levelPause);
+        if (run + 1 < stages.size()) {
+            rocketReward.Set(*this, stages[run + 1].prize);
+            ShowRockets(stages[run + 1].from, stages[run + 1].rocketCountMax);
+        } else {
+            RocketDataSet();
+        }
+        co_await engine::RealTime(levelPause);
     }
     RocketDataSet();
+    co_await engine::RealTime(beforeFarewell);
+}
+
+engine::Task<> DealManager::DeActiveProcess() {
+    co_await engine::RealTime(farewellStart);
+    if (!dealItemList.Empty()) dealItemList[0].SetState("bought");
+    co_await engine::RealTime(farewellLength);
 }
 
 void DealManager::Draw() {

@@ -34,7 +34,10 @@ private:
     void ProcessDeal(int itemIndex);
     void Purchased(const Purchase& purchase);
     engine::Task<> SetReward(Trade trade);
-    engine::Task<> RocketSliderProcess(std::vector<RocketStage> stages);
+    /// Shows the rockets of a trade filling the track, stage by stage, with the prize of each level that they fill.
+    engine::Task<> RocketSliderProcess(std::vector<RocketStage> stages, int64_t rockets);
+    /// The bought deal shrinks away, and is gone when this ends.
+    engine::Task<> DeActiveProcess();
     void SendScore() { board.SendScore(dealLeaderBoard.leaderBoardId, Save().DealLevel); }
 
     void Draw();
@@ -66,6 +69,11 @@ private:
     ui::Bar rocketSlider{rocketTrack, "rocketSlider"};
     RewardView rocketReward{rocketTrack, "rocketReward"};
     ui::Button detailButton{rocketTrack, "detailButton", [this] { SetupPanelRocket(); }};
+
+    /// Shows the prize of a level that rockets have filled, and closes by itself: it has no close, and the back key
+    /// waits for it.
+    ui::Screen rewardPanel{*this, "rewardPanel", "events/deal/DealReward", ui::Layer::Dialog};
+    RewardView levelPrize{rewardPanel, "levelPrize"};
 
     ProgressBarDetailManager detailPanel{*this, "detailPanel", "dealTrackTitle", "night"};
     WayLeaderBoardManager dealLeaderBoard{

@@ -86,12 +86,12 @@ Section {
         name: "lock"
         size: 42
     }
-    FlyTo {
+    FlyIn {
         x: 250
         y: 80
-        icon: "events/rocket"
         toPath: "DealManager.rocketSlider"
         path: ".rocketSpawner"
+        countAt: Qt.point(0, -40)
     }
 
     Behavior on scale  {
