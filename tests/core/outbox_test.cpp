@@ -202,13 +202,13 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
     std::vector<std::string> boards;
     for (const Outbox::Letter& letter : lost) boards.push_back(letter.Lane);
-    EXPECT_EQ(boards, (std::vector<std::string>{"top-2", "grant", "top-1"}));
+    EXPECT_EQ(boards, (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The other device plays the account on, from a save that has the letter whose answer was lost waiting already.
     Player tablet{backend, sam.phone.secret};
     ASSERT_TRUE(tablet.SignIn());
     tablet.game->Save().uId = tablet.Client().UserId();
-    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.front()});
+    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.at(1)});
     std::vector<std::string> paid;
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));
@@ -274,7 +274,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
     std::vector<std::string> lanes;
     for (const Outbox::Letter& letter : lost) lanes.push_back(letter.Lane);
-    EXPECT_EQ(lanes, (std::vector<std::string>{"top-2", "grant", "top-1"}));
+    EXPECT_EQ(lanes, (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The device that plays on pays for what the server carried out, once, and for nothing that it refused.
     Player tablet{backend, sam.phone.secret};

@@ -303,13 +303,15 @@ bool Outbox::InMemory(const Letter& letter) const {
 }
 
 std::vector<Outbox::Letter> Outbox::LostWithSave() const {
+    // In the order in which each lane sent them: a lane's letters that were answered went before those that wait. A
+    // reader that posts the next step of an errand finds that step waiting then, and does not post it twice.
     std::vector<Letter> lost;
-    for (Letter& letter : Waiting()) {
-        if (Owed(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
-    }
     const int64_t stored = game.Save().SaveUploadsStored;
     for (TakenLetter& taken : TakenBy(game.Save(), log).unsaved) {
         if (taken.upload >= stored) lost.push_back(std::move(taken.letter));
+    }
+    for (Letter& letter : Waiting()) {
+        if (Owed(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
     }
     // Only the account's own session may send them again.
     for (Letter& letter : lost) {
