@@ -202,13 +202,13 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
     std::vector<std::string> boards;
     for (const Outbox::Letter& letter : lost) boards.push_back(letter.Lane);
-    EXPECT_EQ(boards, (std::vector<std::string>{"top-2", "grant", "top-1"}));
+    EXPECT_EQ(boards, (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The other device plays the account on, from a save that has the letter whose answer was lost waiting already.
     Player tablet{backend, sam.phone.secret};
     ASSERT_TRUE(tablet.SignIn());
     tablet.game->Save().uId = tablet.Client().UserId();
-    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.front()});
+    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.at(1)});
     std::vector<std::string> paid;
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));
@@ -244,6 +244,120 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     EXPECT_EQ(paid, std::vector<std::string>{});
     // And the given-up save took nothing after it was given up.
     EXPECT_EQ(answers, std::vector<std::string>{});
+}
+
+TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysOn) {
+    using enum driver::LocalTransport::Fault;
+    // A letter whose cost left the save at its post, and comes back on a refusal.
+    std::vector<std::string> costs;
+    const Outbox::Subscription phones = sam.game->Outbox().Read(
+        "cost",
+        [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+            if (!answer.Ok()) costs.push_back("back " + letter.Lane);
+        },
+        Outbox::Reading::Costs, [&](const Outbox::Letter& letter) { costs.push_back("charged " + letter.Lane); });
+    MainSaveData& save = sam.game->Save();
+    save.SaveUploads = save.SaveUploadsStored = 3;
+    // Carried out and answered since the last stored upload; carried out with the answer lost; refused, and so given
+    // back here already.
+    Add("top-1", 10, "", "cost");
+    sam.Settle();
+    sam.network.Spoil(Lose, "submit_score", 1);
+    sam.network.Spoil(Drop, "submit_score", 100);
+    Add("top-2", 100, "", "cost");
+    sam.Wait(1s);
+    sam.network.ClearFaults();
+    Add("grant", 1, "someone-else", "cost");
+    sam.game->Outbox().GiveUp();
+    sam.Wait(10s);
+    EXPECT_EQ(costs, std::vector<std::string>{});
+    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
+    std::vector<std::string> lanes;
+    for (const Outbox::Letter& letter : lost) lanes.push_back(letter.Lane);
+    EXPECT_EQ(lanes, (std::vector<std::string>{"top-1", "top-2", "grant"}));
+
+    // The device that plays on pays for what the server carried out, once, and for nothing that it refused.
+    Player tablet{backend, sam.phone.secret};
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save().uId = tablet.Client().UserId();
+    std::vector<std::string> charged;
+    const auto read = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+        if (!answer.Ok()) charged.push_back("back " + letter.Lane);
+    };
+    const auto charge = [&](const Outbox::Letter& letter) { charged.push_back("charged " + letter.Lane); };
+    Outbox::Subscription tablets = tablet.game->Outbox().Read("cost", read, Outbox::Reading::Costs, charge);
+    tablet.game->Outbox().Open();
+    tablet.game->Outbox().Adopt(lost);
+    tablet.Settle();
+    tablet.game->Outbox().Adopt(lost);
+    tablet.Settle();
+    std::ranges::sort(charged);
+    EXPECT_EQ(charged, (std::vector<std::string>{"back grant", "charged grant", "charged top-1", "charged top-2"}));
+    EXPECT_EQ(Total("top-1"), "10");
+    EXPECT_EQ(Total("top-2"), "100");
+
+    // A letter that the tablet posts itself was paid for at its post, and is not charged at its answer.
+    charged.clear();
+    tablet.game->Outbox().Post("cost", "top-1", "/function/submit_score",
+                               {{"p_leaderboard_id", "top-1"},
+                                {"p_score", 1},
+                                {"p_score_time", "01/07/2030 09:00:00"},
+                                {"p_update_type", "sum"},
+                                {"p_user_data", "{}"},
+                                {"p_user_id", tablet.Client().UserId()}});
+    tablet.Settle();
+    EXPECT_EQ(charged, std::vector<std::string>{});
+
+    // Nor is what was handed over charged again after a restart, from the file.
+    tablets = {};
+    tablet.Restart();
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save() = *tablet.game->SaveFile().LoadData();
+    const Outbox::Subscription again = tablet.game->Outbox().Read("cost", read, Outbox::Reading::Costs, charge);
+    tablet.game->Outbox().Open();
+    tablet.game->Outbox().Adopt(lost);
+    tablet.Wait(10s);
+    EXPECT_EQ(charged, std::vector<std::string>{});
+}
+
+TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
+    // The phone gives a claim up with its save; the tablet takes it in and is paid.
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
+    Add("top-1", 10, "", "pay");
+    sam.game->Outbox().GiveUp();
+    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
+    ASSERT_EQ(lost.size(), 1U);
+    sam.network.ClearFaults();
+
+    Player tablet{backend, sam.phone.secret};
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save().uId = tablet.Client().UserId();
+    int paid = 0;
+    const Outbox::Subscription tablets = tablet.game->Outbox().Read(
+        "pay", [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; },
+        Outbox::Reading::Pays);
+    tablet.game->Outbox().Open();
+    tablet.game->Outbox().Adopt(lost);
+    tablet.Settle();
+    EXPECT_EQ(paid, 1);
+
+    // Many more paying letters later, before any upload has carried them, the same claim comes once more.
+    for (int letter = 0; letter < 140; ++letter) {
+        tablet.game->Outbox().Post("pay", "grant", "/function/submit_score",
+                                   {{"p_leaderboard_id", "grant"},
+                                    {"p_score", 1},
+                                    {"p_score_time", "01/07/2030 09:00:00"},
+                                    {"p_update_type", "sum"},
+                                    {"p_user_data", "{}"},
+                                    {"p_user_id", tablet.Client().UserId()}});
+    }
+    tablet.Settle();
+    EXPECT_EQ(Total("grant"), "140");
+    tablet.game->Outbox().Adopt(lost);
+    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 0U);
+    tablet.Settle();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Total("top-1"), "10");
 }
 
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {

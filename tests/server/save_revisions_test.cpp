@@ -157,5 +157,48 @@ TEST_F(SaveRevisions, AHandedOverBatchIsKeptOnceUntilSettled) {
     EXPECT_EQ(held(ann), Json::array({batch("tablet-1", Json::array())}));
 }
 
+TEST_F(SaveRevisions, AHandedOverLetterThatAStoredSaveHasTakenIsNotOfferedAgain) {
+    const auto letter = [](const std::string& id) {
+        return Json{{"id", id}, {"kind", "claim"}, {"path", "/function/claim_prize"}, {"user", "ann"}};
+    };
+    const auto held = [&] {
+        const Json batches = Call(ann, "get_handed_over_purchases", {{"p_user_id", ann.id}}).Value();
+        std::vector<std::string> ids;
+        for (const Json& batch : batches) {
+            for (const Json& handed : batch["letters"]) ids.push_back(handed["id"].get<std::string>());
+        }
+        return ids;
+    };
+    Call(ann, "hand_over_purchases",
+         {{"p_user_id", ann.id},
+          {"p_batch", "phone-1"},
+          {"p_purchases", Json::array()},
+          {"p_letters", Json::array({letter("a1"), letter("a2"), letter("a3")})}})
+        .Value();
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a2", "a3"}));
+    // The save notes what it has taken since its last stored upload; a stored upload of it carries that for good, also
+    // once a later upload no longer names it.
+    const auto saveTaking = [&](const std::vector<std::string>& ids) {
+        Json unsaved = Json::array();
+        for (const std::string& id : ids) unsaved.push_back({{"letter", letter(id)}, {"upload", 1}});
+        const Json taken{{"ids", ids}, {"unsaved", unsaved}};
+        return Json{{"coins", 5}, {"OutboxTaken", taken.dump()}}.dump();
+    };
+    Send({.save = saveTaking({"a2"})}).Value();
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a3"}));
+    Send({.replaces = 1, .number = 2, .save = saveTaking({})}).Value();
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a3"}));
+    // A refused upload has taken nothing, and a save that the game did not write is stored as it is.
+    EXPECT_THAT(Send({.replaces = 0, .device = "tablet", .number = 3, .save = saveTaking({"a3"})}),
+                IsRefused(400, "stale_save"));
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a3"}));
+    Send({.replaces = 2, .number = 3, .save = R"({"OutboxTaken": "not a list"})"}).Value();
+    Send({.replaces = 3, .number = 4, .save = R"({"OutboxTaken": "{\"unsaved\": [{\"letter\": 5}]}"})"}).Value();
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a3"}));
+    // Another account's save takes nothing of Ann's.
+    Upsert(bob, "user_saves", {{"user_id", bob.id}, {"json_data_2", saveTaking({"a1"})}}).Value();
+    EXPECT_EQ(held(), (std::vector<std::string>{"a1", "a3"}));
+}
+
 }  // namespace
 }  // namespace tests

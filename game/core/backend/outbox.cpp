@@ -23,8 +23,10 @@ constexpr auto LongestPause = 15s;
 constexpr size_t IdBytes = 16;
 /// Outlasts a save that was given up, until its records are answered or taken back.
 constexpr std::string_view RecordsFile = "kept_records.dat";
-/// Paying letters that a save remembers having taken. One handed back comes within minutes of its device losing the
-/// account, while few others are taken.
+/// The latest paying letters that a save has taken, which it knows at once when one is handed back soon after. What
+/// makes taking one twice impossible is not this list: a letter taken since the last stored upload stays in `unsaved`
+/// until an upload carries it, and the server, as it stores an upload, notes the letters that the upload has taken
+/// and leaves them out of what it hands over.
 constexpr size_t KeptTakenIds = 128;
 
 /// A paying letter whose answer the save has taken, and which perhaps no save that the server keeps holds yet.
@@ -40,7 +42,10 @@ struct TakenLetters {
         Field(std::vector<std::string>, ids),  // the latest, oldest first
         Field(std::vector<TakenLetter>, unsaved))
 
-    bool Has(const std::string& id) const { return std::ranges::count(ids, id) > 0; }
+    bool Has(const std::string& id) const {
+        return std::ranges::count(ids, id) > 0 ||
+               std::ranges::any_of(unsaved, [&](const TakenLetter& taken) { return taken.letter.Id == id; });
+    }
 
     /// Notes the letter, and forgets what an upload numbered `stored` has carried to the server.
     void Took(const Outbox::Letter& letter, bool granted, int64_t lastUpload, int64_t stored) {
@@ -93,8 +98,8 @@ Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.c
 
 Outbox::~Outbox() = default;
 
-Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Reading reading) {
-    readers[kind] = {++subscriptions, std::move(reader), reading};
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Reading reading, Charge charge) {
+    readers[kind] = {++subscriptions, std::move(reader), reading, std::move(charge)};
     return {this, std::move(kind), subscriptions};
 }
 
@@ -287,9 +292,10 @@ bool Outbox::IsRecord(const Letter& letter) const {
     return reader != readers.end() && reader->second.reading == Reading::RecordOnly;
 }
 
-bool Outbox::Pays(const Letter& letter) const {
+bool Outbox::Owed(const Letter& letter) const {
     const auto reader = readers.find(letter.Kind);
-    return reader != readers.end() && reader->second.reading == Reading::Pays;
+    return reader != readers.end() &&
+           (reader->second.reading == Reading::Pays || reader->second.reading == Reading::Costs);
 }
 
 bool Outbox::InMemory(const Letter& letter) const {
@@ -297,13 +303,15 @@ bool Outbox::InMemory(const Letter& letter) const {
 }
 
 std::vector<Outbox::Letter> Outbox::LostWithSave() const {
+    // In the order in which each lane sent them: a lane's letters that were answered went before those that wait. A
+    // reader that posts the next step of an errand finds that step waiting then, and does not post it twice.
     std::vector<Letter> lost;
-    for (Letter& letter : Waiting()) {
-        if (Pays(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
-    }
     const int64_t stored = game.Save().SaveUploadsStored;
     for (TakenLetter& taken : TakenBy(game.Save(), log).unsaved) {
         if (taken.upload >= stored) lost.push_back(std::move(taken.letter));
+    }
+    for (Letter& letter : Waiting()) {
+        if (Owed(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
     }
     // Only the account's own session may send them again.
     for (Letter& letter : lost) {
@@ -320,11 +328,12 @@ void Outbox::Adopt(const std::vector<Letter>& letters) {
     for (const Letter& letter : letters) {
         const bool known = taken.Has(letter.Id) ||
                            std::ranges::any_of(waiting, [&](const Letter& other) { return other.Id == letter.Id; });
-        // Nothing but the account's own paying letters leaves a save that is given up.
+        // Nothing but the account's own paying and costing letters leaves a save that is given up.
         const auto reader = readers.find(letter.Kind);
-        const bool paying = reader == readers.end() || reader->second.reading == Reading::Pays;
+        const bool paying = reader == readers.end() || Owed(letter);
         if (known || user.empty() || letter.UserId != user || !paying) continue;
         waiting.push_back(letter);
+        waiting.back().Handed = true;
         ++adopted;
     }
     if (adopted == 0) return;
@@ -339,12 +348,17 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer) {
     // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
     if (reader == readers.end()) return;
     try {
+        // The save that paid for it was given up: this one pays now, as that one did before it sent the letter, and
+        // the reader gives the cost back on a refusal as there.
+        if (letter.Handed && reader->second.reading == Reading::Costs && reader->second.charge) {
+            reader->second.charge(letter);
+        }
         reader->second.reader(letter, answer);
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
     }
-    if (Pays(letter) && !InMemory(letter)) {
+    if (Owed(letter) && !InMemory(letter)) {
         // Written with the letter's leaving, in the write that stores what the reader paid.
         MainSaveData& save = game.Save();
         TakenLetters taken = TakenBy(save, log);

@@ -39,7 +39,9 @@ public:
             /// What the reader needs besides the answer.
             Column(Json, Note, "note"),
             /// The account that posted it; only that account's session may send it.
-            Column(std::string, UserId, "user"))
+            Column(std::string, UserId, "user"),
+            /// Taken in from a device that gave the account's save up (`Adopt`): what it cost left only that save.
+            Column(bool, Handed, "handed", false))
     };
 
     /// The server's answer: a body, or the refusal, after which nothing was carried out.
@@ -52,6 +54,8 @@ public:
 
     /// Takes an answer into the save. It runs once for each letter, whenever the answer comes.
     using Reader = std::function<void(const Letter&, const Answer&)>;
+    /// Takes from the save what a letter costs, as its post did on the device that handed it over.
+    using Charge = std::function<void(const Letter&)>;
 
     /// A reader's place, held by whoever reads. The reader is gone with it.
     class Subscription {
@@ -83,13 +87,20 @@ public:
         /// kind that it has not carried to the server are handed over (`LostWithSave`), and the save keeps the ids of
         /// those that it has taken, so that one handed back to it is not taken twice (`Adopt`).
         Pays,
+        /// Its cost left the save when it was posted, and its reader gives the cost back on a refusal. The server
+        /// carries it out for the account, so its cost must leave the save that plays the account on: when this save
+        /// is given up, such letters are handed over as paying ones are, and the device that takes one in takes its
+        /// cost (the kind's `Charge`) in the step in which its reader takes the answer, and reads it as here.
+        Costs,
         /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
         /// once the save is given up, since it is the account's own request and the server carries it out once.
         RecordOnly
     };
 
-    /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait.
-    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Reading reading = Reading::IntoSave);
+    /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait. A
+    /// kind whose letters cost names its `charge`.
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Reading reading = Reading::IntoSave,
+                                    Charge charge = {});
 
     enum class Posting {
         Append,
@@ -124,13 +135,14 @@ public:
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
-    /// The paying letters that would be lost with this save, were it never uploaded again: those that wait, also any
-    /// that the server may have carried out without its answer coming, and those whose answers were taken since the
-    /// last upload that the server stored. Those kept in memory only are left out.
+    /// The paying and costing letters that would be lost with this save, were it never uploaded again: those that
+    /// wait, also any that the server may have carried out without its answer coming, and those whose answers were
+    /// taken since the last upload that the server stored. Those kept in memory only are left out.
     std::vector<Letter> LostWithSave() const;
-    /// Takes in the paying letters that a device handed over when it gave this account's save up. Each that this save
-    /// neither waits for nor has taken leaves from here under its own id, so that the server answers it as it did the
-    /// first time, or carries it out now if it never arrived, and its reader pays it here once.
+    /// Takes in the paying and costing letters that a device handed over when it gave this account's save up. Each
+    /// that this save neither waits for nor has taken leaves from here under its own id, so that the server answers it
+    /// as it did the first time, or carries it out now if it never arrived, and its reader pays it (or its cost is
+    /// taken) here once. Those that a stored save of the account has taken the server leaves out of what it offers.
     void Adopt(const std::vector<Letter>& letters);
     /// Whether a reader takes this kind's answers now, so that its letters may leave.
     bool HasReader(const std::string& kind) const { return readers.contains(kind); }
@@ -147,7 +159,8 @@ private:
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
-    bool Pays(const Letter& letter) const;
+    /// Whether the letter is handed over with a save that is given up: it pays or it costs.
+    bool Owed(const Letter& letter) const;
     bool InMemory(const Letter& letter) const;
     void Deliver(const Letter& letter, const Answer& answer);
     /// Puts the kept records of this account back into the save.
@@ -172,6 +185,7 @@ private:
         int number;
         Reader reader;
         Reading reading;
+        Charge charge;
     };
     std::map<std::string, Subscriber> readers;
     std::map<std::string, Progress> progress;

@@ -45,6 +45,9 @@ void MarathonSales::Buy(int pack) {
 
 void MarathonSales::Deliver(const Purchase& purchase) {
     Get<TokenWallet>().CountPack(purchase);
+    // A pack that a device which lost the account had granted: that device handed its count over with it, and the
+    // count's answer gives the minutes here once.
+    if (purchase.handedOver) return Log("Marathon pack handed over : {}", purchase.productId);
     Record(FromJson<MarathonPurchase>(purchase.order.payload), purchase.productId, purchase.price, purchase.receipt);
 }
 
@@ -88,8 +91,10 @@ engine::Task<> MarathonSales::ReadCounts() {
         // They were paid before payments carried receipts, and the server counts them only if it knew them then.
         for (const MarathonPurchase& row : left) Send(row, std::nullopt);
     }
+    // The minutes that the answer gives go to the missions of the save, which another device may have to be handed.
     counts = slManager.game.Outbox().Read(
-        CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); });
+        CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); },
+        Outbox::Reading::Pays);
 }
 
 /// No minutes: the pack reached the server after the end.

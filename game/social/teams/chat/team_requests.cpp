@@ -27,8 +27,9 @@ TeamRequests::TeamRequests(slotManager& hub)
       cardButton(
           *this, "cardButton",
           {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}),
-      answers(Get<PartyServer>().Read(requestLetter,
-                                      [this](const auto& letter, const auto& answer) { Answered(letter, answer); })) {
+      answers(Get<PartyServer>().Read(
+          requestLetter, [this](const auto& letter, const auto& answer) { Answered(letter, answer); },
+          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })) {
     itemButton.onClick = [this] { ButtonClickItemRequest(); };
     cardButton.onClick = [this] { ButtonClickCardRequest(); };
     for (int number = 0; number < MaterialCount; ++number) {
@@ -92,18 +93,37 @@ engine::Task<> TeamRequests::SendRequest(Control* control, int number) {
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     const Profile& profile = control->profile;
     // The cool-down and the count are kept with the letter, so that a request is made once however its answer fares.
-    const Json note{{"chatType", profile.chatType}, {"allowedFrom", Save().*profile.allowedFrom}};
+    const std::string until = (Now() + profile.coolDown).ToString();
+    const Json note{{"chatType", profile.chatType}, {"allowedFrom", Save().*profile.allowedFrom}, {"until", until}};
     control->sent = true;
     Increase(Save().*profile.total);
-    Save().*profile.allowedFrom = (Now() + profile.coolDown).ToString();
+    Save().*profile.allowedFrom = until;
     CheckButtonTimer(*control);
     co_await Get<TeamChat>().SendPartyChatMessage(profile.chatType, std::to_string(number), requestLetter, note);
+}
+
+TeamRequests::Control& TeamRequests::ControlOf(const Outbox::Letter& letter) {
+    return letter.Note["chatType"].As<std::string>() == chatTypeCardRequest ? cardButton : itemButton;
+}
+
+void TeamRequests::Charge(const Outbox::Letter& letter) {
+    // A request posted by an older version names no end of its wait.
+    if (letter.Note["until"].IsNull()) return;
+    Control& control = ControlOf(letter);
+    const Profile& profile = control.profile;
+    Log("[Handover] A request is counted here");
+    Increase(Save().*profile.total);
+    const std::string until = letter.Note["until"].As<std::string>();
+    if (MireUtility::StrToDateTime(Save().*profile.allowedFrom) < MireUtility::StrToDateTime(until)) {
+        Save().*profile.allowedFrom = until;
+    }
+    CheckButtonTimer(control);
 }
 
 void TeamRequests::Answered(const Outbox::Letter& letter, const Outbox::Answer& answer) {
     Get<TeamChat>().Posted(answer);
     if (answer.Ok()) return;
-    Control& control = letter.Note["chatType"].As<std::string>() == chatTypeCardRequest ? cardButton : itemButton;
+    Control& control = ControlOf(letter);
     const Profile& profile = control.profile;
     control.sent = false;
     Save().*profile.total = std::max(Save().*profile.total - 1, 0);

@@ -50,6 +50,9 @@ private:
     engine::Task<> SendRequest(Control* control, int number);
     /// A refused request gives back its cool-down, its count and its turn of the run.
     void Answered(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// Counts a request, and starts its cool-down, that a device which lost the account made and handed over.
+    void Charge(const Outbox::Letter& letter);
+    Control& ControlOf(const Outbox::Letter& letter);
 
     std::optional<int> itemType;
 

@@ -6,7 +6,9 @@
 #include "game/social/teams/chat/team_donations.h"
 #include "game/social/teams/gifts/gift_inbox.h"
 #include "game/social/teams/gifts/team_gifts.h"
+#include "game/social/teams/mine/team_upgrade_manager.h"
 #include "game/social/teams/party_server.h"
+#include "game/store/cards/card_manager.h"
 #include "game/store/wallets/charge_manager.h"
 
 namespace game {
@@ -19,8 +21,9 @@ constexpr auto pendingKey = "pGiftErrands-";
 
 GiftCourier::GiftCourier(slotManager& hub)
     : Manager(hub, "GiftCourier"),
-      answers(Get<PartyServer>().Read(GiftLetter,
-                                      [this](const auto& letter, const auto& answer) { Read(letter, answer); })),
+      answers(Get<PartyServer>().Read(
+          GiftLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); }, Outbox::Reading::Costs,
+          [this](const auto& letter) { Charge(letter); })),
       takes(Get<PartyServer>().Read(
           GiftTakeLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); },
           Outbox::Reading::Pays)) {}
@@ -76,6 +79,23 @@ void GiftCourier::Read(const Outbox::Letter& letter, const Outbox::Answer& answe
         return other.Kind == GiftLetter && other.Id != letter.Id && other.Note["errand"].As<GiftErrand>() == errand;
     });
     if (!sent) Post(errand, Step::Deliver);
+}
+
+void GiftCourier::Charge(const Outbox::Letter& letter) {
+    const auto errand = letter.Note["errand"].As<GiftErrand>();
+    const bool reply = letter.Note["reply"].As<bool>();
+    if (!errand.Outgoing() || (errand.kind == GiftErrand::Kind::Donate && !reply)) return;
+    Log("[Handover] The gift to {} is paid here", errand.mateName);
+    if (errand.kind == GiftErrand::Kind::SendPurchase) {
+        return Get<TeamGifts>().TakeBack({.giftType = errand.type, .giftCount = errand.goods.amount});
+    }
+    // A spare that the player no longer has is not taken.
+    const int number = MireUtility::StrToInt(errand.otherData);
+    if (errand.type == GiftType::Card) {
+        Get<CardManager>().TakeSpare(number);
+    } else {
+        Get<TeamUpgradeManager>().ReduceMineItem(number);
+    }
 }
 
 bool GiftCourier::Agreed(const GiftErrand& errand, const Outbox::Answer& answer) const {

@@ -69,11 +69,12 @@ int64_t TeamGifts::Balance(GiftType type) const {
 }
 
 void TeamGifts::TakeBack(const PurchaseGift& gift) {
+    const int64_t count = std::clamp<int64_t>(gift.giftCount, 0, std::max<int64_t>(Balance(gift.giftType), 0));
     switch (gift.giftType) {
-        case GiftType::Elixir: return slManager.WR(gift.giftCount);
-        case GiftType::Coin: return slManager.PR(gift.giftCount);
-        case GiftType::Xp: return Get<PetManager>().XpReduce(gift.giftCount);
-        case GiftType::Charge: return Get<ChargeManager>().AddTomans(-gift.giftCount);
+        case GiftType::Elixir: return slManager.WR(count);
+        case GiftType::Coin: return slManager.PR(count);
+        case GiftType::Xp: return Get<PetManager>().XpReduce(count);
+        case GiftType::Charge: return Get<ChargeManager>().AddTomans(-count);
         default: return;
     }
 }

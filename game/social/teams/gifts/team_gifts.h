@@ -14,11 +14,12 @@ public:
     void Sent(const GiftErrand& errand, bool agreed);
     /// Tells the receiver's device that the player has sent them `what`.
     void NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag);
+    /// Takes a gift's goods from the player, as a send does: no more than the player holds.
+    void TakeBack(const PurchaseGift& gift);
+    int64_t Balance(GiftType type) const;
 
 private:
     void PartyGiftSend(PurchaseGift gift, PartyMemberData receiver);
-    int64_t Balance(GiftType type) const;
-    void TakeBack(const PurchaseGift& gift);
 };
 
 }  // namespace game

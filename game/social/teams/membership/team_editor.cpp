@@ -15,10 +15,12 @@ constexpr int diceNeedEdit = 5'000;
 
 TeamEditor::TeamEditor(slotManager& hub)
     : Manager(hub, "TeamEditor"),
-      foundings(Get<PartyServer>().Read("party_create_new",
-                                        [this](const auto& letter, const auto& answer) { Founded(letter, answer); })),
-      edits(Get<PartyServer>().Read("party_update_info",
-                                    [this](const auto& letter, const auto& answer) { Edited(letter, answer); })) {
+      foundings(Get<PartyServer>().Read(
+          "party_create_new", [this](const auto& letter, const auto& answer) { Founded(letter, answer); },
+          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })),
+      edits(Get<PartyServer>().Read(
+          "party_update_info", [this](const auto& letter, const auto& answer) { Edited(letter, answer); },
+          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })) {
     for (int index = 0; index < TeamLogoCount; ++index) {
         ui::Button& badge = logos.Add().badgeButton;
         badge.SetPicture(TeamLogoPicture(index));
@@ -87,6 +89,11 @@ engine::Task<> TeamEditor::CreateParty() {
     panel.Hide();
     team.UpdateMyRowData();
     co_await team.EnterTeam();
+}
+
+void TeamEditor::Charge(const Outbox::Letter& letter) {
+    Log("[Handover] A team's founding or edit is paid here");
+    slManager.WR(letter.Note["price"].As<int64_t>());
 }
 
 void TeamEditor::Founded(const Outbox::Letter& letter, const Outbox::Answer& answer) {

@@ -30,6 +30,8 @@ private:
     engine::Task<> EditPartyInfo();
     void Founded(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void Edited(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// Takes the price of a founding or an edit that a device which lost the account paid and handed over.
+    void Charge(const Outbox::Letter& letter);
 
     int logoIndexInput = 0;
     int vipLevelRequired = 0;
