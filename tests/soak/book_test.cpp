@@ -68,5 +68,41 @@ TEST_F(BookTest, StillOwesALastScoreThatTheGameSendsAgain) {
     EXPECT_NO_THROW(book.CheckScores());
 }
 
+/// A mate's gift of elixir waits in the player's inbox, which is open.
+struct GiftBookTest : BookTest {
+    GiftBookTest() {
+        recorder.Do(
+            "sql \"insert into party_gifts (senderid, senderdata, getterid, donatetype, maindata, otherdata) values "
+            "('mate', '{{}}', $me, 'Elixir', '300', 'elixirPack_01')\"");
+        recorder.Do("dismiss");
+        recorder.Do("tap MenuManager.menuButton");
+        recorder.Do("tap MenuManager.gifts");
+        recorder.Do("await GiftInbox.donateGiftItemList.count == 1");
+    }
+};
+
+TEST_F(GiftBookTest, BooksATakeThatTheNextStartSettles) {
+    // The take is carried out and the game dies before its answer, which the start then reads.
+    recorder.Do("fault kill-lost donate_consume");
+    recorder.Do("tap donateGiftItemList.0.takeButton");
+    recorder.Do("wait 1s");
+    recorder.Do("expect running == false");
+    recorder.Do("start");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+
+    EXPECT_EQ(book.GiftsTaken(), 1);
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckGifts());
+}
+
+TEST_F(GiftBookTest, BooksTheBalanceOfElixirBeyondItsMaximum) {
+    // Far above the village's maximum, a gift of elixir still adds all of it.
+    recorder.Do("save CurrentElixir=5000");
+    recorder.Do("tap donateGiftItemList.0.takeButton");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    EXPECT_EQ(book.GiftsTaken(), 1);
+    EXPECT_NO_THROW(book.CheckGoods());
+}
+
 }  // namespace
 }  // namespace soak

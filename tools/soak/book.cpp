@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/core/backend/outbox.h"
+#include "game/core/mire_utility.h"
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
@@ -193,32 +194,42 @@ void Book::CheckDailySpins() {
     }
 }
 
+Book::Book(Recorder& recorder) : recorder(recorder) {
+    recorder.world.afterFrame = [this] { Follow(); };
+}
+
+void Book::Follow() {
+    const drive::Player& player = recorder.world.Current();
+    if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
+    // A game that has ended has let go of its listener; the one that now runs gets its own, in the frame in which
+    // its scene began, before the outbox has any answer to read.
+    if (following && following.use_count() > 1) return;
+    following = std::make_shared<int>();
+    engine::Scene& scene = *player.Runtime().CurrentScene();
+    grantedNow.clear();
+    settledNow.clear();
+    if (!requestsBefore) requestsBefore.emplace(player.Save().mineItemDonateTotal, player.Save().cardItemDonateTotal);
+    scene.Get<game::PurchaseGrants>().OnGranting(
+        [this, held = following](const game::Purchase&) { grantBefore = HoldingsOf(recorder.world.Current().Save()); });
+    scene.Get<game::PurchaseGrants>().OnGranted(
+        [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
+    scene.Get<game::GiftCourier>().OnSettle([this, held = following](const game::GiftErrand& errand, bool agreed,
+                                                                     bool moved) { Settling(errand, agreed, moved); });
+    scene.Get<game::GiftCourier>().OnDispatch(
+        [this, held = following](const game::GiftErrand& errand, bool taken) { Dispatching(errand, taken); });
+}
+
 void Book::Watch() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
-    // A game that has ended has let go of its listener; the one that now runs gets its own.
-    if (!following || following.use_count() == 1) {
-        following = std::make_shared<int>();
-        engine::Scene& scene = *player.Runtime().CurrentScene();
-        grantedNow.clear();
-        settledNow.clear();
-        scene.Get<game::PurchaseGrants>().OnGranting([this, held = following](const game::Purchase&) {
-            grantBefore = HoldingsOf(recorder.world.Current().Save());
-        });
-        scene.Get<game::PurchaseGrants>().OnGranted(
-            [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
-        scene.Get<game::GiftCourier>().OnSettle(
-            [this, held = following](const game::GiftErrand& errand, bool agreed, bool moved) {
-                Settling(errand, agreed, moved);
-            });
-    }
+    Follow();
     // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
     // of a save which never held the later turns, such as one that a kill ended before it was written.
     if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
-    // A grant during a start may come before the listener: it waits in the ledger until an upload has carried it.
+    // A payment that the ledger holds is known before its grant says what it bought.
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
     for (const game::GrantedPurchase& grant : ledger.unsaved) Booked(grant.purchase, true);
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
@@ -259,9 +270,18 @@ void Book::Granting(const game::Purchase& purchase) {
 }
 
 Book::Holdings Book::HoldingsOf(const game::MainSaveData& save) {
-    Holdings held{{"coins", save.CurrentCoin}, {"elixir", save.ElixirAddTotal}, {"xp", save.XpAddTotal},
-                  {"food", save.FoodCount},    {"tokens", save.TokenWheel},     {"credit", save.ChargeAmount},
-                  {"rubies", save.RubyCount},  {"chests", save.chestOpenCount}};
+    // Elixir is added without a cap, however full the balance is already, and only the hourly refill stops at the
+    // village's maximum; so a grant raises the balance by its whole amount, as it raises the total of all added.
+    Holdings held{{"coins", save.CurrentCoin},
+                  {"elixir", game::MireUtility::StrToLong(save.CurrentElixir)},
+                  {"elixir added", save.ElixirAddTotal},
+                  {"xp", save.XpCurrent},
+                  {"xp added", save.XpAddTotal},
+                  {"food", save.FoodCount},
+                  {"tokens", save.TokenWheel},
+                  {"credit", save.ChargeAmount},
+                  {"rubies", save.RubyCount},
+                  {"chests", save.chestOpenCount}};
     for (int number = 0; number < game::MaterialCount; ++number) {
         held[game::PictureOf(game::MaterialKind(number))] = game::MaterialStock(save, number);
     }
@@ -280,8 +300,14 @@ Book::Holdings Book::Raises(const std::vector<game::Reward>& goods,
         if (good.amount <= 0) continue;
         switch (good.kind) {
             case Coin: raises["coins"] += good.amount; break;
-            case Elixir: raises["elixir"] += good.amount; break;
-            case Xp: raises["xp"] += good.amount; break;
+            case Elixir:
+                raises["elixir"] += good.amount;
+                raises["elixir added"] += good.amount;
+                break;
+            case Xp:
+                raises["xp"] += good.amount;
+                raises["xp added"] += good.amount;
+                break;
             case Food: raises["food"] += good.amount; break;
             case Token: raises["tokens"] += good.amount; break;
             case Charge: raises["credit"] += credit(good.amount); break;
@@ -339,6 +365,20 @@ void Book::Settling(const game::GiftErrand& errand, bool agreed, bool moved) {
     }
 }
 
+void Book::Dispatching(const game::GiftErrand& errand, bool taken) {
+    if (!taken) {
+        dispatchBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    if (!errand.Outgoing()) return;
+    // What goes out leaves the balance as the errand sets out, and adds nothing to the totals of what was added.
+    Holdings falls = Raises({errand.goods}, [](int64_t tomans) { return tomans; });
+    for (auto& [holding, amount] : falls) amount = holding.ends_with(" added") ? 0 : -amount;
+    Moved(fmt::format("the gift errand {} ({} of {}) as it set out", errand.key, game::PictureOf(errand.goods),
+                      errand.goods.amount),
+          dispatchBefore, falls);
+}
+
 void Book::CheckGoods() {
     if (!missed.empty()) {
         const std::string told = game::Join(missed, "; ");
@@ -394,6 +434,48 @@ void Book::CheckGifts() {
         "select count(*) from party_chat as request where reply_key like $me || '/%' and not exists (select from "
         "party_gifts as gift where gift.senderid = $me and $me || '/' || gift.send_key = request.reply_key)";
     if (Server(unsent) != "0") recorder.Do("expect sql \"{}\" == 0", unsent);
+}
+
+void Book::CheckRequests() {
+    // Copies under one id are one request; the first answer that was carried out names its row.
+    struct Request {
+        std::string type;
+        std::optional<int64_t> row;
+    };
+    std::vector<Request> made;
+    std::map<std::string, size_t> byId;
+    for (const auto& sent : recorder.world.Current().network.sent) {
+        if (sent.path != "/function/party_chat_send_message") continue;
+        const std::string type = nlohmann::json::parse(sent.body).at("p_event_type").get<std::string>();
+        if (type != "item_request" && type != "card_request") continue;
+        const auto known = sent.requestId.empty() ? byId.end() : byId.find(sent.requestId);
+        Request& request = known != byId.end() ? made[known->second] : made.emplace_back(Request{type});
+        if (known == byId.end() && !sent.requestId.empty()) byId[sent.requestId] = made.size() - 1;
+        constexpr int ok = 200;
+        if (sent.status / 100 == ok / 100 && !request.row)
+            request.row = nlohmann::json::parse(sent.answer).get<int64_t>();
+    }
+    std::map<std::string, std::set<int64_t>> rows;
+    for (const Request& request : made) {
+        if (request.row) rows[request.type].insert(*request.row);
+    }
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    const auto [items, cards] = requestsBefore.value_or(std::pair<int64_t, int64_t>{});
+    const std::array<std::tuple<const char*, const char*, int64_t>, 2> kinds{
+        {{"item_request", "mineItemDonateTotal", items}, {"card_request", "cardItemDonateTotal", cards}}};
+    for (const auto& [type, field, before] : kinds) {
+        // The server holds each row that it answered, and none that it did not, whatever became of the team.
+        const std::string sql = fmt::format(
+            "select coalesce(string_agg(id::text, ' ' order by id), '') from party_chat where user_id = $me and "
+            "event_type = '{}'",
+            type);
+        std::vector<std::string> wanted;
+        for (const int64_t row : rows[type]) wanted.push_back(std::to_string(row));
+        if (Server(sql) != game::Join(wanted, " "))
+            recorder.Do("expect sql \"{}\" == \"{}\"", sql, game::Join(wanted, " "));
+        const int64_t count = before + std::ssize(rows[type]);
+        if (save.GetField(field) != std::to_string(count)) recorder.Do("expect save.{} == {}", field, count);
+    }
 }
 
 std::string Book::Server(const std::string& sql) const {

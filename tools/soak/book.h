@@ -21,7 +21,8 @@ namespace soak {
 /// mates leaves its sender once, reaches its receiver once, and is on the server once.
 class Book {
 public:
-    explicit Book(Recorder& recorder) : recorder(recorder) {}
+    /// Follows the game from the first frame of each of its main scenes, so that what a start settles is booked too.
+    explicit Book(Recorder& recorder);
 
     // Each throws at the first delivery that is missing or doubled, once the game has nothing left to send.
     void CheckScores();
@@ -34,8 +35,11 @@ public:
     /// Each gift that the player took, took back, sent or gave in answer to a request is one row on the server, and
     /// what it moved moved once.
     void CheckGifts();
+    /// Each request for a material or a card that the server carried out is one row of the team's chat, and one in
+    /// the save's count of requests; one that it refused is in neither.
+    void CheckRequests();
 
-    /// Follows the grants of a game that has started since the last call. Call it after each step.
+    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its ledger.
     void Watch();
 
     /// How many scores the book has followed.
@@ -44,8 +48,8 @@ public:
     int GiftsTaken() const { return static_cast<int>(taken.size()); }
     int GiftsSent() const { return static_cast<int>(sent.size()); }
 
-    /// What the player holds of each kind of good, as the save keeps it: a balance, or the total that every grant of
-    /// the kind raises where spending or a cap would blur the balance.
+    /// What the player holds of each kind of good, as the save keeps it: each balance, and beside those of elixir and
+    /// experience the totals that every grant of them raises.
     using Holdings = std::map<std::string, int64_t>;
     static Holdings HoldingsOf(const game::MainSaveData& save);
 
@@ -56,6 +60,9 @@ private:
     /// The goods by the holding that they raise, with credit as the save counts it.
     Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
     void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
+    void Dispatching(const game::GiftErrand& errand, bool taken);
+    /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
+    void Follow();
 
     /// What the grant of one payment put into the save, as far as the save keeps a total of it.
     struct Grant {
@@ -78,6 +85,7 @@ private:
     /// The holdings when the grant or the gift that is being made began.
     Holdings grantBefore;
     Holdings giftBefore;
+    Holdings dispatchBefore;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
@@ -95,6 +103,8 @@ private:
     /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
     /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
     std::set<std::string> lastScoresGivenUp;
+    /// The save's counts of requests for materials and for cards when the book first saw it.
+    std::optional<std::pair<int64_t, int64_t>> requestsBefore;
 };
 
 }  // namespace soak
