@@ -104,5 +104,29 @@ TEST_F(GiftBookTest, BooksTheBalanceOfElixirBeyondItsMaximum) {
     EXPECT_NO_THROW(book.CheckGoods());
 }
 
+TEST_F(BookTest, BooksEachRequestOfTheTeamOnceOnBothSides) {
+    recorder.Do("quit");
+    recorder.Do("save VillageNumber=5 VillageNumberGift=5 cardLeagueOpenPanel=10 cardLeagueOpenLead=1 countBrick=0");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    recorder.Do("tap PartyManager.iconButton");
+    recorder.Do("tap teamItemList.0.openButton");
+    recorder.Do("tap buttonJoin");
+    recorder.Do("await save.partyRole == member");
+    // The answer is lost, and the request made again under its id.
+    recorder.Do("fault lose party_chat_send_message");
+    recorder.Do("tap TeamRequests.itemButton");
+    recorder.Do("tap materials.1.pickButton");
+    recorder.Do("tap TeamRequests.requestButton");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    EXPECT_NO_THROW(book.CheckRequests());
+
+    // A row that the player's game never asked for is found, as a request made twice would be.
+    recorder.Do(
+        "sql \"insert into party_chat (party_id, user_id, role, message, event_type) select party_id, user_id, role, "
+        "message, event_type from party_chat where user_id = $me\"");
+    EXPECT_THROW(book.CheckRequests(), drive::Failure);
+}
+
 }  // namespace
 }  // namespace soak
