@@ -102,6 +102,13 @@ TEST_F(GiftBookTest, BooksTheBalanceOfElixirBeyondItsMaximum) {
     recorder.Do("await save.Outbox == \"\" within 1m");
     EXPECT_EQ(book.GiftsTaken(), 1);
     EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckGifts());
+
+    // A gift that the server holds as taken, of which the game was never told, never reached the save.
+    recorder.Do(
+        "sql \"insert into party_gifts (senderid, senderdata, getterid, donatetype, maindata, donatestate, take_key) "
+        "values ('mate', '{{}}', $me, 'Coin', '1000', 2, 'elsewhere')\"");
+    EXPECT_THROW(book.CheckGifts(), drive::Failure);
 }
 
 TEST_F(BookTest, BooksEachRequestOfTheTeamOnceOnBothSides) {

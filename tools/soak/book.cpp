@@ -422,6 +422,22 @@ void Book::CheckGifts() {
                                             game::Replace(key, "'", "''"));
         if (Server(sql) != "1") recorder.Do("expect sql \"{}\" == 1", sql);
     }
+    // And the other way round: each gift that the server holds as taken by the player, or sent, the game was told of,
+    // so that its goods moved in the save; one that the game took for refused would have been paid back as well.
+    std::vector<std::string> takes, sends;
+    for (const auto& [gift, errand] : taken) takes.push_back(fmt::format("{}:{}", gift, errand.first));
+    for (const std::string& key : sent) sends.push_back(key);
+    // In the order of the gifts' ids, and of the keys' bytes.
+    const std::array<std::pair<std::string, std::string>, 2> sides{
+        {{"select coalesce(string_agg(id || ':' || coalesce(take_key, 'none'), ' ' order by id), '') from party_gifts "
+          "where getterid = $me and donatestate = 2 or senderid = $me and donatestate = 4",
+          game::Join(takes, " ")},
+         {"select coalesce(string_agg(coalesce(send_key, 'none'), ' ' order by convert_to(coalesce(send_key, 'none'), "
+          "'UTF8')), '') from party_gifts where senderid = $me",
+          game::Join(sends, " ")}}};
+    for (const auto& [sql, wanted] : sides) {
+        if (Server(sql) != wanted) recorder.Do("expect sql \"{}\" == \"{}\"", sql, wanted);
+    }
     // The save counts each pack that it passed on, and only those that reached the server.
     const std::string packs =
         "select count(*) from party_gifts where senderid = $me and donatetype in ('Elixir', 'Coin', 'Xp', 'Charge')";
