@@ -327,11 +327,12 @@ void Book::Moved(const std::string& what, const Holdings& before, const Holdings
     for (const auto& [holding, amount] : goods) {
         if (dealt && holding.starts_with("card ")) continue;
         const auto was = before.find(holding), is = after.find(holding);
+        const std::string moved = fmt::format("{} {} {}", amount < 0 ? "took" : "paid", std::abs(amount), holding);
         if (was == before.end() || is == after.end()) {
-            missed.push_back(fmt::format("{} paid {} {}, which the save does not keep", what, amount, holding));
+            missed.push_back(fmt::format("{} {}, which the save does not keep", what, moved));
         } else if (is->second - was->second != amount) {
-            missed.push_back(fmt::format("{} paid {} {}, and the save went from {} to {}", what, amount, holding,
-                                         was->second, is->second));
+            missed.push_back(
+                fmt::format("{} {}, and the save went from {} to {}", what, moved, was->second, is->second));
         }
     }
 }
@@ -475,6 +476,7 @@ void Book::CheckRequests() {
     for (const Request& request : made) {
         if (request.row) rows[request.type].insert(*request.row);
     }
+    requests = static_cast<int>(rows["item_request"].size() + rows["card_request"].size());
     const game::MainSaveData& save = recorder.world.Current().Save();
     const auto [items, cards] = requestsBefore.value_or(std::pair<int64_t, int64_t>{});
     const std::array<std::tuple<const char*, const char*, int64_t>, 2> kinds{

@@ -47,6 +47,8 @@ public:
     /// How many gifts the player took from team mates, and how many they sent or gave.
     int GiftsTaken() const { return static_cast<int>(taken.size()); }
     int GiftsSent() const { return static_cast<int>(sent.size()); }
+    /// How many requests for a material or a card the server carried out, at the last check.
+    int Requests() const { return requests; }
 
     /// What the player holds of each kind of good, as the save keeps it: each balance, and beside those of elixir and
     /// experience the totals that every grant of them raises.
@@ -80,6 +82,7 @@ private:
 
     Recorder& recorder;
     int scores = 0;
+    int requests = 0;
     /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
     std::map<std::string, Grant> grants;
     /// The holdings when the grant or the gift that is being made began.
