@@ -10,6 +10,7 @@
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "game/slot/materials.h"
+#include "game/social/codes/gift_code_manager.h"
 #include "game/social/duel/duel_rules.h"
 #include "game/social/duel/new_duel_manager.h"
 #include "game/social/teams/gifts/gift_courier.h"
@@ -215,6 +216,8 @@ void Book::Follow() {
         [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
     scene.Get<game::GiftCourier>().OnSettle([this, held = following](const game::GiftErrand& errand, bool agreed,
                                                                      bool moved) { Settling(errand, agreed, moved); });
+    scene.Get<game::GiftCodeManager>().OnPay(
+        [this, held = following](const std::vector<game::Reward>& gift, bool paid) { Coded(gift, paid); });
     scene.Get<game::GiftCourier>().OnDispatch(
         [this, held = following](const game::GiftErrand& errand, bool taken) { Dispatching(errand, taken); });
 }
@@ -378,6 +381,15 @@ void Book::Dispatching(const game::GiftErrand& errand, bool taken) {
     Moved(fmt::format("the gift errand {} ({} of {}) as it set out", errand.key, game::PictureOf(errand.goods),
                       errand.goods.amount),
           dispatchBefore, falls);
+}
+
+void Book::Coded(const std::vector<game::Reward>& gift, bool paid) {
+    if (!paid) {
+        codeBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    // A code's credit is counted in tomans.
+    Moved("a gift code", codeBefore, Raises(gift, [](int64_t tomans) { return tomans; }));
 }
 
 void Book::CheckGoods() {

@@ -63,6 +63,7 @@ private:
     Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
     void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
     void Dispatching(const game::GiftErrand& errand, bool taken);
+    void Coded(const std::vector<game::Reward>& gift, bool paid);
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
 
@@ -89,6 +90,7 @@ private:
     Holdings grantBefore;
     Holdings giftBefore;
     Holdings dispatchBefore;
+    Holdings codeBefore;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.

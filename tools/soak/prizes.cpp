@@ -25,6 +25,10 @@ constexpr std::array tallies{
     Tally{"select count(*) from private.gift_code_uses join private.gift_codes on id = gift_id "
           "where user_id = $me and reward_types like '%Charge%'",
           "ChargeGetCountGiftCode", true},
+    Tally{"select coalesce(sum(split_part(reward_values, '-', array_position(string_to_array(reward_types, '-'), "
+          "'Charge'))::bigint), 0) from private.gift_code_uses join private.gift_codes on id = gift_id "
+          "where user_id = $me and reward_types like '%Charge%'",
+          "ChargeGetValueGiftCode", true},
 };
 
 }  // namespace
