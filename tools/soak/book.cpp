@@ -15,6 +15,7 @@
 #include "game/social/duel/new_duel_manager.h"
 #include "game/social/teams/gifts/gift_courier.h"
 #include "game/startup/accounts/device_lock.h"
+#include "game/startup/accounts/save_extra_manager.h"
 #include "game/startup/config_save_data.h"
 #include "game/startup/scene_names.h"
 #include "game/store/cards/album.h"
@@ -216,6 +217,8 @@ void Book::Follow() {
         [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
     scene.Get<game::GiftCourier>().OnSettle([this, held = following](const game::GiftErrand& errand, bool agreed,
                                                                      bool moved) { Settling(errand, agreed, moved); });
+    scene.Get<game::SaveExtraManager>().OnCommit(
+        [this, held = following](const game::SaveEdit& edit, bool made) { Edited(edit, made); });
     scene.Get<game::GiftCodeManager>().OnPay(
         [this, held = following](const std::vector<game::Reward>& gift, bool paid) { Coded(gift, paid); });
     scene.Get<game::GiftCourier>().OnDispatch(
@@ -390,6 +393,35 @@ void Book::Coded(const std::vector<game::Reward>& gift, bool paid) {
     }
     // A code's credit is counted in tomans.
     Moved("a gift code", codeBefore, Raises(gift, [](int64_t tomans) { return tomans; }));
+}
+
+void Book::Edited(const game::SaveEdit& edit, bool made) {
+    if (!made) {
+        editBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    // The calls that add goods; what the edit sets is in place before them, and the rest only shows it.
+    using enum game::EditCall;
+    const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
+    std::vector<game::Reward> goods;
+    Holdings credited;
+    for (const game::SaveEdit::Call& call : edit.calls) {
+        switch (call.what) {
+            case Coins: goods.push_back({game::RewardKind::Coin, call.value}); break;
+            case Elixir: goods.push_back({game::RewardKind::Elixir, call.value}); break;
+            case PetXp: goods.push_back({game::RewardKind::Xp, call.value}); break;
+            case PetFood: goods.push_back({game::RewardKind::Food, game::Saturate<int>(call.value)}); break;
+            case Tokens: goods.push_back({game::RewardKind::Token, game::Saturate<int>(call.value)}); break;
+            case Charge:
+            case DirectCharge:
+                credited["credit"] += credit.InTomans(static_cast<double>(game::Saturate<int>(call.value)));
+                break;
+            default: break;
+        }
+    }
+    Holdings raises = Raises(goods, [](int64_t tomans) { return tomans; });
+    for (const auto& [holding, amount] : credited) raises[holding] += amount;
+    Moved("an edit of the operator", editBefore, raises);
 }
 
 void Book::CheckGoods() {

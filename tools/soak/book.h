@@ -5,6 +5,7 @@
 #include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
 #include "game/social/teams/gifts/gift_errand.h"
+#include "game/startup/accounts/save_edit.h"
 #include "game/store/purchase/order.h"
 #include "tools/soak/recorder.h"
 
@@ -65,6 +66,7 @@ private:
     void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
     void Dispatching(const game::GiftErrand& errand, bool taken);
     void Coded(const std::vector<game::Reward>& gift, bool paid);
+    void Edited(const game::SaveEdit& edit, bool made);
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
 
@@ -92,6 +94,7 @@ private:
     Holdings giftBefore;
     Holdings dispatchBefore;
     Holdings codeBefore;
+    Holdings editBefore;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
