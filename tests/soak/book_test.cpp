@@ -68,6 +68,34 @@ TEST_F(BookTest, StillOwesALastScoreThatTheGameSendsAgain) {
     EXPECT_NO_THROW(book.CheckScores());
 }
 
+TEST_F(BookTest, BooksEachClaimOfCreditOnceOnBothSides) {
+    recorder.Do("quit");
+    recorder.Do("language fa");
+    recorder.Do("save VillageNumber=4 VillageNumberGift=4");
+    recorder.Do("sql \"select seed.end_league('League')\"");
+    recorder.Do("start");
+    recorder.Do("sql \"select seed.place_in_league('League', $me, 12)\"");
+    recorder.Do("dismiss");
+    recorder.Do("tap LeagueManager.iconButton");
+    recorder.Do("tap LeagueManager.rulesButton");
+    recorder.Do("tap LeagueManager.boardButton");
+    // Its answer is lost, and the claim sent again under its id.
+    recorder.Do("fault lose claim_prize");
+    recorder.Do("tap LeagueManager.board.meLead.setDataButton");
+    recorder.Do("tap WinnerDataManager.chargeButton");
+    recorder.Do("tap getChargePanel.close");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    recorder.Do("expect sql \"select count(*) from \\\"WinnerData\\\" where requestcharge = 'chargeGet'\" == 1");
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckClaims());
+
+    // A claim of credit on the server that the game never paid is found.
+    recorder.Do(
+        "sql \"insert into \\\"WinnerData\\\" (userid, requestcharge, rank, rewardamount, leaguetype, leaguenumber) "
+        "values ($me, 'chargeGet', 1, 500, 'SkyLeague', 3)\"");
+    EXPECT_THROW(book.CheckClaims(), drive::Failure);
+}
+
 /// A mate's gift of elixir waits in the player's inbox, which is open.
 struct GiftBookTest : BookTest {
     GiftBookTest() {

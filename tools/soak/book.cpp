@@ -9,6 +9,7 @@
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/leagues/prizes/winner_data_manager.h"
 #include "game/slot/materials.h"
 #include "game/social/codes/gift_code_manager.h"
 #include "game/social/duel/duel_rules.h"
@@ -155,6 +156,19 @@ void Book::CheckClaims() {
     for (const std::string& key : game::Split(rows, " ", game::EmptyPieces::Drop)) {
         if (recorder.world.Current().Runtime().prefs.HasKey(key)) recorder.Do("expect setting.{} == none", key);
     }
+    // Each claim of credit on the server was paid as credit once, by the amount that it claimed, and the game paid
+    // none that the server does not hold.
+    std::vector<std::string> paid;
+    for (const auto& [prize, amount] : credited) paid.push_back(fmt::format("{}:{}", prize, amount));
+    std::ranges::sort(paid);
+    const std::string claimed =
+        "select coalesce(string_agg(leaguetype || '-' || leaguenumber || ':' || rewardamount, ' ' order by "
+        "convert_to(leaguetype || '-' || leaguenumber || ':' || rewardamount, 'UTF8')), '') from \"WinnerData\" "
+        "where userid = $me and requestcharge = 'chargeGet'";
+    if (Server(claimed) != game::Join(paid, " ")) {
+        throw drive::Failure(fmt::format("the claims of credit on the server are \"{}\", and those paid \"{}\"",
+                                         Server(claimed), game::Join(paid, " ")));
+    }
     // Each claim stands for a prize that the server decided, and only one: a lottery's for a draw that named the
     // player, a board's for the rank that the board gives, and never both as credit and as money.
     const std::string unsound =
@@ -217,6 +231,8 @@ void Book::Follow() {
         [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
     scene.Get<game::GiftCourier>().OnSettle([this, held = following](const game::GiftErrand& errand, bool agreed,
                                                                      bool moved) { Settling(errand, agreed, moved); });
+    scene.Get<game::WinnerDataManager>().OnCredit(
+        [this, held = following](const game::PrizeClaim& claim, bool paid) { Crediting(claim, paid); });
     scene.Get<game::SaveExtraManager>().OnCommit(
         [this, held = following](const game::SaveEdit& edit, bool made) { Edited(edit, made); });
     scene.Get<game::GiftCodeManager>().OnPay(
@@ -422,6 +438,17 @@ void Book::Edited(const game::SaveEdit& edit, bool made) {
     Holdings raises = Raises(goods, [](int64_t tomans) { return tomans; });
     for (const auto& [holding, amount] : credited) raises[holding] += amount;
     Moved("an edit of the operator", editBefore, raises);
+}
+
+void Book::Crediting(const game::PrizeClaim& claim, bool paid) {
+    if (!paid) {
+        creditBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    const std::string prize = fmt::format("{}-{}", claim.leagueType, claim.leagueNumber);
+    if (!credited.try_emplace(prize, claim.rewardAmount).second) missed.push_back("the claim " + prize + " paid twice");
+    const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
+    Moved("the claim " + prize, creditBefore, {{"credit", credit.InTomans(static_cast<double>(claim.rewardAmount))}});
 }
 
 void Book::CheckGoods() {

@@ -4,6 +4,7 @@
 
 #include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
+#include "game/leagues/prizes/prize_claim.h"
 #include "game/social/teams/gifts/gift_errand.h"
 #include "game/startup/accounts/save_edit.h"
 #include "game/store/purchase/order.h"
@@ -67,6 +68,7 @@ private:
     void Dispatching(const game::GiftErrand& errand, bool taken);
     void Coded(const std::vector<game::Reward>& gift, bool paid);
     void Edited(const game::SaveEdit& edit, bool made);
+    void Crediting(const game::PrizeClaim& claim, bool paid);
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
 
@@ -95,6 +97,9 @@ private:
     Holdings dispatchBefore;
     Holdings codeBefore;
     Holdings editBefore;
+    Holdings creditBefore;
+    /// The claims paid as credit, by league and number, with the amount that each claimed.
+    std::map<std::string, int64_t> credited;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
