@@ -540,8 +540,9 @@ void Book::CheckRequests() {
         Request& request = known != byId.end() ? made[known->second] : made.emplace_back(Request{type});
         if (known == byId.end() && !sent.requestId.empty()) byId[sent.requestId] = made.size() - 1;
         constexpr int ok = 200;
-        if (sent.status / 100 == ok / 100 && !request.row)
+        if (sent.status / 100 == ok / 100 && !request.row) {
             request.row = nlohmann::json::parse(sent.answer).get<int64_t>();
+        }
     }
     std::map<std::string, std::set<int64_t>> rows;
     for (const Request& request : made) {
@@ -560,8 +561,9 @@ void Book::CheckRequests() {
             type);
         std::vector<std::string> wanted;
         for (const int64_t row : rows[type]) wanted.push_back(std::to_string(row));
-        if (Server(sql) != game::Join(wanted, " "))
+        if (Server(sql) != game::Join(wanted, " ")) {
             recorder.Do("expect sql \"{}\" == \"{}\"", sql, game::Join(wanted, " "));
+        }
         const int64_t count = before + std::ssize(rows[type]);
         if (save.GetField(field) != std::to_string(count)) recorder.Do("expect save.{} == {}", field, count);
     }
