@@ -49,10 +49,10 @@ std::optional<Outcome> Play(const soak::Plan& plan, const std::filesystem::path&
     if (plan.thrifty) fmt::print("seed {}: villages reached on days {}\n", plan.seed, fmt::join(run.Arrivals(), " "));
     fmt::print(
         "seed {}: used {} controls, paid {} times, took {} edits of the operator and {} gift codes, sent {} scores, "
-        "was sent {} team gifts, took {} and gave {}\n",
+        "was sent {} team gifts, took {} and gave {}, and asked the team {} times\n",
         plan.seed, run.Player().Uses().size(), run.Player().Payments(), run.Given().Summary().edits,
         run.Given().Summary().codes, run.Delivered().Scores(), run.Given().Summary().gifts,
-        run.Delivered().GiftsTaken(), run.Delivered().GiftsSent());
+        run.Delivered().GiftsTaken(), run.Delivered().GiftsSent(), run.Delivered().Requests());
     return Outcome{run.FinalState(), run.Visits(), run.recorder.Scenario()};
 }
 

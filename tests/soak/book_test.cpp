@@ -68,5 +68,100 @@ TEST_F(BookTest, StillOwesALastScoreThatTheGameSendsAgain) {
     EXPECT_NO_THROW(book.CheckScores());
 }
 
+TEST_F(BookTest, BooksEachClaimOfCreditOnceOnBothSides) {
+    recorder.Do("quit");
+    recorder.Do("language fa");
+    recorder.Do("save VillageNumber=4 VillageNumberGift=4");
+    recorder.Do("sql \"select seed.end_league('League')\"");
+    recorder.Do("start");
+    recorder.Do("sql \"select seed.place_in_league('League', $me, 12)\"");
+    recorder.Do("dismiss");
+    recorder.Do("tap LeagueManager.iconButton");
+    recorder.Do("tap LeagueManager.rulesButton");
+    recorder.Do("tap LeagueManager.boardButton");
+    // Its answer is lost, and the claim sent again under its id.
+    recorder.Do("fault lose claim_prize");
+    recorder.Do("tap LeagueManager.board.meLead.setDataButton");
+    recorder.Do("tap WinnerDataManager.chargeButton");
+    recorder.Do("tap getChargePanel.close");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    recorder.Do("expect sql \"select count(*) from \\\"WinnerData\\\" where requestcharge = 'chargeGet'\" == 1");
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckClaims());
+
+    // A claim of credit on the server that the game never paid is found.
+    recorder.Do(
+        "sql \"insert into \\\"WinnerData\\\" (userid, requestcharge, rank, rewardamount, leaguetype, leaguenumber) "
+        "values ($me, 'chargeGet', 1, 500, 'SkyLeague', 3)\"");
+    EXPECT_THROW(book.CheckClaims(), drive::Failure);
+}
+
+/// A mate's gift of elixir waits in the player's inbox, which is open.
+struct GiftBookTest : BookTest {
+    GiftBookTest() {
+        recorder.Do(
+            "sql \"insert into party_gifts (senderid, senderdata, getterid, donatetype, maindata, otherdata) values "
+            "('mate', '{{}}', $me, 'Elixir', '300', 'elixirPack_01')\"");
+        recorder.Do("dismiss");
+        recorder.Do("tap MenuManager.menuButton");
+        recorder.Do("tap MenuManager.gifts");
+        recorder.Do("await GiftInbox.donateGiftItemList.count == 1");
+    }
+};
+
+TEST_F(GiftBookTest, BooksATakeThatTheNextStartSettles) {
+    // The take is carried out and the game dies before its answer, which the start then reads.
+    recorder.Do("fault kill-lost donate_consume");
+    recorder.Do("tap donateGiftItemList.0.takeButton");
+    recorder.Do("wait 1s");
+    recorder.Do("expect running == false");
+    recorder.Do("start");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+
+    EXPECT_EQ(book.GiftsTaken(), 1);
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckGifts());
+}
+
+TEST_F(GiftBookTest, BooksTheBalanceOfElixirBeyondItsMaximum) {
+    // Far above the village's maximum, a gift of elixir still adds all of it.
+    recorder.Do("save CurrentElixir=5000");
+    recorder.Do("tap donateGiftItemList.0.takeButton");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    EXPECT_EQ(book.GiftsTaken(), 1);
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckGifts());
+
+    // A gift that the server holds as taken, of which the game was never told, never reached the save.
+    recorder.Do(
+        "sql \"insert into party_gifts (senderid, senderdata, getterid, donatetype, maindata, donatestate, take_key) "
+        "values ('mate', '{{}}', $me, 'Coin', '1000', 2, 'elsewhere')\"");
+    EXPECT_THROW(book.CheckGifts(), drive::Failure);
+}
+
+TEST_F(BookTest, BooksEachRequestOfTheTeamOnceOnBothSides) {
+    recorder.Do("quit");
+    recorder.Do("save VillageNumber=5 VillageNumberGift=5 cardLeagueOpenPanel=10 cardLeagueOpenLead=1 countBrick=0");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    recorder.Do("tap PartyManager.iconButton");
+    recorder.Do("tap teamItemList.0.openButton");
+    recorder.Do("tap buttonJoin");
+    recorder.Do("await save.partyRole == member");
+    // The answer is lost, and the request made again under its id.
+    recorder.Do("fault lose party_chat_send_message");
+    recorder.Do("tap TeamRequests.itemButton");
+    recorder.Do("tap materials.1.pickButton");
+    recorder.Do("tap TeamRequests.requestButton");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    EXPECT_NO_THROW(book.CheckRequests());
+
+    // A row that the player's game never asked for is found, as a request made twice would be.
+    recorder.Do(
+        "sql \"insert into party_chat (party_id, user_id, role, message, event_type) select party_id, user_id, role, "
+        "message, event_type from party_chat where user_id = $me\"");
+    EXPECT_THROW(book.CheckRequests(), drive::Failure);
+}
+
 }  // namespace
 }  // namespace soak

@@ -33,6 +33,7 @@ void World::Pass(engine::Duration length) {
             player->Advance(frame);
             if (std::exchange(player->network.killWanted, false)) player->Kill();
         }
+        if (afterFrame) afterFrame();
         if (++frames % framesBetweenPictures == 0) FillGallery();
     }
 }

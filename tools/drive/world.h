@@ -54,6 +54,8 @@ public:
     void CheckWarnings();
 
     driver::LocalBackend backend;
+    /// Runs after each frame of every running game, for what must follow a game from the moment that a scene begins.
+    std::function<void()> afterFrame;
     /// What `keep` has noted, by "$" and its name.
     std::map<std::string, std::string> kept;
 

@@ -5,14 +5,18 @@
 #include <set>
 
 #include "game/core/backend/outbox.h"
+#include "game/core/mire_utility.h"
 #include "game/core/numbers.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/leagues/prizes/winner_data_manager.h"
 #include "game/slot/materials.h"
+#include "game/social/codes/gift_code_manager.h"
 #include "game/social/duel/duel_rules.h"
 #include "game/social/duel/new_duel_manager.h"
 #include "game/social/teams/gifts/gift_courier.h"
 #include "game/startup/accounts/device_lock.h"
+#include "game/startup/accounts/save_extra_manager.h"
 #include "game/startup/config_save_data.h"
 #include "game/startup/scene_names.h"
 #include "game/store/cards/album.h"
@@ -152,6 +156,19 @@ void Book::CheckClaims() {
     for (const std::string& key : game::Split(rows, " ", game::EmptyPieces::Drop)) {
         if (recorder.world.Current().Runtime().prefs.HasKey(key)) recorder.Do("expect setting.{} == none", key);
     }
+    // Each claim of credit on the server was paid as credit once, by the amount that it claimed, and the game paid
+    // none that the server does not hold.
+    std::vector<std::string> paid;
+    for (const auto& [prize, amount] : credited) paid.push_back(fmt::format("{}:{}", prize, amount));
+    std::ranges::sort(paid);
+    const std::string claimed =
+        "select coalesce(string_agg(leaguetype || '-' || leaguenumber || ':' || rewardamount, ' ' order by "
+        "convert_to(leaguetype || '-' || leaguenumber || ':' || rewardamount, 'UTF8')), '') from \"WinnerData\" "
+        "where userid = $me and requestcharge = 'chargeGet'";
+    if (Server(claimed) != game::Join(paid, " ")) {
+        throw drive::Failure(fmt::format("the claims of credit on the server are \"{}\", and those paid \"{}\"",
+                                         Server(claimed), game::Join(paid, " ")));
+    }
     // Each claim stands for a prize that the server decided, and only one: a lottery's for a draw that named the
     // player, a board's for the rank that the board gives, and never both as credit and as money.
     const std::string unsound =
@@ -193,32 +210,48 @@ void Book::CheckDailySpins() {
     }
 }
 
+Book::Book(Recorder& recorder) : recorder(recorder) {
+    recorder.world.afterFrame = [this] { Follow(); };
+}
+
+void Book::Follow() {
+    const drive::Player& player = recorder.world.Current();
+    if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
+    // A game that has ended has let go of its listener; the one that now runs gets its own, in the frame in which
+    // its scene began, before the outbox has any answer to read.
+    if (following && following.use_count() > 1) return;
+    following = std::make_shared<int>();
+    engine::Scene& scene = *player.Runtime().CurrentScene();
+    grantedNow.clear();
+    settledNow.clear();
+    if (!requestsBefore) requestsBefore.emplace(player.Save().mineItemDonateTotal, player.Save().cardItemDonateTotal);
+    scene.Get<game::PurchaseGrants>().OnGranting(
+        [this, held = following](const game::Purchase&) { grantBefore = HoldingsOf(recorder.world.Current().Save()); });
+    scene.Get<game::PurchaseGrants>().OnGranted(
+        [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
+    scene.Get<game::GiftCourier>().OnSettle([this, held = following](const game::GiftErrand& errand, bool agreed,
+                                                                     bool moved) { Settling(errand, agreed, moved); });
+    scene.Get<game::WinnerDataManager>().OnCredit(
+        [this, held = following](const game::PrizeClaim& claim, bool paid) { Crediting(claim, paid); });
+    scene.Get<game::SaveExtraManager>().OnCommit(
+        [this, held = following](const game::SaveEdit& edit, bool made) { Edited(edit, made); });
+    scene.Get<game::GiftCodeManager>().OnPay(
+        [this, held = following](const std::vector<game::Reward>& gift, bool paid) { Coded(gift, paid); });
+    scene.Get<game::GiftCourier>().OnDispatch(
+        [this, held = following](const game::GiftErrand& errand, bool taken) { Dispatching(errand, taken); });
+}
+
 void Book::Watch() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
-    // A game that has ended has let go of its listener; the one that now runs gets its own.
-    if (!following || following.use_count() == 1) {
-        following = std::make_shared<int>();
-        engine::Scene& scene = *player.Runtime().CurrentScene();
-        grantedNow.clear();
-        settledNow.clear();
-        scene.Get<game::PurchaseGrants>().OnGranting([this, held = following](const game::Purchase&) {
-            grantBefore = HoldingsOf(recorder.world.Current().Save());
-        });
-        scene.Get<game::PurchaseGrants>().OnGranted(
-            [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
-        scene.Get<game::GiftCourier>().OnSettle(
-            [this, held = following](const game::GiftErrand& errand, bool agreed, bool moved) {
-                Settling(errand, agreed, moved);
-            });
-    }
+    Follow();
     // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
     // of a save which never held the later turns, such as one that a kill ended before it was written.
     if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
-    // A grant during a start may come before the listener: it waits in the ledger until an upload has carried it.
+    // A payment that the ledger holds is known before its grant says what it bought.
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
     for (const game::GrantedPurchase& grant : ledger.unsaved) Booked(grant.purchase, true);
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
@@ -259,9 +292,18 @@ void Book::Granting(const game::Purchase& purchase) {
 }
 
 Book::Holdings Book::HoldingsOf(const game::MainSaveData& save) {
-    Holdings held{{"coins", save.CurrentCoin}, {"elixir", save.ElixirAddTotal}, {"xp", save.XpAddTotal},
-                  {"food", save.FoodCount},    {"tokens", save.TokenWheel},     {"credit", save.ChargeAmount},
-                  {"rubies", save.RubyCount},  {"chests", save.chestOpenCount}};
+    // Elixir is added without a cap, however full the balance is already, and only the hourly refill stops at the
+    // village's maximum; so a grant raises the balance by its whole amount, as it raises the total of all added.
+    Holdings held{{"coins", save.CurrentCoin},
+                  {"elixir", game::MireUtility::StrToLong(save.CurrentElixir)},
+                  {"elixir added", save.ElixirAddTotal},
+                  {"xp", save.XpCurrent},
+                  {"xp added", save.XpAddTotal},
+                  {"food", save.FoodCount},
+                  {"tokens", save.TokenWheel},
+                  {"credit", save.ChargeAmount},
+                  {"rubies", save.RubyCount},
+                  {"chests", save.chestOpenCount}};
     for (int number = 0; number < game::MaterialCount; ++number) {
         held[game::PictureOf(game::MaterialKind(number))] = game::MaterialStock(save, number);
     }
@@ -280,8 +322,14 @@ Book::Holdings Book::Raises(const std::vector<game::Reward>& goods,
         if (good.amount <= 0) continue;
         switch (good.kind) {
             case Coin: raises["coins"] += good.amount; break;
-            case Elixir: raises["elixir"] += good.amount; break;
-            case Xp: raises["xp"] += good.amount; break;
+            case Elixir:
+                raises["elixir"] += good.amount;
+                raises["elixir added"] += good.amount;
+                break;
+            case Xp:
+                raises["xp"] += good.amount;
+                raises["xp added"] += good.amount;
+                break;
             case Food: raises["food"] += good.amount; break;
             case Token: raises["tokens"] += good.amount; break;
             case Charge: raises["credit"] += credit(good.amount); break;
@@ -301,11 +349,12 @@ void Book::Moved(const std::string& what, const Holdings& before, const Holdings
     for (const auto& [holding, amount] : goods) {
         if (dealt && holding.starts_with("card ")) continue;
         const auto was = before.find(holding), is = after.find(holding);
+        const std::string moved = fmt::format("{} {} {}", amount < 0 ? "took" : "paid", std::abs(amount), holding);
         if (was == before.end() || is == after.end()) {
-            missed.push_back(fmt::format("{} paid {} {}, which the save does not keep", what, amount, holding));
+            missed.push_back(fmt::format("{} {}, which the save does not keep", what, moved));
         } else if (is->second - was->second != amount) {
-            missed.push_back(fmt::format("{} paid {} {}, and the save went from {} to {}", what, amount, holding,
-                                         was->second, is->second));
+            missed.push_back(
+                fmt::format("{} {}, and the save went from {} to {}", what, moved, was->second, is->second));
         }
     }
 }
@@ -337,6 +386,69 @@ void Book::Settling(const game::GiftErrand& errand, bool agreed, bool moved) {
     } else {
         sent.insert(errand.key);
     }
+}
+
+void Book::Dispatching(const game::GiftErrand& errand, bool taken) {
+    if (!taken) {
+        dispatchBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    if (!errand.Outgoing()) return;
+    // What goes out leaves the balance as the errand sets out, and adds nothing to the totals of what was added.
+    Holdings falls = Raises({errand.goods}, [](int64_t tomans) { return tomans; });
+    for (auto& [holding, amount] : falls) amount = holding.ends_with(" added") ? 0 : -amount;
+    Moved(fmt::format("the gift errand {} ({} of {}) as it set out", errand.key, game::PictureOf(errand.goods),
+                      errand.goods.amount),
+          dispatchBefore, falls);
+}
+
+void Book::Coded(const std::vector<game::Reward>& gift, bool paid) {
+    if (!paid) {
+        codeBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    // A code's credit is counted in tomans.
+    Moved("a gift code", codeBefore, Raises(gift, [](int64_t tomans) { return tomans; }));
+}
+
+void Book::Edited(const game::SaveEdit& edit, bool made) {
+    if (!made) {
+        editBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    // The calls that add goods; what the edit sets is in place before them, and the rest only shows it.
+    using enum game::EditCall;
+    const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
+    std::vector<game::Reward> goods;
+    Holdings credited;
+    for (const game::SaveEdit::Call& call : edit.calls) {
+        switch (call.what) {
+            case Coins: goods.push_back({game::RewardKind::Coin, call.value}); break;
+            case Elixir: goods.push_back({game::RewardKind::Elixir, call.value}); break;
+            case PetXp: goods.push_back({game::RewardKind::Xp, call.value}); break;
+            case PetFood: goods.push_back({game::RewardKind::Food, game::Saturate<int>(call.value)}); break;
+            case Tokens: goods.push_back({game::RewardKind::Token, game::Saturate<int>(call.value)}); break;
+            case Charge:
+            case DirectCharge:
+                credited["credit"] += credit.InTomans(static_cast<double>(game::Saturate<int>(call.value)));
+                break;
+            default: break;
+        }
+    }
+    Holdings raises = Raises(goods, [](int64_t tomans) { return tomans; });
+    for (const auto& [holding, amount] : credited) raises[holding] += amount;
+    Moved("an edit of the operator", editBefore, raises);
+}
+
+void Book::Crediting(const game::PrizeClaim& claim, bool paid) {
+    if (!paid) {
+        creditBefore = HoldingsOf(recorder.world.Current().Save());
+        return;
+    }
+    const std::string prize = fmt::format("{}-{}", claim.leagueType, claim.leagueNumber);
+    if (!credited.try_emplace(prize, claim.rewardAmount).second) missed.push_back("the claim " + prize + " paid twice");
+    const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
+    Moved("the claim " + prize, creditBefore, {{"credit", credit.InTomans(static_cast<double>(claim.rewardAmount))}});
 }
 
 void Book::CheckGoods() {
@@ -382,6 +494,22 @@ void Book::CheckGifts() {
                                             game::Replace(key, "'", "''"));
         if (Server(sql) != "1") recorder.Do("expect sql \"{}\" == 1", sql);
     }
+    // And the other way round: each gift that the server holds as taken by the player, or sent, the game was told of,
+    // so that its goods moved in the save; one that the game took for refused would have been paid back as well.
+    std::vector<std::string> takes, sends;
+    for (const auto& [gift, errand] : taken) takes.push_back(fmt::format("{}:{}", gift, errand.first));
+    for (const std::string& key : sent) sends.push_back(key);
+    // In the order of the gifts' ids, and of the keys' bytes.
+    const std::array<std::pair<std::string, std::string>, 2> sides{
+        {{"select coalesce(string_agg(id || ':' || coalesce(take_key, 'none'), ' ' order by id), '') from party_gifts "
+          "where getterid = $me and donatestate = 2 or senderid = $me and donatestate = 4",
+          game::Join(takes, " ")},
+         {"select coalesce(string_agg(coalesce(send_key, 'none'), ' ' order by convert_to(coalesce(send_key, 'none'), "
+          "'UTF8')), '') from party_gifts where senderid = $me",
+          game::Join(sends, " ")}}};
+    for (const auto& [sql, wanted] : sides) {
+        if (Server(sql) != wanted) recorder.Do("expect sql \"{}\" == \"{}\"", sql, wanted);
+    }
     // The save counts each pack that it passed on, and only those that reached the server.
     const std::string packs =
         "select count(*) from party_gifts where senderid = $me and donatetype in ('Elixir', 'Coin', 'Xp', 'Charge')";
@@ -394,6 +522,51 @@ void Book::CheckGifts() {
         "select count(*) from party_chat as request where reply_key like $me || '/%' and not exists (select from "
         "party_gifts as gift where gift.senderid = $me and $me || '/' || gift.send_key = request.reply_key)";
     if (Server(unsent) != "0") recorder.Do("expect sql \"{}\" == 0", unsent);
+}
+
+void Book::CheckRequests() {
+    // Copies under one id are one request; the first answer that was carried out names its row.
+    struct Request {
+        std::string type;
+        std::optional<int64_t> row;
+    };
+    std::vector<Request> made;
+    std::map<std::string, size_t> byId;
+    for (const auto& sent : recorder.world.Current().network.sent) {
+        if (sent.path != "/function/party_chat_send_message") continue;
+        const std::string type = nlohmann::json::parse(sent.body).at("p_event_type").get<std::string>();
+        if (type != "item_request" && type != "card_request") continue;
+        const auto known = sent.requestId.empty() ? byId.end() : byId.find(sent.requestId);
+        Request& request = known != byId.end() ? made[known->second] : made.emplace_back(Request{type});
+        if (known == byId.end() && !sent.requestId.empty()) byId[sent.requestId] = made.size() - 1;
+        constexpr int ok = 200;
+        if (sent.status / 100 == ok / 100 && !request.row) {
+            request.row = nlohmann::json::parse(sent.answer).get<int64_t>();
+        }
+    }
+    std::map<std::string, std::set<int64_t>> rows;
+    for (const Request& request : made) {
+        if (request.row) rows[request.type].insert(*request.row);
+    }
+    requests = static_cast<int>(rows["item_request"].size() + rows["card_request"].size());
+    const game::MainSaveData& save = recorder.world.Current().Save();
+    const auto [items, cards] = requestsBefore.value_or(std::pair<int64_t, int64_t>{});
+    const std::array<std::tuple<const char*, const char*, int64_t>, 2> kinds{
+        {{"item_request", "mineItemDonateTotal", items}, {"card_request", "cardItemDonateTotal", cards}}};
+    for (const auto& [type, field, before] : kinds) {
+        // The server holds each row that it answered, and none that it did not, whatever became of the team.
+        const std::string sql = fmt::format(
+            "select coalesce(string_agg(id::text, ' ' order by id), '') from party_chat where user_id = $me and "
+            "event_type = '{}'",
+            type);
+        std::vector<std::string> wanted;
+        for (const int64_t row : rows[type]) wanted.push_back(std::to_string(row));
+        if (Server(sql) != game::Join(wanted, " ")) {
+            recorder.Do("expect sql \"{}\" == \"{}\"", sql, game::Join(wanted, " "));
+        }
+        const int64_t count = before + std::ssize(rows[type]);
+        if (save.GetField(field) != std::to_string(count)) recorder.Do("expect save.{} == {}", field, count);
+    }
 }
 
 std::string Book::Server(const std::string& sql) const {

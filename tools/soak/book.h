@@ -4,7 +4,9 @@
 
 #include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
+#include "game/leagues/prizes/prize_claim.h"
 #include "game/social/teams/gifts/gift_errand.h"
+#include "game/startup/accounts/save_edit.h"
 #include "game/store/purchase/order.h"
 #include "tools/soak/recorder.h"
 
@@ -17,11 +19,13 @@ namespace soak {
 /// The run's own record of what reached the player, kept from the requests as they left the device and from the
 /// server's rows, and set against the save and the server after each visit. Each score counts once on its board,
 /// each payment is reported once and its goods reach the save once, each claim that has its row is paid and stands
-/// for a prize that the server decided, each duel that the game judged a win paid once, and each gift between team
-/// mates leaves its sender once, reaches its receiver once, and is on the server once.
+/// for a prize that the server decided, each duel that the game judged a win paid once, each gift between team
+/// mates leaves its sender once, reaches its receiver once, and is on the server once, each gift code's gift reaches
+/// the save once, and each request to the team is counted once in the save and on the server.
 class Book {
 public:
-    explicit Book(Recorder& recorder) : recorder(recorder) {}
+    /// Follows the game from the first frame of each of its main scenes, so that what a start settles is booked too.
+    explicit Book(Recorder& recorder);
 
     // Each throws at the first delivery that is missing or doubled, once the game has nothing left to send.
     void CheckScores();
@@ -34,8 +38,11 @@ public:
     /// Each gift that the player took, took back, sent or gave in answer to a request is one row on the server, and
     /// what it moved moved once.
     void CheckGifts();
+    /// Each request for a material or a card that the server carried out is one row of the team's chat, and one in
+    /// the save's count of requests; one that it refused is in neither.
+    void CheckRequests();
 
-    /// Follows the grants of a game that has started since the last call. Call it after each step.
+    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its ledger.
     void Watch();
 
     /// How many scores the book has followed.
@@ -43,9 +50,11 @@ public:
     /// How many gifts the player took from team mates, and how many they sent or gave.
     int GiftsTaken() const { return static_cast<int>(taken.size()); }
     int GiftsSent() const { return static_cast<int>(sent.size()); }
+    /// How many requests for a material or a card the server carried out, at the last check.
+    int Requests() const { return requests; }
 
-    /// What the player holds of each kind of good, as the save keeps it: a balance, or the total that every grant of
-    /// the kind raises where spending or a cap would blur the balance.
+    /// What the player holds of each kind of good, as the save keeps it: each balance, and beside those of elixir and
+    /// experience the totals that every grant of them raises.
     using Holdings = std::map<std::string, int64_t>;
     static Holdings HoldingsOf(const game::MainSaveData& save);
 
@@ -56,6 +65,12 @@ private:
     /// The goods by the holding that they raise, with credit as the save counts it.
     Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
     void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
+    void Dispatching(const game::GiftErrand& errand, bool taken);
+    void Coded(const std::vector<game::Reward>& gift, bool paid);
+    void Edited(const game::SaveEdit& edit, bool made);
+    void Crediting(const game::PrizeClaim& claim, bool paid);
+    /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
+    void Follow();
 
     /// What the grant of one payment put into the save, as far as the save keeps a total of it.
     struct Grant {
@@ -73,11 +88,18 @@ private:
 
     Recorder& recorder;
     int scores = 0;
+    int requests = 0;
     /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
     std::map<std::string, Grant> grants;
     /// The holdings when the grant or the gift that is being made began.
     Holdings grantBefore;
     Holdings giftBefore;
+    Holdings dispatchBefore;
+    Holdings codeBefore;
+    Holdings editBefore;
+    Holdings creditBefore;
+    /// The claims paid as credit, by league and number, with the amount that each claimed.
+    std::map<std::string, int64_t> credited;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
@@ -95,6 +117,8 @@ private:
     /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
     /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
     std::set<std::string> lastScoresGivenUp;
+    /// The save's counts of requests for materials and for cards when the book first saw it.
+    std::optional<std::pair<int64_t, int64_t>> requestsBefore;
 };
 
 }  // namespace soak

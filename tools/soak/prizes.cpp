@@ -14,17 +14,21 @@ namespace {
 struct Tally {
     const char* claimed;
     const char* booked;
-    /// Whether the game must book all of them by itself. A gift code whose answer was lost is paid only when the player
-    /// types it again, as they are told to.
-    bool fetched;
+    /// Whether each is booked as soon as the game has nothing left to send: a gift code's answer is read from the
+    /// outbox, while the operator's edits wait for the game to look for them.
+    bool sent;
 };
 
 constexpr std::array tallies{
-    Tally{"select count(*) from operator_gifts where user_id = $me", "ChargeGetCountAdmin", true},
-    Tally{"select coalesce(sum(amount), 0) from operator_gifts where user_id = $me", "ChargeGetValueAdmin", true},
+    Tally{"select count(*) from operator_gifts where user_id = $me", "ChargeGetCountAdmin", false},
+    Tally{"select coalesce(sum(amount), 0) from operator_gifts where user_id = $me", "ChargeGetValueAdmin", false},
     Tally{"select count(*) from private.gift_code_uses join private.gift_codes on id = gift_id "
           "where user_id = $me and reward_types like '%Charge%'",
-          "ChargeGetCountGiftCode", false},
+          "ChargeGetCountGiftCode", true},
+    Tally{"select coalesce(sum(split_part(reward_values, '-', array_position(string_to_array(reward_types, '-'), "
+          "'Charge'))::bigint), 0) from private.gift_code_uses join private.gift_codes on id = gift_id "
+          "where user_id = $me and reward_types like '%Charge%'",
+          "ChargeGetValueGiftCode", true},
 };
 
 }  // namespace
@@ -97,20 +101,21 @@ void Prizes::Check(bool settled) {
     const game::MainSaveData& save = player.Save();
     for (const Tally& tally : tallies) {
         const std::string claimed = Server(tally.claimed);
-        const bool exact = settled && tally.fetched;
+        const bool exact = settled || tally.sent;
         const int64_t count = game::TryParse<int64_t>(save.GetField(tally.booked)).value();
         if (exact ? count != std::stoll(claimed) : count > std::stoll(claimed)) {
             recorder.Do("expect save.{} {} {}", tally.booked, exact ? "==" : "<=", claimed);
         }
     }
 
-    // A code is booked once, and only after the server has counted this player's use of it.
+    // A code is booked once, and exactly when the server has counted this player's use of it: the answer that tells
+    // of it is read from the outbox, which is empty by now.
     const std::vector<int> taken = game::MireUtility::StrToIntList(save.GiftCodeData);
     const std::vector<int> used = game::MireUtility::StrToIntList(
-        Server("select coalesce(string_agg(gift_id::text, '-'), '') from private.gift_code_uses where user_id = $me"));
+        Server("select coalesce(string_agg(gift_id::text, '-' order by gift_id), '') from private.gift_code_uses where "
+               "user_id = $me"));
     const std::set<int> takenOnce(taken.begin(), taken.end()), usedOnce(used.begin(), used.end());
-    if (takenOnce.size() != taken.size() ||
-        !std::includes(usedOnce.begin(), usedOnce.end(), takenOnce.begin(), takenOnce.end())) {
+    if (takenOnce.size() != taken.size() || takenOnce != usedOnce) {
         recorder.Do("expect save.GiftCodeData == \"{}\"", game::Join(used, "-"));
     }
     booked = {.edits = save.ChargeGetCountAdmin,

@@ -23,7 +23,8 @@ public:
     /// Now and then, a team mate of the player answers the player's request for a material or a card, or sends a
     /// pack, as the rivals of a local server would.
     void MaybeGiveFromTeam();
-    /// Throws unless each prize was booked at most once, or, once `settled`, exactly once.
+    /// Throws unless each gift code that the server counted was booked exactly once, and each edit at most once, or,
+    /// once `settled`, exactly once.
     void Check(bool settled);
 
     /// What the save had booked at the last check.

@@ -98,10 +98,10 @@ void Soak::Visit() {
 
 void Soak::Audit(bool last) {
     if (!recorder.world.Current().Running()) return;
-    const std::array<std::function<void()>, 8> parts{[&] { prizes.Check(last); },     [&] { book.CheckScores(); },
-                                                     [&] { book.CheckPayments(); },   [&] { book.CheckClaims(); },
-                                                     [&] { book.CheckGoods(); },      [&] { book.CheckDuels(); },
-                                                     [&] { book.CheckDailySpins(); }, [&] { book.CheckGifts(); }};
+    const std::array<std::function<void()>, 9> parts{
+        [&] { prizes.Check(last); },     [&] { book.CheckScores(); }, [&] { book.CheckPayments(); },
+        [&] { book.CheckClaims(); },     [&] { book.CheckGoods(); },  [&] { book.CheckDuels(); },
+        [&] { book.CheckDailySpins(); }, [&] { book.CheckGifts(); },  [&] { book.CheckRequests(); }};
     for (const auto& part : parts) {
         if (plan.thrifty && &part == &parts.front()) continue;
         try {

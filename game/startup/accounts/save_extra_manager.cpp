@@ -133,8 +133,10 @@ void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision) {
     Save() = edit.save;
     applying = revision;
     const engine::ScopeExit applied([this] { applying = 0; });
+    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, false); });
     // A feature that fails does not keep the rest of the edit from the player.
     for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call); });
+    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, true); });
     slManager.FuncSaveForce();
 }
 

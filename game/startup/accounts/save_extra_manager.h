@@ -15,6 +15,9 @@ public:
     void OnStart() override { Start(RowGet()); }
     /// The revision of the edit being applied, which the server knows its payments by; 0 between edits.
     int64_t Applying() const { return applying; }
+    /// Listeners run for each edit, once its save is in place and before its calls are made, and after them.
+    using Listener = std::function<void(const SaveEdit& edit, bool made)>;
+    void OnCommit(Listener listener) { listeners.push_back(std::move(listener)); }
 
 private:
     engine::Task<> RowGet();
@@ -32,6 +35,7 @@ private:
     void ShowResult(const std::string& message, std::string_view fallbackTag);
 
     int64_t applying = 0;
+    std::vector<Listener> listeners;
     ui::Dialog resultMessagePanel{*this, "resultMessagePanel", "startup/accounts/EditResult"};
     ui::Label resultMessageText{resultMessagePanel, "resultMessageText"};
 };

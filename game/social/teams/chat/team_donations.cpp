@@ -25,16 +25,16 @@ constexpr Wording WordingOf(GiftType type) {
 
 void TeamDonations::Donate(const PartyChatData& request, GiftType type, int number) {
     const bool card = type == GiftType::Card;
-    const bool reserved =
-        card ? Get<CardManager>().TakeSpare(number) : Get<TeamUpgradeManager>().ReduceMineItem(number);
-    if (!reserved) return MessageSet(Text(WordingOf(type).lackingTag));
-    Get<GiftCourier>().Dispatch({.kind = GiftErrand::Kind::Donate,
-                                 .id = request.Id,
-                                 .goods = card ? Reward{RewardKind::Card, 1, number} : Reward{MaterialKind(number), 1},
-                                 .mateId = request.UserId,
-                                 .mateName = request.Username,
-                                 .type = type,
-                                 .otherData = std::to_string(number)});
+    const bool sent = Get<GiftCourier>().Dispatch(
+        {.kind = GiftErrand::Kind::Donate,
+         .id = request.Id,
+         .goods = card ? Reward{RewardKind::Card, 1, number} : Reward{MaterialKind(number), 1},
+         .mateId = request.UserId,
+         .mateName = request.Username,
+         .type = type,
+         .otherData = std::to_string(number)},
+        [&] { return card ? Get<CardManager>().TakeSpare(number) : Get<TeamUpgradeManager>().ReduceMineItem(number); });
+    if (!sent) MessageSet(Text(WordingOf(type).lackingTag));
 }
 
 void TeamDonations::Sent(const GiftErrand& errand, bool agreed) {

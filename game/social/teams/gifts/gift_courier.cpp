@@ -28,10 +28,14 @@ GiftCourier::GiftCourier(slotManager& hub)
           GiftTakeLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); },
           Outbox::Reading::Pays)) {}
 
-void GiftCourier::Dispatch(GiftErrand errand) {
+bool GiftCourier::Dispatch(GiftErrand errand, const std::function<bool()>& take) {
     // A key of its own for each errand, by which the server also knows its repeats.
     errand.key = NewRequestId();
+    for (const Starter& starter : starters) runtime.stage.Call([&] { starter(errand, false); });
+    if (!take()) return false;
+    for (const Starter& starter : starters) runtime.stage.Call([&] { starter(errand, true); });
     Start(Watch(Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver)));
+    return true;
 }
 
 void GiftCourier::Resume() {

@@ -12,9 +12,10 @@ class GiftCourier : public Manager {
 public:
     explicit GiftCourier(slotManager& hub);
 
-    /// Goods that go out have been taken from the player already, and so leave with the letter; they come back on a
-    /// no. Those that come in are paid on a yes.
-    void Dispatch(GiftErrand errand);
+    /// Goods that go out are taken from the player by `take` as the errand sets out, in the write of its letter, and
+    /// come back on a no; false, and nothing sent, when `take` finds too little. Those that come in are paid on a yes.
+    bool Dispatch(
+        GiftErrand errand, const std::function<bool()>& take = [] { return true; });
     /// Hands the outbox what an older version of the game had kept aside.
     void Resume();
 
@@ -22,6 +23,9 @@ public:
     /// server's answer, and `moved` whether the goods have moved yet.
     using Watcher = std::function<void(const GiftErrand& errand, bool agreed, bool moved)>;
     void OnSettle(Watcher watcher) { watchers.push_back(std::move(watcher)); }
+    /// Runs for each errand that sets out, before and after its outgoing goods are taken.
+    using Starter = std::function<void(const GiftErrand& errand, bool taken)>;
+    void OnDispatch(Starter starter) { starters.push_back(std::move(starter)); }
 
 private:
     /// The steps of an errand: a donation first answers the request in the chat, and then sends its gift.
@@ -41,6 +45,7 @@ private:
     /// A take's answer pays into the save, which another device may have to be handed.
     Outbox::Subscription takes;
     std::vector<Watcher> watchers;
+    std::vector<Starter> starters;
 };
 
 }  // namespace game

@@ -31,14 +31,17 @@ void TeamGifts::PartyGiftSend(PurchaseGift gift, PartyMemberData receiver) {
     Get<PartyInfoPanel>().Hide();
     const std::optional<Reward> goods = PackOf(gift.giftType, gift.giftCount);
     if (!goods || Balance(gift.giftType) < gift.giftCount) return MessageSet(Text("giftSentFailed"));
-    TakeBack(gift);
     Get<GiftBox>().Close();
     Get<GiftCourier>().Dispatch({.kind = GiftErrand::Kind::SendPurchase,
                                  .goods = *goods,
                                  .mateId = receiver.UserId,
                                  .mateName = receiver.Username,
                                  .type = gift.giftType,
-                                 .otherData = gift.giftProductId});
+                                 .otherData = gift.giftProductId},
+                                [&] {
+                                    TakeBack(gift);
+                                    return true;
+                                });
 }
 
 void TeamGifts::Sent(const GiftErrand& errand, bool agreed) {
