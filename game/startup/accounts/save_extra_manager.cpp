@@ -49,7 +49,8 @@ constexpr std::string_view AcknowledgeLetter = "save_edit";
 /// Enough for the edits of a long while: a handed-over edit comes soon after it was applied.
 constexpr size_t KeptEdits = 32;
 /// Holds the revision of the last edit that was applied, in case its acknowledgement never arrives. Unlike the
-/// stored settings it outlasts a log-out.
+/// stored settings it outlasts a log-out. Saves that hold the revisions of their edits need it no more; it stays for
+/// those written before.
 constexpr std::string_view AppliedFile = "edit.dat";
 
 std::optional<EventEdit> EventOf(EditCall call) {
@@ -190,7 +191,6 @@ void SaveExtraManager::Check(const SaveEdit::Call& call) const {
 
 void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note) {
     for (const SaveEdit::Call& call : edit.calls) Check(call);
-    slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     Save() = edit.save;
     NoteTaken(revision);
     applying = revision;
@@ -199,6 +199,8 @@ void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note)
     for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, false); });
     // Written with the edited save: the letter goes until the row is acknowledged, and is handed over with the save.
     Acknowledge(revision, std::move(note));
+    // Only once the save that holds the edit is written: a game killed before then applies the edit again.
+    slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     slManager.FuncSaveForce();
 }
 
