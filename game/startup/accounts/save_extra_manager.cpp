@@ -1,5 +1,7 @@
 #include "game/startup/accounts/save_extra_manager.h"
 
+#include <algorithm>
+
 #include "game/core/backend/backend_client.h"
 #include "game/core/scrambled_files.h"
 #include "game/core/texts.h"
@@ -42,10 +44,13 @@ namespace {
 using hooks::EventEdit;
 
 constexpr auto ReadDelay = 9.5s;
-constexpr auto ResetDelay = 0.5s;
-constexpr int ResetTries = 6;
+/// Names the reader of a row's acknowledgement.
+constexpr std::string_view AcknowledgeLetter = "save_edit";
+/// Enough for the edits of a long while: a handed-over edit comes soon after it was applied.
+constexpr size_t KeptEdits = 32;
 /// Holds the revision of the last edit that was applied, in case its acknowledgement never arrives. Unlike the
-/// stored settings it outlasts a log-out.
+/// stored settings it outlasts a log-out. Saves that hold the revisions of their edits need it no more; it stays for
+/// those written before.
 constexpr std::string_view AppliedFile = "edit.dat";
 
 std::optional<EventEdit> EventOf(EditCall call) {
@@ -58,7 +63,45 @@ std::optional<EventEdit> EventOf(EditCall call) {
     }
 }
 
+/// The edit that a row of this state and payload makes of the save. Throws, with nothing changed, for an unfit payload.
+SaveEdit EditOf(const MainSaveData& save, SaveDataExtra::Kind kind, const std::string& data, int debuger) {
+    switch (kind) {
+        case SaveDataExtra::Kind::Add: {
+            SaveEdit edit = AddingEdit(save, data);
+            edit.save.Debugger = debuger;
+            return edit;
+        }
+        case SaveDataExtra::Kind::Set: return SettingEdit(save, data);
+        case SaveDataExtra::Kind::NewMail: {
+            SaveEdit edit{save, {}};
+            edit.save.mail = data;
+            return edit;
+        }
+        case SaveDataExtra::Kind::None: break;
+    }
+    return {save, {}};
+}
+
+/// What a device that takes the account over needs to apply the edit.
+Json NoteOf(const SaveDataExtra& row, const std::string& data) {
+    return {{"revision", row.Revision},
+            {"state", static_cast<int>(row.State.value_or(SaveDataExtra::Kind::None))},
+            {"data", data},
+            {"debuger", row.Debuger}};
+}
+
 }  // namespace
+
+SaveExtraManager::SaveExtraManager(slotManager& hub)
+    : Manager(hub, "SaveExtraManager"),
+      acknowledgements(hub.game.Outbox().Read(
+          std::string(AcknowledgeLetter),
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+              // The edit stays in this save: only the row is left as it was, and read again at the next start.
+              if (!answer.Ok()) Log(" Update Save Data Extra Row Error : {}", answer.refusal->what());
+              Log(" Save Data Extra Row {} acknowledged", letter.Note["revision"].As<int64_t>());
+          },
+          Outbox::Reading::Costs, [this](const Outbox::Letter& letter) { TakeHandedOver(letter); })) {}
 
 engine::Task<> SaveExtraManager::RowGet() {
     co_await engine::RealTime(ReadDelay);
@@ -66,7 +109,8 @@ engine::Task<> SaveExtraManager::RowGet() {
         const auto row = co_await Client().From<SaveDataExtra>().Eq(&SaveDataExtra::UserId, Client().UserId()).Single();
         // A device that saves no more would lose the edit.
         if (Get<DeviceLock>().Stopped()) co_return;
-        if (!row || ExtraProcess(*row)) co_await RowUpdate(row ? row->Revision : 0);
+        if (!row) co_return Acknowledge(0);
+        if (ExtraProcess(*row)) Acknowledge(row->Revision);
     } catch (const std::exception& error) {
         Log(" Get Save Data Extra Row Error : {}", error.what());
     }
@@ -75,47 +119,65 @@ engine::Task<> SaveExtraManager::RowGet() {
 bool SaveExtraManager::ExtraProcess(const SaveDataExtra& row) {
     if (!row.State) return false;
     if (slManager.game.Files().LoadEncryptedFromFile(AppliedFile) == std::to_string(row.Revision)) return true;
+    if (Holds(row.Revision)) return true;
     switch (*row.State) {
         case SaveDataExtra::Kind::None: return true;
-        case SaveDataExtra::Kind::Add: ExportData(row); return true;
-        case SaveDataExtra::Kind::Set: ExportData2(row); return true;
-        case SaveDataExtra::Kind::NewMail: ChangeMail(row); return true;
+        case SaveDataExtra::Kind::Add: ExportData(row); return false;
+        case SaveDataExtra::Kind::Set: ExportData2(row); return false;
+        case SaveDataExtra::Kind::NewMail: ChangeMail(row); return false;
     }
     return false;
 }
 
 void SaveExtraManager::ExportData(const SaveDataExtra& row) {
-    SaveEdit edit = AddingEdit(Save(), row.Data1);
-    edit.save.Debugger = row.Debuger;
-    Commit(edit, row.Revision);
+    Commit(EditOf(Save(), SaveDataExtra::Kind::Add, row.Data1, row.Debuger), row.Revision, NoteOf(row, row.Data1));
     ShowResult(row.Message, "editSuccess1");
 }
 
 void SaveExtraManager::ExportData2(const SaveDataExtra& row) {
-    Commit(SettingEdit(Save(), row.Data2), row.Revision);
+    Commit(EditOf(Save(), SaveDataExtra::Kind::Set, row.Data2, 0), row.Revision, NoteOf(row, row.Data2));
     ShowResult(row.Message, "extra5");
 }
 
 void SaveExtraManager::ChangeMail(const SaveDataExtra& row) {
-    SaveEdit edit{Save(), {}};
-    edit.save.mail = row.Data4;
-    Commit(edit, row.Revision);
+    Commit(EditOf(Save(), SaveDataExtra::Kind::NewMail, row.Data4, 0), row.Revision, NoteOf(row, row.Data4));
     Get<Profile>().PropertySet();
     MessageSet(Text("editNewMail"));
 }
 
-engine::Task<> SaveExtraManager::RowUpdate(int64_t revision) {
-    for (int attempt = 0; attempt < ResetTries; ++attempt) {
-        co_await engine::RealTime(ResetDelay);
-        try {
-            const Json reset{
-                {"p_userid", Client().UserId()}, {"p_username", Save().VillageName}, {"p_revision", revision}};
-            co_await Client().Rpc("reset_save_data_extra", reset);
-            co_return;
-        } catch (const std::exception& error) {
-            Log(" Update Save Data Extra Row Error : {}", error.what());
-        }
-    }
+void SaveExtraManager::Acknowledge(int64_t revision, Json edit) {
+    if (edit.IsNull()) edit = Json{{"revision", revision}};
+    const Json reset{{"p_userid", Client().UserId()}, {"p_username", Save().VillageName}, {"p_revision", revision}};
+    slManager.game.Outbox().Post(std::string(AcknowledgeLetter), std::string(AcknowledgeLetter),
+                                 "/function/reset_save_data_extra", reset, std::move(edit));
+}
+
+void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {
+    const Json& note = letter.Note;
+    const int64_t revision = note["revision"].As<int64_t>();
+    const auto kind = static_cast<SaveDataExtra::Kind>(note["state"].IsNull() ? 0 : note["state"].As<int>());
+    if (kind == SaveDataExtra::Kind::None) return;
+    // This save took the edit from its row already, or from an upload of the device that applied it.
+    if (Holds(revision)) return Log(" Save Data Extra Row {} handed over, and held already", revision);
+    const SaveEdit edit =
+        EditOf(Save(), kind, note["data"].As<std::string>(), note["debuger"].IsNull() ? 0 : note["debuger"].As<int>());
+    Log(" Save Data Extra Row {} handed over, applied here", revision);
+    Save() = edit.save;
+    NoteTaken(revision);
+    applying = revision;
+    const engine::ScopeExit applied([this] { applying = 0; });
+    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, true); });
+    if (kind == SaveDataExtra::Kind::NewMail) Get<Profile>().PropertySet();
+}
+
+bool SaveExtraManager::Holds(int64_t revision) const {
+    return revision != 0 && std::ranges::count(Save().EditsTaken, revision) > 0;
+}
+
+void SaveExtraManager::NoteTaken(int64_t revision) {
+    std::vector<int64_t>& taken = Save().EditsTaken;
+    taken.push_back(revision);
+    if (taken.size() > KeptEdits) taken.erase(taken.begin());
 }
 
 void SaveExtraManager::Check(const SaveEdit::Call& call) const {
@@ -127,20 +189,24 @@ void SaveExtraManager::Check(const SaveEdit::Call& call) const {
     }
 }
 
-void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision) {
+void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note) {
     for (const SaveEdit::Call& call : edit.calls) Check(call);
-    slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     Save() = edit.save;
+    NoteTaken(revision);
     applying = revision;
     const engine::ScopeExit applied([this] { applying = 0; });
     for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, false); });
     // A feature that fails does not keep the rest of the edit from the player.
-    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call); });
+    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, false); });
     for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, true); });
+    // Written with the edited save: the letter goes until the row is acknowledged, and is handed over with the save.
+    Acknowledge(revision, std::move(note));
+    // Only once the save that holds the edit is written: a game killed before then applies the edit again.
+    slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     slManager.FuncSaveForce();
 }
 
-void SaveExtraManager::Make(const SaveEdit::Call& call) {
+void SaveExtraManager::Make(const SaveEdit::Call& call, bool handedOver) {
     const int value = Saturate<int>(call.value);
     switch (call.what) {
         case EditCall::Coins: return slManager.PA(call.value);
@@ -156,19 +222,31 @@ void SaveExtraManager::Make(const SaveEdit::Call& call) {
         case EditCall::ShowLevel: Get<VipManager>().Refresh(); return Get<Profile>().PropertySet();
         case EditCall::DirectCharge:
             Get<ChargeManager>().ChA(value);
-            BookDirectPayment("DirectCharge", value, "USD", "Direct");
+            if (handedOver) {
+                Get<PurchaseRecord>().CallWalletCaller(value);
+            } else {
+                BookDirectPayment("DirectCharge", value, "USD", "Direct");
+            }
             Increase(Save().BuyCount);
             return Increase(Save().BuyPrices, value);
         case EditCall::MarathonPack: {
             const auto& store = Get<StoreManager>();
             const int product = products::MarathonPacks + value - 1;
+            // Its count was handed over with the edit, and its answer gives the minutes here.
+            if (handedOver) return Get<PurchaseRecord>().CallWalletCaller(RoundHalfEven<int64_t>(store.Price(product)));
             Get<hooks::EventEdits>().at(EventEdit::MarathonPack)(value - 1);
             return BookDirectPayment(store.At(product).productId, store.Price(product), store.CurrencyDisplaySet(),
                                      "DirectM");
         }
         case EditCall::WayScore:
         case EditCall::TaskSlider:
-        case EditCall::TaskCancel: return Get<hooks::EventEdits>().at(*EventOf(call.what))(value);
+        case EditCall::TaskCancel: {
+            // On a device that took the edit over, the event may be off: the rest of the edit still holds.
+            const auto hook = Get<hooks::EventEdits>().find(*EventOf(call.what));
+            if (hook == Get<hooks::EventEdits>().end())
+                throw std::invalid_argument("the edit is for an event that is off");
+            return hook->second(value);
+        }
     }
 }
 
