@@ -166,16 +166,21 @@ void WeeklyEventBoards::GetTopLeadReward(int eventNumber, const TopReward& rewar
     Analytics().ResourceEvent(ResourceFlow::Source, "Elixir", reward.elixir.amount, "Action", "EventTop");
 
     // The star total counts the place from topListEvent.
+    std::shared_ptr<void> heldStars(new auto(Get<StarTotalProcess>().HoldShown()));
     Get<StarTotalProcess>().StarProcess();
     Get<Profile>().PropertySet();
     slManager.FuncSaveForce();
-    Start(GetEventTopsReward(reward, std::move(heldCoins), std::move(heldChest)));
+    Start(GetEventTopsReward(reward, std::move(heldStars), std::move(heldCoins), std::move(heldChest)));
 }
 
-engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shared_ptr<void> heldCoins,
-                                                     std::shared_ptr<void> heldChest) {
-    // The place is counted, and the stars shine, half a second apart before the coins come.
-    co_await engine::RealTime(1s);
+engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shared_ptr<void> heldStars,
+                                                     std::shared_ptr<void> heldCoins, std::shared_ptr<void> heldChest) {
+    // The place is counted; half a second later the top bar's star shines, and half a second after that the stars
+    // and the coins come together.
+    co_await engine::RealTime(0.5s);
+    Get<StarTotalProcess>().Shine();
+    co_await engine::RealTime(0.5s);
+    heldStars.reset();
     heldCoins.reset();
     Get<Wallets>().ShowCoinBurst(liveliestBurst);
     co_await engine::RealTime(1.2s);

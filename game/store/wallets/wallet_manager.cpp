@@ -17,6 +17,8 @@ constexpr int VeteranSpending = 12'000;
 constexpr int VeteranTier = 2;
 /// How long the meter's bar takes to fill.
 constexpr auto fillTime = 0.72s;
+/// What floats up beside a credit: the meter's own picture.
+constexpr std::string_view fadeWalletIcon = "shop";
 
 }  // namespace
 
@@ -32,12 +34,13 @@ WalletManager::WalletManager(slotManager& hub)
 void WalletManager::SetPurchase(int64_t price) {
     const int festivalValue = std::max(Get<StoreManager>().Boosts().walletFestivalValue, 0);
     Log("Wallet Purchase Input , price : {} , festivalValue : {}", price, festivalValue);
-    const double amount = static_cast<double>(price) * TomansPerUnit();
-    const int64_t credit = Truncate(amount + amount * festivalValue / 100);
+    const auto withFestival = [&](double amount) { return Truncate(amount + amount * festivalValue / 100); };
+    const int64_t credit = withFestival(static_cast<double>(price) * TomansPerUnit());
     Increase(Save().PurchaseAmount, credit);
     AddMissionScore(MissionType::Purchase, price);
     showing.Cancel();
-    showing = Start(ShowPurchase(credit));
+    // The floating credit is the purchase's own figure in the store's unit, as the player paid it.
+    showing = Start(ShowPurchase(credit, AmountStr(withFestival(static_cast<double>(price)))));
 }
 
 void WalletManager::StartProcess(std::string_view walletRewardData) {
@@ -95,7 +98,7 @@ void WalletManager::SetSliderText() {
 
 // The credit is saved at the purchase; the store hands the purchase on to the meter 2.1 s later, which shows the
 // credit then and fills its bar 2.5 s after that, in ten steps.
-engine::Task<> WalletManager::ShowPurchase(int64_t credit) {
+engine::Task<> WalletManager::ShowPurchase(int64_t credit, std::string creditText) {
     constexpr auto handedOn = 2.1s;
     constexpr auto fillAfter = 2.5s;
     constexpr auto fillStep = 72ms;
@@ -103,7 +106,7 @@ engine::Task<> WalletManager::ShowPurchase(int64_t credit) {
     const int64_t from = Save().PurchaseAmount - credit;
     co_await engine::RealTime(handedOn);
     co_await ShopInView();
-    fadeWalletText.Play("+" + FormatPrice(credit));
+    fadeWalletText.Play(std::move(creditText), std::string(fadeWalletIcon));
     co_await engine::RealTime(fillAfter);
     co_await ShopInView();
     if (const WalletTier* tier = Tier()) {

@@ -24,7 +24,7 @@ private:
     double TomansPerUnit() const;
     std::string FormatPrice(int64_t toman) const;
     void SetSliderText();
-    engine::Task<> ShowPurchase(int64_t credit);
+    engine::Task<> ShowPurchase(int64_t credit, std::string creditText);
     /// Brings the bar up to the save, and offers a reward that is due.
     engine::Task<> ShowProgress();
     /// Offers each reward that is due, one after another.

@@ -62,6 +62,7 @@ int64_t StarTotalProcess::EventStars() const {
 }
 
 void StarTotalProcess::ShowTotal() {
+    if (holders > 0) return;
     for (ui::Label* text : {&starText, &starTotalText}) {
         text->Set(MireUtility::DigitNumber(Save().CurrentStar), Save().CurrentStar);
     }

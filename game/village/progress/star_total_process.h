@@ -12,6 +12,16 @@ public:
     /// Recounts the stars into the save's `CurrentStar`.
     void StarProcess();
 
+    /// Keeps the shown total as it stands for the rest of the scope: stars that are counted before they are revealed.
+    auto HoldShown() {
+        ++holders;
+        return engine::ScopeExit([this] {
+            if (--holders == 0) ShowTotal();
+        });
+    }
+    /// The star in the top bar shines, as stars that are won are about to come.
+    void Shine() { starReward.Play(); }
+
     void OnStart() override;
 
 private:
@@ -23,6 +33,8 @@ private:
     ui::Screen starPill;
     ui::Button starButton{starPill, "starButton", [this] { OpenBreakdown(); }};
     ui::Label starText{starPill, "starText"};
+    ui::Cue starReward{starPill, "starReward"};
+    int holders = 0;
 
     ui::Dialog starPanel{*this, "starPanel", "village/Stars"};
     ui::Label starTextVillage{starPanel, "starTextVillage"};
