@@ -46,6 +46,9 @@ using hooks::EventEdit;
 constexpr auto ReadDelay = 9.5s;
 /// Names the reader of a row's acknowledgement.
 constexpr std::string_view AcknowledgeLetter = "save_edit";
+/// The acknowledgement of a row that this save has nothing to take from: it changes nothing in any save, so it is not
+/// handed over when the save is given up. It goes in the edits' lane, so that it never passes an edit's.
+constexpr std::string_view ClearLetter = "save_edit_clear";
 /// Enough for the edits of a long while: a handed-over edit comes soon after it was applied.
 constexpr size_t KeptEdits = 32;
 /// Holds the revision of the last edit that was applied, in case its acknowledgement never arrives. Unlike the
@@ -96,12 +99,17 @@ SaveExtraManager::SaveExtraManager(slotManager& hub)
     : Manager(hub, "SaveExtraManager"),
       acknowledgements(hub.game.Outbox().Read(
           std::string(AcknowledgeLetter),
-          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-              // The edit stays in this save: only the row is left as it was, and read again at the next start.
-              if (!answer.Ok()) Log(" Update Save Data Extra Row Error : {}", answer.refusal->what());
-              Log(" Save Data Extra Row {} acknowledged", letter.Note["revision"].As<int64_t>());
-          },
-          Outbox::Reading::Costs, [this](const Outbox::Letter& letter) { TakeHandedOver(letter); })) {}
+          [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); }, Outbox::Reading::Costs,
+          [this](const Outbox::Letter& letter) { TakeHandedOver(letter); })),
+      clears(hub.game.Outbox().Read(std::string(ClearLetter),
+                                    [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); })) {
+}
+
+void SaveExtraManager::Acknowledged(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    // The edit stays in this save: only the row is left as it was, and read again at the next start.
+    if (!answer.Ok()) Log(" Update Save Data Extra Row Error : {}", answer.refusal->what());
+    Log(" Save Data Extra Row {} acknowledged", letter.Note["revision"].As<int64_t>());
+}
 
 engine::Task<> SaveExtraManager::RowGet() {
     co_await engine::RealTime(ReadDelay);
@@ -146,10 +154,11 @@ void SaveExtraManager::ChangeMail(const SaveDataExtra& row) {
 }
 
 void SaveExtraManager::Acknowledge(int64_t revision, Json edit) {
+    const std::string_view kind = edit.IsNull() ? ClearLetter : AcknowledgeLetter;
     if (edit.IsNull()) edit = Json{{"revision", revision}};
     const Json reset{{"p_userid", Client().UserId()}, {"p_username", Save().VillageName}, {"p_revision", revision}};
-    slManager.game.Outbox().Post(std::string(AcknowledgeLetter), std::string(AcknowledgeLetter),
-                                 "/function/reset_save_data_extra", reset, std::move(edit));
+    slManager.game.Outbox().Post(std::string(kind), std::string(AcknowledgeLetter), "/function/reset_save_data_extra",
+                                 reset, std::move(edit));
 }
 
 void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {

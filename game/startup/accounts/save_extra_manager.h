@@ -31,6 +31,7 @@ private:
     void ExportData2(const SaveDataExtra& row);
     void ChangeMail(const SaveDataExtra& row);
     /// Posts the row's acknowledgement, which carries the edit that this save took from it, if any.
+    void Acknowledged(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void Acknowledge(int64_t revision, Json edit = Json());
     /// Applies here an edit that a device which gave the account up had applied, unless this save holds it.
     void TakeHandedOver(const Outbox::Letter& letter);
@@ -48,6 +49,7 @@ private:
     int64_t applying = 0;
     std::vector<Listener> listeners;
     Outbox::Subscription acknowledgements;
+    Outbox::Subscription clears;
     ui::Dialog resultMessagePanel{*this, "resultMessagePanel", "startup/accounts/EditResult"};
     ui::Label resultMessageText{resultMessagePanel, "resultMessageText"};
 };
