@@ -6,6 +6,18 @@
 namespace game {
 namespace {
 
+std::vector<std::string> LanesOf(const std::vector<Outbox::Letter>& letters) {
+    std::vector<std::string> lanes;
+    for (const Outbox::Letter& letter : letters) lanes.push_back(letter.Lane);
+    return lanes;
+}
+
+/// The account's other device, signed in, with a save of its own.
+void SignIn(Player& tablet) {
+    ASSERT_TRUE(tablet.SignIn());
+    tablet.game->Save().uId = tablet.Client().UserId();
+}
+
 /// Letters that add to a board, so that the board shows how often each was carried out.
 struct OutboxTest : StartedTest {
     void SetUp() override {
@@ -200,14 +212,12 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     EXPECT_EQ(Total("top-2"), "100");
     sam.game->Outbox().GiveUp();
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
-    std::vector<std::string> boards;
-    for (const Outbox::Letter& letter : lost) boards.push_back(letter.Lane);
-    EXPECT_EQ(boards, (std::vector<std::string>{"top-1", "top-2", "grant"}));
+    EXPECT_EQ(LanesOf(lost), (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The other device plays the account on, from a save that has the letter whose answer was lost waiting already.
     Player tablet{backend, sam.phone.secret};
-    ASSERT_TRUE(tablet.SignIn());
-    tablet.game->Save().uId = tablet.Client().UserId();
+    SignIn(tablet);
+    if (HasFatalFailure()) return;
     tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.at(1)});
     std::vector<std::string> paid;
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
@@ -272,14 +282,12 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     sam.Wait(10s);
     EXPECT_EQ(costs, std::vector<std::string>{});
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
-    std::vector<std::string> lanes;
-    for (const Outbox::Letter& letter : lost) lanes.push_back(letter.Lane);
-    EXPECT_EQ(lanes, (std::vector<std::string>{"top-1", "top-2", "grant"}));
+    EXPECT_EQ(LanesOf(lost), (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The device that plays on pays for what the server carried out, once, and for nothing that it refused.
     Player tablet{backend, sam.phone.secret};
-    ASSERT_TRUE(tablet.SignIn());
-    tablet.game->Save().uId = tablet.Client().UserId();
+    SignIn(tablet);
+    if (HasFatalFailure()) return;
     std::vector<std::string> charged;
     const auto read = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         if (!answer.Ok()) charged.push_back("back " + letter.Lane);
@@ -330,8 +338,8 @@ TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
     sam.network.ClearFaults();
 
     Player tablet{backend, sam.phone.secret};
-    ASSERT_TRUE(tablet.SignIn());
-    tablet.game->Save().uId = tablet.Client().UserId();
+    SignIn(tablet);
+    if (HasFatalFailure()) return;
     int paid = 0;
     const Outbox::Subscription tablets = tablet.game->Outbox().Read(
         "pay", [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; },
