@@ -6,6 +6,12 @@
 namespace game {
 namespace {
 
+/// A score that adds to a board that takes scores all year.
+Json ScoreOf(const std::string& board, int64_t score, const std::string& user) {
+    return Json{{"p_leaderboard_id", board}, {"p_score", score},    {"p_score_time", "01/07/2030 09:00:00"},
+                {"p_update_type", "sum"},    {"p_user_data", "{}"}, {"p_user_id", user}};
+}
+
 std::vector<std::string> LanesOf(const std::vector<Outbox::Letter>& letters) {
     std::vector<std::string> lanes;
     for (const Outbox::Letter& letter : letters) lanes.push_back(letter.Lane);
@@ -47,12 +53,7 @@ struct OutboxTest : StartedTest {
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "",
                     const std::string& kind = "add") {
-        const Json body{{"p_leaderboard_id", board},
-                        {"p_score", score},
-                        {"p_score_time", "01/07/2030 09:00:00"},
-                        {"p_update_type", "sum"},
-                        {"p_user_data", "{}"},
-                        {"p_user_id", user.empty() ? sam.Client().UserId() : user}};
+        const Json body = ScoreOf(board, score, user.empty() ? sam.Client().UserId() : user);
         return sam.game->Outbox().Post(kind, board, "/function/submit_score", body, {{"board", board}});
     }
     std::string Total(const std::string& board) {
@@ -307,12 +308,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     // A letter that the tablet posts itself was paid for at its post, and is not charged at its answer.
     charged.clear();
     tablet.game->Outbox().Post("cost", "top-1", "/function/submit_score",
-                               {{"p_leaderboard_id", "top-1"},
-                                {"p_score", 1},
-                                {"p_score_time", "01/07/2030 09:00:00"},
-                                {"p_update_type", "sum"},
-                                {"p_user_data", "{}"},
-                                {"p_user_id", tablet.Client().UserId()}});
+                               ScoreOf("top-1", 1, tablet.Client().UserId()));
     tablet.Settle();
     EXPECT_EQ(charged, std::vector<std::string>{});
 
@@ -352,12 +348,7 @@ TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
     // Many more paying letters later, before any upload has carried them, the same claim comes once more.
     for (int letter = 0; letter < 140; ++letter) {
         tablet.game->Outbox().Post("pay", "grant", "/function/submit_score",
-                                   {{"p_leaderboard_id", "grant"},
-                                    {"p_score", 1},
-                                    {"p_score_time", "01/07/2030 09:00:00"},
-                                    {"p_update_type", "sum"},
-                                    {"p_user_data", "{}"},
-                                    {"p_user_id", tablet.Client().UserId()}});
+                                   ScoreOf("grant", 1, tablet.Client().UserId()));
     }
     tablet.Settle();
     EXPECT_EQ(Total("grant"), "140");
