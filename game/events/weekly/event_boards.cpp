@@ -9,6 +9,7 @@
 #include "game/slot/wallet/wallets.h"
 #include "game/startup/config_save_data.h"
 #include "game/store/cards/chest_manager.h"
+#include "game/store/wallets/token_wallet.h"
 #include "game/village/progress/star_total_process.h"
 
 namespace game {
@@ -158,7 +159,11 @@ void WeeklyEventBoards::GetTopLeadReward(int eventNumber, const TopReward& rewar
 
     // Paid and marked at once, so that a game that dies during the show keeps the prize; the show follows.
     std::shared_ptr<void> heldCoins(new auto(Get<Wallets>().HideGain(reward.coins.amount)));
-    std::shared_ptr<void> heldChest(new auto(Get<ChestManager>().Postpone()));
+    // The last of the show is the chest, or the token that a place without one gets.
+    std::shared_ptr<void> heldExtra =
+        reward.extra.kind == RewardKind::Token
+            ? std::shared_ptr<void>(new auto(Get<TokenWallet>().HideGain(Saturate<int>(reward.extra.amount))))
+            : std::shared_ptr<void>(new auto(Get<ChestManager>().Postpone()));
     slManager.PA(reward.coins.amount);
     Analytics().ResourceEvent(ResourceFlow::Source, "Coin", reward.coins.amount, "Main", "Slot");
     Get<Rewards>().Grant({reward.elixir, reward.extra});
@@ -170,11 +175,11 @@ void WeeklyEventBoards::GetTopLeadReward(int eventNumber, const TopReward& rewar
     Get<StarTotalProcess>().StarProcess();
     Get<Profile>().PropertySet();
     slManager.FuncSaveForce();
-    Start(GetEventTopsReward(reward, std::move(heldStars), std::move(heldCoins), std::move(heldChest)));
+    Start(GetEventTopsReward(reward, std::move(heldStars), std::move(heldCoins), std::move(heldExtra)));
 }
 
 engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shared_ptr<void> heldStars,
-                                                     std::shared_ptr<void> heldCoins, std::shared_ptr<void> heldChest) {
+                                                     std::shared_ptr<void> heldCoins, std::shared_ptr<void> heldExtra) {
     // The place is counted; half a second later the top bar's star shines, and half a second after that the stars
     // and the coins come together.
     co_await engine::RealTime(0.5s);
@@ -186,7 +191,7 @@ engine::Task<> WeeklyEventBoards::GetEventTopsReward(TopReward reward, std::shar
     co_await engine::RealTime(1.2s);
     Get<Wallets>().ShowElixirGain(reward.elixir.amount);
     co_await engine::RealTime(0.9s);
-    heldChest.reset();
+    heldExtra.reset();
 }
 
 void WeeklyEventBoards::GetEndEventReward(int eventNumber, int rank) {

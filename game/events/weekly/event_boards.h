@@ -44,7 +44,7 @@ private:
     void GetTopLeadReward(int eventNumber, const TopReward& reward);
     /// Shows a top prize that is paid already: its coins, then its elixir, then its chest.
     engine::Task<> GetEventTopsReward(TopReward reward, std::shared_ptr<void> heldStars,
-                                      std::shared_ptr<void> heldCoins, std::shared_ptr<void> heldChest);
+                                      std::shared_ptr<void> heldCoins, std::shared_ptr<void> heldExtra);
     void GetEndEventReward(int eventNumber, int rank);
     bool Settled(int eventNumber) const { return Save().EventTopReward >= eventNumber; }
 

@@ -15,6 +15,14 @@ public:
     void ShowOffer();
 
     void TokenAdd(int value);
+    /// Leaves tokens out of the shown count for the rest of the scope: a prize that is paid before it is revealed.
+    auto HideGain(int tokens) {
+        hiddenTokens += tokens;
+        return engine::ScopeExit([this, tokens] {
+            hiddenTokens -= tokens;
+            ShowCount();
+        });
+    }
     /// The caller has checked the balance. A negative value changes nothing.
     void TokenReduce(int value);
     /// Counts a paid pack of tokens in the save record's totals.
@@ -27,8 +35,12 @@ public:
 
 private:
     void SetupTokenPack();
-    void ShowCount() { tokenCountText.Set(MireUtility::DigitNumber(Count()), Count()); }
+    void ShowCount() {
+        const int shown = Count() - hiddenTokens;
+        tokenCountText.Set(MireUtility::DigitNumber(shown), shown);
+    }
 
+    int hiddenTokens = 0;
     ui::Screen pill;
     ui::Button pillButton{pill, "pillButton"};
     ui::Dialog multiOfferToken{*this, "multiOfferToken", "store/TokenOffer"};
