@@ -22,6 +22,9 @@ constexpr const char* kSettings = "-c listen_addresses= -k $FOLDER -p 5432 -c lo
 constexpr const char* kThrowAwaySettings =
     "-c fsync=off -c synchronous_commit=on -c full_page_writes=off -c max_connections=500 -c wal_level=minimal "
     "-c max_wal_senders=0 -c wal_init_zero=off";
+// A page that a connection writes out itself, to make room in the buffers, is handed to the disk within 256 kB. Left
+// to the system, such pages gather for half a minute and go out together, and every commit waits behind them.
+constexpr const char* kDurableSettings = "-c backend_flush_after=256kB";
 
 /// PostgreSQL refuses to run as root.
 std::optional<SystemUser> UnprivilegedUser() {
@@ -75,7 +78,8 @@ void Cluster::Crash() {
 }
 
 void Cluster::Start() {
-    Run(fmt::format(R"(pg_ctl start -o "{} {}")", kSettings, keeping == Keeping::ThrowAway ? kThrowAwaySettings : ""));
+    Run(fmt::format(R"(pg_ctl start -o "{} {}")", kSettings,
+                    keeping == Keeping::ThrowAway ? kThrowAwaySettings : kDurableSettings));
 }
 
 // The guard waits on a pipe that only this process writes to, and so wakes when we are gone for whatever reason.
