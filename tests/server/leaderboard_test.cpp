@@ -98,6 +98,22 @@ TEST_F(Leaderboard, SumsAtTheSameMomentAllCount) {
     EXPECT_EQ(Sql("select sum(players) from private.score_bands"), "2");
 }
 
+TEST_F(Leaderboard, PlayersEnteringOneBandDoNotWaitForEachOthersCommit) {
+    // Everyone on a board that has just opened has the same few points. One player's score is carried out and not yet
+    // committed; another's, into the same band, goes through meanwhile, and both are counted.
+    const std::string other =
+        Sql("select n from generate_series(2, 99) n where hashtext(n::text) & 7 <> "
+            "hashtext('1') & 7 limit 1");
+    server::Connection first(database.Url()), second(database.Url());
+    first.RunScript("begin; select private.record_score('topSky-1', '1', 30, 'sum', '{}')");
+    second.RunScript("set lock_timeout = '2s'");
+    EXPECT_NO_THROW(
+        second.RunScript(fmt::format("select private.record_score('topSky-1', '{}', 30, 'sum', '{{}}')", other)));
+    first.RunScript("commit");
+    EXPECT_EQ(Sql("select sum(players) from private.score_bands where band_top = 30"), "2");
+    EXPECT_EQ(Sql(fmt::format("select private.rank_of(s) from leaderboard_scores s where user_id = '{}'", other)), "2");
+}
+
 TEST_F(Leaderboard, TheLotteryIsDrawnOnceAfterTheEndOnTheStandingsAtTheEnd) {
     Sql("select private.record_score('topSky-1', n::text, n, 'max', '{}') from generate_series(1, 50) n");
     EXPECT_EQ(Draw().Value(), Json::array());
