@@ -100,7 +100,7 @@ engine::Task<engine::HttpResponse> HttpTransport::Send(engine::HttpRequest reque
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // A good status with an error is an answer that broke off.
         if (status < 400 && reply->error() != QNetworkReply::NoError) return answer.Fail(Failure(reply->errorString()));
-        answer.Set({status, reply->readAll().toStdString()});
+        answer.Set({status, reply->readAll().toStdString(), reply->rawHeader("X-Ledger-Entry").toStdString()});
     });
     co_return co_await answer;
 }

@@ -24,6 +24,8 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;
     std::string body;
+    /// The header X-Ledger-Entry: the number under which the server settled a request that carries an id, or empty.
+    std::string ledgerEntry;
 };
 
 /// No answer came. The request may or may not have been carried out.

@@ -78,6 +78,10 @@ std::string Json::Dump() const {
     return value->dump(-1, ' ', /*ensure_ascii=*/false, Value::error_handler_t::replace);
 }
 
+std::string Json::DumpAscii() const {
+    return value->dump(-1, ' ', /*ensure_ascii=*/true, Value::error_handler_t::replace);
+}
+
 bool Json::IsNull() const {
     return value->is_null();
 }

@@ -66,6 +66,8 @@ public:
 
     /// The compact text.
     std::string Dump() const;
+    /// The compact text, with every character beyond ASCII escaped, as the value of a header must be.
+    std::string DumpAscii() const;
 
     bool IsNull() const;
     bool IsText() const;

@@ -129,6 +129,7 @@ engine::Task<bool> SavePick::Claim(MainSaveData save, UserSave row) {
     row.Revision = game.Save().SaveRevision;
     row.UploadDevice = game.Device().GetDeviceId();
     row.UploadNumber = game.Save().SaveUploads;
+    row.LedgerCursor = game.Save().LedgerCursor;
     const SaveUpload upload = co_await game.Supabase().SaveUserGameData(row);
     if (upload.outcome == SaveUpload::Outcome::Refused) {
         // The start is recorded by the pick that takes the newer save.

@@ -35,6 +35,27 @@ Receipt ReceiptOf(const Json& value) {
     return {text("channel"), text("player"), text("product"), text("order"), text("signature")};
 }
 
+/// What the ledger keeps of a letter of the game's outbox: its kind, and its lane and note as the game gave them. A
+/// letter that says that its body is private, such as a claim with bank details, is kept without it.
+Store::Letter LetterOf(const Request& request) {
+    constexpr size_t kLongestLetter = 8 << 10;
+    constexpr size_t kLongestKind = 128;
+    if (request.letter.size() > kLongestLetter) throw Refusal(Status::TooLarge, "the letter is too large");
+    const Json letter = ParseObject(request.letter);
+    RequireOnlyKeys(letter, {"kind", "lane", "note", "private"});
+    std::string kind = TextField(letter, "kind");
+    const auto printable = [](unsigned char c) { return c > ' ' && c < 0x7f; };
+    if (kind.empty() || kind.size() > kLongestKind || !std::ranges::all_of(kind, printable))
+        throw Refusal(Status::BadRequest, "not a fit letter kind");
+    const Json& secret = Field(letter, "private");
+    const bool keepsBody = !(secret.is_boolean() && secret.get<bool>());
+    const Json kept{{"lane", Field(letter, "lane")}, {"note", Field(letter, "note")}};
+    return {.kind = std::move(kind),
+            .letter = Dump(kept),
+            .path = request.path,
+            .body = keepsBody ? std::optional(request.body) : std::nullopt};
+}
+
 Route Split(std::string_view path) {
     Route route;
     while (path.starts_with('/')) {
@@ -190,14 +211,17 @@ private:
             return {.body = store.RunAsCaller(caller, std::move(statement), "{}", counted)};
         constexpr size_t kLongestId = 64;
         if (id.size() > kLongestId || !IsPlainName(id)) throw Refusal(Status::BadRequest, "not a fit request id");
-        const Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};
+        Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};
+        if (!call.request.letter.empty()) once.letter = LetterOf(call.request);
         const auto answerOfFailure = [&call] {
             const Refusal refusal = CurrentRefusal();
             const int status = static_cast<int>(refusal.status);
             return Store::Answer{status, ErrorResponse(status, call.route[0], refusal.what()).body};
         };
         Store::Answer answer = store.RunOnceAsCaller(caller, once, std::move(statement), counted, answerOfFailure);
-        return {answer.status, std::move(answer.body)};
+        return {.status = answer.status,
+                .body = std::move(answer.body),
+                .ledgerEntry = answer.entry ? std::to_string(*answer.entry) : std::string()};
     }
 
     Response HandleStorage(const Call& call) {

@@ -24,6 +24,19 @@ const Statement kAnnounce{
     "select set_config('synchronous_commit', 'off', true), count(pg_notify('tollbrisk_inserts', announcement)) "
     "from unnest(string_to_array(rtrim($1, E'\\n'), E'\\n')) announcement"};
 
+Statement SettleClaim(const std::string& userId, const Store::Once& once) {
+    if (!once.letter) return {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}};
+    const Store::Letter& letter = *once.letter;
+    return {"select private.settle_claim($1, $2, $3, $4, $5, $6, $7)",
+            {userId, once.requestId, once.fingerprint, letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
+}
+
+/// A ledger's entry as the database gives it: empty for a request that is no letter.
+std::optional<int64_t> EntryOf(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    return std::stoll(value);
+}
+
 }  // namespace
 
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
@@ -59,19 +72,23 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
                 {"begin"},
                 kAnnounceAfterCommit,
                 {"select set_config('app.now', $1, true)", {now}},
-                {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}},
+                SettleClaim(userId, once),
                 BeginRequest(caller, now, "{}", counted),
                 std::move(statement),
                 // The answer is stored with the gateway's rights, which the next statements need even to be read.
                 {"reset role"}};
             constexpr size_t kEffect = 5;
             Answer answer{.body = FirstValue(connection.Transact(effect, kEffect))};
-            const Statement settle[] = {{"select private.settle_answer($1, $2, $3, $4)",
-                                         {userId, once.requestId, std::to_string(answer.status), answer.body}},
-                                        kTakeAnnouncements,
-                                        {"commit"}};
-            constexpr size_t kAnnouncements = 1;
-            announcements = FirstValue(connection.Transact(settle, kAnnouncements));
+            const Statement settle[] = {
+                {"select private.settle_answer($1, $2, $3, $4), current_setting('app.announcements', true)",
+                 {userId, once.requestId, std::to_string(answer.status), answer.body}},
+                {"commit"}};
+            constexpr size_t kSettled = 0;
+            const Rows settled = connection.Transact(settle, kSettled);
+            if (settled.size() == 1 && settled[0].size() == 2) {
+                answer.entry = EntryOf(settled[0][0]);
+                announcements = settled[0][1];
+            }
             return answer;
         });
         Announce(announcements);
@@ -88,12 +105,15 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
 
 Store::Answer Store::Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal) {
     // A copy that was carried out meanwhile has the first answer, which the refusal does not replace.
-    const Rows rows = RunAsOperator({"select status, answer, same from private.settled_answer($1, $2, $3, $4, $5)",
-                                     {userId, once.requestId, once.fingerprint,
-                                      refusal ? std::to_string(refusal->status) : "", refusal ? refusal->body : ""}});
-    if (rows.empty() || rows[0].size() != 3) throw std::runtime_error("a settled request has no answer");
+    const Letter letter = once.letter.value_or(Letter());
+    Statement statement{
+        "select status, answer, same, entry from private.settled_answer($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+        {userId, once.requestId, once.fingerprint, refusal ? std::to_string(refusal->status) : "",
+         refusal ? refusal->body : "", letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
+    const Rows rows = RunAsOperator(std::move(statement));
+    if (rows.empty() || rows[0].size() != 4) throw std::runtime_error("a settled request has no answer");
     if (rows[0][2] != "t") throw Refusal(Status::Unprocessable, "the request id belongs to another request");
-    return {std::stoi(rows[0][0]), rows[0][1]};
+    return {std::stoi(rows[0][0]), rows[0][1], EntryOf(rows[0][3])};
 }
 
 Rows Store::RunAsOperator(Statement statement) {

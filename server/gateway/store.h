@@ -49,12 +49,25 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
+        /// The entry of the account's ledger that the request is, for a letter of the game's outbox.
+        std::optional<int64_t> entry;
+    };
+    /// What the ledger keeps of a request that is a letter of the game's outbox.
+    struct Letter {
+        std::string kind;
+        /// The letter's lane and note, as a JSON object.
+        std::string letter;
+        std::string path;
+        /// None for a letter whose body must not be kept.
+        std::optional<std::string> body;
     };
     /// A request that its sender has given an id, so that it is carried out once however often it arrives.
     struct Once {
         std::string requestId;
         /// What the request asks, so that an id given again to another request is told apart.
         std::string fingerprint;
+        /// Only for a letter, which is then numbered in its account's ledger.
+        std::optional<Letter> letter;
     };
     /// The answer to give for the exception being handled.
     using AnswerOfFailure = std::function<Answer()>;

@@ -94,6 +94,7 @@ Request ToRequest(HttpRequest& message, const std::string& address) {
             .clientKey = message["X-Client-Key"],
             .body = std::move(message.body()),
             .requestId = message["X-Request-Id"],
+            .letter = message["X-Request-Letter"],
             .address = address,
             .forwardedFor = message["X-Forwarded-For"]};
 }
@@ -102,6 +103,7 @@ asio::awaitable<void> Answer(beast::tcp_stream& stream, Response response, bool 
     http::response<http::string_body> message;
     message.result(response.status);
     message.set(http::field::content_type, response.contentType);
+    if (!response.ledgerEntry.empty()) message.set("X-Ledger-Entry", response.ledgerEntry);
     message.keep_alive(keepAlive);
     message.body() = std::move(response.body);
     message.prepare_payload();

@@ -17,8 +17,8 @@ TEST(MainSaveData, KeepsItsStoredFormat) {
     EXPECT_THAT(text, HasSubstr(R"("buildsLevelList":[0,0,0,0,0],)"));
     EXPECT_THAT(text, HasSubstr(R"("setComplete":[],)"));
     EXPECT_THAT(text, HasSubstr(R"("Outbox":"","OutboxTaken":"",)"));
-    EXPECT_THAT(text, testing::EndsWith(R"(,"FallbackName":"","EditsTaken":[]})"));
-    EXPECT_EQ(std::ranges::count(text, ':'), 385);
+    EXPECT_THAT(text, testing::EndsWith(R"(,"FallbackName":"","EditsTaken":[],"LedgerCursor":0})"));
+    EXPECT_EQ(std::ranges::count(text, ':'), 386);
 }
 
 TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {

@@ -200,6 +200,7 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     Add("top-1", 1, "", "pay");
     sam.Settle();
     save.SaveUploads = save.SaveUploadsStored = 3;
+    const int64_t storedCursor = save.LedgerCursor;
     // Paid after it, and kept through a kill; carried out with the answer lost; and never arrived.
     Add("top-1", 10, "", "pay");
     sam.Settle();
@@ -220,6 +221,7 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     SignIn(tablet);
     if (HasFatalFailure()) return;
     tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.at(1)});
+    tablet.game->Save().LedgerCursor = storedCursor;
     std::vector<std::string> paid;
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));

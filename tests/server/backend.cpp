@@ -36,14 +36,20 @@ void Backend::Renew(Player& player) {
 }
 
 Reply Backend::Post(const Player& player, const std::string& path, const Json& body, const std::string& requestId) {
+    return Send(player, path, body, requestId, nullptr);
+}
+
+Reply Backend::Send(const Player& player, const std::string& path, const Json& body, const std::string& requestId,
+                    const Json& letter) {
     const server::Response response =
         serving->Handle({.method = "POST",
                          .path = path,
                          .authorization = player.token.empty() ? "" : "Bearer " + player.token,
                          .body = body.dump(),
                          .requestId = requestId,
+                         .letter = letter.is_null() ? "" : letter.dump(),
                          .address = address});
-    return {response.status, Json::parse(response.body)};
+    return {response.status, Json::parse(response.body), response.ledgerEntry};
 }
 
 Reply Backend::Call(const Player& player, const std::string& function, const Json& arguments) {

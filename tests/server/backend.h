@@ -22,6 +22,8 @@ struct Player {
 struct Reply {
     int status = 0;
     Json body;
+    /// The entry of the account's ledger that a settled letter is, or empty.
+    std::string entry;
 
     bool Ok() const { return status == 200; }
     /// The body; fails the test if the request was refused.
@@ -43,6 +45,9 @@ public:
 
     /// With a request id, the request is one that the gateway carries out once.
     Reply Post(const Player& player, const std::string& path, const Json& body, const std::string& requestId = "");
+    /// As a letter of the game's outbox: with an id, and the letter's kind, lane and note, which the ledger keeps.
+    Reply Send(const Player& player, const std::string& path, const Json& body, const std::string& requestId,
+               const Json& letter);
     Reply Call(const Player& player, const std::string& function, const Json& arguments = Json::object());
     Reply Select(const Player& player, const std::string& table, const Json& query = Json::object());
     Reply Insert(const Player& player, const std::string& table, const Json& row);

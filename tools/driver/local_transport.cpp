@@ -13,6 +13,7 @@ server::Request ForGateway(const engine::HttpRequest& request) {
         if (name == "Authorization") result.authorization = value;
         if (name == "X-Client-Key") result.clientKey = value;
         if (name == "X-Request-Id") result.requestId = value;
+        if (name == "X-Request-Letter") result.letter = value;
     }
     return result;
 }
@@ -55,7 +56,10 @@ void LocalTransport::SpoilOne(Fault fault, std::string path, int earlier) {
 
 engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outgoing) {
     server::Request request = ForGateway(outgoing);
-    if (forgetIds) request.requestId.clear();
+    if (forgetIds) {
+        request.requestId.clear();
+        request.letter.clear();
+    }
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
     sent.push_back({Now(), request.method, request.path, request.requestId, request.body, 0, {}, fault});
@@ -81,7 +85,7 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     if (!atOnce) co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
     if (fault == Fault::Lose) throw engine::NetworkError("no answer");
     killWanted = killWanted || atOnce;
-    co_return engine::HttpResponse{response.status, std::move(response.body)};
+    co_return engine::HttpResponse{response.status, std::move(response.body), std::move(response.ledgerEntry)};
 }
 
 engine::Task<std::unique_ptr<engine::Socket>> LocalTransport::Connect(std::string, engine::Headers headers) {

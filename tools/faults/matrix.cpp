@@ -31,6 +31,8 @@ const std::regex unsteadyFields{
     "uId|Version|Outbox|OutboxTaken|GameOpen|PlayTimeMin|FirstGameOpen|LastDaysOpen|LastTimerError|SaveRevision|"
     "SaveUploads|"
     "SaveUploadsStored|"
+    // How many letters the account has had settled, which follows how often the game happened to send a record.
+    "LedgerCursor|"
     ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
 
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
@@ -48,7 +50,7 @@ constexpr const char* rowsQuery = R"(
                           'timestamp with time zone', 'timestamp without time zone', 'date', 'uuid')
                           or a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid), '') like 'nextval%%'
                           or a.attname ~* '^id$|time|date|_at$|(request|send|take)_?(id|key)$|device_?id'
-                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count')
+                          or a.attname in ('revision', 'upload_number', 'getcount', 'try_count', 'ledger_cursor')
                           or c.relname = 'game_events' and a.attname in (
                               'user_name', 'play_time', 'village_number', 'vip_level', 'rolls', 'attacks', 'raids',
                               'dice', 'coins', 'buy_count', 'buy_amount', 'game_open', 'days')), '{}'),
@@ -58,7 +60,7 @@ constexpr const char* rowsQuery = R"(
         join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
         left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
         where n.nspname in ('public', 'private') and c.relkind in ('r', 'p')
-          and c.relname not in ('settled_requests', 'request_counts', 'accounts', 'credentials', 'identities',
+          and c.relname not in ('settled_requests', 'ledger_heads', 'request_counts', 'accounts', 'credentials', 'identities',
                                 'proofs', 'token_key', 'files', 'lottery_secret')
         group by n.nspname, c.relname) tables)";
 

@@ -25,19 +25,9 @@ bool IsLoopbackHttp(std::string_view url) {
     return false;
 }
 
-BackendError ErrorOf(const engine::HttpResponse& response) {
-    try {
-        const Json body = Json::Parse(response.body);
-        if (const auto kind = KindNames.Find(body["kind"].As<std::string>())) {
-            // A gateway that has lost its database cannot tell whether the call was committed.
-            constexpr int Unavailable = 503;
-            return {response.status == Unavailable ? Kind::Network : *kind, body["message"].As<std::string>(),
-                    response.status};
-        }
-    } catch (const JsonError&) {
-        // Something between the game and the backend has answered.
-    }
-    return {Kind::Network, fmt::format("unexpected answer, HTTP status {}", response.status), response.status};
+std::optional<int64_t> LedgerEntryOf(const engine::HttpResponse& response) {
+    if (response.ledgerEntry.empty()) return std::nullopt;
+    return TryParse<int64_t>(response.ledgerEntry);
 }
 
 std::string WithoutTrailingSlash(std::string url) {
@@ -46,6 +36,20 @@ std::string WithoutTrailingSlash(std::string url) {
 }
 
 }  // namespace
+
+BackendError RefusalOf(int status, const std::string& text) {
+    try {
+        const Json body = Json::Parse(text);
+        if (const auto kind = KindNames.Find(body["kind"].As<std::string>())) {
+            // A gateway that has lost its database cannot tell whether the call was committed.
+            constexpr int Unavailable = 503;
+            return {status == Unavailable ? Kind::Network : *kind, body["message"].As<std::string>(), status};
+        }
+    } catch (const JsonError&) {
+        // Something between the game and the backend has answered.
+    }
+    return {Kind::Network, fmt::format("unexpected answer, HTTP status {}", status), status};
+}
 
 bool IsExpiredToken(const BackendError& error) {
     return Contains(error.what(), "JWT expired");
@@ -80,13 +84,24 @@ engine::Task<BackendUser> BackendClient::UpdateUser(Json metadata) {
     co_return user;
 }
 
-engine::Task<std::string> BackendClient::Send(std::string method, std::string path, std::string body,
-                                              std::string requestId) {
+engine::Task<std::string> BackendClient::Body(engine::Task<engine::HttpResponse> sending) {
+    co_return (co_await std::move(sending)).body;
+}
+
+engine::Task<BackendClient::Settlement> BackendClient::SendSettled(std::string requestId, std::string path,
+                                                                   std::string body, std::string letter) {
+    engine::HttpResponse response =
+        co_await Send("POST", std::move(path), std::move(body), {std::move(requestId), std::move(letter)});
+    co_return Settlement{std::move(response.body), LedgerEntryOf(response)};
+}
+
+engine::Task<engine::HttpResponse> BackendClient::Send(std::string method, std::string path, std::string body,
+                                                       Settling settling) {
     // The timer cannot be relied on alone: the clock stands still while the device sleeps.
     const std::string token = AccessToken();
     std::exception_ptr expired;
     try {
-        co_return co_await SendOnce(method, path, body, token, requestId);
+        co_return co_await SendOnce(method, path, body, token, settling);
     } catch (const BackendError& error) {
         if (!session || !IsExpiredToken(error)) throw;
         expired = std::current_exception();
@@ -96,32 +111,34 @@ engine::Task<std::string> BackendClient::Send(std::string method, std::string pa
         if (!refreshed) std::rethrow_exception(expired);
     }
     // The refused request changed nothing, so even one that adds to a score can be sent again.
-    co_return co_await SendOnce(method, path, body, AccessToken(), requestId);
+    co_return co_await SendOnce(method, path, body, AccessToken(), settling);
 }
 
-engine::Task<std::string> BackendClient::SendOnce(std::string method, std::string path, std::string body,
-                                                  std::string token, std::string requestId) {
+engine::Task<engine::HttpResponse> BackendClient::SendOnce(std::string method, std::string path, std::string body,
+                                                           std::string token, Settling settling) {
     CheckAddress();
     engine::HttpRequest request{std::move(method), baseUrl + path, {{"X-Client-Key", clientKey}}, std::move(body)};
     if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
-    if (!requestId.empty()) request.headers.emplace_back("X-Request-Id", std::move(requestId));
+    if (!settling.requestId.empty()) request.headers.emplace_back("X-Request-Id", std::move(settling.requestId));
+    if (!settling.letter.empty()) request.headers.emplace_back("X-Request-Letter", std::move(settling.letter));
     try {
         engine::HttpResponse response = co_await transport.Send(std::move(request));
         if (response.status / 100 != 2) {
-            BackendError error = ErrorOf(response);
+            BackendError error = RefusalOf(response.status, response.body);
+            error.ledgerEntry = LedgerEntryOf(response);
             if (!token.empty() && error.kind != Kind::Network && Contains(error.what(), "user_banned"))
                 turnedAway = true;
             throw error;
         }
-        co_return std::move(response.body);
+        co_return response;
     } catch (const engine::NetworkError& error) {
         throw BackendError(Kind::Network, error.what());
     }
 }
 
 engine::Task<BackendSession> BackendClient::Authenticate(std::string path, Json credentials) {
-    auto granted = FromJson<BackendSession>(co_await SendOnce("POST", std::move(path), credentials.Dump(), "", ""));
+    auto granted = FromJson<BackendSession>((co_await SendOnce("POST", std::move(path), credentials.Dump(), "", {})).body);
     if (granted.User.Id.empty()) throw BackendError(Kind::Account, "the answer names no user");
     co_return granted;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/completion.h"
+#include "engine/ports/transport.h"
 #include "game/core/backend/backend_error.h"
 #include "game/core/backend/query.h"
 #include "game/core/record.h"
@@ -69,7 +70,7 @@ public:
 
     /// Calls a server function and gives its answer as JSON text: `Rpc("use_code", {{"p_code", code}})`.
     engine::Task<std::string> Rpc(const std::string& name, Json parameters = Json::Object({})) {
-        return Send("POST", "/function/" + name, parameters.Dump());
+        return Body(Send("POST", "/function/" + name, parameters.Dump()));
     }
     /// The same, read as a record, a list of them, an optional, a plain value or Json. Null gives T's default.
     template <class T>
@@ -79,27 +80,41 @@ public:
 
     /// The bytes of a stored file. Features go through StorageDownloader.
     engine::Task<std::string> Download(const std::string& bucket, const std::string& path) {
-        return Send("GET", "/storage/" + bucket + "/" + path, "");
+        return Body(Send("GET", "/storage/" + bucket + "/" + path, ""));
     }
 
+    /// The answer to a request sent under an id, and the entry of the account's ledger that it is, if it was a letter.
+    struct Settlement {
+        std::string body;
+        std::optional<int64_t> ledgerEntry;
+    };
     /// Sends a request that grants, counts or records something under the id by which the server settles it: however
-    /// often it is sent, it is carried out once, and each copy gets the first answer. Features go through Outbox.
-    engine::Task<std::string> SendSettled(std::string requestId, std::string path, std::string body) {
-        return Send("POST", std::move(path), std::move(body), std::move(requestId));
-    }
+    /// often it is sent, it is carried out once, and each copy gets the first answer. A letter of the outbox names its
+    /// kind, lane and note (`letter`, a JSON object), so that the server keeps it in the account's ledger. Features go
+    /// through Outbox.
+    engine::Task<Settlement> SendSettled(std::string requestId, std::string path, std::string body,
+                                         std::string letter = "");
 
     game::Realtime& Realtime() { return *realtime; }
 
     /// Any other request of the signed-in user.
     template <class T>
     engine::Task<T> Post(std::string path, Json body) {
-        co_return FromJson<T>(co_await Send("POST", std::move(path), body.Dump()));
+        co_return FromJson<T>((co_await Send("POST", std::move(path), body.Dump())).body);
     }
 
 private:
-    engine::Task<std::string> Send(std::string method, std::string path, std::string body, std::string requestId = "");
-    engine::Task<std::string> SendOnce(std::string method, std::string path, std::string body, std::string token,
-                                       std::string requestId);
+    /// The headers that only a request under an id carries.
+    struct Settling {
+        std::string requestId;
+        std::string letter;
+    };
+
+    static engine::Task<std::string> Body(engine::Task<engine::HttpResponse> sending);
+    engine::Task<engine::HttpResponse> Send(std::string method, std::string path, std::string body,
+                                            Settling settling = {});
+    engine::Task<engine::HttpResponse> SendOnce(std::string method, std::string path, std::string body,
+                                                std::string token, Settling settling);
     engine::Task<BackendSession> Authenticate(std::string path, Json credentials);
     std::string AccessToken() const { return session ? session->AccessToken : ""; }
     void Adopt(BackendSession fresh);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +32,11 @@ struct BackendError : std::runtime_error {
     Kind kind;
     /// The HTTP status of the answer, or 0 when none came.
     int status;
+    /// For a refusal of a letter of the outbox that the server settled: its entry in the account's ledger.
+    std::optional<int64_t> ledgerEntry;
 };
+
+/// What the backend's refusal, with this status and body, says.
+BackendError RefusalOf(int status, const std::string& body);
 
 }  // namespace game

@@ -20,6 +20,12 @@ namespace {
 
 constexpr auto FirstPause = 2s;
 constexpr auto LongestPause = 15s;
+/// How often the ledger is read while the game runs: another device that gave the account up may still send.
+constexpr auto LedgerPause = 60s;
+/// As many entries as the server gives at once.
+constexpr size_t LedgerPage = 200;
+/// What a header may carry of a letter's envelope; a larger note stays on the device.
+constexpr size_t LongestEnvelope = 4 << 10;
 constexpr size_t IdBytes = 16;
 /// Outlasts a save that was given up, until its records are answered or taken back.
 constexpr std::string_view RecordsFile = "kept_records.dat";
@@ -119,7 +125,8 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
     if (posting == Posting::ReplaceWaiting) {
         const std::string leaving = on == sending.end() ? std::string() : on->second.first;
         std::erase_if(letters, [&](const Letter& old) {
-            if (old.Lane != letter.Lane || old.Id == leaving) return false;
+            // One that the ledger answered was carried out, and is read as it was.
+            if (old.Lane != letter.Lane || old.Id == leaving || old.Answered) return false;
             Progress replaced = ProgressOf(old.Id);
             progress.erase(old.Id);
             replaced.first.Set(std::nullopt);
@@ -156,6 +163,7 @@ void Outbox::Open() {
     const std::vector<Letter> waiting = Waiting();
     if (!waiting.empty()) log("Outbox open : {} letters wait", waiting.size());
     StartLanes();
+    tasks.Start(RunIntake());
 }
 
 void Outbox::Close() {
@@ -165,6 +173,7 @@ void Outbox::Close() {
     givenUp.reset();
     lanes.clear();
     sending.clear();
+    catchingUp.reset();
     tasks.CancelAll();
 }
 
@@ -240,6 +249,20 @@ engine::Task<> Outbox::RunLane(std::string lane) {
     while (open) {
         const std::optional<Letter> letter = FirstOf(lane);
         if (!letter) co_return;
+        if (letter->Answered) {
+            co_await engine::Until([this, &letter] { return CanDeliver(*letter); });
+            if (FirstOf(lane) != letter) continue;
+            Answer answer;
+            if (letter->AnswerStatus / 100 == 2) {
+                answer.body = letter->AnswerBody;
+            } else {
+                answer.refusal = RefusalOf(letter->AnswerStatus, letter->AnswerBody);
+            }
+            pause = FirstPause;
+            sending.erase(lane);
+            Deliver(*letter, answer);
+            continue;
+        }
         if (!game.Device().IsOnline()) ProgressOf(letter->Id).first.Set(std::nullopt);
         co_await engine::Until([this, &letter] { return CanSend(*letter); });
         // A newer letter may have stood in for this one meanwhile.
@@ -247,10 +270,14 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         sending[lane].first = letter->Id;
 
         Answer answer;
+        std::optional<int64_t> entry;
         try {
-            answer.body = co_await game.Client().SendSettled(letter->Id, letter->Path, letter->Body);
+            auto settled = co_await game.Client().SendSettled(letter->Id, letter->Path, letter->Body, Envelope(*letter));
+            answer.body = std::move(settled.body);
+            entry = settled.ledgerEntry;
         } catch (const BackendError& error) {
             answer.refusal = error;
+            entry = error.ledgerEntry;
         }
         // No answer came, so the request may or may not have been carried out: only sending it again can tell. A
         // refusal for now is no answer either: the player's share of requests is used up, or the session ran out and
@@ -269,8 +296,103 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         }
         pause = FirstPause;
         sending.erase(lane);
-        Deliver(*letter, answer);
+        if (entry && *entry > game.Save().LedgerCursor + 1) {
+            // The server settled entries for the account before this one that the save has not taken in: they are
+            // taken in first, in their order, and this letter's answer with them.
+            if (!co_await CatchUp()) co_await engine::RealTime(pause);
+            continue;
+        }
+        Deliver(*letter, answer, entry);
     }
+}
+
+engine::Task<> Outbox::RunIntake() {
+    while (open && !givenUp) {
+        co_await engine::Until([this] { return !game.Client().UserId().empty() && game.Device().IsOnline(); });
+        co_await CatchUp();
+        co_await engine::RealTime(LedgerPause);
+    }
+}
+
+engine::Task<bool> Outbox::CatchUp() {
+    if (!catchingUp || catchingUp->Done()) tasks.Start(RunCatchUp(catchingUp.emplace()));
+    const engine::Completion<bool> done = *catchingUp;
+    co_return co_await done;
+}
+
+engine::Task<> Outbox::RunCatchUp(engine::Completion<bool> done) {
+    const std::string user = game.Client().UserId();
+    bool read = !user.empty();
+    try {
+        while (read && open && !givenUp && game.Client().UserId() == user) {
+            const auto entries = co_await game.Client().Rpc<std::vector<LedgerEntry>>(
+                "get_ledger", {{"p_user_id", user}, {"p_after", game.Save().LedgerCursor}});
+            // The save was given up, or another account signed in, while the ledger was read.
+            if (!open || givenUp || game.Client().UserId() != user) break;
+            TakeIn(entries);
+            if (entries.size() < LedgerPage) break;
+        }
+    } catch (const std::exception& error) {
+        log("Outbox : the ledger could not be read : {}", error.what());
+        read = false;
+    }
+    done.Set(read);
+}
+
+void Outbox::TakeIn(const std::vector<LedgerEntry>& entries) {
+    MainSaveData& save = game.Save();
+    std::vector<Letter> letters = Waiting();
+    size_t answered = 0;
+    size_t foreign = 0;
+    for (const LedgerEntry& entry : entries) {
+        if (entry.Entry <= save.LedgerCursor) continue;
+        save.LedgerCursor = entry.Entry;
+        const auto answer = [&](Letter& letter) {
+            letter.Answered = true;
+            letter.AnswerStatus = entry.Status;
+            letter.AnswerBody = entry.Answer;
+        };
+        if (const auto own = std::ranges::find(letters, entry.Id, &Letter::Id); own != letters.end()) {
+            answer(*own);
+            ++answered;
+            continue;
+        }
+        // A refusal carried nothing out, and this save paid nothing for it.
+        if (entry.Status / 100 != 2) continue;
+        const std::string lane = entry.Letter["lane"].As<std::string>();
+        Letter letter{.Id = entry.Id,
+                      .Kind = entry.Kind,
+                      .Lane = lane.empty() ? entry.Kind : lane,
+                      .Path = entry.Path,
+                      .Body = entry.Body,
+                      .Note = entry.Letter["note"],
+                      .UserId = game.Client().UserId(),
+                      .Handed = true};
+        answer(letter);
+        // Before the letters of its lane that the server has not settled yet, as it was settled before them.
+        const auto later = std::ranges::find_if(
+            letters, [&](const Letter& waiting) { return waiting.Lane == letter.Lane && !waiting.Answered; });
+        letters.insert(later, std::move(letter));
+        ++foreign;
+    }
+    if (answered + foreign > 0) log("Outbox : the ledger answered {} letters and brought {}", answered, foreign);
+    Keep(std::move(letters));
+    StartLanes();
+}
+
+std::string Outbox::Envelope(const Letter& letter) const {
+    Json envelope{{"kind", letter.Kind}, {"lane", letter.Lane}, {"note", letter.Note}};
+    if (InMemory(letter)) envelope.Set("private", true);
+    std::string text = envelope.DumpAscii();
+    if (text.size() <= LongestEnvelope) return text;
+    log("Outbox {} {} : the note is too large for the ledger, which keeps the letter without it", letter.Kind,
+        letter.Id);
+    envelope.Set("note", Json());
+    return envelope.DumpAscii();
+}
+
+bool Outbox::CanDeliver(const Letter& letter) const {
+    return readers.contains(letter.Kind) && !givenUp;
 }
 
 std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {
@@ -342,18 +464,26 @@ void Outbox::Adopt(const std::vector<Letter>& letters) {
     if (open) StartLanes();
 }
 
-void Outbox::Deliver(const Letter& letter, const Answer& answer) {
+void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<int64_t> entry) {
     log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
     const auto reader = readers.find(letter.Kind);
     // Its reader went while it was on its way: it waits for the next, and the server answers it the same way then.
     if (reader == readers.end()) return;
+    // Moved in the write that stores what the reader took in.
+    if (entry && *entry == game.Save().LedgerCursor + 1) game.Save().LedgerCursor = *entry;
+    // Another save's request that takes nothing into this one, such as a score or a record, is only passed over.
+    const bool passed = letter.Handed && letter.Answered && !Owed(letter);
     try {
+        if (passed) {
+            log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);
+        } else {
         // The save that paid for it was given up: this one pays now, as that one did before it sent the letter, and
         // the reader gives the cost back on a refusal as there.
         if (letter.Handed && reader->second.reading == Reading::Costs && reader->second.charge) {
             reader->second.charge(letter);
         }
         reader->second.reader(letter, answer);
+        }
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
@@ -378,6 +508,7 @@ void Outbox::Keep(std::vector<Letter> letters) {
     std::erase_if(unsaved, [&](const Letter& kept) {
         return std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == kept.Id; });
     });
+    for (Letter& kept : unsaved) kept = *std::ranges::find(letters, kept.Id, &Letter::Id);
     std::erase_if(letters, [this](const Letter& letter) { return InMemory(letter); });
     MainSaveData& save = game.Save();
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);

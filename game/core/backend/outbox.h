@@ -40,8 +40,27 @@ public:
             Column(Json, Note, "note"),
             /// The account that posted it; only that account's session may send it.
             Column(std::string, UserId, "user"),
-            /// Taken in from a device that gave the account's save up (`Adopt`): what it cost left only that save.
-            Column(bool, Handed, "handed", false))
+            /// Not posted by this save: taken in from the account's ledger, or from a device that gave the account's
+            /// save up (`Adopt`). What it cost left only the save that posted it.
+            Column(bool, Handed, "handed", false),
+            /// Its answer came from the account's ledger, and is read here without sending the letter again.
+            Column(bool, Answered, "answered", false),
+            Column(int, AnswerStatus, "status", 0),
+            Column(std::string, AnswerBody, "answer"))
+    };
+
+    /// A request that the server settled for the account, as its ledger keeps it.
+    struct LedgerEntry {
+        RECORD(LedgerEntry,
+            Column(int64_t, Entry, "entry"),
+            Column(std::string, Id, "id"),
+            Column(std::string, Kind, "kind"),
+            /// The letter's lane and note.
+            Column(Json, Letter, "letter"),
+            Column(std::string, Path, "path"),
+            Column(std::string, Body, "body"),
+            Column(int, Status, "status"),
+            Column(std::string, Answer, "answer"))
     };
 
     /// The server's answer: a body, or the refusal, after which nothing was carried out.
@@ -147,6 +166,11 @@ public:
     /// Whether a reader takes this kind's answers now, so that its letters may leave.
     bool HasReader(const std::string& kind) const { return readers.contains(kind); }
 
+    /// Takes in every entry of the account's ledger after the save's cursor: the answers of the letters that wait
+    /// here, and what the server carried out for the account that this save did not post, or posted and then lost with
+    /// a file that was spoiled. False when the ledger could not be read.
+    engine::Task<bool> CatchUp();
+
 private:
     struct Progress {
         engine::Completion<std::optional<Answer>> first;
@@ -156,13 +180,23 @@ private:
     };
 
     engine::Task<> RunLane(std::string lane);
+    engine::Task<> RunIntake();
+    engine::Task<> RunCatchUp(engine::Completion<bool> done);
+    /// Moves the cursor over the entries, and keeps each as a letter with its answer, in the write of the save that
+    /// moves the cursor.
+    void TakeIn(const std::vector<LedgerEntry>& entries);
+    /// What the server keeps of the letter beside its id.
+    std::string Envelope(const Letter& letter) const;
+    bool CanDeliver(const Letter& letter) const;
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
     /// Whether the letter is handed over with a save that is given up: it pays or it costs.
     bool Owed(const Letter& letter) const;
     bool InMemory(const Letter& letter) const;
-    void Deliver(const Letter& letter, const Answer& answer);
+    /// Takes the answer in through the kind's reader and lets the letter go, moving the cursor over its entry if it
+    /// is the next one.
+    void Deliver(const Letter& letter, const Answer& answer, std::optional<int64_t> entry = std::nullopt);
     /// Puts the kept records of this account back into the save.
     void TakeBackRecords();
     /// The records that a save given up left, of any account.
@@ -193,6 +227,8 @@ private:
     std::map<std::string, engine::TaskHandle> lanes;
     /// The letter of each lane that is on its way, and whether its last attempt got no answer.
     std::map<std::string, std::pair<std::string, bool>> sending;
+    /// The reading of the ledger under way, which every caller shares.
+    std::optional<engine::Completion<bool>> catchingUp;
     engine::TaskGroup tasks;
 };
 

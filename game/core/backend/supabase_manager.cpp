@@ -197,8 +197,9 @@ engine::Task<> SupabaseManager::EventInsert(GameEvent row) {
             co_return;
         }
         const Json body{{"row", FieldsAsJson(row, [](FieldSource source) { return source == FieldSource::Game; })}};
-        const std::string stored = co_await SupabaseClient.SendSettled(
-            NewRequestId(), fmt::format("/table/{}/insert", GameEvent::Table), body.Dump());
+        const std::string stored = (co_await SupabaseClient.SendSettled(
+                                        NewRequestId(), fmt::format("/table/{}/insert", GameEvent::Table), body.Dump()))
+                                       .body;
         log("supabase event data Set Success : {}", stored);
     } catch (const std::exception& error) {
         log("supabase event data Set Error : {}", error.what());

@@ -24,7 +24,9 @@ struct UserSave {
         Column(DateTime, UpdatedAt, "updated_at"),
         Column(int64_t, Revision, "revision"),
         Column(std::string, UploadDevice, "upload_device"),
-        Column(int64_t, UploadNumber, "upload_number"))
+        Column(int64_t, UploadNumber, "upload_number"),
+        /// The save's `LedgerCursor`, so that the server knows which entries its row holds.
+        Column(int64_t, LedgerCursor, "ledger_cursor"))
 };
 
 /// A player's public profile: what others see on the profile card.

@@ -38,6 +38,9 @@ MainSaveData WithoutClocks(MainSaveData save) {
     save.LeagueDaySeconds = save.MiniLeagueDaySeconds = 0;
     save.PlayTimeMin = 0;
     save.TimeOpenGame.clear();
+    // Moved over the records that the game sends by itself, which take nothing into the save. A row whose cursor lags
+    // behind holds what its own cursor says, so that a start from it passes over those records again.
+    save.LedgerCursor = 0;
     return save;
 }
 

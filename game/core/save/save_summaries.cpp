@@ -120,7 +120,8 @@ UserSave SaveRow(const Game& game, const MainSaveData& save, DateTime now) {
             .UpdatedAt = now,
             .Revision = save.SaveRevision,
             .UploadDevice = game.Device().GetDeviceId(),
-            .UploadNumber = save.SaveUploads};
+            .UploadNumber = save.SaveUploads,
+            .LedgerCursor = save.LedgerCursor};
 }
 
 }  // namespace game
