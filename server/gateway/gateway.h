@@ -26,8 +26,8 @@ struct Request {
     /// The header X-Request-Id: the sender's own id for a request that grants, counts or records something. A request
     /// with an id is carried out once, and every repeat is answered with the first answer.
     std::string requestId;
-    /// The header X-Request-Letter, with such an id: the kind, lane and note of the letter of the game's outbox that the
-    /// request is, as a JSON object. A settled letter is an entry of its account's ledger.
+    /// The header X-Request-Letter, with such an id: the kind, lane and note of the letter of the game's outbox that
+    /// the request is, as a JSON object. A settled letter is an entry of its account's ledger.
     std::string letter;
     /// The address of the peer that sent it, or empty when it came from within this process.
     std::string address;

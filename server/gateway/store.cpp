@@ -27,8 +27,9 @@ const Statement kAnnounce{
 Statement SettleClaim(const std::string& userId, const Store::Once& once) {
     if (!once.letter) return {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}};
     const Store::Letter& letter = *once.letter;
-    return {"select private.settle_claim($1, $2, $3, $4, $5, $6, $7)",
-            {userId, once.requestId, once.fingerprint, letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
+    return {
+        "select private.settle_claim($1, $2, $3, $4, $5, $6, $7)",
+        {userId, once.requestId, once.fingerprint, letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
 }
 
 /// A ledger's entry as the database gives it: empty for a request that is no letter.

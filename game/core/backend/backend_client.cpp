@@ -138,7 +138,8 @@ engine::Task<engine::HttpResponse> BackendClient::SendOnce(std::string method, s
 }
 
 engine::Task<BackendSession> BackendClient::Authenticate(std::string path, Json credentials) {
-    auto granted = FromJson<BackendSession>((co_await SendOnce("POST", std::move(path), credentials.Dump(), "", {})).body);
+    auto granted =
+        FromJson<BackendSession>((co_await SendOnce("POST", std::move(path), credentials.Dump(), "", {})).body);
     if (granted.User.Id.empty()) throw BackendError(Kind::Account, "the answer names no user");
     co_return granted;
 }

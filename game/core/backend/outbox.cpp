@@ -272,7 +272,8 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         Answer answer;
         std::optional<int64_t> entry;
         try {
-            auto settled = co_await game.Client().SendSettled(letter->Id, letter->Path, letter->Body, Envelope(*letter));
+            auto settled =
+                co_await game.Client().SendSettled(letter->Id, letter->Path, letter->Body, Envelope(*letter));
             answer.body = std::move(settled.body);
             entry = settled.ledgerEntry;
         } catch (const BackendError& error) {
@@ -477,12 +478,12 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);
         } else {
-        // The save that paid for it was given up: this one pays now, as that one did before it sent the letter, and
-        // the reader gives the cost back on a refusal as there.
-        if (letter.Handed && reader->second.reading == Reading::Costs && reader->second.charge) {
-            reader->second.charge(letter);
-        }
-        reader->second.reader(letter, answer);
+            // The save that paid for it was given up: this one pays now, as that one did before it sent the letter, and
+            // the reader gives the cost back on a refusal as there.
+            if (letter.Handed && reader->second.reading == Reading::Costs && reader->second.charge) {
+                reader->second.charge(letter);
+            }
+            reader->second.reader(letter, answer);
         }
     } catch (const std::exception& error) {
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
