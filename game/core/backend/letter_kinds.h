@@ -39,8 +39,7 @@ struct LetterKind {
     LetterReading reading;
     /// How every post of the kind goes, or none where each post says.
     std::optional<LetterPosting> posting = LetterPosting::Append;
-    /// Its kinds are `name` and `name:<anything>`, such as the scores that count their refusals under a name of their
-    /// own.
+    /// Its kinds are `name` and `name:<anything>`: scores whose refusals are counted have names of their own.
     bool family = false;
     /// Something left the save at its post, so a save that takes the letter in without having posted it must take
     /// that too: its reader subscribes with a charge.
