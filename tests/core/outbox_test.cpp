@@ -6,6 +6,13 @@
 namespace game {
 namespace {
 
+/// Kinds of the game's own, one read each way, for the outbox takes a kind's policy from its declaration.
+constexpr auto IntoSave = "support";
+constexpr auto Record = "purchase";
+/// May be kept in memory only, too.
+constexpr auto Paying = "claim";
+constexpr auto Costing = "team_request";
+
 /// A score that adds to a board that takes scores all year.
 Json ScoreOf(const std::string& board, int64_t score, const std::string& user) {
     return Json{{"p_leaderboard_id", board}, {"p_score", score},    {"p_score_time", "01/07/2030 09:00:00"},
@@ -41,9 +48,9 @@ struct OutboxTest : StartedTest {
         const auto read = [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
             answers.push_back(letter.Note["board"].As<std::string>() + (answer.Ok() ? " ok" : " refused"));
         };
-        reading = sam.game->Outbox().Read("add", read);
-        recording = sam.game->Outbox().Read("record", read, Outbox::Reading::RecordOnly);
-        paying = sam.game->Outbox().Read("pay", read, Outbox::Reading::Pays);
+        reading = sam.game->Outbox().Read(IntoSave, read);
+        recording = sam.game->Outbox().Read(Record, read);
+        paying = sam.game->Outbox().Read(Paying, read);
     }
     void Dying() override {
         reading = {};
@@ -52,7 +59,7 @@ struct OutboxTest : StartedTest {
     }
 
     std::string Add(const std::string& board, int64_t score, const std::string& user = "",
-                    const std::string& kind = "add") {
+                    const std::string& kind = IntoSave) {
         const Json body = ScoreOf(board, score, user.empty() ? sam.Client().UserId() : user);
         return sam.game->Outbox().Post(kind, board, "/function/submit_score", body, {{"board", board}});
     }
@@ -171,7 +178,7 @@ TEST_F(OutboxTest, AGivenUpSaveSendsOnlyItsRecordsAlsoAfterAKill) {
     for (const bool kill : {false, true}) {
         sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
         Add("grant", 10);
-        Add("record", 10, "", "record");
+        Add("record", 10, "", Record);
         // As a device that has lost its account does.
         sam.game->Outbox().GiveUp();
         sam.game->SaveFile().DeleteSave();
@@ -197,19 +204,19 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     MainSaveData& save = sam.game->Save();
     // Paid before an upload that the server stored.
     save.SaveUploads = 2;
-    Add("top-1", 1, "", "pay");
+    Add("top-1", 1, "", Paying);
     sam.Settle();
     save.SaveUploads = save.SaveUploadsStored = 3;
     const int64_t storedCursor = save.LedgerCursor;
     // Paid after it, and kept through a kill; carried out with the answer lost; and never arrived.
-    Add("top-1", 10, "", "pay");
+    Add("top-1", 10, "", Paying);
     sam.Settle();
     Kill();
     sam.network.Spoil(Lose, "submit_score", 1);
     sam.network.Spoil(Drop, "submit_score", 100);
-    Add("top-2", 100, "", "pay");
-    Add("grant", 1000, "", "pay");
-    Add("record", 5, "", "add");
+    Add("top-2", 100, "", Paying);
+    Add("grant", 1000, "", Paying);
+    Add("record", 5, "", IntoSave);
     sam.Wait(1s);
     EXPECT_EQ(Total("top-2"), "100");
     sam.game->Outbox().GiveUp();
@@ -226,7 +233,7 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));
     };
-    Outbox::Subscription tablets = tablet.game->Outbox().Read("pay", pay, Outbox::Reading::Pays);
+    Outbox::Subscription tablets = tablet.game->Outbox().Read(Paying, pay);
     tablet.game->Outbox().Open();
     Outbox::Letter foreign = lost.back();
     foreign.Id = NewRequestId();
@@ -249,7 +256,7 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     tablet.Restart();
     ASSERT_TRUE(tablet.SignIn());
     tablet.game->Save() = *tablet.game->SaveFile().LoadData();
-    const Outbox::Subscription again = tablet.game->Outbox().Read("pay", pay, Outbox::Reading::Pays);
+    const Outbox::Subscription again = tablet.game->Outbox().Read(Paying, pay);
     tablet.game->Outbox().Open();
     tablet.game->Outbox().Adopt(lost);
     EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 0U);
@@ -264,23 +271,23 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     // A letter whose cost left the save at its post, and comes back on a refusal.
     std::vector<std::string> costs;
     const Outbox::Subscription phones = sam.game->Outbox().Read(
-        "cost",
+        Costing,
         [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
             if (!answer.Ok()) costs.push_back("back " + letter.Lane);
         },
-        Outbox::Reading::Costs, [&](const Outbox::Letter& letter) { costs.push_back("charged " + letter.Lane); });
+        [&](const Outbox::Letter& letter) { costs.push_back("charged " + letter.Lane); });
     MainSaveData& save = sam.game->Save();
     save.SaveUploads = save.SaveUploadsStored = 3;
     // Carried out and answered since the last stored upload; carried out with the answer lost; refused, and so given
     // back here already.
-    Add("top-1", 10, "", "cost");
+    Add("top-1", 10, "", Costing);
     sam.Settle();
     sam.network.Spoil(Lose, "submit_score", 1);
     sam.network.Spoil(Drop, "submit_score", 100);
-    Add("top-2", 100, "", "cost");
+    Add("top-2", 100, "", Costing);
     sam.Wait(1s);
     sam.network.ClearFaults();
-    Add("grant", 1, "someone-else", "cost");
+    Add("grant", 1, "someone-else", Costing);
     sam.game->Outbox().GiveUp();
     sam.Wait(10s);
     EXPECT_EQ(costs, std::vector<std::string>{});
@@ -296,7 +303,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
         if (!answer.Ok()) charged.push_back("back " + letter.Lane);
     };
     const auto charge = [&](const Outbox::Letter& letter) { charged.push_back("charged " + letter.Lane); };
-    Outbox::Subscription tablets = tablet.game->Outbox().Read("cost", read, Outbox::Reading::Costs, charge);
+    Outbox::Subscription tablets = tablet.game->Outbox().Read(Costing, read, charge);
     tablet.game->Outbox().Open();
     tablet.game->Outbox().Adopt(lost);
     tablet.Settle();
@@ -309,7 +316,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
 
     // A letter that the tablet posts itself was paid for at its post, and is not charged at its answer.
     charged.clear();
-    tablet.game->Outbox().Post("cost", "top-1", "/function/submit_score",
+    tablet.game->Outbox().Post(Costing, "top-1", "/function/submit_score",
                                ScoreOf("top-1", 1, tablet.Client().UserId()));
     tablet.Settle();
     EXPECT_EQ(charged, std::vector<std::string>{});
@@ -319,7 +326,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     tablet.Restart();
     ASSERT_TRUE(tablet.SignIn());
     tablet.game->Save() = *tablet.game->SaveFile().LoadData();
-    const Outbox::Subscription again = tablet.game->Outbox().Read("cost", read, Outbox::Reading::Costs, charge);
+    const Outbox::Subscription again = tablet.game->Outbox().Read(Costing, read, charge);
     tablet.game->Outbox().Open();
     tablet.game->Outbox().Adopt(lost);
     tablet.Wait(10s);
@@ -329,7 +336,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
 TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
     // The phone gives a claim up with its save; the tablet takes it in and is paid.
     sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
-    Add("top-1", 10, "", "pay");
+    Add("top-1", 10, "", Paying);
     sam.game->Outbox().GiveUp();
     const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
     ASSERT_EQ(lost.size(), 1U);
@@ -340,8 +347,7 @@ TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
     if (HasFatalFailure()) return;
     int paid = 0;
     const Outbox::Subscription tablets = tablet.game->Outbox().Read(
-        "pay", [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; },
-        Outbox::Reading::Pays);
+        Paying, [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; });
     tablet.game->Outbox().Open();
     tablet.game->Outbox().Adopt(lost);
     tablet.Settle();
@@ -349,7 +355,7 @@ TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
 
     // Many more paying letters later, before any upload has carried them, the same claim comes once more.
     for (int letter = 0; letter < 140; ++letter) {
-        tablet.game->Outbox().Post("pay", "grant", "/function/submit_score",
+        tablet.game->Outbox().Post(Paying, "grant", "/function/submit_score",
                                    ScoreOf("grant", 1, tablet.Client().UserId()));
     }
     tablet.Settle();
@@ -365,7 +371,7 @@ TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) 
     const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
                       {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};
     const auto post = [&] {
-        return sam.game->Outbox().Post("add", "top-1", "/function/submit_score", secret, {{"board", "memory"}},
+        return sam.game->Outbox().Post(Paying, "top-1", "/function/submit_score", secret, {{"board", "memory"}},
                                        Outbox::Posting::Append, Outbox::Keeping::Memory);
     };
     sam.network.Spoil(driver::LocalTransport::Fault::Lose, "submit_score");

@@ -26,9 +26,8 @@ MainLeaderBoardManager::MainLeaderBoardManager(Game& game, std::function<DateTim
       serverTime(std::move(serverTime)),
       log(game.runtime),
       // The board holds what a score did; its answer only goes to the log.
-      answers(game.Outbox().Read(
-          ScoreLetter, [this](const auto& letter, const auto& answer) { Answered(letter, answer); },
-          Outbox::Reading::RecordOnly)),
+      answers(game.Outbox().Read(ScoreLetter,
+                                 [this](const auto& letter, const auto& answer) { Answered(letter, answer); })),
       lastAnswers(game.Outbox().Read(LastScoreLetter,
                                      [this](const auto& letter, const auto& answer) { Answered(letter, answer); })) {}
 
@@ -46,7 +45,7 @@ MainLeaderBoardManager::RefusalCount MainLeaderBoardManager::CountRefusals(const
         counter(letter.Note["points"].As<int64_t>());
     };
     // What they count is a tally of the player's own, so scores go on as records when the save is given up.
-    return {game.Outbox().Read(fmt::format("{}:{}", ScoreLetter, name), read, Outbox::Reading::RecordOnly),
+    return {game.Outbox().Read(fmt::format("{}:{}", ScoreLetter, name), read),
             game.Outbox().Read(fmt::format("{}:{}", LastScoreLetter, name), read)};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include <fmt/ranges.h>
 
@@ -104,13 +105,21 @@ Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.c
 
 Outbox::~Outbox() = default;
 
-Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Reading reading, Charge charge) {
-    readers[kind] = {++subscriptions, std::move(reader), reading, std::move(charge)};
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge) {
+    const LetterKind& declared = DeclaredLetterKind(kind);
+    if (declared.costs && !charge) {
+        throw std::logic_error(fmt::format("the letter kind '{}' costs, and is read without a charge", kind));
+    }
+    readers[kind] = {++subscriptions, std::move(reader), declared.reading, std::move(charge)};
     return {this, std::move(kind), subscriptions};
 }
 
 std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting,
                          Keeping keeping) {
+    const LetterKind& declared = DeclaredLetterKind(kind);
+    if ((declared.posting && posting != *declared.posting) || (keeping == Keeping::Memory && !declared.inMemory)) {
+        throw std::logic_error(fmt::format("the letter kind '{}' is posted otherwise than it is declared", kind));
+    }
     Letter letter{.Id = NewRequestId(),
                   .Kind = std::move(kind),
                   .Lane = std::move(lane),
@@ -411,14 +420,14 @@ bool Outbox::CanSend(const Letter& letter) const {
 }
 
 bool Outbox::IsRecord(const Letter& letter) const {
-    const auto reader = readers.find(letter.Kind);
-    return reader != readers.end() && reader->second.reading == Reading::RecordOnly;
+    // A kind that the game no longer posts, left by an older version, is none.
+    const LetterKind* declared = FindLetterKind(letter.Kind);
+    return declared && declared->reading == Reading::RecordOnly;
 }
 
 bool Outbox::Owed(const Letter& letter) const {
-    const auto reader = readers.find(letter.Kind);
-    return reader != readers.end() &&
-           (reader->second.reading == Reading::Pays || reader->second.reading == Reading::Costs);
+    const LetterKind* declared = FindLetterKind(letter.Kind);
+    return declared && (declared->reading == Reading::Pays || declared->reading == Reading::Costs);
 }
 
 bool Outbox::InMemory(const Letter& letter) const {

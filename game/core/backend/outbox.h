@@ -8,6 +8,7 @@
 
 #include "engine/completion.h"
 #include "game/core/backend/backend_error.h"
+#include "game/core/backend/letter_kinds.h"
 #include "game/core/logger.h"
 #include "game/core/record.h"
 
@@ -98,34 +99,14 @@ public:
     Outbox(const Outbox&) = delete;
     ~Outbox();
 
-    /// What a kind's reader does with the answer.
-    enum class Reading {
-        IntoSave,
-        /// Takes into the save what the server has granted the account, such as a prize or a gift. What the server
-        /// granted must reach the save that plays the account on, so when this save is given up its letters of this
-        /// kind that it has not carried to the server are handed over (`LostWithSave`), and the save keeps the ids of
-        /// those that it has taken, so that one handed back to it is not taken twice (`Adopt`).
-        Pays,
-        /// Its cost left the save when it was posted, and its reader gives the cost back on a refusal. The server
-        /// carries it out for the account, so its cost must leave the save that plays the account on: when this save
-        /// is given up, such letters are handed over as paying ones are, and the device that takes one in takes its
-        /// cost (the kind's `Charge`) in the step in which its reader takes the answer, and reads it as here.
-        Costs,
-        /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
-        /// once the save is given up, since it is the account's own request and the server carries it out once.
-        RecordOnly
-    };
+    /// What a kind's reader does with the answer, as the kind's declaration says (letter_kinds.cpp).
+    using Reading = LetterReading;
+    using Posting = LetterPosting;
 
     /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait. A
-    /// kind whose letters cost names its `charge`.
-    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Reading reading = Reading::IntoSave,
-                                    Charge charge = {});
-
-    enum class Posting {
-        Append,
-        /// The letter stands for the lane's letters that have not left yet, as a newest total stands for older ones.
-        ReplaceWaiting
-    };
+    /// kind that is not declared, or one declared as costing that is read without its `charge`, throws
+    /// std::logic_error.
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Charge charge = {});
 
     enum class Keeping {
         Save,
@@ -134,7 +115,8 @@ public:
         Memory
     };
 
-    /// Writes the request into the save and the save into its file, and then sends it. Gives the letter's id.
+    /// Writes the request into the save and the save into its file, and then sends it. Gives the letter's id. A kind
+    /// that is not declared, or a posting or keeping that its declaration does not allow, throws std::logic_error.
     std::string Post(std::string kind, std::string lane, std::string path, Json body, Json note = Json(),
                      Posting posting = Posting::Append, Keeping keeping = Keeping::Save);
 
@@ -218,6 +200,7 @@ private:
     struct Subscriber {
         int number;
         Reader reader;
+        /// As the kind is declared.
         Reading reading;
         Charge charge;
     };

@@ -93,8 +93,7 @@ engine::Task<> MarathonSales::ReadCounts() {
     }
     // The minutes that the answer gives go to the missions of the save, which another device may have to be handed.
     counts = slManager.game.Outbox().Read(
-        CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); },
-        Outbox::Reading::Pays);
+        CountLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Counted(letter, answer); });
 }
 
 /// No minutes: the pack reached the server after the end.

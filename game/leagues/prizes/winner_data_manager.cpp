@@ -44,8 +44,7 @@ ClaimOutcome OutcomeOf(const Outbox::Answer& answer) {
 WinnerDataManager::WinnerDataManager(slotManager& hub)
     : Manager(hub, "WinnerDataManager"),
       answers(hub.game.Outbox().Read(
-          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); },
-          Outbox::Reading::Pays)) {}
+          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {}
 
 void WinnerDataManager::OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener) {
     holdListeners.insert_or_assign(std::move(leagueType), std::move(listener));

@@ -33,9 +33,8 @@ struct GiftCodeManager::GiftCodeResponse {
 
 GiftCodeManager::GiftCodeManager(slotManager& hub)
     : Manager(hub, "GiftCodeManager"),
-      answers(hub.game.Outbox().Read(
-          GiftCodeLetter, [this](const Outbox::Letter&, const Outbox::Answer& answer) { Read(answer); },
-          Outbox::Reading::Pays)) {
+      answers(hub.game.Outbox().Read(GiftCodeLetter,
+                                     [this](const Outbox::Letter&, const Outbox::Answer& answer) { Read(answer); })) {
     title.Set(Text("congratulations"));
 }
 

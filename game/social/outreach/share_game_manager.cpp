@@ -29,8 +29,7 @@ std::string CreditText(const Manager& owner, int64_t amount) {
 ShareGameManager::ShareGameManager(slotManager& hub)
     : Manager(hub, "ShareGameManager"),
       codes(hub.game.Outbox().Read(CodeLetter, std::bind_front(&ShareGameManager::TakeCode, this))),
-      uses(
-          hub.game.Outbox().Read(UseLetter, std::bind_front(&ShareGameManager::TakeUse, this), Outbox::Reading::Pays)) {
+      uses(hub.game.Outbox().Read(UseLetter, std::bind_front(&ShareGameManager::TakeUse, this))) {
     enterCodeButton.Hide();
     errorInput.Hide();
     invitePanel.onShown = [this] { ShowStanding(); };

@@ -187,9 +187,8 @@ std::string PartyServer::Take(std::string_view function, const GiftErrand& erran
                 std::move(note), GiftTakeLetter, giftLane);
 }
 
-Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader, Outbox::Reading reading,
-                                       Outbox::Charge charge) {
-    return Letters().Read(std::string(function), std::move(reader), reading, std::move(charge));
+Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader, Outbox::Charge charge) {
+    return Letters().Read(std::string(function), std::move(reader), std::move(charge));
 }
 
 Task<Outbox::Answer> PartyServer::Answer(std::string id) {

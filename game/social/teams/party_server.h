@@ -77,7 +77,6 @@ public:
 
     /// Reads the answers to the letters of one function.
     [[nodiscard]] Outbox::Subscription Read(std::string_view function, Outbox::Reader reader,
-                                            Outbox::Reading reading = Outbox::Reading::IntoSave,
                                             Outbox::Charge charge = {});
     /// The answer to a letter, once its reader has taken it in. The loading cover is shown while the first attempt
     /// runs; when that gets no answer, the letter is sent again, and the answer is the one that comes then.

@@ -43,13 +43,13 @@ Json Parameters(const HandedOver& kept) {
 
 PurchaseHandover::PurchaseHandover(slotManager& hub)
     : Manager(hub, "PurchaseHandover"),
-      handedOver(hub.game.Outbox().Read(
-          std::string(HandOverLetter),
-          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-              if (!answer.Ok()) return Log("[Handover] The batch could not be sent: {}", answer.refusal->what());
-              Log("[Handover] Sent batch {}", letter.Note["batch"].As<std::string>());
-          },
-          Outbox::Reading::RecordOnly)),
+      handedOver(hub.game.Outbox().Read(std::string(HandOverLetter),
+                                        [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+                                            if (!answer.Ok())
+                                                return Log("[Handover] The batch could not be sent: {}",
+                                                           answer.refusal->what());
+                                            Log("[Handover] Sent batch {}", letter.Note["batch"].As<std::string>());
+                                        })),
       settled(hub.game.Outbox().Read(
           std::string(SettleLetter), [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
               if (!answer.Ok()) {

@@ -99,7 +99,7 @@ SaveExtraManager::SaveExtraManager(slotManager& hub)
     : Manager(hub, "SaveExtraManager"),
       acknowledgements(hub.game.Outbox().Read(
           std::string(AcknowledgeLetter),
-          [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); }, Outbox::Reading::Costs,
+          [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); },
           [this](const Outbox::Letter& letter) { TakeHandedOver(letter); })),
       clears(hub.game.Outbox().Read(std::string(ClearLetter),
                                     [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); })) {

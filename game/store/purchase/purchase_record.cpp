@@ -31,17 +31,14 @@ std::string_view ItemType(const Order& order) {
 
 PurchaseRecord::PurchaseRecord(slotManager& hub)
     : Manager(hub, "PurchaseRecord"),
-      answers(hub.game.Outbox().Read(
-          ReportLetter,
-          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
-              const Json& note = letter.Note;
-              if (answer.Ok()) {
-                  return Log(" purchase bucket Create : {}  buys {}", note["buyer"].As<std::string>(),
-                             note["product"].As<std::string>());
-              }
-              Log(" Creat Purchase Bucket Error : {} , {}", answer.refusal->what(), letter.Body);
-          },
-          Outbox::Reading::RecordOnly)) {}
+      answers(hub.game.Outbox().Read(ReportLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) {
+          const Json& note = letter.Note;
+          if (answer.Ok()) {
+              return Log(" purchase bucket Create : {}  buys {}", note["buyer"].As<std::string>(),
+                         note["product"].As<std::string>());
+          }
+          Log(" Creat Purchase Bucket Error : {} , {}", answer.refusal->what(), letter.Body);
+      })) {}
 
 void PurchaseRecord::Record(const Purchase& purchase) {
     if (purchase.handedOver) return RecordHandedOver(purchase);

@@ -29,7 +29,7 @@ TeamRequests::TeamRequests(slotManager& hub)
           {chatTypeCardRequest, &MainSaveData::CardTimeRequest, &MainSaveData::cardItemDonateTotal, 24h, "cardReq1"}),
       answers(Get<PartyServer>().Read(
           requestLetter, [this](const auto& letter, const auto& answer) { Answered(letter, answer); },
-          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })) {
+          [this](const auto& letter) { Charge(letter); })) {
     itemButton.onClick = [this] { ButtonClickItemRequest(); };
     cardButton.onClick = [this] { ButtonClickCardRequest(); };
     for (int number = 0; number < MaterialCount; ++number) {

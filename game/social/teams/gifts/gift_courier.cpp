@@ -22,11 +22,10 @@ constexpr auto pendingKey = "pGiftErrands-";
 GiftCourier::GiftCourier(slotManager& hub)
     : Manager(hub, "GiftCourier"),
       answers(Get<PartyServer>().Read(
-          GiftLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); }, Outbox::Reading::Costs,
+          GiftLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); },
           [this](const auto& letter) { Charge(letter); })),
-      takes(Get<PartyServer>().Read(
-          GiftTakeLetter, [this](const auto& letter, const auto& answer) { Read(letter, answer); },
-          Outbox::Reading::Pays)) {}
+      takes(Get<PartyServer>().Read(GiftTakeLetter,
+                                    [this](const auto& letter, const auto& answer) { Read(letter, answer); })) {}
 
 bool GiftCourier::Dispatch(GiftErrand errand, const std::function<bool()>& take) {
     // A key of its own for each errand, by which the server also knows its repeats.

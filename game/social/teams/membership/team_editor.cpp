@@ -17,10 +17,10 @@ TeamEditor::TeamEditor(slotManager& hub)
     : Manager(hub, "TeamEditor"),
       foundings(Get<PartyServer>().Read(
           "party_create_new", [this](const auto& letter, const auto& answer) { Founded(letter, answer); },
-          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })),
+          [this](const auto& letter) { Charge(letter); })),
       edits(Get<PartyServer>().Read(
           "party_update_info", [this](const auto& letter, const auto& answer) { Edited(letter, answer); },
-          Outbox::Reading::Costs, [this](const auto& letter) { Charge(letter); })) {
+          [this](const auto& letter) { Charge(letter); })) {
     for (int index = 0; index < TeamLogoCount; ++index) {
         ui::Button& badge = logos.Add().badgeButton;
         badge.SetPicture(TeamLogoPicture(index));

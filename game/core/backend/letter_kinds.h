@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace game {
+
+/// What a kind's reader does with the answer.
+enum class LetterReading {
+    IntoSave,
+    /// Takes into the save what the server has granted the account, such as a prize or a gift. What the server
+    /// granted must reach the save that plays the account on, so when this save is given up its letters of this
+    /// kind that it has not carried to the server are handed over (`LostWithSave`), and the save keeps the ids of
+    /// those that it has taken, so that one handed back to it is not taken twice (`Adopt`).
+    Pays,
+    /// Its cost left the save when it was posted, and its reader gives the cost back on a refusal. The server
+    /// carries it out for the account, so its cost must leave the save that plays the account on: when this save
+    /// is given up, such letters are handed over as paying ones are, and the device that takes one in takes its
+    /// cost (the kind's `Charge`) in the step in which its reader takes the answer, and reads it as here.
+    Costs,
+    /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
+    /// once the save is given up, since it is the account's own request and the server carries it out once.
+    RecordOnly
+};
+
+enum class LetterPosting {
+    Append,
+    /// The letter stands for the lane's letters that have not left yet, as a newest total stands for older ones.
+    ReplaceWaiting
+};
+
+/// One kind of letter of the outbox, as the game declares it before anything is posted: the outbox reads a kind's
+/// policy here, never from whoever happens to read it, so a letter posted before its reader subscribes, or handed over
+/// to a device where its reader has not yet come, is treated as it will be read.
+struct LetterKind {
+    /// The kind; for a family, what comes before the ':' of each kind of it.
+    std::string_view name;
+    LetterReading reading;
+    /// How every post of the kind goes, or none where each post says.
+    std::optional<LetterPosting> posting = LetterPosting::Append;
+    /// Its kinds are `name` and `name:<anything>`: scores whose refusals are counted have names of their own.
+    bool family = false;
+    /// Something left the save at its post, so a save that takes the letter in without having posted it must take
+    /// that too: its reader subscribes with a charge.
+    bool costs = false;
+    /// A refusal gives what left the save back.
+    bool refunds = false;
+    /// A post may keep it in memory only, for it may carry what must never be stored on the device.
+    bool inMemory = false;
+    /// What the kind is.
+    std::string_view what;
+};
+
+/// Every kind that the game posts.
+std::span<const LetterKind> LetterKinds();
+
+/// The declaration of a kind, or none for one that the game does not post.
+const LetterKind* FindLetterKind(std::string_view kind);
+/// The declaration of a kind. Throws std::logic_error, naming it, for one that the game does not post.
+const LetterKind& DeclaredLetterKind(std::string_view kind);
+
+}  // namespace game
