@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -84,6 +86,51 @@ TEST_F(Claims, TheCheckJudgesAClaimOnTheStandingsAtTheSeasonsEnd) {
     now += 1min;
     Sql("update leaderboard_scores set score = 100, last_score_at = app_now() where user_id = '" + bob.id + "'");
     EXPECT_EQ(verdicts(), "scored after the end");
+}
+
+// The issue's attack: a previous winner, whom the season bars, scores on its board and claims its prize.
+TEST_F(Claims, APreviousWinnerTakesNoPartInTheSeasonThatBarsThem) {
+    using namespace std::chrono_literals;
+    Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end, reward,
+                                    reward_type)
+           values ('Sky', 7, 'topSky-7', '01/07/2030 08:00:00', '01/07/2030 09:30:00', '10000000-5000000', 'money'))");
+    const auto score = [this](const Player& player, int64_t points) {
+        return Call(player, "submit_score",
+                    {{"p_leaderboard_id", "topSky-7"},
+                     {"p_score", points},
+                     {"p_score_time", ""},
+                     {"p_update_type", "max"},
+                     {"p_user_data", "{}"},
+                     {"p_user_id", player.id}});
+    };
+    score(ann, 50).Value();
+    score(bob, 40).Value();
+    // The operator names the previous winners as the game reads them: a short piece and a trailing blank are nothing.
+    Sql("update league_data set limited_user = 'ab*" + ann.id + " '");
+    EXPECT_THAT(score(ann, 60), IsRefused(400, "previous winner"));
+    EXPECT_EQ(score(bob, 45).Value(), 45);
+    EXPECT_EQ(Sql("select string_agg(user_id, ',') from leaderboard_scores"), bob.id) << "the bar takes ann off";
+    const Json board = Call(bob, "get_leaderboard_with_user",
+                            {{"p_leaderboard_id", "topSky-7"}, {"p_uid", bob.id}, {"p_limit", 10}})
+                           .Value();
+    EXPECT_EQ(Column(board, "user_id"), Json::array({bob.id}));
+
+    now += 30min;
+    Json claim = Row(ann, "money");
+    claim["rank"] = 1;
+    claim["rewardamount"] = 1000000;
+    Call(ann, "claim_prize", {{"p_claim", claim}}).Value();
+    claim["userid"] = bob.id;
+    Call(bob, "claim_prize", {{"p_claim", claim}}).Value();
+
+    // A marathon's previous winners are barred by its configuration.
+    Sql("insert into configs (config_name, config_amount, config_values13) values ('MarathonConfige', 7, '" + ann.id +
+        "*x')");
+    claim["userid"] = ann.id;
+    claim["leaguetype"] = "Marathon";
+    Call(ann, "claim_prize", {{"p_claim", claim}}).Value();
+    EXPECT_EQ(Sql("select string_agg(leaguetype || ' ' || verdict, ', ' order by id) from private.claim_check"),
+              "SkyLeague barred winner, SkyLeague ok, Marathon barred winner");
 }
 
 }  // namespace
