@@ -231,9 +231,10 @@ bool Gateway::KnowsClient(const std::string& clientKey) const {
     return services->KnowsClient(clientKey);
 }
 
-std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& clientKey, Sink sink) {
+std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& clientKey, Sink sink,
+                                                       std::function<void()> hangUp) {
     if (!KnowsClient(clientKey)) return nullptr;
-    return services->Channel().Open(std::move(sink));
+    return services->Channel().Open(std::move(sink), std::move(hangUp));
 }
 
 void Gateway::PumpRealtime(std::chrono::milliseconds patience) {

@@ -110,9 +110,9 @@ TEST_F(Claims, APreviousWinnerTakesNoPartInTheSeasonThatBarsThem) {
     EXPECT_THAT(score(ann, 60), IsRefused(400, "previous winner"));
     EXPECT_EQ(score(bob, 45).Value(), 45);
     EXPECT_EQ(Sql("select string_agg(user_id, ',') from leaderboard_scores"), bob.id) << "the bar takes ann off";
-    const Json board = Call(bob, "get_leaderboard_with_user",
-                            {{"p_leaderboard_id", "topSky-7"}, {"p_uid", bob.id}, {"p_limit", 10}})
-                           .Value();
+    const Json board =
+        Call(bob, "get_leaderboard_with_user", {{"p_leaderboard_id", "topSky-7"}, {"p_uid", bob.id}, {"p_limit", 10}})
+            .Value();
     EXPECT_EQ(Column(board, "user_id"), Json::array({bob.id}));
 
     now += 30min;
@@ -143,32 +143,44 @@ protected:
         bool drawn;
     };
     static constexpr Prize kPrizes[] = {
-        {"League", "topLeague-7", false},          {"miniLeague", "topMiniLeague-7", false},
-        {"AlchemyLeague", "topAlchemy-7", false},  {"ArcadeLeague", "topArcade-7", false},
-        {"MansionLeague", "topMansion-7", false},  {"MuseumLeague", "topMuseum-7", false},
-        {"SkyLeague", "topSky-7", false},          {"JungleLeague", "topJungle-7", false},
-        {"LegendaryLeague", "topLegendary-7", false}, {"CastleLeague", "topCastle-7", false},
-        {"TreasureLeague", "topTreasure-7", false}, {"goldenLeague", "topWay-7", false},
-        {"GoldenLottery", "topWay-7", true},       {"Marathon", "topMarathon-7", false},
-        {"MarathonLottery", "topMarathon-7", true}, {"TaskLottery", "topTask-7", true},
+        {"League", "topLeague-7", false},
+        {"miniLeague", "topMiniLeague-7", false},
+        {"AlchemyLeague", "topAlchemy-7", false},
+        {"ArcadeLeague", "topArcade-7", false},
+        {"MansionLeague", "topMansion-7", false},
+        {"MuseumLeague", "topMuseum-7", false},
+        {"SkyLeague", "topSky-7", false},
+        {"JungleLeague", "topJungle-7", false},
+        {"LegendaryLeague", "topLegendary-7", false},
+        {"CastleLeague", "topCastle-7", false},
+        {"TreasureLeague", "topTreasure-7", false},
+        {"goldenLeague", "topWay-7", false},
+        {"GoldenLottery", "topWay-7", true},
+        {"Marathon", "topMarathon-7", false},
+        {"MarathonLottery", "topMarathon-7", true},
+        {"TaskLottery", "topTask-7", true},
     };
 
     Prizes() {
-        Sql(fmt::format("insert into marathon_purchases (marathon_id, package_name, buyer_name, package_price, "
+        Sql(
+            fmt::format("insert into marathon_purchases (marathon_id, package_name, buyer_name, package_price, "
                         "time_added, user_id, purchase_time, reference) values (7, 'marathon_pack01', 'Ann', 100, 10, "
                         "'{}', app_now(), 'a')",
                         ann.id));
         for (const Prize& prize : kPrizes) {
             const std::string board = prize.board;
-            Sql(fmt::format("insert into leaderboard_scores (leaderboard_id, user_id, score, last_score_at) "
+            Sql(
+                fmt::format("insert into leaderboard_scores (leaderboard_id, user_id, score, last_score_at) "
                             "values ('{}', '{}', 50, '2030-01-07 07:00+00') on conflict do nothing",
                             board, ann.id));
             if (prize.drawn) {
-                Sql(fmt::format("insert into leaderboard_lottery_results (leaderboard_id, winner_user_id, "
+                Sql(
+                    fmt::format("insert into leaderboard_lottery_results (leaderboard_id, winner_user_id, "
                                 "winner_score, winner_try_count) values ('{}', '{}', 50, 1)",
                                 board, ann.id));
             } else if (!board.starts_with("topMarathon")) {
-                Sql(fmt::format("insert into league_data (league_number, leaderboard_id, league_start, league_end, "
+                Sql(
+                    fmt::format("insert into league_data (league_number, leaderboard_id, league_start, league_end, "
                                 "reward, reward_type) values (7, '{}', '01/06/2030 08:00:00', '01/07/2030 08:00:00', "
                                 "'10000000-5000000', 'money')",
                                 board));
@@ -227,7 +239,8 @@ TEST_F(Prizes, OnePrizeIsClaimedOnceWhateverNameTheClaimGivesIt) {
 TEST_F(Prizes, TheCheckSetsEveryClaimBesideTheBoardItsNameMapsTo) {
     const Prize& sky = kPrizes[6];
     const auto stored = [&](const std::string& name, const std::string& route) {
-        Sql(fmt::format("insert into \"WinnerData\" (userid, leaguetype, leaguenumber, rank, rewardamount, "
+        Sql(
+            fmt::format("insert into \"WinnerData\" (userid, leaguetype, leaguenumber, rank, rewardamount, "
                         "requestcharge) values ('{}', '{}', 7, 1, 1000000, '{}')",
                         ann.id, name, route));
     };
