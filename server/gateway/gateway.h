@@ -66,6 +66,9 @@ struct GatewayOptions {
     std::vector<std::string> trustedProxies;
     /// How the receipts of each store channel are checked, for the functions that act on a payment.
     ReceiptChecks receiptChecks;
+    /// Where the gateway says what the operator should know of, such as a proxy that it does not trust. When it is
+    /// empty, the standard error.
+    std::function<void(const std::string&)> warn;
 };
 
 /// One client's realtime connection, without the socket. It must not outlive its gateway.

@@ -225,7 +225,8 @@ void Realtime::EndSessionsOfTheGone(const Json& facts) {
     const bool isDevice = facts.at("gone") == "device";
     const std::string account = isDevice ? "" : facts.at("user").get<std::string>();
     const std::string device = isDevice ? facts.at("device").get<std::string>() : "";
-    // The change may have been undone since, or may be one that admits the account still, such as a ban that has run out.
+    // The change may have been undone since, or may be one that admits the account still, such as a ban that has run
+    // out.
     std::string reason;
     try {
         store.RunAsOperator(isDevice ? Statement{"select private.require_device_admitted($1)", {device}}
