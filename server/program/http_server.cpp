@@ -93,9 +93,8 @@ private:
     }
 
     void Close() {
-        socket.async_close(websocket::close_code::policy_error, [self = shared_from_this()](beast::error_code) {
-            self->socket.next_layer().close();
-        });
+        socket.async_close(websocket::close_code::policy_error,
+                           [self = shared_from_this()](beast::error_code) { self->socket.next_layer().close(); });
     }
 
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket;
