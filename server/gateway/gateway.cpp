@@ -1,7 +1,10 @@
 #include "server/gateway/gateway.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -79,6 +82,8 @@ public:
         : clientKey(std::move(options.clientKey)),
           trustedProxies(std::move(options.trustedProxies)),
           receiptChecks(std::move(options.receiptChecks)),
+          warn(options.warn ? std::move(options.warn)
+                            : [](const std::string& warning) { fmt::print(stderr, "gateway: {}\n", warning); }),
           store(options.database, std::move(options.clock), options.replica),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
@@ -143,13 +148,25 @@ private:
     /// The client's own address: the peer's, unless the peer is a trusted proxy that names the client. Such a proxy
     /// adds the address that it saw at the end of X-Forwarded-For, and what comes before that is the client's say.
     std::string AddressOf(const Request& request) const {
-        if (request.forwardedFor.empty() || std::ranges::find(trustedProxies, request.address) == trustedProxies.end())
+        if (request.forwardedFor.empty()) return request.address;
+        if (std::ranges::find(trustedProxies, request.address) == trustedProxies.end()) {
+            WarnOfUntrustedProxy(request.address);
             return request.address;
+        }
         std::string_view last = request.forwardedFor;
         last.remove_prefix(std::min(last.size(), last.rfind(',') + 1));
         while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front()))) last.remove_prefix(1);
         while (!last.empty() && std::isspace(static_cast<unsigned char>(last.back()))) last.remove_suffix(1);
         return last.empty() ? request.address : std::string(last);
+    }
+
+    /// A proxy that nobody named stands for all its clients, whose limits by address are then one.
+    void WarnOfUntrustedProxy(const std::string& peer) const {
+        if (warnedOfProxy.exchange(true)) return;
+        warn(
+            fmt::format("{} forwards requests (X-Forwarded-For) and is no trusted proxy, so every client behind it "
+                        "counts as {} for the limits of an address; if it is your proxy, name it with --trusted-proxy",
+                        peer, peer));
     }
 
     /// A guest has no id.
@@ -235,6 +252,8 @@ private:
     const std::string clientKey;
     const std::vector<std::string> trustedProxies;
     const ReceiptChecks receiptChecks;
+    const std::function<void(const std::string&)> warn;
+    mutable std::atomic<bool> warnedOfProxy = false;
     Store store;
     Tokens tokens{store};
     Catalogue catalogue{store};
@@ -255,9 +274,10 @@ bool Gateway::KnowsClient(const std::string& clientKey) const {
     return services->KnowsClient(clientKey);
 }
 
-std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& clientKey, Sink sink) {
+std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& clientKey, Sink sink,
+                                                       std::function<void()> hangUp) {
     if (!KnowsClient(clientKey)) return nullptr;
-    return services->Channel().Open(std::move(sink));
+    return services->Channel().Open(std::move(sink), std::move(hangUp));
 }
 
 void Gateway::PumpRealtime(std::chrono::milliseconds patience) {

@@ -71,6 +71,9 @@ struct GatewayOptions {
     std::vector<std::string> trustedProxies;
     /// How the receipts of each store channel are checked, for the functions that act on a payment.
     ReceiptChecks receiptChecks;
+    /// Where the gateway says what the operator should know of, such as a proxy that it does not trust. When it is
+    /// empty, the standard error.
+    std::function<void(const std::string&)> warn;
 };
 
 /// One client's realtime connection, without the socket. It must not outlive its gateway.
@@ -102,8 +105,11 @@ public:
     bool KnowsClient(const std::string& clientKey) const;
 
     /// A realtime connection for a client that sent this key, or none for an unknown client. With a sink, messages
-    /// are pushed to it instead of waiting for Poll, and rows arrive through PumpRealtime.
-    std::unique_ptr<RealtimeSession> OpenRealtime(const std::string& clientKey, Sink sink = {});
+    /// are pushed to it instead of waiting for Poll, and rows arrive through PumpRealtime. When the account or the
+    /// device that it signed in with is banned or deleted, the session says so and calls `hangUp`, on any thread, so
+    /// that the socket closes once that last message is out.
+    std::unique_ptr<RealtimeSession> OpenRealtime(const std::string& clientKey, Sink sink = {},
+                                                  std::function<void()> hangUp = {});
 
     /// Waits at most so long for new rows, and hands them to their subscribers. For one thread to call in a loop.
     void PumpRealtime(std::chrono::milliseconds patience);

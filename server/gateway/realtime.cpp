@@ -16,14 +16,28 @@ constexpr size_t kMaxChannels = 16;
 
 }  // namespace
 
-/// What one client has said: who it is and which channels it has joined. It stays signed in while it is connected.
+/// What one client has said: who it is and which channels it has joined. It stays signed in while it is connected,
+/// unless its account or device is banned or deleted meanwhile, which ends it.
 class Realtime::Session : public RealtimeSession {
 public:
-    Session(Realtime& realtime, Gateway::Sink sink) : realtime(realtime), sink(std::move(sink)) {}
-    ~Session() override { LeaveAll(); }
+    Session(Realtime& realtime, Gateway::Sink sink, std::function<void()> hangUp)
+        : realtime(realtime), sink(std::move(sink)), hangUp(std::move(hangUp)) {
+        const std::lock_guard lock(realtime.sessionsMutex);
+        realtime.sessions.insert(this);
+    }
+    ~Session() override {
+        {
+            const std::lock_guard lock(realtime.sessionsMutex);
+            realtime.sessions.erase(this);
+        }
+        const std::lock_guard lock(mutex);
+        LeaveAll();
+    }
 
     void Send(const std::string& text) override {
+        const std::lock_guard lock(mutex);
         try {
+            if (ended) throw Refusal(Status::Unauthorized, "the connection is closed");
             if (text.size() > kMaxRealtimeBytes) throw Refusal(Status::TooLarge, "the message is too large");
             Obey(ParseObject(text));
         } catch (const std::exception&) {
@@ -32,7 +46,12 @@ public:
     }
 
     std::vector<std::string> Poll() override {
-        if (!tableOfChannel.empty()) realtime.CatchUp();
+        bool subscribed = false;
+        {
+            const std::lock_guard lock(mutex);
+            subscribed = !tableOfChannel.empty();
+        }
+        if (subscribed) realtime.CatchUp();
         const std::lock_guard lock(outboxMutex);
         return std::exchange(outbox, {});
     }
@@ -41,6 +60,17 @@ public:
         if (sink) return sink(Dump(message));
         const std::lock_guard lock(outboxMutex);
         outbox.push_back(Dump(message));
+    }
+
+    /// Ends the session if it is signed in as that account, or from that device, with the reason why.
+    void EndIf(const std::string& account, const std::string& fromDevice, const std::string& reason) {
+        const std::lock_guard lock(mutex);
+        if (ended || userId.empty() || (userId != account && (fromDevice.empty() || device != fromDevice))) return;
+        LeaveAll();
+        userId.clear();
+        ended = true;
+        Push({{"type", "error"}, {"message", reason}});
+        if (hangUp) hangUp();
     }
 
 private:
@@ -56,7 +86,9 @@ private:
         Tokens::Bearer bearer;
         try {
             bearer = realtime.tokens.Verify(token, Tokens::Use::Access);
-            realtime.store.RunAsOperator({"select private.require_device_admitted($1)", {bearer.device}});
+            // As a request is refused: a token outlives a ban or a deletion, and says nothing of either.
+            realtime.store.RunAsOperator({"select private.require_device_admitted($1), private.require_admitted($2)",
+                                          {bearer.device, bearer.userId}});
         } catch (const std::exception&) {
             LeaveAll();
             userId.clear();
@@ -64,6 +96,7 @@ private:
         }
         if (bearer.userId != userId) LeaveAll();
         userId = std::move(bearer.userId);
+        device = std::move(bearer.device);
     }
 
     void Join(const std::string& channel, const std::string& table) {
@@ -88,14 +121,19 @@ private:
 
     Realtime& realtime;
     const Gateway::Sink sink;
+    const std::function<void()> hangUp;
+    /// Holds what follows, which the client's messages and the end of an account change from different threads.
+    std::mutex mutex;
     std::string userId;
+    std::string device;
+    bool ended = false;
     std::map<std::string, std::string> tableOfChannel;
     std::mutex outboxMutex;
     std::vector<std::string> outbox;
 };
 
-std::unique_ptr<RealtimeSession> Realtime::Open(Gateway::Sink sink) {
-    return std::make_unique<Session>(*this, std::move(sink));
+std::unique_ptr<RealtimeSession> Realtime::Open(Gateway::Sink sink, std::function<void()> hangUp) {
+    return std::make_unique<Session>(*this, std::move(sink), std::move(hangUp));
 }
 
 void Realtime::Pump(std::chrono::milliseconds patience) {
@@ -168,6 +206,7 @@ void Realtime::Deliver(const std::vector<std::string>& announcements) {
 
 void Realtime::DeliverRow(const std::string& announcement) {
     const Json facts = Json::parse(announcement);
+    if (facts.contains("gone")) return EndSessionsOfTheGone(facts);
     const Audience audience{facts.at("user"), facts.at("table")};
     if (!HasSubscribers(audience)) return;
 
@@ -180,6 +219,25 @@ void Realtime::DeliverRow(const std::string& announcement) {
             entry->second.session->Push({{"type", "insert"}, {"channel", entry->second.channel}, {"row", row}});
         }
     }
+}
+
+void Realtime::EndSessionsOfTheGone(const Json& facts) {
+    const bool isDevice = facts.at("gone") == "device";
+    const std::string account = isDevice ? "" : facts.at("user").get<std::string>();
+    const std::string device = isDevice ? facts.at("device").get<std::string>() : "";
+    // The change may have been undone since, or may be one that admits the account still, such as a ban that has run
+    // out.
+    std::string reason;
+    try {
+        store.RunAsOperator(isDevice ? Statement{"select private.require_device_admitted($1)", {device}}
+                                     : Statement{"select private.require_admitted($1)", {account}});
+    } catch (const DatabaseError& error) {
+        if (error.state != "42501") throw;
+        reason = error.what();
+    }
+    if (reason.empty()) return;
+    const std::lock_guard lock(sessionsMutex);
+    for (Session* session : sessions) session->EndIf(account, device, reason);
 }
 
 bool Realtime::HasSubscribers(const Audience& audience) {

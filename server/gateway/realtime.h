@@ -1,5 +1,8 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+
 #include "server/gateway/catalogue.h"
 #include "server/gateway/gateway.h"
 #include "server/gateway/tokens.h"
@@ -13,7 +16,7 @@ public:
     Realtime(std::string url, Store& store, Catalogue& catalogue, const Tokens& tokens)
         : url(std::move(url)), store(store), catalogue(catalogue), tokens(tokens) {}
 
-    std::unique_ptr<RealtimeSession> Open(Gateway::Sink sink);
+    std::unique_ptr<RealtimeSession> Open(Gateway::Sink sink, std::function<void()> hangUp);
     void Pump(std::chrono::milliseconds patience);
 
 private:
@@ -36,6 +39,8 @@ private:
     void Deliver(const std::vector<std::string>& announcements);
     void DeliverRow(const std::string& announcement);
     bool HasSubscribers(const Audience& audience);
+    /// Ends the sessions of an account or a device whose ban or deletion the database announced.
+    void EndSessionsOfTheGone(const nlohmann::json& facts);
 
     const std::string url;
     Store& store;
@@ -46,6 +51,9 @@ private:
     std::optional<Connection> listener;
     std::mutex subscriptionsMutex;
     std::multimap<Audience, Subscription> subscriptions;
+    /// Every open session. Taken before a session's own mutex, which is taken before the others.
+    std::mutex sessionsMutex;
+    std::set<Session*> sessions;
 };
 
 }  // namespace server

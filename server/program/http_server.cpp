@@ -52,8 +52,9 @@ public:
         socket.read_message_max(kMaxRealtimeBytes);
         co_await socket.async_accept(upgrade, use_awaitable);
 
-        const auto session =
-            gateway.OpenRealtime(upgrade["X-Client-Key"], [this](std::string text) { Post(std::move(text)); });
+        const auto session = gateway.OpenRealtime(
+            upgrade["X-Client-Key"], [this](std::string text) { Post(std::move(text)); },
+            [this] { asio::post(socket.get_executor(), [self = shared_from_this()] { self->HangUp(); }); });
         beast::flat_buffer buffer;
         while (true) {
             co_await socket.async_read(buffer, use_awaitable);
@@ -71,6 +72,7 @@ private:
     void Queue(std::string text) {
         // A client that does not read must not fill our memory.
         if (unsent.size() >= kMaxUnsentMessages) return socket.next_layer().close();
+        if (hangingUp) return;
         unsent.push_back(std::move(text));
         if (unsent.size() == 1) WriteNext();
     }
@@ -79,12 +81,25 @@ private:
         socket.async_write(asio::buffer(unsent.front()), [self = shared_from_this()](beast::error_code error, size_t) {
             if (error) return;
             self->unsent.pop_front();
-            if (!self->unsent.empty()) self->WriteNext();
+            if (!self->unsent.empty()) return self->WriteNext();
+            if (self->hangingUp) self->Close();
         });
+    }
+
+    /// The account or the device is gone: the socket closes once the message that says why is out.
+    void HangUp() {
+        hangingUp = true;
+        if (unsent.empty()) Close();
+    }
+
+    void Close() {
+        socket.async_close(websocket::close_code::policy_error,
+                           [self = shared_from_this()](beast::error_code) { self->socket.next_layer().close(); });
     }
 
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket;
     std::list<std::string> unsent;
+    bool hangingUp = false;
 };
 
 Request ToRequest(HttpRequest& message, const std::string& address) {

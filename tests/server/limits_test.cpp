@@ -194,5 +194,41 @@ TEST_F(Limits, OnlyATrustedProxyNamesTheClientsAddress) {
     EXPECT_EQ(signUp("gus", "203.0.113.9", "198.51.100.3"), 429);
 }
 
+// The attack, on the operator's side: a public server behind a proxy that it has not been told of sees every
+// player at the proxy's address, so a handful of sign-ups stops everybody's. The gateway says so, once, at the first
+// forwarded request from a peer that it does not trust.
+TEST_F(Limits, AGatewayBehindAProxyThatItDoesNotTrustSaysSo) {
+    Limit("address", "sign-up", 1, nullptr);
+    std::vector<std::string> warnings;
+    int run = 0;
+    const auto signUps = [&](const std::vector<std::string>& proxies, const std::string& peer) {
+        server::Gateway behind({.database = database.Url(),
+                                .clock = [this] { return now; },
+                                .trustedProxies = proxies,
+                                .warn = [&](const std::string& warning) { warnings.push_back(warning); }});
+        std::vector<int> statuses;
+        ++run;
+        for (const char* client : {"203.0.113.7", "203.0.113.8", "203.0.113.9"}) {
+            statuses.push_back(behind
+                                   .Handle({.method = "POST",
+                                            .path = "/auth/sign-up",
+                                            .body = Credentials(fmt::format("{}-{}", client, run)).dump(),
+                                            .address = peer,
+                                            .forwardedFor = client})
+                                   .status);
+        }
+        now += std::chrono::minutes(1);
+        return statuses;
+    };
+    EXPECT_EQ(signUps({}, "10.0.0.2"), (std::vector{200, 429, 429})) << "everybody shares the proxy's address";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("10.0.0.2"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("--trusted-proxy"));
+
+    warnings.clear();
+    EXPECT_EQ(signUps({"10.0.0.2"}, "10.0.0.2"), (std::vector{200, 200, 200}));
+    EXPECT_EQ(warnings, std::vector<std::string>()) << "a trusted proxy is no cause for a warning";
+}
+
 }  // namespace
 }  // namespace tests

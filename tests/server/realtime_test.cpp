@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -142,6 +144,62 @@ TEST_F(Realtime, OnlyAKnownClientAndAnAdmittedDeviceAreServed) {
     Sql("insert into banned_devices values ('ann', 'Cheating')");
     const Session banned = Subscribe(gateway, ann);
     EXPECT_THAT(Column(Heard(banned), "type"), testing::Contains("error"));
+}
+
+// The issue's attack: an access token that was handed out before a ban or a deletion still signs a socket in, and a
+// socket that was signed in stays so.
+TEST_F(Realtime, TheBannedAndTheDeletedAreNeitherSignedInNorKeptOn) {
+    const Player cat = SignUp("cat"), dan = SignUp("dan");
+    const struct {
+        const char* attack;
+        Player player;
+        std::string gone;
+        const char* refusal;
+    } cases[] = {
+        {"a banned account", ann, "update private.accounts set banned_until = 'infinity' where id = '{}'",
+         "user_banned: this account"},
+        {"a deleted account", cat, "delete from private.accounts where id = '{}'", "user not found"},
+        {"a banned device", dan, "insert into banned_devices values ('dan', 'Cheating')", "user_banned: this device"},
+    };
+    const Session bystander = Listening(gateway, bob);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attack);
+        std::mutex mutex;
+        std::vector<Json> heard;
+        bool hungUp = false;
+        const Session live = gateway.OpenRealtime(
+            "the key",
+            [&](const std::string& text) {
+                const std::lock_guard lock(mutex);
+                heard.push_back(Json::parse(text));
+            },
+            [&] { hungUp = true; });
+        live->Send(Json({{"type", "auth"}, {"token", c.player.token}}).dump());
+        live->Send(R"({"type": "subscribe", "channel": "inbox", "table": "user_messages"})");
+
+        Sql(fmt::format(fmt::runtime(c.gone), c.player.id));
+        for (int pump = 0; pump < 20 && !hungUp; ++pump) gateway.PumpRealtime(std::chrono::milliseconds(50));
+        EXPECT_TRUE(hungUp);
+        {
+            const std::lock_guard lock(mutex);
+            ASSERT_EQ(Column(Json(heard), "type"), Json({"subscribed", "error"}));
+            EXPECT_THAT(heard[1]["message"].get<std::string>(), testing::HasSubstr(c.refusal));
+        }
+
+        const Session again = Subscribe(gateway, c.player);
+        const Json refused = Heard(again);
+        EXPECT_EQ(Column(refused, "type"), Json({"error", "error"}));
+        EXPECT_THAT(refused[0]["message"].get<std::string>(), testing::HasSubstr(c.refusal));
+    }
+    // Lifting a ban, or banning for a time that has passed, closes nothing.
+    Sql("update private.accounts set banned_until = '2030-01-01' where id = '" + bob.id + "'");
+    gateway.PumpRealtime(std::chrono::milliseconds(100));
+    const Player eve = SignUp("eve");
+    const Json row =
+        Insert(eve, "user_messages", {{"sender_id", eve.id}, {"receiver_id", bob.id}, {"message", "still heard"}})
+            .Value()
+            .at(0);
+    EXPECT_EQ(Heard(bystander), Json::array({{{"type", "insert"}, {"channel", "inbox"}, {"row", row}}}));
 }
 
 TEST_F(Realtime, SubscriptionsOutliveTheDatabasesConnections) {

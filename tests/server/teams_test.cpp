@@ -297,5 +297,50 @@ TEST_F(Teams, AReferralIsEnteredFromALinkedAccountForTheOwnerOfARealCodeUnderThe
     EXPECT_FALSE(use(bob, bob.id, "Bob").Ok()) << "nobody enters their own";
 }
 
+// The attack: the owner of a code enters it from other accounts of their own, which share their sign-in.
+TEST_F(Teams, NobodyEntersTheCodeOfAnAccountThatSharesAnIdentityOrADeviceWithTheirs) {
+    Insert(bob, "user_referrals", {{"user_id", bob.id}, {"username", "Bob"}}).Value();
+    const auto link = [&](const Player& player, const std::string& subject, const std::string& email) {
+        Sql(fmt::format("insert into private.identities values ('google', '{}', '{}', '{}')", subject, player.id,
+                        email));
+    };
+    const auto open = [&](const Player& player, const std::string& device) {
+        Call(player, "insert_open_game_data",
+             {{"p_userid", player.id},
+              {"p_username", ""},
+              {"p_deviceid", device},
+              {"p_time_val", ""},
+              {"p_device", ""},
+              {"p_version", ""}})
+            .Value();
+    };
+    Player eve = SignUp("eve");
+    link(bob, "g-bob", "bob@example.com");
+    link(bob, "g-bob-2", "bobby@example.com");
+    open(bob, "phone-1");
+    open(bob, "");
+    const struct {
+        const char* attack;
+        Player player;
+        std::string subject, email, device;
+    } cases[] = {
+        {"the same Google account", cat, "g-bob-2", "other@example.com", "phone-2"},
+        {"the same address under another subject", dan, "g-dan", "Bob@Example.com", "phone-3"},
+        {"another Google account on the owner's phone", eve, "g-eve", "eve@example.com", "phone-1"},
+    };
+    const auto use = [&](const Player& player) {
+        return Insert(player, "user_referral_history", {{"user_id", player.id}, {"target_user_id", bob.id}});
+    };
+    for (const auto& c : cases) {
+        link(c.player, c.subject, c.email);
+        open(c.player, c.device);
+        EXPECT_THAT(use(c.player), IsRefused(400, "shares a sign-in or a device")) << c.attack;
+    }
+    link(ann, "g-ann", "ann@example.com");
+    open(ann, "");
+    EXPECT_TRUE(use(ann).Ok()) << "a player of their own, whose phone names no device, is referred";
+    EXPECT_EQ(Sql("select string_agg(user_id, ',') from user_referral_history"), ann.id);
+}
+
 }  // namespace
 }  // namespace tests
