@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
     CLI::App* trial = command.add_subcommand("try", "Spoil one recorded request in each way");
     trial->add_option("scenario", file)->required();
     trial->add_option("request", recorded, "A line that record printed")->required();
-    trial->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost");
+    trial->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost spoil older unwritable");
     trial->add_option("--finds", options.finds, "Where the scenarios of failures go");
     trial->add_flag("--without-ids", options.withoutIds, "Send the requests without their ids");
     CLI::App* playCase = command.add_subcommand("case", "Play a case of faults that the matrix cannot make");
@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
     CLI::App* run = command.add_subcommand("run", "The whole matrix, over the scenarios given or all of them");
     run->add_option("scenarios", options.files);
     run->add_option("--only", options.only, "Only the requests whose path contains this");
-    run->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost");
+    run->add_option("--faults", options.faults, "repeat lose drop delay kill-sent kill-lost spoil older unwritable");
     run->add_option("--per-path", options.perPath, "How many scenarios to try each request in");
     run->add_option("--jobs", options.jobs);
     run->add_option("--finds", options.finds, "Where the scenarios of failures go");

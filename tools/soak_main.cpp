@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     command.add_option("seed", plan.seed)->required();
     command.add_option("--days", plan.days);
     command.add_flag("--faults", plan.faults, "Spoil requests, kill the game, jump the clock, stop the backend");
+    command.add_flag("!--without-storage-faults", plan.storageFaults,
+                     "With --faults, leave the save's own file alone: no spoiling, no older copy, no failed writes");
     command.add_flag("--thrifty", plan.thrifty, "A new player who only spins and builds; prints the pace");
     command.add_flag("--screens", plan.screens, "Play through the real screens");
     command.add_flag("--keep-going", plan.keepGoing, "Note each delivery that is missed, and play on");

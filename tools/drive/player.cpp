@@ -10,7 +10,7 @@
 namespace drive {
 
 Player::Player(std::filesystem::path folder, driver::LocalBackend& backend, Screens* screens)
-    : network(backend), folder(std::move(folder)), backend(backend), screens(screens) {}
+    : network(backend), storage(folder), folder(std::move(folder)), backend(backend), screens(screens) {}
 
 Player::~Player() {
     Kill();

@@ -7,6 +7,7 @@
 #include "app/desktop/desktop_device.h"
 #include "engine/ports/audio.h"
 #include "tools/drive/hands.h"
+#include "tools/drive/storage.h"
 #include "tools/driver/local_transport.h"
 
 namespace app {
@@ -44,6 +45,8 @@ public:
     const std::filesystem::path& Folder() const { return folder; }
 
     driver::LocalTransport network;
+    /// The data folder's files, as a scenario spoils them.
+    Storage storage;
     uint64_t seed = 1;
     std::string language = "en";
     std::chrono::minutes zone{};

@@ -7,6 +7,7 @@
 
 #include "engine/files.h"
 #include "game/core/save/main_save_data.h"
+#include "game/core/save/save_data_manager.h"
 #include "game/core/texts.h"
 #include "game/slot/machine/machine_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -88,6 +89,29 @@ void Spoil(World& world, Arguments arguments) {
         throw Failure("expected drop|lose|repeat|delay|kill-sent|kill-lost|kill-answered PATH [TIMES]");
     world.Current().network.Spoil(faults.at(arguments[0]), arguments[1],
                                   arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
+}
+
+void SpoilFile(World& world, Arguments arguments) {
+    using Spoiling = Storage::Spoiling;
+    const std::string how = arguments.size() > 1 ? arguments[1] : "garbage";
+    if (how != "garbage" && how != "cut") throw Failure("expected garbage or cut, not " + how);
+    world.Current().storage.Spoil(arguments[0], how == "cut" ? Spoiling::Cut : Spoiling::Garbage);
+}
+
+void Unwritable(World& world, Arguments files) {
+    Storage& storage = world.Current().storage;
+    if (files[0] == "off") return storage.Writable();
+    for (const std::string& file : files) storage.Unwritable(file);
+}
+
+/// Has the game store its save on the server now, and waits until the server has stored it.
+void Upload(World& world, Arguments) {
+    Player& player = world.Current();
+    const int64_t uploads = player.Save().SaveUploads;
+    player.Runtime().CurrentScene()->Get<game::SaveDataManager>().ForceSave();
+    if (!world.PassUntil([&] { return !player.Running() || player.Save().SaveUploadsStored > uploads; }) ||
+        !player.Running())
+        throw Failure("the server never stored the save");
 }
 
 void Start(World& world, Arguments) {
@@ -300,6 +324,11 @@ constexpr Verb verbs[] = {
     {"reseed", 0, [](World& w, Arguments) { w.backend.Reseed(); }},
     {"remove", 1, [](World& w, Arguments a) { remove_all(w.Current().Folder() / a[0]); }},
     {"write", 2, [](World& w, Arguments a) { engine::WriteFile(w.Current().Folder() / a[0], a[1]); }},
+    {"spoil", 1, SpoilFile},
+    {"keep-file", 2, [](World& w, Arguments a) { w.Current().storage.Snapshot(a[0], a[1]); }},
+    {"restore-file", 1, [](World& w, Arguments a) { w.Current().storage.Restore(a[0]); }},
+    {"unwritable", 1, Unwritable},
+    {"upload", 0, Upload},
 
     {"launch", 0, [](World& w, Arguments) { w.Launch(); }},
     {"start", 0, Start},

@@ -20,6 +20,10 @@ Spoiler SpoilerOf(Fault fault) {
     return spoilers.at(static_cast<size_t>(fault));
 }
 
+/// How long the game plays on after the step whose storage failed, before it is killed: the few seconds in which its
+/// file is the only copy of what the step changed, since the server's copy waits for the next round of the cycle.
+constexpr engine::Duration afterStorageFault = 2s;
+
 /// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most a
 /// minute between tries.
 constexpr engine::Duration settling = 150s;
@@ -108,22 +112,35 @@ std::string Canonical(nlohmann::json value, const Names& names) {
     return std::regex_replace(text, drawn, "<drawn>");
 }
 
-}  // namespace
-
-State Capture(drive::World& world, const std::string& player) {
-    // Rows that name any of the players whose games run, so that both sides of what one did to another are seen.
+/// The players whose games run: rows that name any of them are seen, so that both sides of what one did to another
+/// are.
+Names NamesOf(const drive::World& world) {
     Names names;
     for (const auto& [name, other] : world.Players()) {
         if (other->Running() && !other->Save().uId.empty()) names.emplace_back(other->Save().uId, name);
     }
+    return names;
+}
+
+/// The fields of a save record as text, without those that differ between runs by design.
+std::map<std::string, std::string> FieldsOf(const std::string& record, const Names& names) {
+    std::map<std::string, std::string> fields;
+    const nlohmann::json parsed = nlohmann::json::parse(record);
+    for (const auto& [field, value] : parsed.items()) {
+        if (!std::regex_match(field, unsteadyFields)) fields[field] = Canonical(value, names);
+    }
+    return fields;
+}
+
+}  // namespace
+
+State Capture(drive::World& world, const std::string& player) {
+    const Names names = NamesOf(world);
     world.SwitchTo(player);
     State state;
     const game::MainSaveData& save = world.Current().Save();
     state.outbox = save.Outbox;
-    const nlohmann::json fields = nlohmann::json::parse(save.ToJson());
-    for (const auto& [field, value] : fields.items()) {
-        if (!std::regex_match(field, unsteadyFields)) state.save[field] = Canonical(value, names);
-    }
+    state.save = FieldsOf(save.ToJson(), names);
     // A row that names several players is seen once; two rows alike are two rows.
     std::map<std::pair<std::string, std::string>, std::string> rows;
     for (const auto& [id, name] : names) {
@@ -226,6 +243,38 @@ void ForgiveOwnError(const State& expected, State& seen) {
     if (rows->second.empty()) seen.rows.erase(rows);
 }
 
+/// Tables that hold the save, copy where it stood (the statistics, the profile that others see, and the analytics
+/// rows that the game sends as it goes through a start, a funnel or a grant), or note what it took in: the save itself is compared by its fields,
+/// and a spoiled file sets them back with it.
+const std::set<std::string> tablesOfTheSave{"public.user_saves", "public.user_sortable_data", "public.users",
+                                            "public.game_events", "private.taken_letters"};
+
+/// After a storage fault, beside the play killed at the same moment with its file whole. The server keeps what it
+/// granted and counted, so what it holds of the players must be as there, less its copies of the save. The save may
+/// have lost what its file alone held; but a field that the request moved, its cost as it was posted or what its
+/// answer paid, must hold what it holds there: the server carried the request out once, and the save takes it in once.
+std::string DescribeStorage(const State& expected, const State& seen, const std::set<std::string>& moved,
+                            const std::set<std::string>& ignored) {
+    std::vector<std::string> parts;
+    const auto value = [](const State& state, const std::string& field) {
+        const auto found = state.save.find(field);
+        return found == state.save.end() ? std::string("none") : found->second.substr(0, 80);
+    };
+    for (const std::string& field : Differing(expected.save, seen.save)) {
+        if (ignored.contains(field) || !moved.contains(field)) continue;
+        parts.push_back(fmt::format("save.{} {} (killed with its file whole {}), which the request moved", field,
+                                    value(seen, field), value(expected, field)));
+    }
+    State expectedRows = expected, seenRows = seen;
+    for (State* state : {&expectedRows, &seenRows}) {
+        state->save.clear();
+        for (const std::string& table : tablesOfTheSave) state->rows.erase(table);
+    }
+    const std::string rows = Describe(expectedRows, seenRows, ignored, "killed with its file whole");
+    if (!rows.empty()) parts.push_back(rows);
+    return game::Join(parts, "; ");
+}
+
 /// Whether the fault was done to the request: it was spoiled, and unless the fault keeps it from the server, it
 /// reached the server.
 bool Fell(const driver::LocalTransport& network, const std::string& path, Spoiler spoiler) {
@@ -242,7 +291,86 @@ struct Play {
     std::string replay;
     /// Until when it settled.
     harness::Instant settledAt;
+    /// The save's fields that the request moved, and the save as it stood when a storage fault killed the game.
+    std::set<std::string> moved;
+    std::map<std::string, std::string> atKill;
 };
+
+/// Follows the request through the frames of the step that sends it, for the fields of the save that it moves: in
+/// the frame in which it left, what its post took; and in the frames in which its answer was taken in, what that
+/// paid. What the game did meanwhile, while the answer was on its way, is not the request's.
+class MovedFields {
+public:
+    MovedFields(drive::Player& player, std::string path)
+        : player(player), path(std::move(path)), from(player.network.sent.size()) {}
+
+    void AfterFrame() {
+        if (done || !player.Running()) return;
+        std::string record = player.Save().ToJson();
+        const auto& sent = player.network.sent;
+        if (!leftAt) {
+            const auto left = std::find_if(sent.begin() + static_cast<ptrdiff_t>(std::min(from, sent.size())),
+                                           sent.end(), [&](const auto& request) { return request.path == path; });
+            if (left != sent.end()) {
+                leftAt = static_cast<size_t>(left - sent.begin());
+                letter = !left->requestId.empty() && game::Contains(player.Save().Outbox, left->requestId);
+                windows.emplace_back(previous.empty() ? record : previous, record);
+            }
+        }
+        if (leftAt && !taking && sent[*leftAt].status != 0 &&
+            (!letter || !game::Contains(player.Save().Outbox, sent[*leftAt].requestId))) {
+            // A letter's reader takes its answer in the step in which the letter leaves the save; a plain call's
+            // answer comes a moment after the server has carried it out, and its caller takes it on from there.
+            taking = true;
+            windows.emplace_back(previous, record);
+        }
+        if (taking) {
+            windows.back().second = record;
+            constexpr int framesOfACall = 4;
+            done = letter || ++framesTaking == framesOfACall;
+        }
+        previous = std::move(record);
+    }
+
+    std::set<std::string> Moved(const Names& names) const {
+        std::set<std::string> moved;
+        for (const auto& [before, after] : windows) moved.merge(Differing(FieldsOf(before, names), FieldsOf(after, names)));
+        return moved;
+    }
+
+private:
+    drive::Player& player;
+    std::string path;
+    size_t from;
+    std::optional<size_t> leftAt;
+    bool letter = false;
+    bool taking = false;
+    bool done = false;
+    int framesTaking = 0;
+    std::string previous;
+    /// The save before and after each stretch of frames in which the request moved it.
+    std::vector<std::pair<std::string, std::string>> windows;
+};
+
+/// The steps that a storage fault adds before the step that sends the request: the server stores the save as it is,
+/// so that a spoiled file loses only what the step changes, and the fault begins.
+std::vector<std::string> BeforeStorageFault(Fault fault, bool running) {
+    std::vector<std::string> lines;
+    if (running) lines.emplace_back("upload");
+    if (fault == Fault::Older) lines.emplace_back("keep-file before save");
+    if (fault == Fault::Unwritable) lines.emplace_back("unwritable save");
+    return lines;
+}
+
+/// And once the server has carried the request out and a moment has passed: the kill, and the file as the fault
+/// leaves it at the next start.
+std::vector<std::string> AfterStorageFault(Fault fault) {
+    std::vector<std::string> lines{"kill"};
+    if (fault == Fault::Spoiled) lines.emplace_back("spoil save");
+    if (fault == Fault::Older) lines.emplace_back("restore-file before");
+    if (fault == Fault::Unwritable) lines.emplace_back("unwritable off");
+    return lines;
+}
 
 /// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
 Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
@@ -250,9 +378,39 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     const std::vector<drive::Step> steps = drive::ReadScript(scenario);
     drive::World world({});
     std::string replay;
+    const bool storage = spoiler && (IsStorage(*spoiler) || *spoiler == Fault::KillAfter);
+    // Steps of the sending player's, in the play and in its replay.
+    const auto perform = [&](const std::vector<std::string>& lines) {
+        const std::string current = world.CurrentName();
+        world.SwitchTo(sending.player);
+        replay += fmt::format("player {}\n", sending.player);
+        for (const std::string& line : lines) {
+            replay += line + '\n';
+            try {
+                drive::Perform(world, drive::ReadStep(line));
+            } catch (const drive::Failure&) {
+                // A scenario that keeps its uploads from the server plays on: the save is then set back further.
+                if (line != "upload") throw;
+            }
+        }
+        world.SwitchTo(current);
+        replay += fmt::format("player {}\n", current);
+    };
+    std::optional<MovedFields> moved;
+    size_t sentBefore = 0;
     for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) {
         const drive::Step& step = steps[index];
-        if (index == sending.step && spoiler) {
+        if (index == sending.step && storage) {
+            world.SwitchTo(sending.player);
+            drive::Player& player = world.Current();
+            const bool running = player.Running();
+            sentBefore = player.network.sent.size();
+            if (*spoiler == Fault::KillAfter) {
+                moved.emplace(player, sending.path);
+                world.afterFrame = [&] { moved->AfterFrame(); };
+            }
+            perform(BeforeStorageFault(*spoiler, running));
+        } else if (index == sending.step && spoiler) {
             const std::string current = world.CurrentName();
             world.SwitchTo(sending.player);
             world.Current().network.SpoilOne(SpoilerOf(*spoiler), sending.path, 0);
@@ -269,10 +427,28 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
             if (!spoiler || index < sending.step) throw;
         }
     }
+    std::string atKill;
+    if (storage) {
+        // The fault falls a few seconds after the server has carried the request out, in which the answer may come.
+        const drive::Player& player = *world.Players().at(sending.player);
+        const auto& sent = player.network.sent;
+        const auto reached = [&] {
+            return std::any_of(sent.begin() + static_cast<ptrdiff_t>(std::min(sentBefore, sent.size())), sent.end(),
+                               [&](const auto& request) { return request.path == sending.path && request.status != 0; });
+        };
+        const harness::Instant stepEnded = world.backend.Now();
+        if (!world.PassUntil(reached, lateness)) throw drive::Failure("the request never reached the server");
+        world.Pass(afterStorageFault);
+        replay += fmt::format("player {}\nwait {}s\nplayer {}\n", sending.player,
+                              engine::Duration(world.backend.Now() - stepEnded).Seconds(), world.CurrentName());
+        if (player.Running()) atKill = player.Save().ToJson();
+        perform(AfterStorageFault(*spoiler));
+        world.afterFrame = nullptr;
+    }
     const harness::Instant until = settleUntil.value_or(world.backend.Now() + settling.Ticks());
     world.SwitchTo(sending.player);
     drive::Player& player = world.Current();
-    if (spoiler && !Fell(player.network, sending.path, SpoilerOf(*spoiler))) {
+    if (spoiler && !storage && !Fell(player.network, sending.path, SpoilerOf(*spoiler))) {
         throw drive::Failure("the fault never fell: the request was given up before it reached the server");
     }
     replay += fmt::format("player {}\nfault none\nnet on\nbackend on\n", sending.player);
@@ -289,14 +465,23 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
     world.PassUntil([&] { return !player.Running() || player.Save().Outbox.empty(); }, lateness);
     if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");
-    return {Capture(world, sending.player), replay, until};
+    Play play{Capture(world, sending.player), replay, until};
+    const Names names = NamesOf(world);
+    if (!atKill.empty()) play.atKill = FieldsOf(atKill, names);
+    if (moved) play.moved = moved->Moved(names);
+    return play;
 }
 
 }  // namespace
 
 std::string_view NameOf(Fault fault) {
-    constexpr std::array names{"repeat", "lose", "drop", "delay", "kill-sent", "kill-lost", "kill-answered"};
+    constexpr std::array names{"repeat", "lose",  "drop",       "delay",     "kill-sent", "kill-lost",
+                               "kill-answered", "spoil", "older", "unwritable", "kill-after"};
     return names.at(static_cast<size_t>(fault));
+}
+
+bool IsStorage(Fault fault) {
+    return std::ranges::find(storageFaults, fault) != storageFaults.end();
 }
 
 std::optional<Fault> FaultNamed(std::string_view name) {
@@ -337,24 +522,34 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
     trial.unsteadiness = Describe(first.state, second.state, {});
 
     const auto isKill = [](Fault fault) { return fault == Fault::KillSent || fault == Fault::KillLost; };
-    std::optional<Play> killed;
-    std::string killedWrong;
-    if (std::ranges::any_of(faults, isKill)) {
+    // A play that cannot be made fails every fault that is set beside it.
+    const auto beside = [&](Fault reference, bool wanted) {
+        std::pair<std::optional<Play>, std::string> play;
+        if (!wanted) return play;
         try {
-            killed = PlayUpTo(scenario, sending, Fault::KillAnswered, until, withoutIds);
+            play.first = PlayUpTo(scenario, sending, reference, until, withoutIds);
         } catch (const std::exception& error) {
-            killedWrong = error.what();
+            play.second = error.what();
         }
-    }
+        return play;
+    };
+    const auto [killed, killedWrong] = beside(Fault::KillAnswered, std::ranges::any_of(faults, isKill));
+    const auto [whole, wholeWrong] = beside(Fault::KillAfter, std::ranges::any_of(faults, IsStorage));
+    // What the start after the kill moves by itself, a count of starts say, is not the request's.
+    std::set<std::string> moved;
+    if (whole) std::ranges::set_difference(whole->moved, Differing(whole->atKill, whole->state.save),
+                                           std::inserter(moved, moved.end()));
     for (const Fault fault : faults) {
         Verdict verdict{fault};
         try {
             if (isKill(fault) && !killed) throw drive::Failure("killed with the answer taken in: " + killedWrong);
+            if (IsStorage(fault) && !whole) throw drive::Failure("killed with its file whole: " + wholeWrong);
             Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
             if (fault == Fault::Lose || fault == Fault::Drop) ForgiveOwnError(first.state, spoiled.state);
-            verdict.difference = isKill(fault)
-                                     ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
-                                     : Describe(first.state, spoiled.state, ignored);
+            verdict.difference =
+                isKill(fault)      ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
+                : IsStorage(fault) ? DescribeStorage(whole->state, spoiled.state, moved, ignored)
+                                   : Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;
         } catch (const std::exception& error) {
             verdict.difference = fmt::format("the play went wrong: {}", error.what());

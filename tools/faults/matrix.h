@@ -23,11 +23,19 @@ struct Sending {
 /// Plays a scenario without faults and lists every request that its games send, in order.
 std::vector<Sending> Record(const std::filesystem::path& scenario);
 
-/// The ways in which one request can go wrong, as the matrix names them. The last is no fault of the request's: the
-/// game dies once it has taken the answer in, and the kills are set beside that play.
-enum class Fault { Repeat, Lose, Drop, Delay, KillSent, KillLost, KillAnswered };
-inline constexpr std::array allFaults{Fault::Repeat, Fault::Lose,     Fault::Drop,
-                                      Fault::Delay,  Fault::KillSent, Fault::KillLost};
+/// The ways in which one request can go wrong, as the matrix names them, and then the ways in which the device's
+/// storage can fail the step that sends it: the save's file spoiled, put back as the copy from before the step, or
+/// unwritable throughout the step, and in each the game killed a moment after it and started again. `KillAnswered`
+/// and `KillAfter` are no faults: the game dies once it has taken the answer in, or a moment after the step with its
+/// files whole, and the kills and the storage faults are set beside those plays.
+enum class Fault { Repeat, Lose, Drop, Delay, KillSent, KillLost, KillAnswered, Spoiled, Older, Unwritable, KillAfter };
+inline constexpr std::array requestFaults{Fault::Repeat, Fault::Lose,     Fault::Drop,
+                                          Fault::Delay,  Fault::KillSent, Fault::KillLost};
+inline constexpr std::array storageFaults{Fault::Spoiled, Fault::Older, Fault::Unwritable};
+inline constexpr std::array allFaults{Fault::Repeat,   Fault::Lose,     Fault::Drop,    Fault::Delay,
+                                      Fault::KillSent, Fault::KillLost, Fault::Spoiled, Fault::Older,
+                                      Fault::Unwritable};
+bool IsStorage(Fault fault);
 std::string_view NameOf(Fault fault);
 std::optional<Fault> FaultNamed(std::string_view name);
 

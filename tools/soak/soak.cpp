@@ -133,8 +133,33 @@ void Soak::MaybeFault() {
         recorder.Do("skip {}m", random.Range(1, 600));
     } else if (roll < 23) {
         recorder.Do("{} off", roll == 21 ? "backend" : "net");
-    } else if (roll < 50 && !(recorder.world.backend.running && recorder.world.Current().network.online)) {
+    } else if (roll < 27 && plan.storageFaults) {
+        StorageFault(roll - 23);
+    } else if (roll < 50 && !(recorder.world.backend.running && recorder.world.Current().network.online &&
+                              !recorder.world.Current().storage.Blocked())) {
         Heal();
+    }
+}
+
+void Soak::StorageFault(int roll) {
+    enum Kind { KeepCopy, Spoil, PutBackOlder, Unwritable };
+    switch (static_cast<Kind>(roll)) {
+    case KeepCopy:
+        recorder.Do("keep-file older save");
+        copyKept = true;
+        break;
+    case Spoil:
+        recorder.Do("kill");
+        recorder.Do("spoil save {}", random.Range(0, 2) == 0 ? "garbage" : "cut");
+        break;
+    case PutBackOlder:
+        if (!copyKept) return;
+        recorder.Do("kill");
+        recorder.Do("restore-file older");
+        break;
+    case Unwritable:
+        recorder.Do("unwritable save");
+        break;
     }
 }
 
@@ -143,6 +168,7 @@ void Soak::Heal() {
     recorder.Do("fault none");
     recorder.Do("backend on");
     recorder.Do("net on");
+    if (recorder.world.Current().storage.Blocked()) recorder.Do("unwritable off");
 }
 
 void Soak::CheckBalances() {

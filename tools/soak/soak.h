@@ -11,6 +11,8 @@ struct Plan {
     int days = 1;
     /// Spoil requests, kill the game, jump the clock and stop the backend.
     bool faults = false;
+    /// With `faults`, also spoil the save's own file, put an older copy of it back, or make it unwritable a while.
+    bool storageFaults = true;
     /// A new player who only spins and builds, and never buys: the measure of the game's pace.
     bool thrifty = false;
     bool screens = false;
@@ -45,6 +47,9 @@ private:
     void Arrange();
     void Visit();
     void MaybeFault();
+    /// Fails the device's storage: the save's file kept as it is, or, on a killed game, spoiled or put back as the
+    /// copy kept last; or unwritable until the faults heal.
+    void StorageFault(int roll);
     void Heal();
     /// Lets the game send what it holds, and throws when a request is never settled.
     void Settle();
@@ -62,6 +67,8 @@ private:
     std::vector<std::string> visits;
     std::string finalState;
     std::vector<std::string> misses;
+    /// Whether a copy of the save's file has been kept, which an older one may put back.
+    bool copyKept = false;
 };
 
 }  // namespace soak
