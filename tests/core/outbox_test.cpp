@@ -19,12 +19,6 @@ Json ScoreOf(const std::string& board, int64_t score, const std::string& user) {
                 {"p_update_type", "sum"},    {"p_user_data", "{}"}, {"p_user_id", user}};
 }
 
-std::vector<std::string> LanesOf(const std::vector<Outbox::Letter>& letters) {
-    std::vector<std::string> lanes;
-    for (const Outbox::Letter& letter : letters) lanes.push_back(letter.Lane);
-    return lanes;
-}
-
 /// The account's other device, signed in, with a save of its own.
 void SignIn(Player& tablet) {
     ASSERT_TRUE(tablet.SignIn());
@@ -37,7 +31,7 @@ struct OutboxTest : StartedTest {
         // Boards that take scores all year.
         backend.Sql(R"(insert into league_data (leaderboard_id, league_start, league_end)
                        select board, '01/01/2030 00:00:00', '01/01/2031 00:00:00'
-                       from unnest(array['top-1', 'top-2', 'grant', 'record']) as board)");
+                       from unnest(array['top-1', 'top-2', 'grant', 'record', 'stay']) as board)");
         StartedTest::SetUp();
     }
     void Opening() override {
@@ -173,84 +167,91 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
     EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
 }
 
-TEST_F(OutboxTest, AGivenUpSaveSendsOnlyItsRecordsAlsoAfterAKill) {
-    int64_t recorded = 0;
-    for (const bool kill : {false, true}) {
-        sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
-        Add("grant", 10);
-        Add("record", 10, "", Record);
-        // As a device that has lost its account does.
-        sam.game->Outbox().GiveUp();
-        sam.game->SaveFile().DeleteSave();
-        if (kill) Kill();
-        sam.network.ClearFaults();
-        sam.Wait(30s);
-        recorded += 10;
-        EXPECT_EQ(Total("record"), std::to_string(recorded)) << kill;
-        EXPECT_EQ(Total("grant"), "0") << kill;
-        EXPECT_EQ(answers, std::vector<std::string>{"record ok"}) << kill;
-        // The grant waits for nobody but the save that was given up, and no answer was written into a file.
-        EXPECT_EQ(sam.game->Outbox().Waiting().size(), kill ? 0U : 1U) << kill;
-        EXPECT_EQ(sam.game->SaveFile().LoadData().has_value(), kill) << kill;
-        Kill();
-        sam.Wait(30s);
-        EXPECT_EQ(Total("record"), std::to_string(recorded)) << kill;
-        EXPECT_EQ(answers, std::vector<std::string>{}) << kill;
-    }
+TEST_F(OutboxTest, AGivenUpSaveSendsWhatTheAccountKeepsAndTakesNothingIn) {
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
+    Add("stay", 10);
+    Add("record", 10, "", Record);
+    Add("grant", 10, "", Paying);
+    // As a device that has lost its account does.
+    sam.game->Outbox().GiveUp();
+    sam.game->SaveFile().DeleteSave();
+    sam.network.ClearFaults();
+    sam.Wait(30s);
+    EXPECT_EQ(Total("record"), "10");
+    EXPECT_EQ(Total("grant"), "10");
+    EXPECT_EQ(Total("stay"), "0");
+    // A record is read as anywhere; what pays is for the save that plays the account on, not for this one.
+    EXPECT_EQ(answers, std::vector<std::string>{"record ok"});
+    // The letter that only this save reads waits with it, and no answer was written into a file.
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    EXPECT_FALSE(sam.game->SaveFile().LoadData().has_value());
 }
 
-TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccountPlaysOn) {
+/// The account's other device.
+struct TakeOverTest : OutboxTest {
+    /// Signs the tablet in, with a save that the server stored: its cursor, and the letters that waited in it.
+    void PlayOn(int64_t cursor, const std::vector<Outbox::Letter>& waiting = {}) {
+        SignIn(tablet);
+        if (HasFatalFailure()) return;
+        tablet.game->Save().LedgerCursor = cursor;
+        if (!waiting.empty()) tablet.game->Save().Outbox = ToJson(waiting);
+    }
+    /// The phone plays the account again, from the save that the tablet keeps.
+    void PhonePlaysAgain() {
+        Dying();
+        sam.Restart();
+        ASSERT_TRUE(sam.SignIn());
+        sam.game->Save() = tablet.game->Save();
+        Opening();
+        sam.game->Outbox().Open();
+    }
+
+    Player tablet{backend, sam.phone.secret};
+};
+
+TEST_F(TakeOverTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccountPlaysOn) {
     using enum driver::LocalTransport::Fault;
-    MainSaveData& save = sam.game->Save();
     // Paid before an upload that the server stored.
-    save.SaveUploads = 2;
     Add("top-1", 1, "", Paying);
     sam.Settle();
-    save.SaveUploads = save.SaveUploadsStored = 3;
-    const int64_t storedCursor = save.LedgerCursor;
-    // Paid after it, and kept through a kill; carried out with the answer lost; and never arrived.
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    // Paid after it, and kept through a kill; carried out with the answer lost; and not arrived when the save is given
+    // up, so that it goes from the phone afterwards.
     Add("top-1", 10, "", Paying);
     sam.Settle();
     Kill();
     sam.network.Spoil(Lose, "submit_score", 1);
     sam.network.Spoil(Drop, "submit_score", 100);
-    Add("top-2", 100, "", Paying);
+    const std::string lostAnswer = Add("top-2", 100, "", Paying);
     Add("grant", 1000, "", Paying);
-    Add("record", 5, "", IntoSave);
     sam.Wait(1s);
     EXPECT_EQ(Total("top-2"), "100");
+    const std::vector<Outbox::Letter> waiting = sam.game->Outbox().Waiting();
     sam.game->Outbox().GiveUp();
-    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
-    EXPECT_EQ(LanesOf(lost), (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
-    // The other device plays the account on, from a save that has the letter whose answer was lost waiting already.
-    Player tablet{backend, sam.phone.secret};
-    SignIn(tablet);
+    // The tablet plays on from a save that was stored while the letter whose answer was lost waited.
+    PlayOn(stored, {*std::ranges::find(waiting, lostAnswer, &Outbox::Letter::Id)});
     if (HasFatalFailure()) return;
-    tablet.game->Save().Outbox = ToJson(std::vector<Outbox::Letter>{lost.at(1)});
-    tablet.game->Save().LedgerCursor = storedCursor;
     std::vector<std::string> paid;
     const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
         paid.push_back(letter.Lane + (answer.Ok() ? " ok" : " refused"));
     };
     Outbox::Subscription tablets = tablet.game->Outbox().Read(Paying, pay);
     tablet.game->Outbox().Open();
-    Outbox::Letter foreign = lost.back();
-    foreign.Id = NewRequestId();
-    foreign.UserId = "someone-else";
-    std::vector<Outbox::Letter> handed = lost;
-    handed.push_back(foreign);
-    tablet.game->Outbox().Adopt(handed);
-    tablet.game->Outbox().Adopt(handed);
-    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 3U);
+    tablet.Settle();
+    sam.network.ClearFaults();
+    // The grant reaches the server from the phone, and the tablet's next reading of the ledger brings it.
+    tablet.Wait(70s);
     tablet.Settle();
     std::ranges::sort(paid);
     EXPECT_EQ(paid, (std::vector<std::string>{"grant ok", "top-1 ok", "top-2 ok"}));
     EXPECT_EQ(Total("top-1"), "11");
     EXPECT_EQ(Total("top-2"), "100");
     EXPECT_EQ(Total("grant"), "1000");
+    // The given-up save took nothing after it was given up.
+    EXPECT_EQ(answers, std::vector<std::string>{});
 
-    // Handed back once more, say to a device that took the tablet's save, nothing is paid again.
+    // Started again from its file, the tablet is paid nothing again.
     paid.clear();
     tablets = {};
     tablet.Restart();
@@ -258,15 +259,11 @@ TEST_F(OutboxTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccount
     tablet.game->Save() = *tablet.game->SaveFile().LoadData();
     const Outbox::Subscription again = tablet.game->Outbox().Read(Paying, pay);
     tablet.game->Outbox().Open();
-    tablet.game->Outbox().Adopt(lost);
-    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 0U);
-    tablet.Wait(10s);
+    tablet.Wait(70s);
     EXPECT_EQ(paid, std::vector<std::string>{});
-    // And the given-up save took nothing after it was given up.
-    EXPECT_EQ(answers, std::vector<std::string>{});
 }
 
-TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysOn) {
+TEST_F(TakeOverTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysOn) {
     using enum driver::LocalTransport::Fault;
     // A letter whose cost left the save at its post, and comes back on a refusal.
     std::vector<std::string> costs;
@@ -276,8 +273,7 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
             if (!answer.Ok()) costs.push_back("back " + letter.Lane);
         },
         [&](const Outbox::Letter& letter) { costs.push_back("charged " + letter.Lane); });
-    MainSaveData& save = sam.game->Save();
-    save.SaveUploads = save.SaveUploadsStored = 3;
+    const int64_t stored = sam.game->Save().LedgerCursor;
     // Carried out and answered since the last stored upload; carried out with the answer lost; refused, and so given
     // back here already.
     Add("top-1", 10, "", Costing);
@@ -288,15 +284,15 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     sam.Wait(1s);
     sam.network.ClearFaults();
     Add("grant", 1, "someone-else", Costing);
+    sam.Settle();
+    EXPECT_EQ(costs, std::vector<std::string>{"back grant"});
+    costs.clear();
     sam.game->Outbox().GiveUp();
     sam.Wait(10s);
     EXPECT_EQ(costs, std::vector<std::string>{});
-    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
-    EXPECT_EQ(LanesOf(lost), (std::vector<std::string>{"top-1", "top-2", "grant"}));
 
     // The device that plays on pays for what the server carried out, once, and for nothing that it refused.
-    Player tablet{backend, sam.phone.secret};
-    SignIn(tablet);
+    PlayOn(stored);
     if (HasFatalFailure()) return;
     std::vector<std::string> charged;
     const auto read = [&](const Outbox::Letter& letter, const Outbox::Answer& answer) {
@@ -305,12 +301,10 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     const auto charge = [&](const Outbox::Letter& letter) { charged.push_back("charged " + letter.Lane); };
     Outbox::Subscription tablets = tablet.game->Outbox().Read(Costing, read, charge);
     tablet.game->Outbox().Open();
-    tablet.game->Outbox().Adopt(lost);
-    tablet.Settle();
-    tablet.game->Outbox().Adopt(lost);
+    tablet.Wait(5s);
     tablet.Settle();
     std::ranges::sort(charged);
-    EXPECT_EQ(charged, (std::vector<std::string>{"back grant", "charged grant", "charged top-1", "charged top-2"}));
+    EXPECT_EQ(charged, (std::vector<std::string>{"charged top-1", "charged top-2"}));
     EXPECT_EQ(Total("top-1"), "10");
     EXPECT_EQ(Total("top-2"), "100");
 
@@ -321,48 +315,54 @@ TEST_F(OutboxTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysO
     tablet.Settle();
     EXPECT_EQ(charged, std::vector<std::string>{});
 
-    // Nor is what was handed over charged again after a restart, from the file.
+    // Nor is anything charged again after a restart, from the file.
     tablets = {};
     tablet.Restart();
     ASSERT_TRUE(tablet.SignIn());
     tablet.game->Save() = *tablet.game->SaveFile().LoadData();
     const Outbox::Subscription again = tablet.game->Outbox().Read(Costing, read, charge);
     tablet.game->Outbox().Open();
-    tablet.game->Outbox().Adopt(lost);
-    tablet.Wait(10s);
+    tablet.Wait(70s);
     EXPECT_EQ(charged, std::vector<std::string>{});
 }
 
-TEST_F(OutboxTest, ALetterHandedBackLongAfterItWasTakenIsNotTakenAgain) {
-    // The phone gives a claim up with its save; the tablet takes it in and is paid.
+TEST_F(TakeOverTest, ALetterTakenBackFromAGivenUpSaveIsNotTakenAgainWhereTheLedgerBroughtIt) {
+    // The phone's claim is carried out with its answer lost, and the phone, given up, is killed before it hears more.
+    sam.network.Spoil(driver::LocalTransport::Fault::Lose, "submit_score", 1);
     sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
+    const int64_t stored = sam.game->Save().LedgerCursor;
     Add("top-1", 10, "", Paying);
+    sam.Wait(1s);
     sam.game->Outbox().GiveUp();
-    const std::vector<Outbox::Letter> lost = sam.game->Outbox().LostWithSave();
-    ASSERT_EQ(lost.size(), 1U);
-    sam.network.ClearFaults();
+    sam.game->SaveFile().DeleteSave();
+    Dying();
+    sam.Restart();
 
-    Player tablet{backend, sam.phone.secret};
-    SignIn(tablet);
+    // The tablet takes it in from the ledger and is paid.
+    PlayOn(stored);
     if (HasFatalFailure()) return;
     int paid = 0;
-    const Outbox::Subscription tablets = tablet.game->Outbox().Read(
-        Paying, [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; });
+    const auto pay = [&](const Outbox::Letter& letter, const Outbox::Answer&) { paid += letter.Lane == "top-1"; };
+    Outbox::Subscription tablets = tablet.game->Outbox().Read(Paying, pay);
     tablet.game->Outbox().Open();
-    tablet.game->Outbox().Adopt(lost);
+    tablet.Wait(5s);
     tablet.Settle();
     EXPECT_EQ(paid, 1);
 
-    // Many more paying letters later, before any upload has carried them, the same claim comes once more.
-    for (int letter = 0; letter < 140; ++letter) {
+    // Much later the phone plays the account again, from the tablet's save, and takes the claim back from the file
+    // that outlasted its save: the server answers it as the entry that the save has taken in already.
+    for (int letter = 0; letter < 20; ++letter) {
         tablet.game->Outbox().Post(Paying, "grant", "/function/submit_score",
                                    ScoreOf("grant", 1, tablet.Client().UserId()));
     }
     tablet.Settle();
-    EXPECT_EQ(Total("grant"), "140");
-    tablet.game->Outbox().Adopt(lost);
-    EXPECT_EQ(tablet.game->Outbox().Waiting().size(), 0U);
-    tablet.Settle();
+    tablets = {};
+    sam.network.ClearFaults();
+    PhonePlaysAgain();
+    const Outbox::Subscription phones = sam.game->Outbox().Read(Paying, pay);
+    EXPECT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    sam.Settle();
+    sam.Wait(5s);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(Total("top-1"), "10");
 }

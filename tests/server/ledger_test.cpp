@@ -95,5 +95,38 @@ TEST_F(Ledger, AnEntryGoesOnlyOnceTheStoredSaveHasTakenItInAndItIsOld) {
     EXPECT_EQ(Submit(ann, "d").entry, "4");
 }
 
+TEST_F(Ledger, APaymentIsOnePaymentByItsOrderWhateverRequestDeclaresOrReportsIt) {
+    const auto declare = [&](const Player& player, const std::string& id, const std::string& order) {
+        const Json body{{"p_user_id", ann.id},
+                        {"p_channel", "test"},
+                        {"p_order", order},
+                        {"p_purchase", {{"productId", "coin_pack01"}, {"reference", order}}}};
+        return Send(player, "/function/declare_payment", body, id, {{"kind", "payment"}});
+    };
+    EXPECT_EQ(declare(ann, "first", "order-1").Value(), Json({{"known", false}}));
+    // The same request again is its first answer; another request for the same order is told that it is known.
+    EXPECT_EQ(declare(ann, "first", "order-1").Value(), Json({{"known", false}}));
+    EXPECT_EQ(declare(ann, "again", "order-1").Value(), Json({{"known", true}}));
+    EXPECT_EQ(declare(ann, "other", "order-2").Value(), Json({{"known", false}}));
+    EXPECT_THAT(declare(bob, "theft", "order-3"), IsRefused(403, "caller"));
+    EXPECT_THAT(declare(ann, "unfit", ""), IsRefused(400, "payment_unfit"));
+    EXPECT_EQ(Sql("select count(*) from private.declared_payments"), "2");
+    EXPECT_EQ(Entries(ann, 0).size(), 6u);
+
+    // A report of the payment is one row, whatever request sends it; each route of a payment has its own.
+    const auto report = [&](const std::string& id, const std::string& type, const Json& payment) {
+        const Json row{{"buyer_id", ann.id}, {"product_id", "coin_pack01"}, {"purchase_type", type},
+                       {"payment", payment}};
+        return Send(ann, "/table/purchase_list/insert", {{"row", row}}, id, {{"kind", "purchase"}});
+    };
+    EXPECT_TRUE(report("r1", "Real", "order-1").Ok());
+    EXPECT_TRUE(report("r1", "Real", "order-1").Ok());
+    EXPECT_THAT(report("r2", "Real", "order-1"), IsRefused(409, "duplicate"));
+    EXPECT_TRUE(report("r3", "Charge", "order-1").Ok());
+    EXPECT_TRUE(report("r4", "Real", nullptr).Ok());
+    EXPECT_TRUE(report("r5", "Real", nullptr).Ok());
+    EXPECT_EQ(Sql("select count(*) from purchase_list"), "4");
+}
+
 }  // namespace
 }  // namespace tests

@@ -129,45 +129,22 @@ TEST(PurchaseLedger, KnowsEveryRecentPaymentNotOnlyTheLast) {
     EXPECT_LE(ledger.references.size(), 64U);
 }
 
-TEST(PurchaseLedger, HandsOverTheMoneyPaidThatNoStoredUploadCarried) {
+TEST(PurchaseLedger, BooksAPaymentThatAnotherSaveDeclaredOnceAndOnlyIfItIsNew) {
     using enum PaymentRoute;
-    const auto ids = [](const std::vector<Purchase>& purchases) {
-        std::vector<std::string> products;
-        for (const Purchase& purchase : purchases) products.push_back(purchase.productId);
-        return products;
-    };
     PurchaseLedger ledger;
-    // Each grant is stamped with the number of the last upload sent before it, which does not carry it.
-    ledger.Granted({.productId = "paid", .payments = {StoreChannel}, .multipleNumber = 1}, 3, 3);
-    ledger.Granted({.productId = "credit", .payments = {ChargeCredit}, .multipleNumber = 1}, 3, 3);
-    ledger.Granted({.productId = "both", .payments = {StoreChannel, ChargeCredit}, .multipleNumber = 4}, 4, 3);
-    ledger.Book({.productId = "waiting"}, StoreChannel);
-    EXPECT_TRUE(ledger.Adopt("tablet-7", {{.productId = "adopted", .payments = {StoreChannel}}}, 4));
-    EXPECT_FALSE(ledger.Adopt("tablet-7", {{.productId = "adopted", .payments = {StoreChannel}}}, 5));
-    EXPECT_EQ(ledger.paid.size(), 2U);
-
-    EXPECT_THAT(ids(ledger.Unsaved(3)), ElementsAre("paid", "both", "waiting"));
-    const std::vector<Purchase> later = ledger.Unsaved(4);
-    EXPECT_THAT(ids(later), ElementsAre("both", "waiting"));
-    EXPECT_THAT(later[0].payments, ElementsAre(StoreChannel));
-    EXPECT_EQ(later[0].multipleNumber, 1);
-
-    ledger.Granted({.productId = "next", .payments = {StoreChannel}}, 5, 5);
-    EXPECT_EQ(ledger.unsaved.size(), 1U);
-
-    // A batch is settled once a stored upload carries the save that took it in, or when the save came from the server.
-    EXPECT_THAT(ledger.Settleable({"tablet-7", "phone-2"}, 4), ElementsAre());
-    EXPECT_THAT(ledger.Settleable({"tablet-7", "phone-2"}, 5), ElementsAre("tablet-7"));
-    ledger.Settled("tablet-7");
-    EXPECT_THAT(ledger.Settleable({"tablet-7"}, 0), ElementsAre("tablet-7"));
-
-    // A payment that the save took in itself, before its device lost the account without hearing of the upload.
     ledger.Remember("order-1");
-    const size_t paid = ledger.paid.size();
-    EXPECT_TRUE(ledger.Adopt(
-        "phone-3", {{.productId = "known", .reference = "order-1"}, {.productId = "new", .reference = "order-2"}}, 5));
-    ASSERT_EQ(ledger.paid.size(), paid + 1);
-    EXPECT_EQ(ledger.paid.back().productId, "new");
+    const Purchase declared{.productId = "pack", .payments = {StoreChannel}, .reference = "order-2"};
+    EXPECT_FALSE(ledger.TakeDeclared({.productId = "known", .reference = "order-1"}));
+    EXPECT_FALSE(ledger.TakeDeclared({.productId = "unnamed"}));
+    EXPECT_TRUE(ledger.TakeDeclared(declared));
+    EXPECT_FALSE(ledger.TakeDeclared(declared));
+    ASSERT_EQ(ledger.paid.size(), 1U);
+    // Granted once, without the wheel, and with its count left to the save that was paid.
+    EXPECT_EQ(ledger.paid[0].productId, "pack");
+    EXPECT_EQ(ledger.paid[0].multipleNumber, 1);
+    EXPECT_THAT(ledger.paid[0].payments, ElementsAre(StoreChannel));
+    EXPECT_TRUE(ledger.paid[0].handedOver);
+    EXPECT_GT(ledger.paid[0].id, 0);
 }
 
 }  // namespace

@@ -253,7 +253,6 @@ void Book::Watch() {
     }
     // A payment that the ledger holds is known before its grant says what it bought.
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
-    for (const game::GrantedPurchase& grant : ledger.unsaved) Booked(grant.purchase, true);
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
     if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
 }

@@ -1,7 +1,6 @@
 #include "app/host/rooms.h"
 #include "game/hooks/event_edits.h"
 #include "game/startup/accounts/device_lock.h"
-#include "game/startup/accounts/purchase_handover.h"
 #include "game/startup/accounts/save_extra_manager.h"
 #include "game/startup/accounts/save_sync_manager.h"
 #include "game/startup/accounts/user_account_manager.h"
@@ -15,7 +14,6 @@ void AddAccounts(const Assembly& assembly) {
     slotManager& hub = assembly.hub;
 
     hub.Add<DeviceLock>();
-    hub.Add<PurchaseHandover>();
     hub.Add<SaveSyncManager>();
     hub.Add<UserLoginManager>();
     hub.Add<UserAccountManager>();

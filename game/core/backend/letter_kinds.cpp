@@ -34,7 +34,11 @@ constexpr LetterKind Kinds[] = {
      .posting = ReplaceWaiting,
      .what = "the player's public row, which the answer keeps as the current one"},
     {.name = "wayDay", .reading = IntoSave, .posting = ReplaceWaiting, .what = "the day's row of the way's missions"},
-    {.name = "purchase", .reading = RecordOnly, .what = "the report of a payment"},
+    {.name = "purchase", .reading = RecordOnly, .what = "the report of a granted purchase, one row for each payment"},
+    {.name = "payment",
+     .reading = Pays,
+     .what = "declares a payment that the store's channel made, with what it buys, before the channel lets go of it; "
+             "a save that lacks the payment books it from there"},
 
     // Start-up and the account.
     {.name = "opening", .reading = IntoSave, .what = "the record of a start, whose id the device lock compares"},
@@ -44,10 +48,6 @@ constexpr LetterKind Kinds[] = {
      .costs = true,
      .what = "acknowledges an operator's edit that the save took at the post; a refusal leaves the edit in place"},
     {.name = "save_edit_clear", .reading = IntoSave, .what = "acknowledges an edit row that held nothing to take"},
-    {.name = "handOver",
-     .reading = RecordOnly,
-     .what = "the batch of payments and letters that a save given up hands to the account"},
-    {.name = "handOverSettle", .reading = IntoSave, .what = "lets a batch go once a stored save holds it"},
     {.name = "deleteAccount", .reading = IntoSave, .what = "asks for the account to be deleted; the answer blocks it"},
 
     // Prizes, codes and events.
@@ -122,6 +122,10 @@ static_assert(NamesAreUnique(), "each kind is declared once");
 
 std::span<const LetterKind> LetterKinds() {
     return Kinds;
+}
+
+bool GoesOnAfterGiveUp(const LetterKind& kind) {
+    return kind.reading != LetterReading::IntoSave;
 }
 
 const LetterKind* FindLetterKind(std::string_view kind) {

@@ -10,17 +10,17 @@ namespace game {
 enum class LetterReading {
     IntoSave,
     /// Takes into the save what the server has granted the account, such as a prize or a gift. What the server
-    /// granted must reach the save that plays the account on, so when this save is given up its letters of this
-    /// kind that it has not carried to the server are handed over (`LostWithSave`), and the save keeps the ids of
-    /// those that it has taken, so that one handed back to it is not taken twice (`Adopt`).
+    /// granted must reach the save that plays the account on: a save that did not post the letter, or lost it with
+    /// its file, takes it in from the account's ledger, and a save that is given up still sends it.
     Pays,
     /// Its cost left the save when it was posted, and its reader gives the cost back on a refusal. The server
-    /// carries it out for the account, so its cost must leave the save that plays the account on: when this save
-    /// is given up, such letters are handed over as paying ones are, and the device that takes one in takes its
-    /// cost (the kind's `Charge`) in the step in which its reader takes the answer, and reads it as here.
+    /// carries it out for the account, so its cost must leave the save that plays the account on: a save that takes
+    /// it in from the ledger without having posted it takes its cost (the kind's `Charge`) in the step in which its
+    /// reader takes the answer, and reads it as here; a save that is given up still sends it.
     Costs,
-    /// Changes nothing in the save: the letter is a pure record, as a payment report or a score is. It still goes
-    /// once the save is given up, since it is the account's own request and the server carries it out once.
+    /// Changes nothing in the save: the letter is a pure record, as a score is. It still goes once the save is given
+    /// up, since it is the account's own request and the server carries it out once; a save that did not post it
+    /// passes it over.
     RecordOnly
 };
 
@@ -31,8 +31,8 @@ enum class LetterPosting {
 };
 
 /// One kind of letter of the outbox, as the game declares it before anything is posted: the outbox reads a kind's
-/// policy here, never from whoever happens to read it, so a letter posted before its reader subscribes, or handed over
-/// to a device where its reader has not yet come, is treated as it will be read.
+/// policy here, never from whoever happens to read it, so a letter posted before its reader subscribes, or taken in
+/// from the ledger where its reader has not yet come, is treated as it will be read.
 struct LetterKind {
     /// The kind; for a family, what comes before the ':' of each kind of it.
     std::string_view name;
@@ -54,6 +54,11 @@ struct LetterKind {
 
 /// Every kind that the game posts.
 std::span<const LetterKind> LetterKinds();
+
+/// Whether a save that is given up still sends letters of this kind: what the server carries out for them the account
+/// keeps, and the save that plays it on takes in from the ledger. The others wait with the save given up, as a score
+/// that replaces the board's would, sent late, put an older score back.
+bool GoesOnAfterGiveUp(const LetterKind& kind);
 
 /// The declaration of a kind, or none for one that the game does not post.
 const LetterKind* FindLetterKind(std::string_view kind);

@@ -28,52 +28,8 @@ constexpr size_t LedgerPage = 200;
 /// What a header may carry of a letter's envelope; a larger note stays on the device.
 constexpr size_t LongestEnvelope = 4 << 10;
 constexpr size_t IdBytes = 16;
-/// Outlasts a save that was given up, until its records are answered or taken back.
+/// Outlasts a save that was given up, until the letters that still go from it are answered or taken back.
 constexpr std::string_view RecordsFile = "kept_records.dat";
-/// The latest paying letters that a save has taken, which it knows at once when one is handed back soon after. What
-/// makes taking one twice impossible is not this list: a letter taken since the last stored upload stays in `unsaved`
-/// until an upload carries it, and the server, as it stores an upload, notes the letters that the upload has taken
-/// and leaves them out of what it hands over.
-constexpr size_t KeptTakenIds = 128;
-
-/// A paying letter whose answer the save has taken, and which perhaps no save that the server keeps holds yet.
-struct TakenLetter {
-    RECORD(TakenLetter,
-        Field(Outbox::Letter, letter),
-        Field(int64_t, upload))  // the number of the last upload sent before it was taken, which does not carry it
-};
-
-/// What the save knows of the paying letters that it has taken, as the JSON of its field `OutboxTaken`.
-struct TakenLetters {
-    RECORD(TakenLetters,
-        Field(std::vector<std::string>, ids),  // the latest, oldest first
-        Field(std::vector<TakenLetter>, unsaved))
-
-    bool Has(const std::string& id) const {
-        return std::ranges::count(ids, id) > 0 ||
-               std::ranges::any_of(unsaved, [&](const TakenLetter& taken) { return taken.letter.Id == id; });
-    }
-
-    /// Notes the letter, and forgets what an upload numbered `stored` has carried to the server.
-    void Took(const Outbox::Letter& letter, bool granted, int64_t lastUpload, int64_t stored) {
-        std::erase_if(unsaved, [&](const TakenLetter& taken) { return taken.upload < stored; });
-        // A refusal granted nothing, and is refused again wherever the letter goes.
-        if (granted) unsaved.push_back({letter, lastUpload});
-        ids.push_back(letter.Id);
-        if (ids.size() > KeptTakenIds) ids.erase(ids.begin());
-    }
-};
-
-TakenLetters TakenBy(const MainSaveData& save, const Logger& log) {
-    if (save.OutboxTaken.empty()) return {};
-    try {
-        return FromJson<TakenLetters>(save.OutboxTaken);
-    } catch (const JsonError& error) {
-        log("Outbox : the taken letters are unreadable : {}", error.what());
-        return {};
-    }
-}
-
 }  // namespace
 
 std::string NewRequestId() {
@@ -190,7 +146,7 @@ void Outbox::GiveUp() {
     Close();
     givenUp = game.Client().UserId();
     Keep(Waiting());
-    log("Outbox given up : its records still go");
+    log("Outbox given up : what the account keeps still goes");
     open = true;
     StartLanes();
 }
@@ -203,11 +159,12 @@ void Outbox::TakeBackRecords() {
     if (mine.empty()) return;
     for (Letter& record : mine) {
         // A copy that an earlier take-back put into this save already, before a kill kept it in the file too.
-        if (std::ranges::none_of(letters, [&](const Letter& letter) { return letter.Id == record.Id; })) {
-            letters.push_back(std::move(record));
-        }
+        if (std::ranges::any_of(letters, [&](const Letter& letter) { return letter.Id == record.Id; })) continue;
+        // What it cost left only the save that was given up.
+        record.Handed = true;
+        letters.push_back(std::move(record));
     }
-    log("Outbox : {} records of a save given up are taken back", mine.size());
+    log("Outbox : {} letters of a save given up are taken back", mine.size());
     others.erase(mine.begin(), mine.end());
     // Into the save's file first, and only then out of theirs.
     Keep(letters);
@@ -310,6 +267,17 @@ engine::Task<> Outbox::RunLane(std::string lane) {
             // The server settled entries for the account before this one that the save has not taken in: they are
             // taken in first, in their order, and this letter's answer with them.
             if (!co_await CatchUp()) co_await engine::RealTime(pause);
+            continue;
+        }
+        const std::vector<Letter> waiting = Waiting();
+        const auto now = std::ranges::find(waiting, letter->Id, &Letter::Id);
+        // The ledger answered it meanwhile: it is read as the ledger gave it, at the next turn.
+        if (now != waiting.end() && now->Answered) continue;
+        if (entry && *entry <= game.Save().LedgerCursor) {
+            // The save took the entry in from the ledger before this letter joined it, as one taken back from a save
+            // that was given up.
+            log("Outbox {} {} : taken in from the ledger already", letter->Kind, letter->Id);
+            Let(*letter, answer);
             continue;
         }
         Deliver(*letter, answer, entry);
@@ -416,7 +384,12 @@ bool Outbox::CanSend(const Letter& letter) const {
     const std::string user = game.Client().UserId();
     const bool own = letter.UserId.empty() || letter.UserId == user;
     return readers.contains(letter.Kind) && !user.empty() && own && game.Device().IsOnline() &&
-           (!givenUp || IsRecord(letter));
+           (!givenUp || GoesOn(letter));
+}
+
+bool Outbox::GoesOn(const Letter& letter) const {
+    const LetterKind* declared = FindLetterKind(letter.Kind);
+    return declared && GoesOnAfterGiveUp(*declared);
 }
 
 bool Outbox::IsRecord(const Letter& letter) const {
@@ -434,46 +407,6 @@ bool Outbox::InMemory(const Letter& letter) const {
     return std::ranges::any_of(unsaved, [&](const Letter& kept) { return kept.Id == letter.Id; });
 }
 
-std::vector<Outbox::Letter> Outbox::LostWithSave() const {
-    // In the order in which each lane sent them: a lane's letters that were answered went before those that wait. A
-    // reader that posts the next step of an errand finds that step waiting then, and does not post it twice.
-    std::vector<Letter> lost;
-    const int64_t stored = game.Save().SaveUploadsStored;
-    for (TakenLetter& taken : TakenBy(game.Save(), log).unsaved) {
-        if (taken.upload >= stored) lost.push_back(std::move(taken.letter));
-    }
-    for (Letter& letter : Waiting()) {
-        if (Owed(letter) && !InMemory(letter)) lost.push_back(std::move(letter));
-    }
-    // Only the account's own session may send them again.
-    for (Letter& letter : lost) {
-        if (letter.UserId.empty()) letter.UserId = game.Save().uId;
-    }
-    return lost;
-}
-
-void Outbox::Adopt(const std::vector<Letter>& letters) {
-    const std::string user = game.Client().UserId();
-    const TakenLetters taken = TakenBy(game.Save(), log);
-    std::vector<Letter> waiting = Waiting();
-    size_t adopted = 0;
-    for (const Letter& letter : letters) {
-        const bool known = taken.Has(letter.Id) ||
-                           std::ranges::any_of(waiting, [&](const Letter& other) { return other.Id == letter.Id; });
-        // Nothing but the account's own paying and costing letters leaves a save that is given up.
-        const auto reader = readers.find(letter.Kind);
-        const bool paying = reader == readers.end() || Owed(letter);
-        if (known || user.empty() || letter.UserId != user || !paying) continue;
-        waiting.push_back(letter);
-        waiting.back().Handed = true;
-        ++adopted;
-    }
-    if (adopted == 0) return;
-    log("Outbox : {} letters handed over are taken in", adopted);
-    Keep(std::move(waiting));
-    if (open) StartLanes();
-}
-
 void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<int64_t> entry) {
     log("Outbox {} {} answered : {}", letter.Kind, letter.Id, answer.Ok() ? answer.body : answer.refusal->what());
     const auto reader = readers.find(letter.Kind);
@@ -481,8 +414,9 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
     if (reader == readers.end()) return;
     // Moved in the write that stores what the reader took in.
     if (entry && *entry == game.Save().LedgerCursor + 1) game.Save().LedgerCursor = *entry;
-    // Another save's request that takes nothing into this one, such as a score or a record, is only passed over.
-    const bool passed = letter.Handed && letter.Answered && !Owed(letter);
+    // Another save's request that takes nothing into this one, such as a score or a record, is only passed over; and
+    // a save that is given up takes nothing in, as the save that plays the account on takes it from the ledger.
+    const bool passed = (letter.Handed && letter.Answered && !Owed(letter)) || (givenUp && !IsRecord(letter));
     try {
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);
@@ -498,13 +432,10 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
     }
-    if (Owed(letter) && !InMemory(letter)) {
-        // Written with the letter's leaving, in the write that stores what the reader paid.
-        MainSaveData& save = game.Save();
-        TakenLetters taken = TakenBy(save, log);
-        taken.Took(letter, answer.Ok(), save.SaveUploads, save.SaveUploadsStored);
-        save.OutboxTaken = ToJson(taken);
-    }
+    Let(letter, answer);
+}
+
+void Outbox::Let(const Letter& letter, const Answer& answer) {
     std::vector<Letter> letters = Waiting();
     std::erase_if(letters, [&](const Letter& waiting) { return waiting.Id == letter.Id; });
     Keep(letters);
@@ -524,11 +455,12 @@ void Outbox::Keep(std::vector<Letter> letters) {
     save.Outbox = letters.empty() ? std::string() : ToJson(letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");
     if (!givenUp) return;
-    // The save's file is gone or another's: the records wait in a file of their own, beside other accounts' ones.
+    // The save's file is gone or another's: the letters that still go wait in a file of their own, beside other
+    // accounts' ones.
     std::vector<Letter> kept = KeptRecords();
     std::erase_if(kept, [this](const Letter& record) { return record.UserId == *givenUp; });
     for (Letter& letter : letters) {
-        if (!IsRecord(letter)) continue;
+        if (!GoesOn(letter)) continue;
         // Only the account that gave the save up may take it back.
         if (letter.UserId.empty()) letter.UserId = *givenUp;
         kept.push_back(std::move(letter));

@@ -41,8 +41,8 @@ public:
             Column(Json, Note, "note"),
             /// The account that posted it; only that account's session may send it.
             Column(std::string, UserId, "user"),
-            /// Not posted by this save: taken in from the account's ledger, or from a device that gave the account's
-            /// save up (`Adopt`). What it cost left only the save that posted it.
+            /// Not posted by this save: taken in from the account's ledger, or taken back from a save of the account
+            /// that was given up. What it cost left only the save that posted it.
             Column(bool, Handed, "handed", false),
             /// Its answer came from the account's ledger, and is read here without sending the letter again.
             Column(bool, Answered, "answered", false),
@@ -130,21 +130,13 @@ public:
     /// Stops sending and writing the save's file, as when the scene ends.
     void Close();
     /// Gives the save up for good, as when the account plays on another device: nothing more is written into its file,
-    /// and no answer is taken into it. Only pure records go on, kept in a file of their own that outlasts the save
-    /// until they are answered; the next Open for their account takes back what is left of them.
+    /// and no answer is taken into it. The letters whose effect the account keeps go on (records, and what pays or
+    /// costs: the save that plays the account on takes them in from the ledger), kept in a file of their own that
+    /// outlasts the save until they are answered; the next Open for their account takes back what is left of them.
     void GiveUp();
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
-    /// The paying and costing letters that would be lost with this save, were it never uploaded again: those that
-    /// wait, also any that the server may have carried out without its answer coming, and those whose answers were
-    /// taken since the last upload that the server stored. Those kept in memory only are left out.
-    std::vector<Letter> LostWithSave() const;
-    /// Takes in the paying and costing letters that a device handed over when it gave this account's save up. Each
-    /// that this save neither waits for nor has taken leaves from here under its own id, so that the server answers it
-    /// as it did the first time, or carries it out now if it never arrived, and its reader pays it (or its cost is
-    /// taken) here once. Those that a stored save of the account has taken the server leaves out of what it offers.
-    void Adopt(const std::vector<Letter>& letters);
     /// Whether a reader takes this kind's answers now, so that its letters may leave.
     bool HasReader(const std::string& kind) const { return readers.contains(kind); }
 
@@ -173,12 +165,16 @@ private:
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
-    /// Whether the letter is handed over with a save that is given up: it pays or it costs.
+    /// Whether it still goes once the save is given up.
+    bool GoesOn(const Letter& letter) const;
+    /// Whether a save that did not post the letter takes it in from the ledger: it pays or it costs.
     bool Owed(const Letter& letter) const;
     bool InMemory(const Letter& letter) const;
     /// Takes the answer in through the kind's reader and lets the letter go, moving the cursor over its entry if it
     /// is the next one.
     void Deliver(const Letter& letter, const Answer& answer, std::optional<int64_t> entry = std::nullopt);
+    /// Lets the letter go without reading it, settling whoever waits for it.
+    void Let(const Letter& letter, const Answer& answer);
     /// Puts the kept records of this account back into the save.
     void TakeBackRecords();
     /// The records that a save given up left, of any account.

@@ -24,7 +24,10 @@ struct PurchaseData {
         Column(Json, UserData, "user_data"),
         Column(Json, OtherData, "otherdata"),
         Column(std::string, Time, "time"),
-        Column(float, Version, "version"))
+        Column(float, Version, "version"),
+        /// The order of the payment that the row reports, or for credit its drawn id: the server keeps one row of a
+        /// payment, whatever request reports it. None for a payment that the operator entered.
+        Column(std::optional<std::string>, Payment, "payment"))
 };
 
 /// A player's Golden Way mission scores of one day.

@@ -6,7 +6,6 @@
 #include "game/core/save/save_data_manager.h"
 #include "game/core/texts.h"
 #include "game/slot/machine/spin_turn.h"
-#include "game/startup/accounts/purchase_handover.h"
 #include "game/startup/game_open_record.h"
 #include "game/startup/startup_scenes.h"
 
@@ -36,7 +35,8 @@ void DeviceLock::OnAwake() {
 void DeviceLock::StopPlaying() {
     stopped = true;
     Get<SaveDataManager>().StopSaving();
-    // What grants into the save waits for the device that keeps it; payment reports and scores still go from here.
+    // What the account keeps still goes from here: records, and what pays or costs, which the device that plays the
+    // account takes in from the ledger. What only this save reads waits with it.
     slManager.game.Outbox().GiveUp();
     Get<SpinTurn>().StopAutoSpin();
 }
@@ -81,10 +81,8 @@ std::optional<std::string> DeviceLock::WaitingOpening() const {
 void DeviceLock::Lock() {
     StopPlaying();
     limitedPanel.Show();
-    // The paid goods, and the prizes and gifts that the server granted or may have, that the server's save lacks go to
-    // the account, by a record that outlasts this save.
-    Get<PurchaseHandover>().HandOver();
-    // The next start then takes the server's save, which the other device is keeping up.
+    // What this save was granted, and the server's save lacks, the device that plays the account takes in from the
+    // account's ledger. The next start then takes the server's save, which the other device is keeping up.
     slManager.game.SaveFile().DeleteSave();
 }
 

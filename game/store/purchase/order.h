@@ -37,8 +37,12 @@ struct Purchase {
         Field(int, multipleNumber),  // of the goods; 0 until that is decided
         Field(std::string, reference),  // of its first payment through the channel
         Field(StoreReceipt, receipt),  // of that payment
-        Field(bool, handedOver))  // to this save, by a device that
-                                                                                     // lost the account
+        // Declared to the server by another save of the account, which lacks it here: granted once, and its
+        // marathon count left to that save's
+        Field(bool, handedOver),
+        // For a purchase paid with credit, the id by which the server knows its payment, drawn as it is booked; a
+        // channel's payment is known by its order, the reference
+        Field(std::string, payment))
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/store/purchase/purchase_flow.h"
 
+#include "game/core/backend/backend_client.h"
 #include "game/core/save/save_data_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/server_clock.h"
@@ -13,7 +14,16 @@ namespace game {
 
 using Outcome = engine::Billing::Outcome;
 
-PurchaseFlow::PurchaseFlow(slotManager& hub) : Manager(hub, "PurchaseFlow") {
+namespace {
+
+constexpr auto PaymentLetter = "payment";
+
+}  // namespace
+
+PurchaseFlow::PurchaseFlow(slotManager& hub)
+    : Manager(hub, "PurchaseFlow"),
+      declarations(hub.game.Outbox().Read(
+          PaymentLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); })) {
     cashButton.onClick = [this] {
         chargePurchaseAcceptPanel.Hide();
         paying = Start(CashPurchaseProduct(confirming));
@@ -94,20 +104,6 @@ PurchaseLedger PurchaseFlow::Ledger() const {
     return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
 }
 
-void PurchaseFlow::Adopt(const std::string& batch, std::vector<Purchase> purchases) {
-    PurchaseLedger ledger = Ledger();
-    if (!ledger.Adopt(batch, std::move(purchases), Save().SaveUploads)) return;
-    Log("Purchases handed over : {}", batch);
-    Commit(ledger);
-    if (recovered && !granting.Running()) granting = Start(GrantPaid());
-}
-
-void PurchaseFlow::Settled(const std::vector<std::string>& batches) {
-    PurchaseLedger ledger = Ledger();
-    for (const std::string& batch : batches) ledger.Settled(batch);
-    Save().PendingPurchases = ToJson(ledger);
-}
-
 bool PurchaseFlow::Commit(const PurchaseLedger& ledger) {
     Save().PendingPurchases = ToJson(ledger);
     Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
@@ -141,6 +137,7 @@ void PurchaseFlow::ChargePurchaseProduct() {
 
     Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
     PurchaseLedger ledger = Ledger();
+    if (confirming.payment.empty()) confirming.payment = NewRequestId();
     ledger.Book(confirming, PaymentRoute::ChargeCredit);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
@@ -188,19 +185,57 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
                             .product = receipt.productId,
                             .order = receipt.reference,
                             .signature = receipt.signature};
-        ledger.Book(std::move(purchase), PaymentRoute::StoreChannel);
+        ledger.Book(purchase, PaymentRoute::StoreChannel);
+        Save().PendingPurchases = ToJson(ledger);
+        Declare(purchase);
         kept = Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
         kept = Get<SaveDataManager>().SaveDataNew();
     }
-    // The channel lets go of a payment only once the save's file holds it: not while another device has the account,
-    // whose next start here then takes it in. Should the consume fail, the receipt comes again, known by its reference.
-    if (kept) {
+    // The channel lets go of a payment only once the server holds its declaration, which the save's file holds until
+    // then: so a file that is lost or cannot be written loses no payment. Should the consume fail, the receipt comes
+    // again, known by its reference.
+    if (Declaring(receipt.reference)) {
+        Log("Purchase kept by the store until the server holds it : {}", receipt.productId);
+    } else if (kept) {
         Start(runtime.ports.billing->Consume(receipt.reference));
     } else {
         Log("Purchase kept by the store until the save holds it : {}", receipt.productId);
     }
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+void PurchaseFlow::Declare(const Purchase& purchase) {
+    const Json body{{"p_user_id", Client().UserId()},
+                    {"p_channel", purchase.receipt.channel},
+                    {"p_order", purchase.reference},
+                    {"p_purchase", purchase}};
+    slManager.game.Outbox().Post(PaymentLetter, PaymentLetter, "/function/declare_payment", body,
+                                 {{"reference", purchase.reference}});
+}
+
+bool PurchaseFlow::Declaring(const std::string& reference) const {
+    return std::ranges::any_of(slManager.game.Outbox().Waiting(), [&](const Outbox::Letter& letter) {
+        return letter.Kind == PaymentLetter && letter.Note["reference"] == Json(reference);
+    });
+}
+
+void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    const std::string reference = letter.Note["reference"].As<std::string>();
+    if (!letter.Handed) {
+        if (!answer.Ok()) Log("The payment's declaration was refused : {}", answer.refusal->what());
+        Start(runtime.ports.billing->Consume(reference));
+        return;
+    }
+    // Another declaration of the payment, under an id of its own, brought it already.
+    if (!answer.Ok() || Json::Parse(answer.body)["known"].As<bool>()) return;
+    PurchaseLedger ledger = Ledger();
+    if (!ledger.TakeDeclared(Json::Parse(letter.Body)["p_purchase"].As<Purchase>())) {
+        return Log("A payment declared by another save is held already : {}", reference);
+    }
+    Log("A payment declared by another save is booked : {}", reference);
+    Commit(ledger);
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
@@ -256,7 +291,6 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         PurchaseLedger ledger = Ledger();
         const Purchase purchase = ledger.paid.front();
         ledger.paid.erase(ledger.paid.begin());
-        ledger.Granted(purchase, Save().SaveUploads, Save().SaveUploadsStored);
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);

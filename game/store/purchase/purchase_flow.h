@@ -2,6 +2,7 @@
 
 #include "engine/ports/billing.h"
 #include "game/slot/rewards.h"
+#include "game/core/backend/outbox.h"
 #include "game/store/purchase/purchase_ledger.h"
 
 namespace game {
@@ -27,10 +28,6 @@ public:
     bool Paying() const { return paying.Running() || chargePurchaseAcceptPanel.Shown(); }
 
     PurchaseLedger Ledger() const;
-    /// Grants the purchases that another device handed over, unless the batch was taken in before.
-    void Adopt(const std::string& batch, std::vector<Purchase> purchases);
-    /// Forgets the batches that the server has settled.
-    void Settled(const std::vector<std::string>& batches);
 
     // For the multiplier, about the purchase that it was offered.
     void PayAgain();
@@ -60,6 +57,13 @@ private:
     void ChargePurchaseProduct();
     engine::Task<> CashPurchaseProduct(Purchase purchase);
     void TakeIn(const engine::Billing::Receipt& receipt);
+    /// Posts the payment's declaration, in the write that books it.
+    void Declare(const Purchase& purchase);
+    /// Whether the payment's declaration waits to reach the server, which the channel's hold outlasts.
+    bool Declaring(const std::string& reference) const;
+    /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
+    /// save's, which this one books unless it took the payment in itself.
+    void Declared(const Outbox::Letter& letter, const Outbox::Answer& answer);
     Purchase Unasked(const std::string& productId) const;
     engine::Task<> CollectHeld();
     engine::Task<> CheckErrorPurchase();
@@ -67,6 +71,7 @@ private:
     engine::Task<> GrantPaid();
     engine::Task<> Multiply(Purchase purchase);
 
+    Outbox::Subscription declarations;
     bool recovered = false;
     Purchase confirming;
     engine::TaskHandle paying;

@@ -52,56 +52,14 @@ void PurchaseLedger::Book(Purchase purchase, PaymentRoute route) {
     paid.push_back(std::move(purchase));
 }
 
-void PurchaseLedger::Granted(Purchase purchase, int64_t lastUpload, int64_t stored) {
-    std::erase_if(unsaved, [&](const GrantedPurchase& grant) { return grant.upload < stored; });
-    if (!purchase.handedOver) unsaved.push_back({std::move(purchase), lastUpload});
-}
-
-std::vector<Purchase> PurchaseLedger::Unsaved(int64_t stored) const {
-    std::vector<Purchase> lost;
-    const auto keep = [&](Purchase purchase) {
-        // Credit that was spent is lost with the save, like the rest of it, so only money paid is handed over.
-        const size_t payments = purchase.payments.size();
-        std::erase(purchase.payments, PaymentRoute::ChargeCredit);
-        if (purchase.handedOver || purchase.payments.empty()) return;
-        if (purchase.payments.size() < payments) purchase.multipleNumber = 1;
-        lost.push_back(std::move(purchase));
-    };
-    for (const GrantedPurchase& grant : unsaved) {
-        if (grant.upload >= stored) keep(grant.purchase);
-    }
-    for (const Purchase& purchase : paid) keep(purchase);
-    return lost;
-}
-
-bool PurchaseLedger::Took(const std::string& batch) const {
-    return std::ranges::count(references, "handover:" + batch) > 0;
-}
-
-bool PurchaseLedger::Adopt(const std::string& batch, std::vector<Purchase> purchases, int64_t lastUpload) {
-    if (!Remember("handover:" + batch)) return false;
-    for (Purchase& purchase : purchases) {
-        // The save may hold the payment already: its device was stored with it and did not hear so.
-        if (!purchase.reference.empty() && !Remember(purchase.reference)) continue;
-        purchase.id = ++lastId;
-        purchase.handedOver = true;
-        paid.push_back(std::move(purchase));
-    }
-    adopted.push_back({batch, lastUpload});
+bool PurchaseLedger::TakeDeclared(Purchase purchase) {
+    if (purchase.reference.empty() || !Remember(purchase.reference)) return false;
+    purchase.id = ++lastId;
+    purchase.payments = {PaymentRoute::StoreChannel};
+    purchase.multipleNumber = 1;
+    purchase.handedOver = true;
+    paid.push_back(std::move(purchase));
     return true;
-}
-
-std::vector<std::string> PurchaseLedger::Settleable(const std::vector<std::string>& offered, int64_t stored) const {
-    std::vector<std::string> settleable;
-    for (const std::string& batch : offered) {
-        const auto pending = std::ranges::find(adopted, batch, &AdoptedBatch::batch);
-        if (Took(batch) && (pending == adopted.end() || pending->upload < stored)) settleable.push_back(batch);
-    }
-    return settleable;
-}
-
-void PurchaseLedger::Settled(const std::string& batch) {
-    std::erase_if(adopted, [&](const AdoptedBatch& held) { return held.batch == batch; });
 }
 
 }  // namespace game

@@ -55,11 +55,12 @@ void PurchaseRecord::Record(const Purchase& purchase) {
         }
         Log("{}  Purchase With {}  Toman , {}", purchase.productId, price * payments, Save().VillageName);
         SetPurchaseBucket(purchase.productId, price * payments, route, purchase.multipleNumber,
-                          OptionalType(purchase.order));
+                          OptionalType(purchase.order), cash ? purchase.reference : purchase.payment);
     }
 }
 
-// The device that was paid has reported the payment already, so only the save's books are brought up to date.
+// Another save of the account was paid and told the analytics so; the server keeps one row of the payment, however
+// many saves report it, and the save that was paid may have lost its file before it did.
 void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
     const auto payments = static_cast<int>(std::ranges::count(purchase.payments, PaymentRoute::StoreChannel));
     const int64_t price = Rounded(Get<StoreChannelLink>().Charged(purchase.price));
@@ -70,19 +71,28 @@ void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
         if (save.BuyCount == 1) save.FirstBuy = Now().ToString();
     }
     if (payments > 0) CallWalletCaller(price * payments);
+    if (payments > 0) {
+        Report(purchase.productId, static_cast<double>(price) * payments, PaymentRoute::StoreChannel,
+               purchase.multipleNumber, OptionalType(purchase.order), purchase.reference);
+    }
 }
 
 void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, PaymentRoute route, int multipleType,
-                                       int optionalType) {
-    const bool persian = Localize().IsPersian();
-    const bool cash = route == PaymentRoute::StoreChannel;
-    if (cash) {
+                                       int optionalType, std::optional<std::string> payment) {
+    if (route == PaymentRoute::StoreChannel) {
         Analytics().SupabaseEvent("funnel_Purchase", static_cast<double>(Truncate(price)));
         Analytics().Report(Service::Attribution, slManager.game.Settings().attribution.revenueEventToken,
                            {{"revenue", fmt::format("{}", price)},
-                            {"currency", persian ? "IRR" : Get<StoreManager>().CurrencyCode()},
+                            {"currency", Localize().IsPersian() ? "IRR" : Get<StoreManager>().CurrencyCode()},
                             {"transaction_id", productId}});
     }
+    Report(std::move(productId), price, route, multipleType, optionalType, std::move(payment));
+}
+
+void PurchaseRecord::Report(std::string productId, double price, PaymentRoute route, int multipleType,
+                            int optionalType, std::optional<std::string> payment) {
+    const bool persian = Localize().IsPersian();
+    const bool cash = route == PaymentRoute::StoreChannel;
     const MainSaveData& save = Save();
     Send(PurchaseData{
         .BuyerName = save.VillageName,
@@ -105,6 +115,7 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
         .OtherData = OtherData(optionalType),
         .Time = Now().ToString(),
         .Version = Prefs().GetFloat("pVer"),
+        .Payment = payment && !payment->empty() ? std::move(payment) : std::nullopt,
     });
 }
 

@@ -18,7 +18,7 @@ public:
 
     // These two also serve purchases that an administrator enters.
     void SetPurchaseBucket(std::string productId, double price, PaymentRoute route, int multipleType,
-                           int optionalType = 0);
+                           int optionalType = 0, std::optional<std::string> payment = std::nullopt);
     /// Credits the meter and the task ladder with a purchase through the channel.
     void CallWalletCaller(int64_t price);
 
@@ -28,6 +28,9 @@ private:
     void ReportRevenue(std::string_view itemType, const std::string& productId, double price, bool second);
     void NoteLastPurchase(const std::string& productId);
     Json OtherData(int optionalType) const;
+    /// The row of the backend's list of purchases.
+    void Report(std::string productId, double price, PaymentRoute route, int multipleType, int optionalType,
+                std::optional<std::string> payment);
     /// The row leaves through the outbox, in the save write of the grant that it records, and is stored once.
     void Send(const PurchaseData& row);
 
