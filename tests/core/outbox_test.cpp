@@ -241,6 +241,8 @@ TEST_F(TakeOverTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccou
     tablet.Settle();
     sam.network.ClearFaults();
     // The grant reaches the server from the phone, and the tablet's next reading of the ledger brings it.
+    sam.Wait(30s);
+    EXPECT_EQ(Total("grant"), "1000");
     tablet.Wait(70s);
     tablet.Settle();
     std::ranges::sort(paid);

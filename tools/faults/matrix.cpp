@@ -247,7 +247,7 @@ void ForgiveOwnError(const State& expected, State& seen) {
 /// rows that the game sends as it goes through a start, a funnel or a grant), or note what it took in: the save itself
 /// is compared by its fields, and a spoiled file sets them back with it.
 const std::set<std::string> tablesOfTheSave{"public.user_saves", "public.user_sortable_data", "public.users",
-                                            "public.game_events", "private.taken_letters"};
+                                            "public.game_events"};
 
 /// After a storage fault, beside the play killed at the same moment with its file whole. The server keeps what it
 /// granted and counted, so what it holds of the players must be as there, less its copies of the save. The save may
