@@ -242,8 +242,8 @@ void ForgiveOwnError(const State& expected, State& seen) {
 }
 
 /// Tables that hold the save, copy where it stood (the statistics, the profile that others see, and the analytics
-/// rows that the game sends as it goes through a start, a funnel or a grant), or note what it took in: the save itself is compared by its fields,
-/// and a spoiled file sets them back with it.
+/// rows that the game sends as it goes through a start, a funnel or a grant), or note what it took in: the save itself
+/// is compared by its fields, and a spoiled file sets them back with it.
 const std::set<std::string> tablesOfTheSave{"public.user_saves", "public.user_sortable_data", "public.users",
                                             "public.game_events", "private.taken_letters"};
 
@@ -332,7 +332,8 @@ public:
 
     std::set<std::string> Moved(const Names& names) const {
         std::set<std::string> moved;
-        for (const auto& [before, after] : windows) moved.merge(Differing(FieldsOf(before, names), FieldsOf(after, names)));
+        for (const auto& [before, after] : windows)
+            moved.merge(Differing(FieldsOf(before, names), FieldsOf(after, names)));
         return moved;
     }
 
@@ -431,8 +432,9 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
         const drive::Player& player = *world.Players().at(sending.player);
         const auto& sent = player.network.sent;
         const auto reached = [&] {
-            return std::any_of(sent.begin() + static_cast<ptrdiff_t>(std::min(sentBefore, sent.size())), sent.end(),
-                               [&](const auto& request) { return request.path == sending.path && request.status != 0; });
+            return std::any_of(
+                sent.begin() + static_cast<ptrdiff_t>(std::min(sentBefore, sent.size())), sent.end(),
+                [&](const auto& request) { return request.path == sending.path && request.status != 0; });
         };
         const harness::Instant stepEnded = world.backend.Now();
         if (!world.PassUntil(reached, lateness)) throw drive::Failure("the request never reached the server");
@@ -473,7 +475,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
 }  // namespace
 
 std::string_view NameOf(Fault fault) {
-    constexpr std::array names{"repeat", "lose",  "drop",       "delay",     "kill-sent", "kill-lost",
+    constexpr std::array names{"repeat",        "lose",  "drop",  "delay",      "kill-sent", "kill-lost",
                                "kill-answered", "spoil", "older", "unwritable", "kill-after"};
     return names.at(static_cast<size_t>(fault));
 }
@@ -535,8 +537,9 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
     const auto [whole, wholeWrong] = beside(Fault::KillAfter, std::ranges::any_of(faults, IsStorage));
     // What the start after the kill moves by itself, a count of starts say, is not the request's.
     std::set<std::string> moved;
-    if (whole) std::ranges::set_difference(whole->moved, Differing(whole->atKill, whole->state.save),
-                                           std::inserter(moved, moved.end()));
+    if (whole)
+        std::ranges::set_difference(whole->moved, Differing(whole->atKill, whole->state.save),
+                                    std::inserter(moved, moved.end()));
     for (const Fault fault : faults) {
         Verdict verdict{fault};
         try {
@@ -544,10 +547,10 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
             if (IsStorage(fault) && !whole) throw drive::Failure("killed with its file whole: " + wholeWrong);
             Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
             if (fault == Fault::Lose || fault == Fault::Drop) ForgiveOwnError(first.state, spoiled.state);
-            verdict.difference =
-                isKill(fault)      ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
-                : IsStorage(fault) ? DescribeStorage(whole->state, spoiled.state, moved, ignored)
-                                   : Describe(first.state, spoiled.state, ignored);
+            verdict.difference = isKill(fault)
+                                     ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
+                                 : IsStorage(fault) ? DescribeStorage(whole->state, spoiled.state, moved, ignored)
+                                                    : Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;
         } catch (const std::exception& error) {
             verdict.difference = fmt::format("the play went wrong: {}", error.what());

@@ -32,9 +32,8 @@ enum class Fault { Repeat, Lose, Drop, Delay, KillSent, KillLost, KillAnswered, 
 inline constexpr std::array requestFaults{Fault::Repeat, Fault::Lose,     Fault::Drop,
                                           Fault::Delay,  Fault::KillSent, Fault::KillLost};
 inline constexpr std::array storageFaults{Fault::Spoiled, Fault::Older, Fault::Unwritable};
-inline constexpr std::array allFaults{Fault::Repeat,   Fault::Lose,     Fault::Drop,    Fault::Delay,
-                                      Fault::KillSent, Fault::KillLost, Fault::Spoiled, Fault::Older,
-                                      Fault::Unwritable};
+inline constexpr std::array allFaults{Fault::Repeat,   Fault::Lose,    Fault::Drop,  Fault::Delay,     Fault::KillSent,
+                                      Fault::KillLost, Fault::Spoiled, Fault::Older, Fault::Unwritable};
 bool IsStorage(Fault fault);
 std::string_view NameOf(Fault fault);
 std::optional<Fault> FaultNamed(std::string_view name);
