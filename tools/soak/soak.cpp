@@ -144,22 +144,24 @@ void Soak::MaybeFault() {
 void Soak::StorageFault(int roll) {
     enum Kind { KeepCopy, Spoil, PutBackOlder, Unwritable };
     switch (static_cast<Kind>(roll)) {
-    case KeepCopy:
-        recorder.Do("keep-file older save");
-        copyKept = true;
-        break;
-    case Spoil:
-        recorder.Do("kill");
-        recorder.Do("spoil save {}", random.Range(0, 2) == 0 ? "garbage" : "cut");
-        break;
-    case PutBackOlder:
-        if (!copyKept) return;
-        recorder.Do("kill");
-        recorder.Do("restore-file older");
-        break;
-    case Unwritable:
-        recorder.Do("unwritable save");
-        break;
+        case KeepCopy:
+            recorder.Do("keep-file older save");
+            copyKept = true;
+            break;
+        case Spoil: {
+            const char* how = random.Range(0, 2) == 0 ? "garbage" : "cut";
+            recorder.Do("kill");
+            // A new player's game may not have written its file yet.
+            if (exists(recorder.world.Current().storage.FileOf(drive::Storage::saveWord)))
+                recorder.Do("spoil save {}", how);
+            break;
+        }
+        case PutBackOlder:
+            if (!copyKept) return;
+            recorder.Do("kill");
+            recorder.Do("restore-file older");
+            break;
+        case Unwritable: recorder.Do("unwritable save"); break;
     }
 }
 
