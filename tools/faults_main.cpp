@@ -78,8 +78,10 @@ int TryOne(const std::string& file, const std::string& recorded, const std::vect
                                           sending.path, faults::NameOf(verdict.fault), file,
                                           game::Replace(verdict.difference, "; ", "\n# "), verdict.replay));
         }
+        // One line of fields parted by tabs, whatever the rows that differ hold.
+        const std::string difference = game::Replace(game::Replace(verdict.difference, "\t", " "), "\n", " ");
         fmt::print("{}\t{}\t{}\t{}\t{}\t{}\n", verdict.holds ? "holds" : "FAILS", sending.path,
-                   faults::NameOf(verdict.fault), file, verdict.difference, replay);
+                   faults::NameOf(verdict.fault), file, difference, replay);
     }
     return 0;
 }
@@ -198,7 +200,7 @@ int RunMatrix(const Options& options, const std::string& self) {
             if (parts[0] == "FAILS" || parts[0] == "ERROR") ++failures;
             if (parts.size() > 3 && parts[1] == "case") {
                 fmt::print("{} case {}{}\n", parts[0], parts[2], parts[0] == "FAILS" ? ": " + parts[3] : "");
-            } else if (parts[0] == "FAILS" && parts.size() > 2) {
+            } else if (parts[0] == "FAILS" && parts.size() > 5) {
                 fmt::print("FAILS {} under {}{}: {}\n    scenario {}\n    replay: {}\n", parts[1], parts[2],
                            settledAlways[parts[1]] ? "" : " (sent without an id)", parts[4], parts[3], parts[5]);
             } else if (parts[0] == "holds" && parts[1] == "case") {

@@ -148,10 +148,14 @@ void Soak::StorageFault(int roll) {
             recorder.Do("keep-file older save");
             copyKept = true;
             break;
-        case Spoil:
+        case Spoil: {
+            const char* how = random.Range(0, 2) == 0 ? "garbage" : "cut";
             recorder.Do("kill");
-            recorder.Do("spoil save {}", random.Range(0, 2) == 0 ? "garbage" : "cut");
+            // A new player's game may not have written its file yet.
+            if (exists(recorder.world.Current().storage.FileOf(drive::Storage::saveWord)))
+                recorder.Do("spoil save {}", how);
             break;
+        }
         case PutBackOlder:
             if (!copyKept) return;
             recorder.Do("kill");
