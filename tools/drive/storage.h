@@ -15,7 +15,7 @@ class Storage {
 public:
     /// The name by which a scenario means the save's own file. The files beside it are the device's and the
     /// account's, not the save's: its identity (deviceid.dat), the records that outlast a save that was given up
-    /// (kept_records.dat, handover.dat), the revision of the last edit applied (edit.dat) and the stored settings.
+    /// (kept_records.dat), the revision of the last edit applied (edit.dat) and the stored settings.
     static constexpr const char* saveWord = "save";
 
     explicit Storage(std::filesystem::path folder) : folder(std::move(folder)) {}
