@@ -111,12 +111,13 @@ TEST_F(Ledger, APaymentIsOnePaymentByItsOrderWhateverRequestDeclaresOrReportsIt)
     EXPECT_THAT(declare(bob, "theft", "order-3"), IsRefused(403, "caller"));
     EXPECT_THAT(declare(ann, "unfit", ""), IsRefused(400, "payment_unfit"));
     EXPECT_EQ(Sql("select count(*) from private.declared_payments"), "2");
-    EXPECT_EQ(Entries(ann, 0).size(), 6u);
+    // Each of Ann's declarations is an entry of her ledger, the refused one too.
+    EXPECT_EQ(Entries(ann, 0).size(), 4u);
 
     // A report of the payment is one row, whatever request sends it; each route of a payment has its own.
     const auto report = [&](const std::string& id, const std::string& type, const Json& payment) {
-        const Json row{{"buyer_id", ann.id}, {"product_id", "coin_pack01"}, {"purchase_type", type},
-                       {"payment", payment}};
+        const Json row{
+            {"buyer_id", ann.id}, {"product_id", "coin_pack01"}, {"purchase_type", type}, {"payment", payment}};
         return Send(ann, "/table/purchase_list/insert", {{"row", row}}, id, {{"kind", "purchase"}});
     };
     EXPECT_TRUE(report("r1", "Real", "order-1").Ok());

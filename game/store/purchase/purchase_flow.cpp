@@ -23,7 +23,8 @@ constexpr auto PaymentLetter = "payment";
 PurchaseFlow::PurchaseFlow(slotManager& hub)
     : Manager(hub, "PurchaseFlow"),
       declarations(hub.game.Outbox().Read(
-          PaymentLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); })) {
+          PaymentLetter,
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); })) {
     cashButton.onClick = [this] {
         chargePurchaseAcceptPanel.Hide();
         paying = Start(CashPurchaseProduct(confirming));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ports/billing.h"
-#include "game/slot/rewards.h"
 #include "game/core/backend/outbox.h"
+#include "game/slot/rewards.h"
 #include "game/store/purchase/purchase_ledger.h"
 
 namespace game {

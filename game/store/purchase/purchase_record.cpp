@@ -89,8 +89,8 @@ void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, Paym
     Report(std::move(productId), price, route, multipleType, optionalType, std::move(payment));
 }
 
-void PurchaseRecord::Report(std::string productId, double price, PaymentRoute route, int multipleType,
-                            int optionalType, std::optional<std::string> payment) {
+void PurchaseRecord::Report(std::string productId, double price, PaymentRoute route, int multipleType, int optionalType,
+                            std::optional<std::string> payment) {
     const bool persian = Localize().IsPersian();
     const bool cash = route == PaymentRoute::StoreChannel;
     const MainSaveData& save = Save();
