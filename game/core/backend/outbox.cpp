@@ -319,6 +319,9 @@ engine::Task<> Outbox::RunCatchUp(engine::Completion<bool> done) {
 
 void Outbox::TakeIn(const std::vector<LedgerEntry>& entries) {
     MainSaveData& save = game.Save();
+    // Nothing new: the file is not written again.
+    if (std::ranges::none_of(entries, [&](const LedgerEntry& entry) { return entry.Entry > save.LedgerCursor; }))
+        return;
     std::vector<Letter> letters = Waiting();
     size_t answered = 0;
     size_t foreign = 0;
