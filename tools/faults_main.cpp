@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/files.h"
+#include "game/core/backend/letter_kinds.h"
 #include "game/core/numbers.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
@@ -35,15 +36,29 @@ constexpr std::array exemptions{
     Exemption{"/function/friendships_get_status", "only reads, though not declared stable"},
 };
 
+/// Kinds of letter that no scenario needs to post, and why.
+struct KindExemption {
+    std::string_view kind;
+    const char* reason;
+};
+constexpr std::array kindExemptions{
+    KindExemption{"friendship", "the friends' rules have no screen yet, so no player sends it"},
+};
+
 std::string Line(const faults::Sending& sending) {
-    return fmt::format("{}\t{}\t{}\t{}\t{}", sending.step, sending.player, sending.path, sending.settled ? 1 : 0,
-                       sending.arrived ? 1 : 0);
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", sending.step, sending.player, sending.path, sending.settled ? 1 : 0,
+                       sending.arrived ? 1 : 0, sending.kind);
 }
 
 faults::Sending SendingOf(const std::string& line) {
     const std::vector<std::string> parts = game::Split(line, "\t");
-    if (parts.size() != 5) throw std::runtime_error("not a recorded request: " + line);
-    return {static_cast<size_t>(game::Parse<int64_t>(parts[0])), parts[1], parts[2], parts[3] == "1", parts[4] == "1"};
+    if (parts.size() != 6) throw std::runtime_error("not a recorded request: " + line);
+    return {static_cast<size_t>(game::Parse<int64_t>(parts[0])),
+            parts[1],
+            parts[2],
+            parts[3] == "1",
+            parts[4] == "1",
+            parts[5]};
 }
 
 std::vector<faults::Fault> FaultsNamed(const std::vector<std::string>& names) {
@@ -158,6 +173,7 @@ int RunMatrix(const Options& options, const std::string& self) {
     driver::LocalBackend backend;
     std::map<std::string, std::vector<std::pair<faults::Sending, std::string>>> senders;
     std::map<std::string, bool> settledAlways;
+    std::set<std::string> kindsSent;
     std::vector<std::string> unplayable;
     for (size_t index = 0; index < files.size(); ++index) {
         std::set<std::string> first;
@@ -165,6 +181,8 @@ int RunMatrix(const Options& options, const std::string& self) {
             if (line.starts_with("ERROR")) unplayable.push_back(files[index]);
             if (line.empty() || line.starts_with("ERROR")) continue;
             const faults::Sending sending = SendingOf(line);
+            if (const game::LetterKind* declared = game::FindLetterKind(sending.kind))
+                kindsSent.insert(std::string(declared->name));
             if (!faults::Writes(backend, sending.path)) continue;
             auto [known, isNew] = settledAlways.try_emplace(sending.path, sending.settled);
             known->second = known->second && sending.settled;
@@ -230,6 +248,19 @@ int RunMatrix(const Options& options, const std::string& self) {
             } else {
                 fmt::print("uncovered {}\n", path);
             }
+        }
+    }
+    // Every kind of letter that the game declares is tried where a scenario posts it.
+    if (options.only.empty() && options.files.empty()) {
+        for (const game::LetterKind& kind : game::LetterKinds()) {
+            if (kindsSent.contains(std::string(kind.name))) continue;
+            const auto exempt = std::ranges::find(kindExemptions, kind.name, &KindExemption::kind);
+            if (exempt != kindExemptions.end()) {
+                fmt::print("exempt kind {}: {}\n", kind.name, exempt->reason);
+                continue;
+            }
+            ++uncovered;
+            fmt::print("UNCOVERED kind {}: no scenario posts it; write one, or exempt it with a reason\n", kind.name);
         }
     }
     fmt::print("{} requests tried, {} cases played, {} failures, {} functions uncovered\n", trials, cases.size(),

@@ -1,5 +1,6 @@
 #include "tools/driver/local_transport.h"
 
+#include "game/core/json.h"
 #include "tools/driver/local_backend.h"
 
 namespace driver {
@@ -16,6 +17,15 @@ server::Request ForGateway(const engine::HttpRequest& request) {
         if (name == "X-Request-Letter") result.letter = value;
     }
     return result;
+}
+
+std::string KindOf(const server::Request& request) {
+    if (request.letter.empty()) return "";
+    try {
+        return game::Json::Parse(request.letter)["kind"].As<std::string>();
+    } catch (const game::JsonError&) {
+        return "";
+    }
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     }
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
-    sent.push_back({Now(), request.method, request.path, request.requestId, request.body, 0, {}, fault});
+    sent.push_back({Now(), request.method, request.path, request.requestId, KindOf(request), request.body, 0, {}, fault});
     // A killed game hears nothing more: the request stays unanswered until the game, killed at the end of this
     // frame, is gone with it. Were it to fail instead, the game would handle the failure before it died, which a
     // real kill never lets it do.

@@ -37,6 +37,8 @@ public:
         std::string path;
         /// The id under which the server settles it once, if it names one.
         std::string requestId;
+        /// The kind of the outbox's letter that it is, if it is one.
+        std::string kind;
         std::string body;
         /// The gateway's answer, or 0 when the request never reached it.
         int status = 0;

@@ -503,8 +503,8 @@ std::vector<Sending> Record(const std::filesystem::path& scenario) {
         for (const auto& [name, player] : world.Players()) {
             const auto& sent = player->network.sent;
             for (size_t& known = seen[name]; known < sent.size(); ++known) {
-                sendings.push_back(
-                    {index, name, sent[known].path, !sent[known].requestId.empty(), sent[known].status != 0});
+                sendings.push_back({index, name, sent[known].path, !sent[known].requestId.empty(),
+                                    sent[known].status != 0, sent[known].kind});
             }
         }
     }

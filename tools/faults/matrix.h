@@ -18,6 +18,8 @@ struct Sending {
     bool settled = false;
     /// Whether it reached the gateway, and was not given up on the way.
     bool arrived = false;
+    /// The kind of the outbox's letter that it is, or empty.
+    std::string kind;
 };
 
 /// Plays a scenario without faults and lists every request that its games send, in order.
