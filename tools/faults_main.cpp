@@ -47,7 +47,7 @@ constexpr std::array kindExemptions{
 
 std::string Line(const faults::Sending& sending) {
     return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", sending.step, sending.player, sending.path, sending.settled ? 1 : 0,
-                       sending.arrived ? 1 : 0, sending.kind);
+                       sending.arrived ? 1 : 0, sending.kind.empty() ? "-" : sending.kind);
 }
 
 faults::Sending SendingOf(const std::string& line) {
@@ -58,7 +58,7 @@ faults::Sending SendingOf(const std::string& line) {
             parts[2],
             parts[3] == "1",
             parts[4] == "1",
-            parts[5]};
+            parts[5] == "-" ? "" : parts[5]};
 }
 
 std::vector<faults::Fault> FaultsNamed(const std::vector<std::string>& names) {
