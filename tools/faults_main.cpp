@@ -43,6 +43,7 @@ struct KindExemption {
 };
 constexpr std::array kindExemptions{
     KindExemption{"friendship", "the friends' rules have no screen yet, so no player sends it"},
+    KindExemption{"userMessage", "no screen sends a private message: the game has none between players"},
 };
 
 std::string Line(const faults::Sending& sending) {
