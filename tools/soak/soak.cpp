@@ -151,6 +151,8 @@ void Soak::StorageFault(int roll) {
         case Spoil: {
             const char* how = random.Range(0, 2) == 0 ? "garbage" : "cut";
             recorder.Do("kill");
+            // A file that cannot be written cannot be spoiled either: the storage comes back first.
+            Writable();
             // A new player's game may not have written its file yet.
             if (exists(recorder.world.Current().storage.FileOf(drive::Storage::saveWord)))
                 recorder.Do("spoil save {}", how);
@@ -159,10 +161,15 @@ void Soak::StorageFault(int roll) {
         case PutBackOlder:
             if (!copyKept) return;
             recorder.Do("kill");
+            Writable();
             recorder.Do("restore-file older");
             break;
         case Unwritable: recorder.Do("unwritable save"); break;
     }
+}
+
+void Soak::Writable() {
+    if (recorder.world.Current().storage.Blocked()) recorder.Do("unwritable off");
 }
 
 void Soak::Heal() {
@@ -170,7 +177,7 @@ void Soak::Heal() {
     recorder.Do("fault none");
     recorder.Do("backend on");
     recorder.Do("net on");
-    if (recorder.world.Current().storage.Blocked()) recorder.Do("unwritable off");
+    Writable();
 }
 
 void Soak::CheckBalances() {

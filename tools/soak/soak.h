@@ -51,6 +51,8 @@ private:
     /// copy kept last; or unwritable until the faults heal.
     void StorageFault(int roll);
     void Heal();
+    /// Ends the storage's failed writes, if they last.
+    void Writable();
     /// Lets the game send what it holds, and throws when a request is never settled.
     void Settle();
     /// Checks the book and the prizes, and with `keepGoing` notes what they miss instead of throwing.
