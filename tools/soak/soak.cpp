@@ -1,5 +1,7 @@
 #include "tools/soak/soak.h"
 
+#include <fstream>
+
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
@@ -45,6 +47,26 @@ void Soak::Run() {
         }
     }
     CheckRestart();
+    MeasureLedger();
+}
+
+void Soak::MeasureLedger() {
+    const std::string& me = recorder.world.Current().Save().uId;
+    const auto measure = [&] {
+        const std::vector<std::string> figures = game::Split(
+            recorder.world.backend.Sql(fmt::format("select count(*) || ' ' || coalesce(sum(pg_column_size(s.*)), 0) "
+                                                   "from private.settled_requests s where user_id = '{}'",
+                                                   game::Replace(me, "'", "''"))),
+            " ");
+        return Ledger{std::stoll(figures.at(0)), std::stoll(figures.at(1))};
+    };
+    ledger = measure();
+    // The hourly prune, once the entries are older than it keeps them.
+    recorder.Do("quit");
+    recorder.Do("skip {}h", 31 * 24);
+    std::ifstream prune("content/seed/content/90_settled_requests.sql");
+    recorder.world.backend.Sql(std::string(std::istreambuf_iterator<char>(prune), {}));
+    pruned = measure();
 }
 
 std::string Soak::FinalState() const {
