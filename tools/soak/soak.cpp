@@ -51,7 +51,8 @@ void Soak::Run() {
 }
 
 void Soak::MeasureLedger() {
-    const std::string& me = recorder.world.Current().Save().uId;
+    // A copy: the save goes with the game that quits.
+    const std::string me = recorder.world.Current().Save().uId;
     const auto measure = [&] {
         const std::vector<std::string> figures = game::Split(
             recorder.world.backend.Sql(fmt::format("select count(*) || ' ' || coalesce(sum(pg_column_size(s.*)), 0) "
