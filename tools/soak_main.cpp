@@ -53,6 +53,9 @@ std::optional<Outcome> Play(const soak::Plan& plan, const std::filesystem::path&
         plan.seed, run.Player().Uses().size(), run.Player().Payments(), run.Given().Summary().edits,
         run.Given().Summary().codes, run.Delivered().Scores(), run.Given().Summary().gifts,
         run.Delivered().GiftsTaken(), run.Delivered().GiftsSent(), run.Delivered().Requests());
+    fmt::print("seed {}: the ledger holds {} entries of {} bytes, and {} of {} bytes after the prune a month on\n",
+               plan.seed, run.LedgerAtEnd().rows, run.LedgerAtEnd().bytes, run.LedgerPruned().rows,
+               run.LedgerPruned().bytes);
     return Outcome{run.FinalState(), run.Visits(), run.recorder.Scenario()};
 }
 

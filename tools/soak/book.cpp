@@ -217,10 +217,12 @@ Book::Book(Recorder& recorder) : recorder(recorder) {
 void Book::Follow() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
+    NotePresent();
     // A game that has ended has let go of its listener; the one that now runs gets its own, in the frame in which
     // its scene began, before the outbox has any answer to read.
     if (following && following.use_count() > 1) return;
     following = std::make_shared<int>();
+    presentSeen = false;
     engine::Scene& scene = *player.Runtime().CurrentScene();
     grantedNow.clear();
     settledNow.clear();
@@ -255,6 +257,33 @@ void Book::Watch() {
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
     if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
+}
+
+void Book::NotePresent() {
+    const drive::Player& player = recorder.world.Current();
+    const game::MainSaveData& save = player.Save();
+    // The presents' elixir is counted in the save beside the rest of the day's: a save that went back to before a
+    // present (an older copy of the file, the server's after a spoiled one, or a file never written before a kill)
+    // holds that much less, and none of the present's experience either.
+    while (!presents.empty() && presents.back().dailyElixir > save.ElixirAddDaily) presents.pop_back();
+    if (presentSeen) return;
+    // The present is paid as its panel is filled, once in a run, and the panel's rows show what it paid.
+    const ui::Stage& stage = player.Runtime().stage;
+    const ui::Widget* gifts = stage.Find("ComebackGift.gifts");
+    if (gifts == nullptr || gifts->Appearance().count == 0) return;
+    presentSeen = true;
+    Present present{.dailyElixir = save.ElixirAddDaily};
+    for (int row = 0; row < gifts->Appearance().count; ++row) {
+        const ui::Widget* icon = stage.Find(fmt::format("ComebackGift.gifts.{}.icon", row));
+        const ui::Widget* amount = stage.Find(fmt::format("ComebackGift.gifts.{}.text", row));
+        if (icon == nullptr || amount == nullptr) continue;
+        const auto paid = static_cast<int64_t>(amount->Appearance().value);
+        if (icon->Appearance().picture == game::PictureOf(game::RewardKind::Xp)) present.xp += paid;
+        if (icon->Appearance().picture == game::PictureOf(game::RewardKind::Elixir)) present.elixir += paid;
+    }
+    // Those paid after the save that this present was paid into are gone with it.
+    while (!presents.empty() && presents.back().dailyElixir > present.dailyElixir - present.elixir) presents.pop_back();
+    presents.push_back(present);
 }
 
 void Book::Booked(const game::Purchase& purchase, bool granted) {
@@ -465,6 +494,8 @@ void Book::CheckGoods() {
         for (const game::Purchase& purchase : purchases) owed.insert(PaymentOf(purchase));
     }
     int64_t elixir = 0, xp = 0, credits = 0;
+    // The present for coming back adds its experience to the purchases' total, as it comes their road.
+    for (const Present& present : presents) xp += present.xp;
     for (const auto& [payment, grant] : grants) {
         if (!grant.granted || owed.contains(payment)) continue;
         elixir += grant.elixir;

@@ -71,6 +71,8 @@ private:
     void Crediting(const game::PrizeClaim& claim, bool paid);
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
+    /// Notes the present for coming back that this run paid, from its panel, and forgets those that the save lost.
+    void NotePresent();
 
     /// What the grant of one payment put into the save, as far as the save keeps a total of it.
     struct Grant {
@@ -117,6 +119,16 @@ private:
     /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
     /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
     std::set<std::string> lastScoresGivenUp;
+    /// A present for coming back that the save holds: what it paid, and the save's count of the day's elixir with it.
+    struct Present {
+        int64_t dailyElixir = 0;
+        int64_t elixir = 0;
+        int64_t xp = 0;
+    };
+    /// Oldest first.
+    std::vector<Present> presents;
+    /// Whether the present of the game that runs now has been noted.
+    bool presentSeen = false;
     /// The save's counts of requests for materials and for cards when the book first saw it.
     std::optional<std::pair<int64_t, int64_t>> requestsBefore;
 };

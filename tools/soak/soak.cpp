@@ -1,5 +1,7 @@
 #include "tools/soak/soak.h"
 
+#include <fstream>
+
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
@@ -45,6 +47,27 @@ void Soak::Run() {
         }
     }
     CheckRestart();
+    MeasureLedger();
+}
+
+void Soak::MeasureLedger() {
+    // A copy: the save goes with the game that quits.
+    const std::string me = recorder.world.Current().Save().uId;
+    const auto measure = [&] {
+        const std::vector<std::string> figures = game::Split(
+            recorder.world.backend.Sql(fmt::format("select count(*) || ' ' || coalesce(sum(pg_column_size(s.*)), 0) "
+                                                   "from private.settled_requests s where user_id = '{}'",
+                                                   game::Replace(me, "'", "''"))),
+            " ");
+        return Ledger{std::stoll(figures.at(0)), std::stoll(figures.at(1))};
+    };
+    ledger = measure();
+    // The hourly prune, once the entries are older than it keeps them.
+    recorder.Do("quit");
+    recorder.Do("skip {}h", 31 * 24);
+    std::ifstream prune("content/seed/content/90_settled_requests.sql");
+    recorder.world.backend.Sql(std::string(std::istreambuf_iterator<char>(prune), {}));
+    pruned = measure();
 }
 
 std::string Soak::FinalState() const {
@@ -151,6 +174,8 @@ void Soak::StorageFault(int roll) {
         case Spoil: {
             const char* how = random.Range(0, 2) == 0 ? "garbage" : "cut";
             recorder.Do("kill");
+            // A file that cannot be written cannot be spoiled either: the storage comes back first.
+            Writable();
             // A new player's game may not have written its file yet.
             if (exists(recorder.world.Current().storage.FileOf(drive::Storage::saveWord)))
                 recorder.Do("spoil save {}", how);
@@ -159,10 +184,15 @@ void Soak::StorageFault(int roll) {
         case PutBackOlder:
             if (!copyKept) return;
             recorder.Do("kill");
+            Writable();
             recorder.Do("restore-file older");
             break;
         case Unwritable: recorder.Do("unwritable save"); break;
     }
+}
+
+void Soak::Writable() {
+    if (recorder.world.Current().storage.Blocked()) recorder.Do("unwritable off");
 }
 
 void Soak::Heal() {
@@ -170,7 +200,7 @@ void Soak::Heal() {
     recorder.Do("fault none");
     recorder.Do("backend on");
     recorder.Do("net on");
-    if (recorder.world.Current().storage.Blocked()) recorder.Do("unwritable off");
+    Writable();
 }
 
 void Soak::CheckBalances() {

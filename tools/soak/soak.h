@@ -41,9 +41,18 @@ public:
     /// The deliveries that were missed, when the run went on after them: the visit and what was expected.
     const std::vector<std::string>& Misses() const { return misses; }
 
+    /// The entries of the player's ledger at the end, and after the hourly prune a month later.
+    struct Ledger {
+        int64_t rows = 0;
+        int64_t bytes = 0;
+    };
+    Ledger LedgerAtEnd() const { return ledger; }
+    Ledger LedgerPruned() const { return pruned; }
+
     Recorder recorder;
 
 private:
+    void MeasureLedger();
     void Arrange();
     void Visit();
     void MaybeFault();
@@ -51,6 +60,8 @@ private:
     /// copy kept last; or unwritable until the faults heal.
     void StorageFault(int roll);
     void Heal();
+    /// Ends the storage's failed writes, if they last.
+    void Writable();
     /// Lets the game send what it holds, and throws when a request is never settled.
     void Settle();
     /// Checks the book and the prizes, and with `keepGoing` notes what they miss instead of throwing.
@@ -67,6 +78,8 @@ private:
     std::vector<std::string> visits;
     std::string finalState;
     std::vector<std::string> misses;
+    Ledger ledger;
+    Ledger pruned;
     /// Whether a copy of the save's file has been kept, which an older one may put back.
     bool copyKept = false;
 };

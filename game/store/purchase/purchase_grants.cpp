@@ -57,8 +57,8 @@ void PurchaseGrants::GrantSources(const std::vector<Reward>& goods, const Source
         if (good.amount <= 0) continue;
         // One kind that fails must not cost the player the others.
         runtime.stage.Call([&] { Get<Rewards>().Grant(good); });
-        // The present for coming back shares this road, and is no purchase.
-        if (good.kind == RewardKind::Xp && source.itemType == "Buy") Increase(Save().XpAddBuy, good.amount);
+        // The save's total counts all experience that comes this road, the present for coming back's too.
+        if (good.kind == RewardKind::Xp) Increase(Save().XpAddBuy, good.amount);
         ReportGain(Analytics(), good, source.itemType, source.itemId);
     }
 }
