@@ -132,6 +132,7 @@ Item {
     Picture {
         anchors.fill: parent
         name: root.rim
+        seeThrough: true
     }
     Picture {
         anchors.centerIn: parent

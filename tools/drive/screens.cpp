@@ -9,7 +9,9 @@
 
 #include "app/shell/link.h"
 #include "app/shell/view.h"
+#include "game/core/texts.h"
 #include "tools/drive/script.h"
+#include "tools/drive/sight.h"
 
 namespace drive {
 namespace {
@@ -144,6 +146,7 @@ public:
         view.Widgets().Flush();
         // Decoration needs no more than a few steps a second, and they are what a run through the screens costs.
         if ((behind += step) >= 100ms) Settle();
+        if ((unwatched += step) >= watchEvery) Watch();
     }
 
     void Draw() override {
@@ -167,6 +170,7 @@ public:
         Settle();
         std::set<QString> bound;
         std::string trapping;
+        std::vector<std::string> frowns = Lines(Frowns(*window.contentItem()));
         for (const auto& [path, widget] : runtime.stage.All()) {
             const auto* screen = dynamic_cast<const ui::Screen*>(widget);
             if (!screen) continue;
@@ -181,6 +185,10 @@ public:
             if (const auto* dialog = dynamic_cast<const ui::Dialog*>(screen); dialog && !ShowsWayOut(*dialog)) {
                 trapping += "\n  " + path;
             }
+            if (layer) {
+                renderer.polishItems();
+                std::ranges::move(Lines(Frowns(*layer)), std::back_inserter(frowns));
+            }
         }
 
         std::string unbound;
@@ -189,6 +197,7 @@ public:
         }
         if (!unbound.empty()) throw Failure("no screen shows these widgets:" + unbound);
         if (!trapping.empty()) throw Failure("these dialogs show no way out that a click can reach:" + trapping);
+        Complain("a player would frown at these layouts:", frowns);
     }
 
 private:
@@ -212,6 +221,34 @@ private:
             const QRectF place = item->mapRectToScene(item->boundingRect());
             return opacity > 0.5 && !place.isEmpty() && page.contains(place);
         });
+    }
+
+    static void Complain(const std::string& heading, const std::vector<std::string>& lines) {
+        if (lines.empty()) return;
+        const std::set<std::string> distinct(lines.begin(), lines.end());
+        throw Failure(heading + "\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
+    }
+
+    static std::vector<std::string> Lines(const std::vector<Frown>& frowns) {
+        std::vector<std::string> lines;
+        for (const Frown& frown : frowns) lines.push_back(frown.what + " " + frown.where);
+        return lines;
+    }
+
+    /// Looks at the page now and then. What is still there at the next look is no passing moment of an animation.
+    void Watch() {
+        Settle();
+        renderer.polishItems();
+        std::map<std::string, std::string> now;
+        for (Frown& frown : Frowns(*window.contentItem())) now.emplace(std::move(frown.what), std::move(frown.where));
+        std::vector<std::string> lasting;
+        for (const auto& [what, where] : now) {
+            if (lastFrowns.contains(what)) lasting.push_back(what + " " + where);
+        }
+        lastFrowns = std::move(now);
+        Complain("a player would frown at this:", lasting);
+        Complain("these panels show nothing but a spinner:",
+                 spinners.Look(*window.contentItem(), std::exchange(unwatched, {})));
     }
 
     void Settle() {
@@ -254,6 +291,10 @@ private:
     QQuickWindow window;
     app::View view;
     engine::Duration behind;
+    static constexpr engine::Duration watchEvery = 500ms;
+    engine::Duration unwatched;
+    std::map<std::string, std::string> lastFrowns;
+    Spinners spinners;
     QPointF pointer;
     std::string pressed;
 };
