@@ -89,7 +89,7 @@ SideLeagueTerms JungleLeagueManager::ProcessData() {
             .timeWait = entryData.Int(3),
             .currencyStart = spadeCountStart,
             .factorValueList = Setting("pJungleFactorData", "1-2-3").Ints(),
-            .helpLines = {{"icon/star", Localize().Format("jungleHelpStar", starRewardMin, starRewardMax)},
+            .helpLines = {{"icon/star", Localize().Format("jungleHelpStar", Localize().Range(starRewardMin, starRewardMax))},
                           {"jungle/key", Localize().Format("jungleHelpKey", starRewardKey)},
                           {"jungle/spade", Localize().Format("jungleHelpSpade", spadeCountStart, spadeRewardHole)}}};
 }

@@ -96,7 +96,7 @@ SideLeagueTerms MuseumLeagueManager::ProcessData() {
         .currencyStart = entryData.Int(0),
         .factorValueList = Setting("pMuseumDataFactor", "1-2-3").Ints(),
         .helpLines = {{profile.look.scoreIcon, Localize().Format("museumHelpAntique", amounts.scoreItem)},
-                      {"icon/coin", Localize().Format("museumHelpPrize", amounts.scoreItemMin, amounts.scoreItemMax)},
+                      {"icon/coin", Localize().Format("museumHelpPrize", Localize().Range(amounts.scoreItemMin, amounts.scoreItemMax))},
                       {profile.look.currencyIcon, Localize().Format("museumHelpDice", entryData.Int(0))}}};
 }
 
