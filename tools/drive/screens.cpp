@@ -185,10 +185,6 @@ public:
             if (const auto* dialog = dynamic_cast<const ui::Dialog*>(screen); dialog && !ShowsWayOut(*dialog)) {
                 trapping += "\n  " + path;
             }
-            if (layer) {
-                renderer.polishItems();
-                std::ranges::move(Lines(Frowns(*layer)), std::back_inserter(frowns));
-            }
         }
 
         std::string unbound;
@@ -235,17 +231,21 @@ private:
         return lines;
     }
 
-    /// Looks at the page now and then. What is still there at the next look is no passing moment of an animation.
+    /// Looks at the page now and then. What stays for a while is no passing moment of an animation, nor a
+    /// celebration that pops up for a moment over its panel.
     void Watch() {
         Settle();
         renderer.polishItems();
-        std::map<std::string, std::string> now;
-        for (Frown& frown : Frowns(*window.contentItem())) now.emplace(std::move(frown.what), std::move(frown.where));
+        watched += unwatched;
+        std::map<std::string, engine::Duration> since;
         std::vector<std::string> lasting;
-        for (const auto& [what, where] : now) {
-            if (lastFrowns.contains(what)) lasting.push_back(what + " " + where);
+        for (const Frown& frown : Frowns(*window.contentItem())) {
+            const auto before = frownsSince.find(frown.what);
+            const engine::Duration first = before == frownsSince.end() ? watched : before->second;
+            since.emplace(frown.what, first);
+            if (watched - first >= frownsLast) lasting.push_back(frown.what + " " + frown.where);
         }
-        lastFrowns = std::move(now);
+        frownsSince = std::move(since);
         Complain("a player would frown at this:", lasting);
         Complain("these panels show nothing but a spinner:",
                  spinners.Look(*window.contentItem(), std::exchange(unwatched, {})));
@@ -293,7 +293,9 @@ private:
     engine::Duration behind;
     static constexpr engine::Duration watchEvery = 500ms;
     engine::Duration unwatched;
-    std::map<std::string, std::string> lastFrowns;
+    static constexpr engine::Duration frownsLast = 2s;
+    engine::Duration watched;
+    std::map<std::string, engine::Duration> frownsSince;
     Spinners spinners;
     QPointF pointer;
     std::string pressed;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <QColor>
-#include <QPolygonF>
 #include <QJSValue>
+#include <QPolygonF>
 #include <QQmlListReference>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,8 @@ constexpr qreal steepestTurn = 100;
 std::string TypeOf(const QQuickItem& item) {
     for (const QMetaObject* kind = item.metaObject(); kind; kind = kind->superClass()) {
         const std::string_view name = kind->className();
-        if (const size_t cut = name.find("_QML"); cut != std::string_view::npos) return std::string(name.substr(0, cut));
+        if (const size_t cut = name.find("_QML"); cut != std::string_view::npos)
+            return std::string(name.substr(0, cut));
     }
     std::string_view name = item.metaObject()->className();
     if (name.starts_with("QQuick")) name.remove_prefix(6);
@@ -53,8 +54,7 @@ bool IsPanel(const QQuickItem& item) {
 /// band that passes with its panel, and light that shines through.
 bool OverAllOnPurpose(const QQuickItem& item) {
     static constexpr std::string_view types[] = {"Effect", "FlyIn", "Hand", "LoadingCover", "Dim", "Rays", "Banner"};
-    return std::ranges::any_of(types,
-                               [&](std::string_view type) { return MadeAs(item, type); });
+    return std::ranges::any_of(types, [&](std::string_view type) { return MadeAs(item, type); });
 }
 
 /// A picture that has no name draws nothing.
@@ -161,7 +161,8 @@ std::string Described(const QQuickItem& item) {
     std::string description = TypeOf(item);
     std::string last = description;
     int more = 2;
-    for (const QQuickItem* outer = item.parentItem(); outer && more > 0 && !IsPanel(*outer); outer = outer->parentItem()) {
+    for (const QQuickItem* outer = item.parentItem(); outer && more > 0 && !IsPanel(*outer);
+         outer = outer->parentItem()) {
         const std::string type = TypeOf(*outer);
         if (type == last || type == "Item") continue;
         description += " in " + type;
