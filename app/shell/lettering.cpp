@@ -221,6 +221,7 @@ qreal Lettering::LineStart(qreal lineWidth) const {
 
 void Lettering::updatePolish() {
     image = {};
+    letters = {};
     update();
     if (!isVisible() || text.isEmpty() || width() <= 0) return;
 
@@ -233,7 +234,8 @@ void Lettering::updatePolish() {
         QTransform place = QTransform::fromTranslate(left, middle + block.drop);
         place.scale(block.scale, block.scale).translate(-line.origin.x(), -line.origin.y());
         strokes.push_back(Trace(line, place));
-        ink |= place.mapRect(strokes.back().letters.controlPointRect());
+        letters |= place.mapRect(strokes.back().letters.controlPointRect());
+        ink |= letters;
         ink |= QRectF(left, middle - block.leading / 2, line.width * block.scale, block.leading);
         middle += block.leading;
     }

@@ -28,6 +28,10 @@ class Lettering : public QQuickItem {
 public:
     explicit Lettering(QQuickItem* parent = nullptr);
 
+    const QString& Text() const { return text; }
+    /// Where the letters of the last drawing lie, in the item's own units; empty when nothing is drawn.
+    QRectF Letters() const { return letters; }
+
 signals:
     void textChanged();
     void sizeChanged();
@@ -64,6 +68,7 @@ private:
     /// The painted letters, and where they lie; their ink may reach beyond the item.
     QImage image;
     QRectF imageBox;
+    QRectF letters;
 };
 
 }  // namespace app

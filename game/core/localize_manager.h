@@ -31,6 +31,12 @@ public:
         return fmt::vformat(SetupText(itemTag), fmt::make_format_args(args...));
     }
 
+    /// "20 to 30" in the display language, or only "30" when both ends are the same.
+    template <class T>
+    std::string Range(const T& least, const T& most) const {
+        return least == most ? fmt::format("{}", least) : Format("amountRange", least, most);
+    }
+
     /// "1.5 Million" or "1.5 M" in the display language.
     std::string AmountStr(int64_t amount, UnitWords words) const {
         return MireUtility::AmountStr(amount, words, languageType);

@@ -10,6 +10,8 @@ Image {
     property real size: 64
     // "grey", "blur" or none.
     property string effect
+    // A frame or a ring, empty in its middle, through which what lies below it shows.
+    property bool seeThrough: false
     readonly property string shownName: Theme.art(widget.picture || name)
 
     visible: widget.shown

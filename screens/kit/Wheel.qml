@@ -30,6 +30,13 @@ Item {
         return segments[index] || {};
     }
 
+    // A half turn for what segment `index` would show upside down, turned by `turn` within it, so that the amounts
+    // and prizes of the lower half read as well as those of the upper half, however the wheel stands.
+    function upright(index, turn) {
+        const angle = ((motion.turn + index * step + turn) % 360 + 360) % 360;
+        return angle > 90 && angle < 270 ? 180 : 0;
+    }
+
     function tintOf(index) {
         const meetsFirst = index > 0 && index === slices - 1 && index % tints.length === 0;
         return tints[(meetsFirst ? 1 : Math.max(0, index)) % tints.length];
@@ -98,6 +105,7 @@ Item {
                     x: -width / 2
                     y: -root.reach * 0.93
                     size: root.reach * Math.min(0.33, 3.6 / root.slices)
+                    rotation: root.upright(index, 0)
                     path: root.field(index, root.iconField)
                     name: root.segment(index).icon || ""
                 }
@@ -107,7 +115,7 @@ Item {
 
                     x: -width / 2
                     y: prize.y + (prize.shownName ? prize.height : 0) + (radial ? width / 2 - height / 2 : 0)
-                    rotation: radial ? 90 : 0
+                    rotation: (radial ? 90 : 0) + root.upright(index, radial ? 90 : 0)
                     width: root.reach * (radial ? 0.38 : 3.3 / Math.max(5, root.slices))
                     size: root.size * (prize.shownName ? 0.045 : 0.06)
                     path: root.field(index, root.textField)
@@ -132,6 +140,7 @@ Item {
     Picture {
         anchors.fill: parent
         name: root.rim
+        seeThrough: true
     }
     Picture {
         anchors.centerIn: parent

@@ -20,6 +20,7 @@ Wheel {
     Picture {
         anchors.centerIn: parent
         name: "wheel/streaks"
+        seeThrough: true
         size: root.reach * 2
         opacity: blur.shown ? 1 : 0
         visible: opacity > 0

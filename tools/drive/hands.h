@@ -28,7 +28,8 @@ public:
     /// Draws what has changed, as a window does at each frame.
     virtual void Draw() {}
     virtual void Shoot(const std::filesystem::path& /*file*/) {}
-    /// Loads every layout of the scene, and fails for each widget that none of them shows.
+    /// Loads every layout of the scene, and fails for each widget that none of them shows, and for what a player
+    /// would frown at in any of them.
     virtual void Audit() {}
 
 protected:

@@ -9,7 +9,9 @@
 
 #include "app/shell/link.h"
 #include "app/shell/view.h"
+#include "game/core/texts.h"
 #include "tools/drive/script.h"
+#include "tools/drive/sight.h"
 
 namespace drive {
 namespace {
@@ -144,6 +146,7 @@ public:
         view.Widgets().Flush();
         // Decoration needs no more than a few steps a second, and they are what a run through the screens costs.
         if ((behind += step) >= 100ms) Settle();
+        if ((unwatched += step) >= watchEvery) Watch();
     }
 
     void Draw() override {
@@ -167,6 +170,7 @@ public:
         Settle();
         std::set<QString> bound;
         std::string trapping;
+        std::vector<std::string> frowns = Lines(Frowns(*window.contentItem()));
         for (const auto& [path, widget] : runtime.stage.All()) {
             const auto* screen = dynamic_cast<const ui::Screen*>(widget);
             if (!screen) continue;
@@ -189,6 +193,7 @@ public:
         }
         if (!unbound.empty()) throw Failure("no screen shows these widgets:" + unbound);
         if (!trapping.empty()) throw Failure("these dialogs show no way out that a click can reach:" + trapping);
+        Complain("a player would frown at these layouts:", frowns);
     }
 
 private:
@@ -212,6 +217,38 @@ private:
             const QRectF place = item->mapRectToScene(item->boundingRect());
             return opacity > 0.5 && !place.isEmpty() && page.contains(place);
         });
+    }
+
+    static void Complain(const std::string& heading, const std::vector<std::string>& lines) {
+        if (lines.empty()) return;
+        const std::set<std::string> distinct(lines.begin(), lines.end());
+        throw Failure(heading + "\n  " + game::Join(Words(distinct.begin(), distinct.end()), "\n  "));
+    }
+
+    static std::vector<std::string> Lines(const std::vector<Frown>& frowns) {
+        std::vector<std::string> lines;
+        for (const Frown& frown : frowns) lines.push_back(frown.what + " " + frown.where);
+        return lines;
+    }
+
+    /// Looks at the page now and then. What stays for a while is no passing moment of an animation, nor a
+    /// celebration that pops up for a moment over its panel.
+    void Watch() {
+        Settle();
+        renderer.polishItems();
+        watched += unwatched;
+        std::map<std::string, engine::Duration> since;
+        std::vector<std::string> lasting;
+        for (const Frown& frown : Frowns(*window.contentItem())) {
+            const auto before = frownsSince.find(frown.what);
+            const engine::Duration first = before == frownsSince.end() ? watched : before->second;
+            since.emplace(frown.what, first);
+            if (watched - first >= frownsLast) lasting.push_back(frown.what + " " + frown.where);
+        }
+        frownsSince = std::move(since);
+        Complain("a player would frown at this:", lasting);
+        Complain("these panels show nothing but a spinner:",
+                 spinners.Look(*window.contentItem(), std::exchange(unwatched, {})));
     }
 
     void Settle() {
@@ -254,6 +291,12 @@ private:
     QQuickWindow window;
     app::View view;
     engine::Duration behind;
+    static constexpr engine::Duration watchEvery = 500ms;
+    engine::Duration unwatched;
+    static constexpr engine::Duration frownsLast = 2s;
+    engine::Duration watched;
+    std::map<std::string, engine::Duration> frownsSince;
+    Spinners spinners;
     QPointF pointer;
     std::string pressed;
 };

@@ -141,7 +141,9 @@ engine::Task<> WayMissions::ShowPayments() {
         Draw();
         PlaySound("pop");
         const auto shown = fadeChocolate.Hold();
-        co_await engine::RealTime(2s);
+        // A dialog that opens meanwhile, such as the page that the mission was for, takes its place.
+        for (engine::Duration held; held < bannerShownFor && !runtime.stage.TopModal(); held += bannerLook)
+            co_await engine::RealTime(bannerLook);
     }
 }
 

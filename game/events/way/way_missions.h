@@ -39,6 +39,10 @@ private:
         int64_t score;
     };
 
+    static constexpr engine::Duration bannerShownFor = 2s;
+    /// How often a shown banner looks whether a dialog has come over the pages.
+    static constexpr engine::Duration bannerLook = 100ms;
+
     void ReSetMissions();
     void Draw();
     void SetupPanelDetail(int slot);

@@ -89,9 +89,10 @@ SideLeagueTerms JungleLeagueManager::ProcessData() {
             .timeWait = entryData.Int(3),
             .currencyStart = spadeCountStart,
             .factorValueList = Setting("pJungleFactorData", "1-2-3").Ints(),
-            .helpLines = {{"icon/star", Localize().Format("jungleHelpStar", starRewardMin, starRewardMax)},
-                          {"jungle/key", Localize().Format("jungleHelpKey", starRewardKey)},
-                          {"jungle/spade", Localize().Format("jungleHelpSpade", spadeCountStart, spadeRewardHole)}}};
+            .helpLines = {
+                {"icon/star", Localize().Format("jungleHelpStar", Localize().Range(starRewardMin, starRewardMax))},
+                {"jungle/key", Localize().Format("jungleHelpKey", starRewardKey)},
+                {"jungle/spade", Localize().Format("jungleHelpSpade", spadeCountStart, spadeRewardHole)}}};
 }
 
 void JungleLeagueManager::ResetData() {

@@ -90,14 +90,14 @@ SideLeagueTerms MuseumLeagueManager::ProcessData() {
 
     const ConfigFields entryData = Setting("pMuseumEntryData");
     const auto& amounts = prizes.amounts;
-    return {
-        .tokenEnter = entryData.Int(1),
-        .timeWait = entryData.Int(3),
-        .currencyStart = entryData.Int(0),
-        .factorValueList = Setting("pMuseumDataFactor", "1-2-3").Ints(),
-        .helpLines = {{profile.look.scoreIcon, Localize().Format("museumHelpAntique", amounts.scoreItem)},
-                      {"icon/coin", Localize().Format("museumHelpPrize", amounts.scoreItemMin, amounts.scoreItemMax)},
-                      {profile.look.currencyIcon, Localize().Format("museumHelpDice", entryData.Int(0))}}};
+    return {.tokenEnter = entryData.Int(1),
+            .timeWait = entryData.Int(3),
+            .currencyStart = entryData.Int(0),
+            .factorValueList = Setting("pMuseumDataFactor", "1-2-3").Ints(),
+            .helpLines = {{profile.look.scoreIcon, Localize().Format("museumHelpAntique", amounts.scoreItem)},
+                          {"icon/coin", Localize().Format("museumHelpPrize", Localize().Range(amounts.scoreItemMin,
+                                                                                              amounts.scoreItemMax))},
+                          {profile.look.currencyIcon, Localize().Format("museumHelpDice", entryData.Int(0))}}};
 }
 
 void MuseumLeagueManager::ResetData() {

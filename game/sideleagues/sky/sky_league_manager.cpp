@@ -67,7 +67,8 @@ SideLeagueTerms SkyLeagueManager::ProcessData() {
             .currencyStart = sparkData.Int(0),
             .factorValueList = sparkData.Ints(1),
             .helpLines = {{profile.look.scoreIcon, Localize().Format("skyHelpCrown", amounts.scoreItem)},
-                          {"icon/coin", Localize().Format("skyHelpPrize", amounts.scoreItemMin, amounts.scoreItemMax)},
+                          {"icon/coin", Localize().Format("skyHelpPrize", Localize().Range(amounts.scoreItemMin,
+                                                                                           amounts.scoreItemMax))},
                           {stormCloud, Localize().Format("skyHelpEmpty", scores.Int(3))},
                           {"side/restart", Localize().Format("skyHelpReset", entryData.Int(2), entryData.Int(1))}}};
 }

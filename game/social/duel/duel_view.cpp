@@ -119,8 +119,17 @@ void DuelView::OpenPanel() {
 }
 
 void DuelView::PopUp(std::string_view tag) {
+    popping = Start(ShowPopUp(std::string(tag)));
+}
+
+engine::Task<> DuelView::ShowPopUp(std::string tag) {
+    // It dims the whole page and takes no presses, so it waits for the pages to be free, and gives way to a dialog
+    // that the player opens meanwhile.
+    co_await engine::Until([this] { return !runtime.stage.TopModal(); });
     popUpText.Set(Text(tag));
-    popUpObject.Flash(outcomeTime);
+    const auto shown = popUpObject.Hold();
+    for (engine::Duration held; held < outcomeTime && !runtime.stage.TopModal(); held += popUpLook)
+        co_await engine::RealTime(popUpLook);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ struct DuelDataV2;
 class DuelView : public Manager {
 public:
     static constexpr auto outcomeTime = 3.1s;
+    /// How often a shown pop-up looks whether a dialog has come over the pages.
+    static constexpr engine::Duration popUpLook = 100ms;
     /// After the outcome: the win's pop-up, then its tokens, then its chest, each that long after the one before.
     static constexpr auto winShown = 0.5s;
     static constexpr auto tokensShown = 0.1s;
@@ -39,6 +41,7 @@ private:
     void SetupStanding();
     void OpenPanel();
     void PopUp(std::string_view tag);
+    engine::Task<> ShowPopUp(std::string tag);
 
     // The bar, the panel and the pop-up all show these.
     DuelSide side1{*this, "side1", *this, duelPanel};
@@ -68,6 +71,7 @@ private:
     /// Its state is "win", "lose" or "draw".
     ui::Label duelResultText{*this, "duelResultText"};
 
+    engine::TaskHandle popping;
     ui::Screen popUpObject{*this, "popUpObject", "social/duel/PopUp", ui::Layer::Effect};
     ui::Label popUpText{popUpObject, "popUpText"};
     ui::Panel popUpOutcome{popUpObject, "popUpOutcome"};

@@ -65,6 +65,8 @@ GameScreen {
                 anchors.centerIn: parent
                 size: 304
                 name: "museum/inner_ring"
+                // The drawn ring leaves the corners of its box empty, where the outer exhibits' amounts show.
+                seeThrough: true
             }
         }
         Picture {

@@ -57,8 +57,23 @@ Item {
             size: root.tileSize
             radius: root.tileRadius
             kind: root.kinds[widget.state] ?? root.commonKinds[widget.state] ?? root.kinds.empty
-            badgeIcon: root.badgeIcon
+            written: texts.itemAt(index)?.written ?? false
             trodden: position.value === index
+            Scope.path: tiles.fullPath + "." + index
+        }
+    }
+    // Over the piece, so that the tile it stands on, and those it passes, still tell what they give.
+    Repeater {
+        id: texts
+
+        model: tiles.rows
+
+        TileTexts {
+            x: root.place(index).x - width / 2
+            y: root.place(index).y - height / 2
+            z: 3
+            size: root.tileSize
+            badgeIcon: root.badgeIcon
             Scope.path: tiles.fullPath + "." + index
         }
     }
@@ -73,7 +88,8 @@ Item {
             property real lift: 0
 
             x: -width / 2
-            y: -height * 0.86 - lift
+            // It stands at the back of its tile, so that its face shows over the badge at the tile's top.
+            y: -height * 0.86 - root.tileSize * 0.3 - lift
             size: 72
 
             SequentialAnimation on lift  {

@@ -1,7 +1,8 @@
 import QtQuick
 import "../../kit"
 
-// A tile of a dice board: its picture, its prize below and its points on a badge. It sinks under the piece.
+// A tile of a dice board: its picture. It sinks under the piece. Its prize and points lie in a layer of their own,
+// over the piece, so that a piece never hides what a tile gives.
 Section {
     id: root
 
@@ -9,14 +10,14 @@ Section {
     property alias radius: slab.radius
     // A picture and a tint.
     property var kind
-    property string badgeIcon
     property alias trodden: slab.sunk
+    // Whether the tile writes a prize or points, which lift its picture.
+    property bool written
     readonly property bool plain: widget.state === "empty"
 
     path: "."
     width: size
     height: size
-    z: points.visible ? 1 : 0
 
     Surface {
         id: slab
@@ -26,29 +27,10 @@ Section {
 
         Picture {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: prize.text || points.visible ? -root.size * 0.06 : 0
+            anchors.verticalCenterOffset: root.written ? -root.size * 0.06 : 0
             size: root.size * (root.plain ? 0.48 : 0.66)
             opacity: root.plain ? 0.6 : 1
             name: root.kind[0]
         }
-    }
-    Caption {
-        id: prize
-
-        y: root.size - 30
-        width: root.size
-        height: 24
-        size: root.size * 0.2
-        path: ".rewardText"
-    }
-    Chip {
-        id: points
-
-        x: (root.size - width) / 2
-        y: prize.text ? -10 : root.size - 26
-        width: root.badgeIcon ? 52 : 46
-        height: root.badgeIcon ? 23 : 27
-        icon: root.badgeIcon
-        path: ".modeText"
     }
 }

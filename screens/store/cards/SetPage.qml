@@ -70,6 +70,13 @@ Sheet {
                 width: 290
                 height: 34
                 path: ".slider"
+                // The button to collect says it all; "Completed" would only peep out under it.
+                text: collect.visible ? "" : progress.text
+
+                Link {
+                    id: progress
+                    path: ".slider"
+                }
 
                 Picture {
                     anchors.horizontalCenter: parent.left

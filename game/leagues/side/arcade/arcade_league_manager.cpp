@@ -64,7 +64,8 @@ SideLeagueTerms ArcadeLeagueManager::ProcessData() {
             .timeWait = entryData.Int(3),
             .currencyStart = entryData.Int(0),
             .factorValueList = Setting("pArcadeFactorList", "1-2-3").Ints(),
-            .helpLines = {{"arcade/torch", Localize().Format("arcadeHelpTorch", rules.scoreMin, rules.scoreMax)},
+            .helpLines = {{"arcade/torch",
+                           Localize().Format("arcadeHelpTorch", Localize().Range(rules.scoreMin, rules.scoreMax))},
                           {"arcade/potion", Localize().Format("arcadeHelpPotion", entryData.Int(0))}}};
 }
 

@@ -88,7 +88,7 @@ SideLeagueTerms MansionLeagueManager::ProcessData() {
             .timeWait = entryData.Int(1),
             .currencyStart = heartCountStart,
             .factorValueList = Setting("pMansionFactorData").Ints(),
-            .helpLines = {{"mansion/gem", Localize().Format("mansionHelpGem", scoreMin, scoreMax)},
+            .helpLines = {{"mansion/gem", Localize().Format("mansionHelpGem", Localize().Range(scoreMin, scoreMax))},
                           {"icon/crown", Localize().Format("mansionHelpCrown", scoreCrown)},
                           {"mansion/ghost", Localize().Format("mansionHelpTrap", heartCountStart)}}};
 }

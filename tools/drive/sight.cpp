@@ -1,0 +1,256 @@
+#include "tools/drive/sight.h"
+
+#include <fmt/format.h>
+
+#include <QColor>
+#include <QJSValue>
+#include <QPolygonF>
+#include <QQmlListReference>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/shell/lettering.h"
+
+namespace drive {
+namespace {
+
+/// A text is covered when more than this share of its letters lies under something else.
+constexpr qreal coveredShare = 0.12;
+/// Something that lets this much or more of what lies below show through covers nothing.
+constexpr qreal seeThrough = 0.5;
+/// The share of a picture's width or height at each side that its art leaves empty.
+constexpr qreal pictureMargin = 0.12;
+/// A line of text that is turned further than this from level reads upside down.
+constexpr qreal steepestTurn = 100;
+
+/// The QML type that the item was made from, or its C++ class.
+std::string TypeOf(const QQuickItem& item) {
+    for (const QMetaObject* kind = item.metaObject(); kind; kind = kind->superClass()) {
+        const std::string_view name = kind->className();
+        if (const size_t cut = name.find("_QML"); cut != std::string_view::npos)
+            return std::string(name.substr(0, cut));
+    }
+    std::string_view name = item.metaObject()->className();
+    if (name.starts_with("QQuick")) name.remove_prefix(6);
+    return std::string(name);
+}
+
+/// Whether the item was made from the QML type of that name, or from one that is built on it.
+bool MadeAs(const QQuickItem& item, std::string_view type) {
+    for (const QMetaObject* kind = item.metaObject(); kind; kind = kind->superClass()) {
+        const std::string_view name = kind->className();
+        if (name.starts_with(type) && name.substr(type.size()).starts_with("_QML")) return true;
+    }
+    return false;
+}
+
+/// The layer of a screen on the stage, or the place of one in a dock.
+bool IsPanel(const QQuickItem& item) {
+    return item.metaObject()->indexOfProperty("screen") >= 0 && item.metaObject()->indexOfProperty("layout") >= 0;
+}
+
+/// What is drawn over everything on purpose: effects in flight, the pointing hand, a cover while a request runs, a
+/// band that passes with its panel, and light that shines through.
+bool OverAllOnPurpose(const QQuickItem& item) {
+    static constexpr std::string_view types[] = {"Effect", "FlyIn", "Hand", "LoadingCover", "Dim", "Rays", "Banner"};
+    return std::ranges::any_of(types, [&](std::string_view type) { return MadeAs(item, type); });
+}
+
+/// A picture that has no name draws nothing.
+bool IsBlank(const QQuickItem& item) {
+    return item.inherits("QQuickImage") && item.property("source").toUrl().isEmpty();
+}
+
+/// How opaque a rectangle's fill is on the whole, whether plain or a gradient.
+qreal FillAlpha(const QQuickItem& rectangle) {
+    QObject* gradient = rectangle.property("gradient").value<QJSValue>().toQObject();
+    if (!gradient) return rectangle.property("color").value<QColor>().alphaF();
+    const QQmlListReference stops(gradient, "stops");
+    qreal sum = 0;
+    for (qsizetype i = 0; i < stops.count(); ++i) sum += stops.at(i)->property("color").value<QColor>().alphaF();
+    return stops.count() > 0 ? sum / static_cast<qreal>(stops.count()) : 1;
+}
+
+/// Light and shade laid over a panel, through which what lies below still reads.
+bool IsSeeThrough(const QQuickItem& item) {
+    if (item.property("seeThrough").toBool()) return true;
+    return item.inherits("QQuickRectangle") && FillAlpha(item) < seeThrough;
+}
+
+struct Painted {
+    QQuickItem* item;
+    /// On the page, cut by the clips around the item: the box round it, and its own shape, which a turn tilts.
+    QRectF place;
+    QPolygonF shape;
+    QRectF clip;
+    qreal opacity;
+    size_t panel;
+};
+
+/// The page as it is painted: the items that draw something, from the first painted to the last, and the panels.
+struct Sheet {
+    std::vector<std::string> panels{"the stage"};
+    std::vector<Painted> items;
+    std::vector<std::pair<QQuickItem*, size_t>> spinners;
+
+    explicit Sheet(QQuickItem& page) { Add(page, page.mapRectToScene(page.boundingRect()), 1, 0); }
+
+    /// Where a text's letters lie on the page, or an empty rectangle.
+    static QRectF LettersOf(const Painted& painted) {
+        const auto* letters = qobject_cast<const app::Lettering*>(painted.item);
+        if (!letters || letters->Text().trimmed().isEmpty()) return {};
+        return painted.item->mapRectToScene(letters->Letters()) & painted.clip;
+    }
+
+private:
+    void Add(QQuickItem& item, QRectF clip, qreal opacity, size_t panel) {
+        opacity *= item.opacity();
+        if (!item.isVisible() || opacity < 0.01 || OverAllOnPurpose(item)) return;
+        if (IsPanel(item)) {
+            panel = panels.size();
+            panels.push_back(item.property("screen").toString().toStdString());
+        }
+        if (MadeAs(item, "Spinner")) spinners.emplace_back(&item, panel);
+        const QRectF own = PaintedRect(item);
+        const QRectF whole = item.mapRectToScene(own);
+        const QRectF inner = item.clip() ? clip & whole : clip;
+
+        QList<QQuickItem*> children = item.childItems();
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        // Qt Quick paints the children below zero under their parent.
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->z() < 0; ++child) Add(**child, inner, opacity, panel);
+        if ((item.flags() & QQuickItem::ItemHasContents) && !IsBlank(item)) {
+            items.push_back({&item, clip & whole, Shape(item, own), clip, opacity, panel});
+        }
+        for (; child != children.end(); ++child) Add(**child, inner, opacity, panel);
+    }
+
+    /// An image that keeps its proportions fills only part of its item.
+    static QPolygonF Shape(const QQuickItem& item, const QRectF& own) {
+        QPolygonF shape;
+        for (const QPointF& corner : {own.topLeft(), own.topRight(), own.bottomRight(), own.bottomLeft()})
+            shape << item.mapToScene(corner);
+        return shape;
+    }
+
+    /// Drawn art is round and leaves its corners empty, so only the middle of a picture counts.
+    static QRectF PaintedRect(const QQuickItem& item) {
+        QRectF box = item.boundingRect();
+        if (!item.inherits("QQuickImage")) return box;
+        const QSizeF painted(item.property("paintedWidth").toReal(), item.property("paintedHeight").toReal());
+        if (!painted.isEmpty() && painted.width() <= box.width() && painted.height() <= box.height())
+            box = {box.center() - QPointF(painted.width(), painted.height()) / 2, painted};
+        return box.marginsRemoved(QMarginsF(box.width(), box.height(), box.width(), box.height()) * pictureMargin);
+    }
+};
+
+std::string Where(const QRectF& place) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f}×{:.0f})", place.x(), place.y(), place.width(), place.height());
+}
+
+std::string Quoted(const QString& text) {
+    QString line = text.simplified();
+    if (line.size() > 48) line = line.left(45) + "…";
+    return fmt::format("\"{}\"", line.toStdString());
+}
+
+/// The item by its type and those of the components round it, such as "Picture in Chip in TeamRow".
+std::string Described(const QQuickItem& item) {
+    std::string description = TypeOf(item);
+    std::string last = description;
+    int more = 2;
+    for (const QQuickItem* outer = item.parentItem(); outer && more > 0 && !IsPanel(*outer);
+         outer = outer->parentItem()) {
+        const std::string type = TypeOf(*outer);
+        if (type == last || type == "Item") continue;
+        description += " in " + type;
+        last = type;
+        --more;
+    }
+    return description;
+}
+
+qreal Area(const QRectF& rectangle) {
+    return rectangle.isEmpty() ? 0 : rectangle.width() * rectangle.height();
+}
+
+qreal Area(const QPolygonF& polygon) {
+    qreal twice = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+/// How much of the letters the item covers: its box says at once when it is little, and its shape says the rest.
+qreal Covered(const QRectF& letters, const Painted& over) {
+    const QRectF otherLetters = Sheet::LettersOf(over);
+    if (!otherLetters.isEmpty()) return Area(otherLetters & letters);
+    const qreal most = Area(over.place & letters);
+    if (most <= coveredShare * Area(letters)) return most;
+    return Area(over.shape.intersected(QPolygonF(letters & over.clip)));
+}
+
+bool ReadsUpsideDown(const QQuickItem& item) {
+    const QPointF along = item.mapToScene(QPointF(1, 0)) - item.mapToScene(QPointF(0, 0));
+    return std::abs(std::atan2(along.y(), along.x()) * 180 / std::numbers::pi) > steepestTurn;
+}
+
+}  // namespace
+
+std::vector<Frown> Frowns(QQuickItem& page) {
+    const Sheet sheet(page);
+    std::vector<Frown> found;
+    for (size_t i = 0; i < sheet.items.size(); ++i) {
+        const Painted& text = sheet.items[i];
+        const QRectF letters = Sheet::LettersOf(text);
+        if (letters.width() < 2 || letters.height() < 2) continue;
+        const QString& words = qobject_cast<const app::Lettering*>(text.item)->Text();
+        const std::string& panel = sheet.panels[text.panel];
+        if (ReadsUpsideDown(*text.item))
+            found.push_back({fmt::format("{}: {} reads upside down", panel, Quoted(words)), Where(letters)});
+
+        for (size_t j = i + 1; j < sheet.items.size(); ++j) {
+            const Painted& over = sheet.items[j];
+            if (over.panel != text.panel || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
+                text.item->isAncestorOf(over.item))
+                continue;
+            if (Covered(letters, over) > coveredShare * Area(letters)) {
+                found.push_back({fmt::format("{}: {} lies under {}", panel, Quoted(words), Described(*over.item)),
+                                 fmt::format("at {}, under {}", Where(letters), Where(over.place))});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> Spinners::Look(QQuickItem& page, engine::Duration passed) {
+    const Sheet sheet(page);
+    decltype(alone) still;
+    std::vector<std::string> found;
+    for (const auto& [spinner, panel] : sheet.spinners) {
+        const QQuickItem* around = spinner->parentItem() ? spinner->parentItem() : spinner;
+        const QRectF area = around->mapRectToScene(around->boundingRect());
+        const bool told = std::ranges::any_of(sheet.items, [&](const Painted& painted) {
+            return painted.panel == panel && sheet.LettersOf(painted).intersects(area);
+        });
+        if (told) continue;
+        const auto before = alone.find(spinner);
+        const bool same = before != alone.end() && before->second.first == spinner;
+        const engine::Duration length = (same ? before->second.second : engine::Duration()) + passed;
+        still[spinner] = {spinner, length};
+        if (length > longest) {
+            found.push_back(fmt::format("{}: a spinner has turned for {:.0f} s with no line of text to say why",
+                                        sheet.panels[panel], length.Seconds()));
+        }
+    }
+    alone = std::move(still);
+    return found;
+}
+
+}  // namespace drive
