@@ -398,9 +398,10 @@ bool Outbox::IsRecord(const Letter& letter) const {
     return declared && declared->reading == Reading::RecordOnly;
 }
 
-bool Outbox::Owed(const Letter& letter) const {
+bool Outbox::ReadsAnothers(const Letter& letter) const {
+    // A kind that the game no longer posts, left by an older version, is passed over.
     const LetterKind* declared = FindLetterKind(letter.Kind);
-    return declared && (declared->reading == Reading::Pays || declared->reading == Reading::Costs);
+    return declared && declared->intake == LetterIntake::Read;
 }
 
 bool Outbox::InMemory(const Letter& letter) const {
@@ -414,9 +415,9 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
     if (reader == readers.end()) return;
     // Moved in the write that stores what the reader took in.
     if (entry && *entry == game.Save().LedgerCursor + 1) game.Save().LedgerCursor = *entry;
-    // Another save's request that takes nothing into this one, such as a score or a record, is only passed over; and
-    // a save that is given up takes nothing in, as the save that plays the account on takes it from the ledger.
-    const bool passed = (letter.Handed && letter.Answered && !Owed(letter)) || (givenUp && !IsRecord(letter));
+    // Another save's letter is read or passed over as its kind is declared; and a save that is given up takes nothing
+    // in, as the save that plays the account on takes it from the ledger.
+    const bool passed = (letter.Handed && letter.Answered && !ReadsAnothers(letter)) || (givenUp && !IsRecord(letter));
     try {
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);

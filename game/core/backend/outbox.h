@@ -167,8 +167,8 @@ private:
     bool IsRecord(const Letter& letter) const;
     /// Whether it still goes once the save is given up.
     bool GoesOn(const Letter& letter) const;
-    /// Whether a save that did not post the letter takes it in from the ledger: it pays or it costs.
-    bool Owed(const Letter& letter) const;
+    /// Whether a save that did not post the letter reads it when the ledger brings it, as its kind is declared.
+    bool ReadsAnothers(const Letter& letter) const;
     bool InMemory(const Letter& letter) const;
     /// Takes the answer in through the kind's reader and lets the letter go, moving the cursor over its entry if it
     /// is the next one.
