@@ -402,6 +402,29 @@ TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
     EXPECT_TRUE(tablet.game->Outbox().Waiting().empty());
 }
 
+TEST_F(TakeOverTest, AReaderThatPostsIntoItsLaneReadsALetterOfTheLedgerOnce) {
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    Add("top-1", 10, "", Paying);
+    sam.Settle();
+    sam.game->Outbox().GiveUp();
+
+    // As a team's step posts its news: read as the lane's task begins, before the outbox keeps the task.
+    PlayOn(stored);
+    if (HasFatalFailure()) return;
+    int paid = 0;
+    Outbox& outbox = tablet.game->Outbox();
+    const Outbox::Subscription tablets = outbox.Read(Paying, [&](const Outbox::Letter& letter, const auto&) {
+        if (++paid > 1) return;
+        outbox.Post(IntoSave, letter.Lane, "/function/submit_score", ScoreOf("top-2", 1, tablet.Client().UserId()));
+    });
+    const Outbox::Subscription news = outbox.Read(IntoSave, [](const auto&, const auto&) {});
+    outbox.Open();
+    tablet.Wait(5s);
+    tablet.Settle();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Total("top-2"), "1");
+}
+
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
     const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
                       {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};

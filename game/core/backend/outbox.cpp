@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/runtime.h"
+#include "engine/scope_exit.h"
 #include "game/core/backend/backend_client.h"
 #include "game/core/device_info.h"
 #include "game/core/game.h"
@@ -105,7 +106,7 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
     Keep(letters);
     // Behind a letter that gets no answer, or without a network, this one cannot leave now.
     if ((on != sending.end() && on->second.second) || !game.Device().IsOnline()) fresh.first.Set(std::nullopt);
-    if (open && !lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+    if (open) RunIdleLane(letter.Lane);
     return letter.Id;
 }
 
@@ -137,6 +138,7 @@ void Outbox::Close() {
     // What the file of records holds stays there: the save that is read next is not the one given up.
     givenUp.reset();
     lanes.clear();
+    running.clear();
     sending.clear();
     catchingUp.reset();
     tasks.CancelAll();
@@ -206,11 +208,25 @@ std::vector<Outbox::Letter> Outbox::Waiting() const {
 
 void Outbox::StartLanes() {
     for (const Letter& letter : Waiting()) {
-        if (!lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+        RunIdleLane(letter.Lane);
     }
 }
 
+void Outbox::RunIdleLane(const std::string& lane) {
+    // A lane's task runs at once up to its first wait, and may read a letter whose reader posts into the same lane
+    // before the task's handle is kept: the lane runs from the task's first step, or a second task would read the
+    // letter again.
+    if (running.contains(lane) || lanes[lane].Running()) return;
+    lanes[lane] = tasks.Start(RunLane(lane));
+}
+
 engine::Task<> Outbox::RunLane(std::string lane) {
+    const int run = ++laneRuns;
+    running[lane] = run;
+    // A task that a Close cancelled ends after a later one may have begun.
+    const engine::ScopeExit done([this, lane, run] {
+        if (const auto mine = running.find(lane); mine != running.end() && mine->second == run) running.erase(mine);
+    });
     auto pause = engine::Duration(FirstPause);
     while (open) {
         const std::optional<Letter> letter = FirstOf(lane);

@@ -184,6 +184,8 @@ private:
     void Keep(std::vector<Letter> letters);
     Progress& ProgressOf(const std::string& id);
     void StartLanes();
+    /// Starts the lane's task unless it runs.
+    void RunIdleLane(const std::string& lane);
 
     Game& game;
     Logger log;
@@ -204,6 +206,9 @@ private:
     std::map<std::string, Progress> progress;
     std::vector<Letter> unsaved;
     std::map<std::string, engine::TaskHandle> lanes;
+    /// The lanes whose task runs, from its first step on, each with the number of its task.
+    std::map<std::string, int> running;
+    int laneRuns = 0;
     /// The letter of each lane that is on its way, and whether its last attempt got no answer.
     std::map<std::string, std::pair<std::string, bool>> sending;
     /// The reading of the ledger under way, which every caller shares.
