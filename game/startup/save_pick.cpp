@@ -57,6 +57,13 @@ engine::Task<bool> SavePick::EncryptedLoad(std::function<void()> onTaken) {
         if (!co_await ReplaceLocalSave()) co_return false;
         // Going on from the file proves that the player's progress can be kept.
         if (TakeLocalSave()) co_return true;
+        // A file that cannot be written, as on a full disk, leaves the save that the pick took in memory only: the game
+        // plays on from there, and writes the file as soon as there is room.
+        if (game.Save().uId == game.Client().UserId()) {
+            log("⚠ The save's file cannot be written; the game plays on from the save in memory.");
+            CheckBuildData(game.Save());
+            co_return true;
+        }
         log("Save reload already attempted. Aborting.");
     } catch (const std::exception& error) {
         log("❌ encryptedSaveLoadManager Load error : {}", error.what());
@@ -117,14 +124,14 @@ engine::Task<bool> SavePick::Claim(MainSaveData save, UserSave row) {
     };
     // Numbered and written before it is sent, with the record of the start. A kill on the way leaves a file that the
     // next start goes on from: its next upload names the revision that this one replaces, and passes for a later one
-    // of this device's should this one have been stored. Without the file, the start would be recorded by nobody.
+    // of this device's should this one have been stored.
     Increase(save.SaveUploads);
     game.Save() = std::move(save);
     Taken();
-    if (!game.SaveFile().SaveData(game.Save())) {
-        giveBack();
-        co_return false;
-    }
+    // A file that cannot be written, as on a full disk, does not stop the start: the save plays on in memory and
+    // reaches the file at its next write once there is room. A kill before then starts again from the server's copy,
+    // which this upload carries with the record of the start, or from the one that it would have replaced.
+    if (!game.SaveFile().SaveData(game.Save())) log("⚠ The save's file cannot be written; the start goes on.");
     row.JsonData2 = game.Save().ToJson();
     row.Revision = game.Save().SaveRevision;
     row.UploadDevice = game.Device().GetDeviceId();

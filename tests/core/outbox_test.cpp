@@ -369,6 +369,62 @@ TEST_F(TakeOverTest, ALetterTakenBackFromAGivenUpSaveIsNotTakenAgainWhereTheLedg
     EXPECT_EQ(Total("top-1"), "10");
 }
 
+TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
+    // Kinds that take nothing that pays or costs into the save: one that a save must learn of, one whose own newer
+    // post stands for it, and a record.
+    constexpr auto Learnt = "referralCode";
+    constexpr auto Standing = "opening";
+    const std::array kinds{Learnt, Standing, Record};
+    const auto skip = [](const Outbox::Letter&, const Outbox::Answer&) {};
+    const Outbox::Subscription learnt = sam.game->Outbox().Read(Learnt, skip);
+    const Outbox::Subscription standing = sam.game->Outbox().Read(Standing, skip);
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    for (const char* kind : kinds) Add(kind == Learnt ? "top-1" : "top-2", 10, "", kind);
+    // Refused, it carried nothing out.
+    Add("grant", 1, "someone-else", Learnt);
+    sam.Settle();
+    sam.game->Outbox().GiveUp();
+
+    PlayOn(stored);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> read;
+    std::vector<Outbox::Subscription> readers;
+    for (const char* kind : kinds) {
+        readers.push_back(tablet.game->Outbox().Read(kind, [&, kind](const Outbox::Letter& letter, const auto&) {
+            read.push_back(fmt::format("{} {}", kind, letter.Note["board"].As<std::string>()));
+        }));
+    }
+    tablet.game->Outbox().Open();
+    tablet.Wait(5s);
+    tablet.Settle();
+    EXPECT_EQ(read, std::vector<std::string>{"referralCode top-1"});
+    EXPECT_EQ(tablet.game->Save().LedgerCursor, stored + 4);
+    EXPECT_TRUE(tablet.game->Outbox().Waiting().empty());
+}
+
+TEST_F(TakeOverTest, AReaderThatPostsIntoItsLaneReadsALetterOfTheLedgerOnce) {
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    Add("top-1", 10, "", Paying);
+    sam.Settle();
+    sam.game->Outbox().GiveUp();
+
+    // As a team's step posts its news: read as the lane's task begins, before the outbox keeps the task.
+    PlayOn(stored);
+    if (HasFatalFailure()) return;
+    int paid = 0;
+    Outbox& outbox = tablet.game->Outbox();
+    const Outbox::Subscription tablets = outbox.Read(Paying, [&](const Outbox::Letter& letter, const auto&) {
+        if (++paid > 1) return;
+        outbox.Post(IntoSave, letter.Lane, "/function/submit_score", ScoreOf("top-2", 1, tablet.Client().UserId()));
+    });
+    const Outbox::Subscription news = outbox.Read(IntoSave, [](const auto&, const auto&) {});
+    outbox.Open();
+    tablet.Wait(5s);
+    tablet.Settle();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Total("top-2"), "1");
+}
+
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
     const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
                       {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};

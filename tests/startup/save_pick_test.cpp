@@ -62,13 +62,28 @@ TEST_F(SavePickTest, AServerSaveThatCannotBeReadIsNeverReplaced) {
     EXPECT_FALSE(sam.game->SaveFile().LoadData());
 }
 
-TEST_F(SavePickTest, AFileThatCannotBeWrittenStopsTheStartUntilItCan) {
-    const auto file = sam.runtime.folders.data / "nsd.json";
-    create_directories(file / "in the way");
-    EXPECT_FALSE(Pick());
-    remove_all(file);
-    EXPECT_TRUE(Pick());
-    EXPECT_EQ(MainSaveData::FromJson(ServerSave()).uId, sam.Client().UserId());
+TEST_F(SavePickTest, AFileThatCannotBeWrittenDoesNotStopTheStartAndLosesNothing) {
+    // Made here, and restored from the server.
+    for (const bool restored : {false, true}) {
+        backend.Sql("delete from user_saves");
+        if (restored) PutOnServer(Save("", "server").ToJson());
+        const auto file = sam.runtime.folders.data / "nsd.json";
+        create_directories(file / "in the way");
+        StartPick([this] { return picked.Done(); });
+        EXPECT_TRUE(picked.await_resume()) << restored;
+        picked = {};
+        EXPECT_FALSE(sam.game->SaveFile().LoadData()) << restored;
+        // Killed before the disk frees, the next start takes the server's copy, with the start that was recorded.
+        remove_all(file);
+        StartPick([this] { return picked.Done(); });
+        EXPECT_TRUE(picked.await_resume()) << restored;
+        picked = {};
+        EXPECT_EQ(sam.game->Save().uId, sam.Client().UserId()) << restored;
+        EXPECT_EQ(sam.game->Save().VillageName, restored ? "server" : "") << restored;
+        EXPECT_EQ(sam.game->Save().GameOpen, 2) << restored;
+        EXPECT_EQ(sam.game->SaveFile().LoadData().value().GameOpen, 2) << restored;
+        sam.game->SaveFile().DeleteSave();
+    }
 }
 
 TEST_F(SavePickTest, AStartKilledWhileItUploadsASaveNewToTheDeviceLeavesTheSaveAndTheStartInTheFile) {

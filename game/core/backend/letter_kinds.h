@@ -24,6 +24,18 @@ enum class LetterReading {
     RecordOnly
 };
 
+/// What a save does with an entry of the account's ledger that it did not post: another device's letter, or its own,
+/// posted in a file that was lost since. A refusal carried nothing out, and is passed over whatever the kind.
+enum class LetterIntake {
+    /// Not said; no kind is declared so.
+    Unsaid,
+    /// Read through the kind's reader, as the save that posted it read it: what it took into that save it takes into
+    /// this one (a kind that costs takes its cost first). Its reader finds what it needs in the note.
+    Read,
+    /// Passed over: what it did is the server's, or went from the save that read it, or a newer post stands for it.
+    PassOver
+};
+
 enum class LetterPosting {
     Append,
     /// The letter stands for the lane's letters that have not left yet, as a newest total stands for older ones.
@@ -37,6 +49,8 @@ struct LetterKind {
     /// The kind; for a family, what comes before the ':' of each kind of it.
     std::string_view name;
     LetterReading reading;
+    /// What a save that did not post it does with its entry; every kind says, with its reason beside it.
+    LetterIntake intake = LetterIntake::Unsaid;
     /// How every post of the kind goes, or none where each post says.
     std::optional<LetterPosting> posting = LetterPosting::Append;
     /// Its kinds are `name` and `name:<anything>`: scores whose refusals are counted have names of their own.

@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/runtime.h"
+#include "engine/scope_exit.h"
 #include "game/core/backend/backend_client.h"
 #include "game/core/device_info.h"
 #include "game/core/game.h"
@@ -105,7 +106,7 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
     Keep(letters);
     // Behind a letter that gets no answer, or without a network, this one cannot leave now.
     if ((on != sending.end() && on->second.second) || !game.Device().IsOnline()) fresh.first.Set(std::nullopt);
-    if (open && !lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+    if (open) RunIdleLane(letter.Lane);
     return letter.Id;
 }
 
@@ -137,6 +138,7 @@ void Outbox::Close() {
     // What the file of records holds stays there: the save that is read next is not the one given up.
     givenUp.reset();
     lanes.clear();
+    running.clear();
     sending.clear();
     catchingUp.reset();
     tasks.CancelAll();
@@ -206,11 +208,25 @@ std::vector<Outbox::Letter> Outbox::Waiting() const {
 
 void Outbox::StartLanes() {
     for (const Letter& letter : Waiting()) {
-        if (!lanes[letter.Lane].Running()) lanes[letter.Lane] = tasks.Start(RunLane(letter.Lane));
+        RunIdleLane(letter.Lane);
     }
 }
 
+void Outbox::RunIdleLane(const std::string& lane) {
+    // A lane's task runs at once up to its first wait, and may read a letter whose reader posts into the same lane
+    // before the task's handle is kept: the lane runs from the task's first step, or a second task would read the
+    // letter again.
+    if (running.contains(lane) || lanes[lane].Running()) return;
+    lanes[lane] = tasks.Start(RunLane(lane));
+}
+
 engine::Task<> Outbox::RunLane(std::string lane) {
+    const int run = ++laneRuns;
+    running[lane] = run;
+    // A task that a Close cancelled ends after a later one may have begun.
+    const engine::ScopeExit done([this, lane, run] {
+        if (const auto mine = running.find(lane); mine != running.end() && mine->second == run) running.erase(mine);
+    });
     auto pause = engine::Duration(FirstPause);
     while (open) {
         const std::optional<Letter> letter = FirstOf(lane);
@@ -401,9 +417,10 @@ bool Outbox::IsRecord(const Letter& letter) const {
     return declared && declared->reading == Reading::RecordOnly;
 }
 
-bool Outbox::Owed(const Letter& letter) const {
+bool Outbox::ReadsAnothers(const Letter& letter) const {
+    // A kind that the game no longer posts, left by an older version, is passed over.
     const LetterKind* declared = FindLetterKind(letter.Kind);
-    return declared && (declared->reading == Reading::Pays || declared->reading == Reading::Costs);
+    return declared && declared->intake == LetterIntake::Read;
 }
 
 bool Outbox::InMemory(const Letter& letter) const {
@@ -417,9 +434,9 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
     if (reader == readers.end()) return;
     // Moved in the write that stores what the reader took in.
     if (entry && *entry == game.Save().LedgerCursor + 1) game.Save().LedgerCursor = *entry;
-    // Another save's request that takes nothing into this one, such as a score or a record, is only passed over; and
-    // a save that is given up takes nothing in, as the save that plays the account on takes it from the ledger.
-    const bool passed = (letter.Handed && letter.Answered && !Owed(letter)) || (givenUp && !IsRecord(letter));
+    // Another save's letter is read or passed over as its kind is declared; and a save that is given up takes nothing
+    // in, as the save that plays the account on takes it from the ledger.
+    const bool passed = (letter.Handed && letter.Answered && !ReadsAnothers(letter)) || (givenUp && !IsRecord(letter));
     try {
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);

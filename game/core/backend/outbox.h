@@ -167,8 +167,8 @@ private:
     bool IsRecord(const Letter& letter) const;
     /// Whether it still goes once the save is given up.
     bool GoesOn(const Letter& letter) const;
-    /// Whether a save that did not post the letter takes it in from the ledger: it pays or it costs.
-    bool Owed(const Letter& letter) const;
+    /// Whether a save that did not post the letter reads it when the ledger brings it, as its kind is declared.
+    bool ReadsAnothers(const Letter& letter) const;
     bool InMemory(const Letter& letter) const;
     /// Takes the answer in through the kind's reader and lets the letter go, moving the cursor over its entry if it
     /// is the next one.
@@ -184,6 +184,8 @@ private:
     void Keep(std::vector<Letter> letters);
     Progress& ProgressOf(const std::string& id);
     void StartLanes();
+    /// Starts the lane's task unless it runs.
+    void RunIdleLane(const std::string& lane);
 
     Game& game;
     Logger log;
@@ -204,6 +206,9 @@ private:
     std::map<std::string, Progress> progress;
     std::vector<Letter> unsaved;
     std::map<std::string, engine::TaskHandle> lanes;
+    /// The lanes whose task runs, from its first step on, each with the number of its task.
+    std::map<std::string, int> running;
+    int laneRuns = 0;
     /// The letter of each lane that is on its way, and whether its last attempt got no answer.
     std::map<std::string, std::pair<std::string, bool>> sending;
     /// The reading of the ledger under way, which every caller shares.

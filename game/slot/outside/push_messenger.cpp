@@ -72,10 +72,22 @@ engine::Task<> PushMessenger::Listen() {
     }
 }
 
-void PushMessenger::SendPushToOtherPerson(std::string playerId, std::string message) {
+void PushMessenger::SendPushAfter(const std::string& lane, const std::string& step, std::string playerId,
+                                  std::string message) {
+    if (playerId.empty() || message.empty()) return;
+    const auto waiting = slManager.game.Outbox().Waiting();
+    const bool sent = std::ranges::any_of(waiting, [&](const Outbox::Letter& letter) {
+        return letter.Kind == PushLetter && letter.Note["after"].As<std::string>() == step;
+    });
+    if (sent) return Log("Push to {} : sent with its step already", playerId);
+    SendPushToOtherPerson(std::move(playerId), std::move(message), lane, {{"after", step}});
+}
+
+void PushMessenger::SendPushToOtherPerson(std::string playerId, std::string message, std::string lane, Json note) {
     // A push whose answer was lost may have been delivered: sent again under its id, it reaches its player once.
-    slManager.game.Outbox().Post(PushLetter, PushLetter, "/function/send_push",
-                                 {{"p_player_id", playerId}, {"p_contents", message}}, {{"player", playerId}});
+    note.Set("player", playerId);
+    slManager.game.Outbox().Post(PushLetter, lane.empty() ? PushLetter : std::move(lane), "/function/send_push",
+                                 {{"p_player_id", playerId}, {"p_contents", message}}, std::move(note));
 }
 
 }  // namespace game

@@ -16,6 +16,9 @@ public:
 
     /// Returns at once, and a refusal is only logged. `playerId` is the other's `GlobalData.pushPoleId`.
     void SendPushNotificationToTargetUser(std::string playerId, std::string message);
+    /// A push that tells of a letter's step, such as a gift to a mate: it goes once for the step, in the letter's lane,
+    /// so that a save that takes the step in from the account's ledger finds the push that went with it there too.
+    void SendPushAfter(const std::string& lane, const std::string& step, std::string playerId, std::string message);
 
     void OnAwake() override;
     void OnDestroy() override;
@@ -23,7 +26,7 @@ public:
 private:
     void SetExternalId();
     engine::Task<> Listen();
-    void SendPushToOtherPerson(std::string playerId, std::string message);
+    void SendPushToOtherPerson(std::string playerId, std::string message, std::string lane = {}, Json note = {});
 
     std::shared_ptr<void> subscription;
     Outbox::Subscription answers;

@@ -8,8 +8,6 @@ namespace {
 
 /// Row updates go apart from the other requests: a newer one stands for those that wait.
 constexpr auto rowLane = "team-row";
-/// Gifts go apart from the chat, so that a gift is not held up by a post.
-constexpr auto giftLane = "team-gift";
 
 }  // namespace
 
@@ -163,7 +161,7 @@ std::string PartyServer::Reply(const GiftErrand& errand, Json note) {
                            MireUtility::StrToInt(errand.otherData)};
     return Send("party_chat_reply",
                 {{"p_message_id", errand.id}, {"p_reply_data", ToJson(reply)}, {"p_send_key", errand.key}},
-                std::move(note), GiftLetter, giftLane);
+                std::move(note), GiftLetter, GiftLane);
 }
 
 std::string PartyServer::SendGift(const GiftErrand& errand, Json note) {
@@ -179,12 +177,12 @@ std::string PartyServer::SendGift(const GiftErrand& errand, Json note) {
                  {"p_other_data", errand.otherData},
                  {"p_time_send", Now().ToString()},
                  {"p_send_key", errand.key}},
-                std::move(note), GiftLetter, giftLane);
+                std::move(note), GiftLetter, GiftLane);
 }
 
 std::string PartyServer::Take(std::string_view function, const GiftErrand& errand, Json note) {
     return Send(function, {{"p_gift_id", errand.id}, {"p_user_id", Save().uId}, {"p_take_key", errand.key}},
-                std::move(note), GiftTakeLetter, giftLane);
+                std::move(note), GiftTakeLetter, GiftLane);
 }
 
 Outbox::Subscription PartyServer::Read(std::string_view function, Outbox::Reader reader, Outbox::Charge charge) {

@@ -25,6 +25,8 @@ struct TeamDraft {
 inline constexpr auto TeamLane = "team";
 /// The kinds of the steps of a gift, which the courier reads. A take, whose answer pays into the save, has its own.
 inline constexpr auto GiftLetter = "team_gift";
+/// Gifts go apart from the chat, so that a gift is not held up by a post; a gift's push goes in its lane too.
+inline constexpr auto GiftLane = "team-gift";
 inline constexpr auto GiftTakeLetter = "team_gift_take";
 
 /// The backend's team functions, called as this player and, unless one is named, for the team in the save. Their

@@ -42,7 +42,7 @@ void TeamDonations::Sent(const GiftErrand& errand, bool agreed) {
     if (!agreed) return MessageSet(Text("accountPanel3"));
     PlaySound("reward");
     MessageSet(Text(WordingOf(errand.type).sentTag));
-    Get<TeamGifts>().NotifyReceiver(errand.mateId, "1", WordingOf(errand.type).noticeTag);
+    Get<TeamGifts>().NotifyReceiver(errand, "1", WordingOf(errand.type).noticeTag);
 }
 
 }  // namespace game

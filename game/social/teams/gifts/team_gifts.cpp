@@ -51,13 +51,14 @@ void TeamGifts::Sent(const GiftErrand& errand, bool agreed) {
     PlaySound("reward");
     MessageSet(Text("teamGiftDes1"));
     AddTask(TaskItemType::Gift);
-    NotifyReceiver(errand.mateId, Text(kindTags.Name(errand.type)), "friendAct5");
+    NotifyReceiver(errand, Text(kindTags.Name(errand.type)), "friendAct5");
 }
 
-void TeamGifts::NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag) {
-    // The server delivers push messages by user id.
-    Get<PushMessenger>().SendPushNotificationToTargetUser(
-        std::move(userId),
+void TeamGifts::NotifyReceiver(const GiftErrand& errand, std::string_view what, std::string_view endingTag) {
+    // The server delivers push messages by user id. A save that takes the gift in from the ledger finds the push that
+    // the save which read it sent, in the gift's lane.
+    Get<PushMessenger>().SendPushAfter(
+        GiftLane, errand.key, errand.mateId,
         fmt::format("{}  {} {} {}", IsolateName(Save().VillageName), Text("friendAct4"), what, Text(endingTag)));
 }
 

@@ -13,7 +13,8 @@ public:
     engine::Task<> GetInfoMyPartyForGift(PurchaseGift gift) override;
     void Sent(const GiftErrand& errand, bool agreed);
     /// Tells the receiver's device that the player has sent them `what`.
-    void NotifyReceiver(std::string userId, std::string_view what, std::string_view endingTag);
+    /// Tells the mate of the errand's gift, once for the errand.
+    void NotifyReceiver(const GiftErrand& errand, std::string_view what, std::string_view endingTag);
     /// Takes a gift's goods from the player, as a send does: no more than the player holds.
     void TakeBack(const PurchaseGift& gift);
     int64_t Balance(GiftType type) const;
