@@ -126,12 +126,13 @@ Statement WriteStatement(const Table& table, const Json& row, const Columns& wri
                           "given) for share) kept)",
                           table.sql, readable, List(key));
     // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
-    return {fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
-                        "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
-                        "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){4}, '[]')::text, "
-                        "true)",
-                        table.sql, List(written), onConflict, readable, kept),
-            {Dump(row)}};
+    return {
+        fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
+                    "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
+                    "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){4}, '[]')::text, "
+                    "true)",
+                    table.sql, List(written), onConflict, readable, kept),
+        {Dump(row)}};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {

@@ -53,9 +53,9 @@ std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::s
 
 std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
     const ReadCounts::Key key{caller.id, caller.address, counted.target};
-    const Statement statements[] = {
-        OpenRequest(caller, TimeSetting(), "{}", counted, caller.id.empty() ? "" : reads.After(key, counted.bytes, Now())),
-        std::move(statement)};
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted,
+                                                caller.id.empty() ? "" : reads.After(key, counted.bytes, Now())),
+                                    std::move(statement)};
     std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
     if (!caller.id.empty()) reads.Count(key, counted.bytes, Now());
     return answer;

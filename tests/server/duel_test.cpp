@@ -36,8 +36,9 @@ protected:
     /// As if they had asked just now.
     void Wait(const std::vector<Player>& players) {
         for (const Player& player : players) {
-            Sql(fmt::format("insert into private.duel_queue values ('{0}', 'info', to_timestamp({1}), to_timestamp({1}))",
-                            player.id, server::ClockSetting(now)));
+            Sql(fmt::format(
+                "insert into private.duel_queue values ('{0}', 'info', to_timestamp({1}), to_timestamp({1}))",
+                player.id, server::ClockSetting(now)));
         }
     }
     void Pair() {
