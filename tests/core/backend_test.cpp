@@ -145,7 +145,7 @@ TEST_F(BackendTest, EveryRowRecordFitsItsTable) {
     upsert(UserSortableData{.UserId = me, .GlobalData = {.teamName = "گل"}});
     upsert(PurchaseData{.BuyerId = me, .Price = 5, .BuyNumber = 1, .UserData = {{"Days", 2}}, .Version = 1.1F});
     // A claim is written only by its function, and read back as the record.
-    const WinnerData claim{.UserId = me, .RequestCharge = "money"};
+    const WinnerData claim{.UserId = me, .RequestCharge = "money", .LeagueType = "League"};
     EXPECT_TRUE(sam.Await(sam.Client().Rpc<bool>("claim_prize", {{"p_claim", claim}})));
     EXPECT_EQ(sam.Await(sam.Client().From<WinnerData>().Get()).at(0).RequestCharge, "money");
     insert(DeleteAccountRequests{.UserId = me});
