@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fmt/format.h>
+
+#include <type_traits>
 #include <variant>
 
 #include "game/core/json.h"
@@ -18,6 +21,27 @@ struct SaveField {
 
     Json Write(const MainSaveData& save) const {
         return std::visit([&](auto field) { return Json(save.*field); }, member);
+    }
+    /// The field's value as JSON text, as Write(save).Dump() gives it: numbers written directly, for the save is
+    /// written whole many times a minute.
+    void Dump(const MainSaveData& save, std::string& text) const {
+        std::visit(
+            [&](auto field) {
+                using Value = std::remove_cvref_t<decltype(save.*field)>;
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    text += Json(save.*field).Dump();
+                } else if constexpr (std::is_integral_v<Value>) {
+                    text += fmt::format_int(save.*field).str();
+                } else {
+                    text += '[';
+                    for (size_t i = 0; i < (save.*field).size(); ++i) {
+                        if (i > 0) text += ',';
+                        text += fmt::format_int((save.*field)[i]).str();
+                    }
+                    text += ']';
+                }
+            },
+            member);
     }
     void Read(const Json& value, MainSaveData& save) const {
         std::visit([&](auto field) { value.ReadInto(save.*field); }, member);
@@ -60,10 +84,15 @@ MainSaveData MainSaveData::FromJson(std::string_view text) {
 }
 
 std::string MainSaveData::ToJson() const {
-    std::vector<Json::Member> members;
-    members.reserve(std::size(SaveFields));
-    for (const SaveField& field : SaveFields) members.push_back({std::string(field.name), field.Write(*this)});
-    return Json::Object(members).Dump();
+    // As the object of all the fields in their order would dump, which builds and copies each field's value first.
+    std::string text = "{";
+    for (const SaveField& field : SaveFields) {
+        if (text.size() > 1) text += ',';
+        text += Json(std::string_view(field.name)).Dump();
+        text += ':';
+        field.Dump(*this, text);
+    }
+    return text + '}';
 }
 
 void MainSaveData::FixListSizes() {
