@@ -38,6 +38,8 @@ public:
         /// The id under which the server settles it once, if it names one.
         std::string requestId;
         std::string body;
+        /// The outbox's letter that the request is (X-Request-Letter), if it is one.
+        std::string letter;
         /// The gateway's answer, or 0 when the request never reached it.
         int status = 0;
         std::string answer;
