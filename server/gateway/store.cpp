@@ -72,7 +72,8 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
         const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", &once),
                                         std::move(statement),
                                         {"reset role"},
-                                        {"select * from private.close_request($1, $2)", {userId, once.requestId}}};
+                                        {"select * from private.close_request($1, $2, $3)",
+                                         {userId, once.requestId, once.letter ? "true" : "false"}}};
         std::vector<Rows> each = pool.TransactEach(statements);
         Answer answer{.body = FirstValue(std::move(each[1]))};
         const Rows& settled = each[3];

@@ -94,9 +94,20 @@ begin
 end $$;
 
 -- The gateway's last statement for a request with an id, after the request's own, which kept its answer in
--- app.answer: settles it with that answer, numbers its entry if it is a letter, and gives the rows to announce.
-create function private.close_request(p_user_id text, p_request_id text)
-returns table (entry bigint, announcements text) language sql as $$
-    select private.settle_answer(p_user_id, p_request_id, 200, current_setting('app.answer')),
-           current_setting('app.announcements', true);
-$$;
+-- app.answer: settles it with that answer and, if it is a letter, as the account's next entry, in one write of its
+-- row; and gives the rows to announce. Last in the transaction, so that the ledger's head is locked only for the
+-- moment before the commit.
+create function private.close_request(p_user_id text, p_request_id text, p_letter boolean)
+returns table (entry bigint, announcements text) language plpgsql as $$
+declare
+    numbered bigint;
+begin
+    if p_letter then
+        insert into private.ledger_heads as head (user_id, last_entry) values (p_user_id, 1)
+        on conflict (user_id) do update set last_entry = head.last_entry + 1
+        returning last_entry into numbered;
+    end if;
+    update private.settled_requests s set status = 200, answer = current_setting('app.answer'), entry = numbered
+    where s.user_id = p_user_id and s.request_id = p_request_id;
+    return query select numbered, current_setting('app.announcements', true);
+end $$;
