@@ -116,7 +116,9 @@ void PreparePgbench(server::Connection& database, const std::filesystem::path& f
         fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", clients - 1));
     if (around == Around::Nothing) {
         // The caller's id, which the function requires, is set as its argument is given.
-        engine::WriteFile(folder / "script", R"(select to_json(submit_score('topStar2', 7, '', 'sum', '{}', set_config('app.user_id', :client_id::text, true)));
+        engine::WriteFile(
+            folder / "script",
+            R"(select to_json(submit_score('topStar2', 7, '', 'sum', '{}', set_config('app.user_id', :client_id::text, true)));
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 )");

@@ -18,9 +18,8 @@ namespace {
 using nlohmann::json;
 
 json ToJson(const Mix::Request& request) {
-    return {{"at", request.at},         {"method", request.method}, {"path", request.path},
-            {"once", request.once},     {"status", request.status}, {"body", request.body},
-            {"letter", request.letter}};
+    return {{"at", request.at},         {"method", request.method}, {"path", request.path},    {"once", request.once},
+            {"status", request.status}, {"body", request.body},     {"letter", request.letter}};
 }
 
 std::vector<Mix::Request> RequestsOf(const json& list) {
