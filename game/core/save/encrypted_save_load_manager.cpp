@@ -14,7 +14,6 @@ std::string_view FileOf(SaveSlot slot) {
 bool EncryptedSaveLoadManager::SaveData(const MainSaveData& save, SaveSlot slot) const {
     try {
         files.Write(FileOf(slot), save.ToJson());
-        ++writes;
         return true;
     } catch (const std::exception& error) {
         log("Error saving Encrypted data: {}", error.what());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "game/core/logger.h"
@@ -21,8 +20,6 @@ public:
 
     /// Gives whether the file now holds the record. If not, it holds what it held before.
     bool SaveData(const MainSaveData& save, SaveSlot slot = SaveSlot::New) const;
-    /// How many times the save has been written, by anyone.
-    uint64_t Writes() const { return writes; }
     /// None when the file is missing or unreadable.
     std::optional<MainSaveData> LoadData(SaveSlot slot = SaveSlot::New) const;
     /// Deletes the files of both slots.
@@ -31,7 +28,6 @@ public:
 private:
     const ScrambledFiles& files;
     Logger log;
-    mutable uint64_t writes = 0;
 };
 
 }  // namespace game

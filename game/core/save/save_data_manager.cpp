@@ -1,7 +1,5 @@
 #include "game/core/save/save_data_manager.h"
 
-#include <utility>
-
 #include "engine/runtime.h"
 #include "game/core/backend/outbox.h"
 #include "game/core/backend/row_letters.h"
@@ -136,12 +134,7 @@ engine::Task<bool> SaveDataManager::UploadNow() {
 engine::Task<> SaveDataManager::RepeatSaveEncrypt() {
     while (saveEnableState) {
         co_await engine::RealTime(LocalWritePeriod);
-        // Another write of the whole save within the period, such as the outbox's, kept the file as fresh as this one
-        // would: each serialises, encrypts and encodes all of it.
-        const uint64_t writes = game.SaveFile().Writes();
-        if (lastWritten && std::exchange(writesSeen, writes) != writes) continue;
         SaveDataNew();
-        writesSeen = game.SaveFile().Writes();
     }
 }
 

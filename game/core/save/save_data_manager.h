@@ -58,8 +58,6 @@ private:
     int saveTimeConfig = 0;
     bool saveEnableState = true;
     std::optional<MainSaveData> lastWritten;
-    /// The file's count of writes at the last round of RepeatSaveEncrypt.
-    uint64_t writesSeen = 0;
     /// The record as the server stored it at this device's last upload in this scene, and when it was sent; none while
     /// an upload is on its way, or after one that was not answered.
     std::optional<MainSaveData> lastStored;
