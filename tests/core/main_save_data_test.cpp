@@ -4,6 +4,7 @@
 
 #include "game/core/json.h"
 #include "game/core/save/save_summaries.h"
+#include "game/core/save/save_text.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,14 @@ TEST(MainSaveData, WritesItsTextAsTheJsonOfItsFieldsDumps) {
     const std::string text = save.ToJson();
     EXPECT_EQ(Json::Parse(text).Dump(), text);
     EXPECT_EQ(MainSaveData::FromJson(text).Outbox, save.Outbox);
+
+    // A writer keeps the texts' JSON between writes, and takes a changed text, an emptied one included.
+    SaveText writer;
+    EXPECT_EQ(writer.Of(save), text);
+    for (const std::string outbox : {"[]", "", "\"x\""}) {
+        save.Outbox = outbox;
+        EXPECT_EQ(writer.Of(save), save.ToJson()) << outbox;
+    }
 }
 
 TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {

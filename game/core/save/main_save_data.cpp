@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "game/core/json.h"
+#include "game/core/save/save_text.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,19 @@ struct SaveField {
     }
     /// The field's value as JSON text, as Write(save).Dump() gives it: numbers written directly, for the save is
     /// written whole many times a minute.
-    void Dump(const MainSaveData& save, std::string& text) const {
+    void Dump(const MainSaveData& save, std::string& text, std::pair<std::string, std::string>* kept = nullptr) const {
         std::visit(
             [&](auto field) {
                 using Value = std::remove_cvref_t<decltype(save.*field)>;
                 if constexpr (std::is_same_v<Value, std::string>) {
-                    text += Json(save.*field).Dump();
+                    if (!kept) {
+                        text += Json(save.*field).Dump();
+                    } else {
+                        if (kept->first != save.*field || kept->second.empty()) {
+                            *kept = {save.*field, Json(save.*field).Dump()};
+                        }
+                        text += kept->second;
+                    }
                 } else if constexpr (std::is_integral_v<Value>) {
                     text += fmt::format_int(save.*field).str();
                 } else {
@@ -81,6 +89,18 @@ MainSaveData MainSaveData::FromJson(std::string_view text) {
     MainSaveData save;
     for (const SaveField& field : SaveFields) field.Read(object[field.name], save);
     return save;
+}
+
+std::string SaveText::Of(const MainSaveData& save) {
+    kept.resize(std::size(SaveFields));
+    std::string text = "{";
+    for (size_t i = 0; i < std::size(SaveFields); ++i) {
+        if (i > 0) text += ',';
+        text += Json(std::string_view(SaveFields[i].name)).Dump();
+        text += ':';
+        SaveFields[i].Dump(save, text, &kept[i]);
+    }
+    return text + '}';
 }
 
 std::string MainSaveData::ToJson() const {
