@@ -94,10 +94,10 @@ MainSaveData MainSaveData::FromJson(std::string_view text) {
 std::string SaveText::Of(const MainSaveData& save) {
     kept.resize(std::size(SaveFields));
     std::string text = "{";
+    text.reserve(64 << 10);
     for (size_t i = 0; i < std::size(SaveFields); ++i) {
         if (i > 0) text += ',';
-        text += Json(std::string_view(SaveFields[i].name)).Dump();
-        text += ':';
+        (((text += '"') += SaveFields[i].name) += "\":");
         SaveFields[i].Dump(save, text, &kept[i]);
     }
     return text + '}';
@@ -108,8 +108,8 @@ std::string MainSaveData::ToJson() const {
     std::string text = "{";
     for (const SaveField& field : SaveFields) {
         if (text.size() > 1) text += ',';
-        text += Json(std::string_view(field.name)).Dump();
-        text += ':';
+        // A field's name is one of the record's identifiers, which JSON writes as it stands.
+        (((text += '"') += field.name) += "\":");
         field.Dump(*this, text);
     }
     return text + '}';
