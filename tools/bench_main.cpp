@@ -41,9 +41,7 @@ int main(int argc, char** argv) {
         const std::string_view command = argc > 1 ? argv[1] : "";
         if (command == "crowd" && argc == 5) return bench::RunCrowd(argv[2], argv[3], bench::ReadMix(argv[4]));
         if (command == "record-mix" && argc == 2) {
-            // Past the start and the first prizes, into the steady play of a veteran, for ten minutes.
-            constexpr double warmUp = 120, seconds = 600;
-            bench::WriteMix(bench::RecordMix(warmUp, seconds), bench::RecordedMixFile());
+            bench::WriteMix(bench::RecordMix(bench::kMixWarmUp, bench::kMixSeconds), bench::RecordedMixFile());
             return 0;
         }
         if (argc == 2) return RunOne(argv[1]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/clock.h"
 
@@ -23,7 +24,8 @@ std::vector<Screen*> Stage::ScreensIn(const Dock* dock) const {
 }
 
 Screen* Stage::TopModal() const {
-    Screen* top = nullptr;
+    if (std::exchange(topGeneration, generation) == generation) return top;
+    top = nullptr;
     for (const auto& [widget, screen] : screens) {
         if (screen->Shown() && screen->Modal() && screen->Visible() && (!top || top->Depth() < screen->Depth())) {
             top = screen;
@@ -39,14 +41,17 @@ bool Stage::Covers(const Screen* surface) const {
 
 void Stage::Add(Widget& widget) {
     if (!widgets.emplace(widget.path, &widget).second) throw std::logic_error("two widgets are named " + widget.path);
+    Restaged();
     Announce(widget.path);
 }
 
 void Stage::Add(Screen& screen) {
+    Restaged();
     if (!screen.retired) screens.emplace_back(&screen, &screen);
 }
 
 void Stage::Remove(Widget& widget) {
+    Restaged();
     if (widgets.erase(widget.path) == 0) return;
     std::erase_if(screens, [&](const auto& entry) { return entry.first == &widget; });
     Announce(widget.path);

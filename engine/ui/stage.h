@@ -44,7 +44,12 @@ public:
     void Remove(Widget& widget);
     void Discard(std::unique_ptr<Group> row);
     void Announce(const std::string& path) const;
-    int64_t NextOrder() { return ++lastOrder; }
+    int64_t NextOrder() {
+        Restaged();
+        return ++lastOrder;
+    }
+    /// A widget was shown or hidden, came or went: which screen lies on top may have changed.
+    void Restaged() { ++generation; }
     /// Calls a handler, if it is set. An exception that leaves it is logged and ends only that handler.
     void Call(std::function<void()> handler) const;
 
@@ -54,6 +59,11 @@ private:
     std::vector<std::pair<const Widget*, Screen*>> screens;
     std::vector<std::unique_ptr<Group>> discarded;
     int64_t lastOrder = 0;
+    /// The top modal screen is asked for many times a frame, by every wait for a free page and every press, and
+    /// found again only after a change.
+    int64_t generation = 0;
+    mutable int64_t topGeneration = -1;
+    mutable Screen* top = nullptr;
 };
 
 }  // namespace engine::ui

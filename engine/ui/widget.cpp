@@ -22,12 +22,14 @@ Widget::Widget(Stage& stage, std::string_view scope) : stage(stage), scope(scope
 
 Widget::~Widget() {
     Retire();
+    stage.Restaged();
     for (Widget* child : children) child->container = nullptr;
     if (container) std::erase(container->children, this);
 }
 
 void Widget::SetShown(bool shown) {
     if (look.shown == shown) return;
+    stage.Restaged();
     Write(look.shown, shown);
     OnShownChanged();
 }

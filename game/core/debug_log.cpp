@@ -34,13 +34,17 @@ void DebugLog::Log(std::string_view text) const {
 void DebugLog::AppendToFile(std::string_view text) const {
     const DateTime now = LocalTime(*runtime.ports.device);
     const std::filesystem::path folder = runtime.folders.data / DebugPath;
-    std::error_code ignored;
-    const bool isNewFolder = create_directories(folder, ignored);
-
-    std::ofstream file(folder / fmt::format("KelvLog{}.log", now.Day()), std::ios::app | std::ios::binary);
+    const std::filesystem::path path = folder / fmt::format("KelvLog{}.log", now.Day());
     const std::string prefix = now.ToString() + "  ==> ";
-    if (isNewFolder) file << prefix << BeginLog << "\r\n";
-    file << prefix << text << "\r\n";
+    if (path != filePath || !file) {
+        std::error_code ignored;
+        const bool isNewFolder = create_directories(folder, ignored);
+        file = std::ofstream(path, std::ios::app | std::ios::binary);
+        filePath = path;
+        if (isNewFolder) file << prefix << BeginLog << "\r\n";
+    }
+    // Flushed at once, so that a game that is killed has logged up to its last step.
+    file << prefix << text << "\r\n" << std::flush;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string_view>
 
@@ -25,6 +27,9 @@ private:
 
     engine::Runtime& runtime;
     Console console;
+    /// The file of the day, kept open: a game logs several lines a frame when it plays fast.
+    mutable std::ofstream file;
+    mutable std::filesystem::path filePath;
 };
 
 }  // namespace game

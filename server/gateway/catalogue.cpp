@@ -24,7 +24,7 @@ constexpr const char* kColumnsOfTable = R"(
 
 constexpr const char* kFunction = R"(
     select oid, format('public.%I', proname), prorettype = 'void'::regtype, proretset,
-           proargmodes && '{o,b,t}'::"char"[], pronargdefaults
+           proargmodes && '{o,b,t}'::"char"[], pronargdefaults, provolatile <> 'v'
     from pg_proc where pronamespace = 'public'::regnamespace and prokind = 'f' and proname = $1::text)";
 
 constexpr const char* kParametersOfFunction = R"(
@@ -60,7 +60,9 @@ Function ReadFunction(Store& store, const std::string& name) {
     if (found.empty()) throw Refusal(Status::NotFound, fmt::format("unknown function \"{}\"", name));
     if (found.size() > 1) throw std::runtime_error(fmt::format("the function {} is overloaded", name));
     const auto& facts = found[0];
-    Function function{.sql = facts[1], .result = ResultOf(IsTrue(facts[2]), IsTrue(facts[3]), IsTrue(facts[4]))};
+    Function function{.sql = facts[1],
+                      .result = ResultOf(IsTrue(facts[2]), IsTrue(facts[3]), IsTrue(facts[4])),
+                      .onlyReads = IsTrue(facts[6])};
 
     const Rows rows = store.RunAsOperator({kParametersOfFunction, {facts[0]}});
     const size_t required = rows.size() - std::stoul(facts[5]);

@@ -41,6 +41,8 @@ struct Function {
     std::string sql;
     std::vector<Parameter> parameters;
     Result result = Result::Value;
+    /// Declared stable or immutable: it changes nothing, so it is counted against the limits without a write.
+    bool onlyReads = false;
 };
 
 /// The tables and functions of the schema "public". Every name in the gateway's SQL comes from here, never from a

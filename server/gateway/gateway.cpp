@@ -204,11 +204,12 @@ private:
         Caller caller = CallerOf(call.request);
         const auto function = catalogue.FunctionNamed(call.route[1]);
         Statement statement = CallStatement(*function, call.body);
-        // A board may show a score a moment late, and is read most of all: its reads may go to a replica. They are
-        // counted against the caller's limits all the same.
-        if (call.request.requestId.empty() && kBoardReads.contains(call.route[1])) {
+        // A read is counted against the caller's limits without a write. A board may show a score a moment late, and
+        // is read most of all: its reads may go to a replica.
+        if (call.request.requestId.empty() && function->onlyReads) {
             return {.body = store.ReadAsCaller(caller, std::move(statement),
-                                               Counted{call.route[1], call.request.body.size()})};
+                                               Counted{call.route[1], call.request.body.size()},
+                                               kBoardReads.contains(call.route[1]))};
         }
         // The function learns what the receipt proves from the gateway alone, never from what the request says.
         const Json& receipt = Field(call.body, kReceiptParameter);

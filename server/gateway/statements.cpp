@@ -126,11 +126,13 @@ Statement WriteStatement(const Table& table, const Json& row, const Columns& wri
                           "given) for share) kept)",
                           table.sql, readable, List(key));
     // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
-    return {fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
-                        "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
-                        "select coalesce((select json_agg(answer.*) from answer){4}, '[]')",
-                        table.sql, List(written), onConflict, readable, kept),
-            {Dump(row)}};
+    return {
+        fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
+                    "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
+                    "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){4}, '[]')::text, "
+                    "true)",
+                    table.sql, List(written), onConflict, readable, kept),
+        {Dump(row)}};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {
@@ -153,11 +155,14 @@ std::vector<const Parameter*> GivenParameters(const Function& function, const Js
 /// Patterns for the call as {0} and the source of its arguments as {1}.
 std::string_view CallPattern(Function::Result result) {
     switch (result) {
-        case Function::Result::Nothing: return "select 'null' from {1}, {0} result";
-        case Function::Result::Value: return "select coalesce(to_json({0}), 'null') from {1}";
-        case Function::Result::Values: return "select coalesce(json_agg(result), '[]') from {1}, {0} result";
+        case Function::Result::Nothing: return "select set_config('app.answer', 'null', true) from {1}, {0} result";
+        case Function::Result::Value:
+            return "select set_config('app.answer', coalesce(to_json({0}), 'null')::text, true) from {1}";
+        case Function::Result::Values:
+            return "select set_config('app.answer', coalesce(json_agg(result), '[]')::text, true) from {1}, {0} result";
         case Function::Result::Rows:
-            return "select coalesce(json_agg(answer.*), '[]') from (select result.* from {1}, {0} result) answer";
+            return "select set_config('app.answer', coalesce(json_agg(answer.*), '[]')::text, true) from (select "
+                   "result.* from {1}, {0} result) answer";
     }
     throw std::logic_error("unknown kind of result");
 }

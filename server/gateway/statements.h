@@ -3,7 +3,9 @@
 #include "server/gateway/body.h"
 #include "server/gateway/catalogue.h"
 
-// Turning the body of a request into SQL. Each statement answers with one value, the JSON text of the response.
+// Turning the body of a request into SQL. Each statement answers with one value, the JSON text of the response; a
+// write or call also keeps it in the setting app.answer, from which a request with an id is settled in the same round
+// trip.
 namespace server {
 
 struct Selection {

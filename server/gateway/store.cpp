@@ -7,15 +7,26 @@
 namespace server {
 namespace {
 
-Statement BeginRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted) {
-    return {"select private.begin_request($1, $2, $3, $4, $5, $6, $7), set_config('app.receipt', $8, true)",
-            {caller.id, std::move(now), std::move(lookUp), caller.device, counted.target, caller.address,
-             std::to_string(counted.bytes), caller.receipt}};
+/// The statement that opens each request's transaction: see private.open_request. A read carries the counts that the
+/// gateway holds of it; a request with an id claims it.
+Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted,
+                      const std::string& reads = "", const Store::Once* once = nullptr) {
+    Statement statement{
+        "select private.open_request($1, $2, $3, $4, $5, $6, $7, $8, nullif($9, '')::jsonb, $10, $11, $12, $13, $14, "
+        "$15)",
+        {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt, counted.target,
+         std::to_string(counted.bytes), reads}};
+    const Store::Letter letter = once && once->letter ? *once->letter : Store::Letter();
+    for (std::string value : {once ? once->requestId : "", once ? once->fingerprint : "", letter.kind, letter.letter,
+                              letter.path, letter.body.value_or("")}) {
+        statement.parameters.push_back(std::move(value));
+    }
+    return statement;
 }
 
 // A transaction that notifies commits only after every other one that notifies has flushed its commit, so the rows
-// that a request inserts are announced after its commit instead, by the statements below.
-const Statement kAnnounceAfterCommit{"select set_config('app.announcing', 'after commit', true)"};
+// that a request inserts are announced after its commit instead (private.open_request marks its transaction so), by
+// the statements below.
 const Statement kTakeAnnouncements{"select current_setting('app.announcements', true)"};
 
 // Nothing waits on the disk for a notification: if the database stops before it is flushed, the row is committed and
@@ -23,14 +34,6 @@ const Statement kTakeAnnouncements{"select current_setting('app.announcements', 
 const Statement kAnnounce{
     "select set_config('synchronous_commit', 'off', true), count(pg_notify('tollbrisk_inserts', announcement)) "
     "from unnest(string_to_array(rtrim($1, E'\\n'), E'\\n')) announcement"};
-
-Statement SettleClaim(const std::string& userId, const Store::Once& once) {
-    if (!once.letter) return {"select private.settle_claim($1, $2, $3)", {userId, once.requestId, once.fingerprint}};
-    const Store::Letter& letter = *once.letter;
-    return {
-        "select private.settle_claim($1, $2, $3, $4, $5, $6, $7)",
-        {userId, once.requestId, once.fingerprint, letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
-}
 
 /// A ledger's entry as the database gives it: empty for a request that is no letter.
 std::optional<int64_t> EntryOf(const std::string& value) {
@@ -41,22 +44,21 @@ std::optional<int64_t> EntryOf(const std::string& value) {
 }  // namespace
 
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
-    const Statement statements[] = {kAnnounceAfterCommit,
-                                    BeginRequest(caller, TimeSetting(), std::move(lookUp), counted),
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp), counted),
                                     std::move(statement), kTakeAnnouncements};
     std::vector<Rows> each = pool.TransactEach(statements);
-    Announce(FirstValue(std::move(each[3])));
-    return FirstValue(std::move(each[2]));
+    Announce(FirstValue(std::move(each[2])));
+    return FirstValue(std::move(each[1]));
 }
 
-std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted) {
-    if (!replica) return RunAsCaller(caller, std::move(statement), "{}", counted);
-    // A replica cannot count: the primary counts the read against the caller's limits first.
-    const std::string now = TimeSetting();
-    const Statement count[] = {BeginRequest(caller, now, "{}", counted)};
-    pool.Transact(count);
-    const Statement statements[] = {BeginRequest(caller, now, "{}", {}), std::move(statement)};
-    return FirstValue(replica->Transact(statements));
+std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
+    const ReadCounts::Key key{caller.id, caller.address, counted.target};
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted,
+                                                caller.id.empty() ? "" : reads.After(key, counted.bytes, Now())),
+                                    std::move(statement)};
+    std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
+    if (!caller.id.empty()) reads.Count(key, counted.bytes, Now());
+    return answer;
 }
 
 Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
@@ -65,34 +67,20 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     // Raised by private.settle_claim when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     try {
-        // The connection goes back to the pool before the announcement borrows one.
-        std::string announcements;
-        Answer answer = pool.Lend([&](Connection& connection) {
-            const std::string now = TimeSetting();
-            const Statement effect[] = {
-                {"begin"},
-                kAnnounceAfterCommit,
-                {"select set_config('app.now', $1, true)", {now}},
-                SettleClaim(userId, once),
-                BeginRequest(caller, now, "{}", counted),
-                std::move(statement),
-                // The answer is stored with the gateway's rights, which the next statements need even to be read.
-                {"reset role"}};
-            constexpr size_t kEffect = 5;
-            Answer answer{.body = FirstValue(connection.Transact(effect, kEffect))};
-            const Statement settle[] = {
-                {"select private.settle_answer($1, $2, $3, $4), current_setting('app.announcements', true)",
-                 {userId, once.requestId, std::to_string(answer.status), answer.body}},
-                {"commit"}};
-            constexpr size_t kSettled = 0;
-            const Rows settled = connection.Transact(settle, kSettled);
-            if (settled.size() == 1 && settled[0].size() == 2) {
-                answer.entry = EntryOf(settled[0][0]);
-                announcements = settled[0][1];
-            }
-            return answer;
-        });
-        Announce(announcements);
+        // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
+        // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
+        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", &once),
+                                        std::move(statement),
+                                        {"reset role"},
+                                        {"select * from private.close_request($1, $2, $3)",
+                                         {userId, once.requestId, once.letter ? "true" : "false"}}};
+        std::vector<Rows> each = pool.TransactEach(statements);
+        Answer answer{.body = FirstValue(std::move(each[1]))};
+        const Rows& settled = each[3];
+        if (settled.size() == 1 && settled[0].size() == 2) {
+            answer.entry = EntryOf(settled[0][0]);
+            Announce(settled[0][1]);
+        }
         return answer;
     } catch (const DatabaseError& error) {
         if (error.state == kSettledState) return Settled(userId, once, std::nullopt);

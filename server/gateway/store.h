@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/database/pool.h"
+#include "server/gateway/read_counts.h"
 
 namespace server {
 
@@ -42,8 +43,9 @@ public:
     std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
                             const Counted& counted = {});
 
-    /// As RunAsCaller for a statement that only reads, on the replica if there is one; the primary still counts it.
-    std::string ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted);
+    /// As RunAsCaller for a statement that only reads, on the replica if there is one and the read `mayLag`. It is
+    /// counted against the caller's limits in the gateway's memory (ReadCounts), and writes nothing.
+    std::string ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag);
 
     /// What a request was answered.
     struct Answer {
@@ -91,6 +93,7 @@ private:
     Pool pool;
     std::optional<Pool> replica;
     std::function<Instant()> clock;
+    ReadCounts reads;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +20,13 @@
 namespace server {
 namespace {
 
+/// A worker serves one request at a time and waits on the database for most of it, so a machine's gateway needs a
+/// few for each core that the database may use; with fewer, one gateway ran out of workers with half the machine idle.
+int DefaultWorkers() {
+    constexpr int kPerCore = 4, kFewest = 16;
+    return std::max(kFewest, kPerCore * static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 struct Options {
     std::string data;
     std::string database;
@@ -28,7 +36,7 @@ struct Options {
     std::string testStoreKey;
     std::vector<std::string> trustedProxies;
     IdentityOptions identity;
-    int workers = 16;
+    int workers = DefaultWorkers();
     bool sharePort = false;
     bool local = false;
     bool hosted = false;

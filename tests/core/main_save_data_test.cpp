@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/json.h"
 #include "game/core/save/save_summaries.h"
+#include "game/core/save/save_text.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,27 @@ TEST(MainSaveData, KeepsItsStoredFormat) {
     EXPECT_THAT(text, HasSubstr(R"("Outbox":"","OutboxTaken":"",)"));
     EXPECT_THAT(text, testing::EndsWith(R"(,"FallbackName":"","EditsTaken":[],"LedgerCursor":0})"));
     EXPECT_EQ(std::ranges::count(text, ':'), 386);
+}
+
+// The text is written field by field; it must be what the JSON of the whole record dumps, whatever the texts hold.
+TEST(MainSaveData, WritesItsTextAsTheJsonOfItsFieldsDumps) {
+    MainSaveData save;
+    save.VillageName = "\"quoted\"\\ line\nbreak \x01 شهر \xff\xfe";
+    save.Outbox = R"([{"Id":"a","Body":"{\"x\":1}"}])";
+    save.CurrentCoin = -7;
+    save.duelLat = 5'000'000'000;
+    save.buildsLevelList = {-1, 0, 2'000'000'000};
+    const std::string text = save.ToJson();
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(MainSaveData::FromJson(text).Outbox, save.Outbox);
+
+    // A writer keeps the texts' JSON between writes, and takes a changed text, an emptied one included.
+    SaveText writer;
+    EXPECT_EQ(writer.Of(save), text);
+    for (const std::string outbox : {"[]", "", "\"x\""}) {
+        save.Outbox = outbox;
+        EXPECT_EQ(writer.Of(save), save.ToJson()) << outbox;
+    }
 }
 
 TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {

@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <atomic>
+#include <thread>
+
+#include "server/database/connection.h"
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -26,6 +32,14 @@ protected:
     }
     Json Read(const Player& player, const std::string& function) {
         return Call(player, function, {{"p_player_id", player.id}, {"p_current_time", ""}}).Value();
+    }
+    /// As if they had asked just now.
+    void Wait(const std::vector<Player>& players) {
+        for (const Player& player : players) {
+            Sql(fmt::format(
+                "insert into private.duel_queue values ('{0}', 'info', to_timestamp({1}), to_timestamp({1}))",
+                player.id, server::ClockSetting(now)));
+        }
     }
     void Pair() {
         Ask(ann);
@@ -58,7 +72,37 @@ TEST_F(Duels, CallersAtTheSameMomentEachGetOneDuel) {
     for (const Reply& reply : Race("private.duel_queue", 6, [&](int i) { return Ask(players[i % 4]); })) {
         EXPECT_TRUE(reply.Ok()) << reply;
     }
+    // Those who asked at the same moment may have missed each other; at their next ask they meet.
+    for (const Player& player : players) Ask(player);
     EXPECT_EQ(Sql("select count(*) || ' ' || count(distinct player_id) from private.duel_sides"), "4 4");
+}
+
+// Two who ask at the same moment each take one of those who wait, and neither waits for the other's match.
+TEST_F(Duels, TwoMatchesAtTheSameMomentTakeOneWaitingPlayerEach) {
+    const Player cyd = SignUp("cyd"), dan = SignUp("dan");
+    // Only asks at the same moment leave two waiting.
+    Wait({ann, bob});
+    const std::vector<Player> askers{cyd, dan};
+    for (const Reply& reply : Race("private.duel_queue", 2, [&](int i) { return Ask(askers[i]); })) {
+        EXPECT_EQ(reply.Value()[0]["status"], "SUCCESS") << reply;
+    }
+    EXPECT_EQ(Sql("select count(distinct duel_id) || ' ' || count(distinct player_id) from private.duel_sides"), "2 4");
+
+    // A match that holds a waiting player's row holds up no other.
+    const Player eve = SignUp("eve"), fay = SignUp("fay"), gus = SignUp("gus");
+    Wait({eve, fay});
+    server::Connection holder(database.Url());
+    holder.RunScript(fmt::format("begin; select from private.duel_queue where player_id = '{}' for update", eve.id));
+    std::atomic<bool> answered = false;
+    std::jthread asking([&] {
+        EXPECT_EQ(Ask(gus).Value()[0]["player1"], gus.id);
+        answered = true;
+    });
+    for (int tries = 0; tries < 500 && !answered; ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(answered) << "the ask waited for a row that it did not take";
+    holder.RunScript("commit");
+    asking.join();
+    EXPECT_EQ(Sql(fmt::format("select player_id from private.duel_queue")), eve.id);
 }
 
 TEST_F(Duels, PointsAtTheSameMomentAllCount) {

@@ -96,6 +96,8 @@ TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     // A refused request has not been carried out.
     EXPECT_EQ(Sql("select score from leaderboard_scores where user_id = '" + ann.id + "'"), "6");
     EXPECT_EQ(Events(ann), "6");
+    // A read is counted without a row of its own.
+    EXPECT_EQ(Sql("select count(*) from private.request_counts where target = 'get_leaderboard_with_user'"), "0");
 }
 
 TEST_F(Limits, ParallelRequestsPassNoLimit) {

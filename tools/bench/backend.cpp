@@ -75,7 +75,10 @@ public:
     server::Connection database{cluster->Url()};
 };
 
+/// The game's main writes as it sends them: a score with its request id, as a letter of its outbox, and a save.
 double GatewayRate(const Backend& backend, const std::vector<Account>& accounts, const std::string& save) {
+    static std::atomic<int64_t> sent = 0;
+    const std::string letter = json{{"kind", "score"}, {"lane", "topStar1"}, {"note", json()}}.dump();
     std::atomic<int64_t> done = 0;
     const auto end = std::chrono::steady_clock::now() + loadLength;
     const auto load = [&](const Account& account) {
@@ -86,7 +89,11 @@ double GatewayRate(const Backend& backend, const std::vector<Account>& accounts,
         const std::string row = json{{"row", {{"user_id", account.id}, {"json_data_2", save}}}}.dump();
         harness::GatewayConnection connection(backend.Url());
         while (std::chrono::steady_clock::now() < end) {
-            done += connection.Post("/function/submit_score", score, account.token).status == 200;
+            const std::string id = fmt::format("bench-{}", ++sent);
+            done += connection
+                        .Post("/function/submit_score", score, account.token,
+                              {{"X-Request-Id", id}, {"X-Request-Letter", letter}})
+                        .status == 200;
             done += connection.Post("/table/user_saves/upsert", row, account.token).status == 200;
         }
     };
@@ -104,9 +111,19 @@ double Ratio(std::string_view unit, double upper, double lower) {
 
 }  // namespace
 
-void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients) {
+void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients, Around around) {
     database.RunScript(
         fmt::format("insert into private.accounts (id) select n::text from generate_series(0, {}) n", clients - 1));
+    if (around == Around::Nothing) {
+        // The caller's id, which the function requires, is set as its argument is given.
+        engine::WriteFile(
+            folder / "script",
+            R"(select to_json(submit_score('topStar2', 7, '', 'sum', '{}', set_config('app.user_id', :client_id::text, true)));
+with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
+    do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
+)");
+        return;
+    }
     engine::WriteFile(folder / "script", R"(\startpipeline
 select private.begin_request(:client_id, '', '', '', 'submit_score', '127.0.0.1', 150);
 select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
@@ -141,7 +158,7 @@ double GatewayVsPgbench() {
     std::vector<Account> accounts;
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();
-    PreparePgbench(backend.database, backend.folder, connections);
+    PreparePgbench(backend.database, backend.folder, connections, Around::Nothing);
     double gateway = 0, pgbench = 0;
     for (int round = 0; round < loadRounds; ++round) {
         gateway += GatewayRate(backend, accounts, save) / loadRounds;

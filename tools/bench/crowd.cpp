@@ -318,6 +318,7 @@ private:
         http::request<http::string_body> message(planned.verb, request.path, 11);
         message.set(http::field::authorization, "Bearer " + token);
         if (request.once) message.set("X-Request-Id", fmt::format("bench-{}", ++sent));
+        if (!request.letter.empty()) message.set("X-Request-Letter", request.letter);
         if (save) ++uploads;
         message.body() = planned.body.Fill({id, token, revision, uploads, &learned});
         message.prepare_payload();

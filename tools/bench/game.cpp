@@ -105,6 +105,7 @@ Mix RecordMix(double warmUp, double seconds) {
                                    .path = sent.path,
                                    .body = sent.body,
                                    .once = !sent.requestId.empty(),
+                                   .letter = sent.letter,
                                    .status = sent.status};
         (before ? mix.prelude : mix.requests).push_back(request);
         (before ? answers : stretchAnswers).push_back(sent.answer);

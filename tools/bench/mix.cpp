@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -16,8 +18,8 @@ namespace {
 using nlohmann::json;
 
 json ToJson(const Mix::Request& request) {
-    return {{"at", request.at},     {"method", request.method}, {"path", request.path},
-            {"once", request.once}, {"status", request.status}, {"body", request.body}};
+    return {{"at", request.at},         {"method", request.method}, {"path", request.path},    {"once", request.once},
+            {"status", request.status}, {"body", request.body},     {"letter", request.letter}};
 }
 
 std::vector<Mix::Request> RequestsOf(const json& list) {
@@ -28,6 +30,7 @@ std::vector<Mix::Request> RequestsOf(const json& list) {
                             .path = request.at("path"),
                             .body = request.at("body"),
                             .once = request.at("once"),
+                            .letter = request.value("letter", ""),
                             .status = request.at("status")});
     }
     return requests;
@@ -158,6 +161,20 @@ void WriteMix(const Mix& mix, const std::filesystem::path& file) {
                                         "\"learned\": {},\n\"prelude\": {},\n\"requests\": {}}}\n",
                                         json(mix.player).dump(), mix.seconds, json(mix.opening).dump(), said.dump(),
                                         learned.dump(), LinesOf(mix.prelude), LinesOf(mix.requests)));
+}
+
+std::vector<std::string> KindsLacking(const Mix& recorded, const Mix& current) {
+    const auto kindsOf = [](const Mix& mix) {
+        std::set<std::string> kinds;
+        for (const auto* requests : {&mix.prelude, &mix.requests}) {
+            for (const Mix::Request& request : *requests) kinds.insert(request.method + " " + request.path);
+        }
+        return kinds;
+    };
+    const std::set<std::string> known = kindsOf(recorded);
+    std::vector<std::string> lacking;
+    std::ranges::set_difference(kindsOf(current), known, std::back_inserter(lacking));
+    return lacking;
 }
 
 }  // namespace bench

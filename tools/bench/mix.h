@@ -18,6 +18,8 @@ struct Mix {
         std::string body;
         /// Whether it carried a request id, to be settled once.
         bool once = false;
+        /// The letter of the game's outbox that it was, which the server keeps in the account's ledger; or empty.
+        std::string letter;
         /// What the recorded game was answered.
         int status = 0;
     };
@@ -52,6 +54,11 @@ struct Mix {
 /// Plays a veteran headless, and keeps what its game sent until `warmUp` as the prelude, and from then on, for
 /// `seconds`, as the stretch.
 Mix RecordMix(double warmUp, double seconds);
+/// Past the start and the first prizes, into the steady play of a veteran, for ten minutes.
+constexpr double kMixWarmUp = 120, kMixSeconds = 600;
+
+/// The kinds of request (method and path) that `current` sends and `recorded` does not: a mix that lacks any is stale.
+std::vector<std::string> KindsLacking(const Mix& recorded, const Mix& current);
 
 /// Where the mix that players_held plays back is kept, in the sources.
 std::filesystem::path RecordedMixFile();

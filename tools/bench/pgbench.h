@@ -10,8 +10,17 @@
 // upsert, each in one round trip and answered as JSON with nothing in between: the yardstick of the gateway's writes.
 namespace bench {
 
+/// What pgbench runs around the two writes.
+enum class Around {
+    /// The gateway's bookkeeping of a request without an id, each write and it in one round trip.
+    Bookkeeping,
+    /// Nothing: each write one statement, its own transaction. The physical reference.
+    Nothing,
+};
+
 /// Writes pgbench's script into `folder`, and makes the accounts of its clients.
-void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients);
+void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients,
+                    Around around = Around::Bookkeeping);
 
 /// Transactions a second, running the script in `folder` for so long.
 double PgbenchRate(const std::string& url, const std::filesystem::path& folder, const std::string& save, int clients,

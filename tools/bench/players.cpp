@@ -295,6 +295,14 @@ double PlayersHeld() {
     const int workers = Setting("TOLLBRISK_BENCH_WORKERS", 64);
     // Only a hold of a minute counts; a shorter one is for a quick look.
     const std::chrono::seconds hold(Setting("TOLLBRISK_BENCH_HOLD", kHold.count()));
+    // The players play the game's own mix: one recorded before the game sent a kind of request that it sends now is
+    // no measure of it.
+    const std::vector<std::string> lacking =
+        KindsLacking(ReadMix(RecordedMixFile()), RecordMix(kMixWarmUp, kMixSeconds));
+    if (!lacking.empty()) {
+        throw std::runtime_error(fmt::format("the recorded mix lacks {}, which the game sends: ./dev bench record-mix",
+                                             fmt::join(lacking, ", ")));
+    }
     const std::set<std::string> writing = WritingKinds(ReadMix(RecordedMixFile()));
     RaiseOpenFileLimit();
 

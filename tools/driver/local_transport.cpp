@@ -72,8 +72,14 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     }
     const std::optional<Fault> fault = TakeFault(request.path);
     const size_t record = sent.size();
-    sent.push_back(
-        {Now(), request.method, request.path, request.requestId, KindOf(request), request.body, 0, {}, fault});
+    sent.push_back({.at = Now(),
+                    .method = request.method,
+                    .path = request.path,
+                    .requestId = request.requestId,
+                    .kind = KindOf(request),
+                    .body = request.body,
+                    .letter = request.letter,
+                    .spoiled = fault});
     // A killed game hears nothing more: the request stays unanswered until the game, killed at the end of this
     // frame, is gone with it. Were it to fail instead, the game would handle the failure before it died, which a
     // real kill never lets it do.

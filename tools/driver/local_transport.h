@@ -40,6 +40,8 @@ public:
         /// The kind of the outbox's letter that it is, if it is one.
         std::string kind;
         std::string body;
+        /// The outbox's letter that the request is (X-Request-Letter), if it is one.
+        std::string letter;
         /// The gateway's answer, or 0 when the request never reached it.
         int status = 0;
         std::string answer;

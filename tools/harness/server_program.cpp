@@ -61,8 +61,10 @@ GatewayConnection::GatewayConnection(const std::string& url, std::string clientK
 
 GatewayConnection::~GatewayConnection() = default;
 
-server::Response GatewayConnection::Post(const std::string& path, const std::string& body, const std::string& token) {
+server::Response GatewayConnection::Post(const std::string& path, const std::string& body, const std::string& token,
+                                         const std::vector<std::pair<std::string, std::string>>& headers) {
     http::request<http::string_body> request(http::verb::post, path, 11, body);
+    for (const auto& [name, value] : headers) request.set(name, value);
     if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
     if (!clientKey.empty()) request.set("X-Client-Key", clientKey);
     request.prepare_payload();

@@ -35,7 +35,8 @@ public:
     explicit GatewayConnection(const std::string& url, std::string clientKey = "");
     ~GatewayConnection();
 
-    server::Response Post(const std::string& path, const std::string& body, const std::string& token = "");
+    server::Response Post(const std::string& path, const std::string& body, const std::string& token = "",
+                          const std::vector<std::pair<std::string, std::string>>& headers = {});
 
     /// Turns the connection into a realtime one, for Send and Hear.
     void Upgrade();

@@ -13,7 +13,7 @@ std::string_view FileOf(SaveSlot slot) {
 
 bool EncryptedSaveLoadManager::SaveData(const MainSaveData& save, SaveSlot slot) const {
     try {
-        files.Write(FileOf(slot), save.ToJson());
+        files.Write(FileOf(slot), text.Of(save));
         return true;
     } catch (const std::exception& error) {
         log("Error saving Encrypted data: {}", error.what());

@@ -4,6 +4,7 @@
 
 #include "game/core/logger.h"
 #include "game/core/save/main_save_data.h"
+#include "game/core/save/save_text.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
 private:
     const ScrambledFiles& files;
     Logger log;
+    mutable SaveText text;
 };
 
 }  // namespace game

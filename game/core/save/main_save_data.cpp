@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <fmt/format.h>
+
+#include <type_traits>
 #include <variant>
 
 #include "game/core/json.h"
+#include "game/core/save/save_text.h"
 
 namespace game {
 namespace {
@@ -18,6 +22,34 @@ struct SaveField {
 
     Json Write(const MainSaveData& save) const {
         return std::visit([&](auto field) { return Json(save.*field); }, member);
+    }
+    /// The field's value as JSON text, as Write(save).Dump() gives it: numbers written directly, for the save is
+    /// written whole many times a minute.
+    void Dump(const MainSaveData& save, std::string& text, std::pair<std::string, std::string>* kept = nullptr) const {
+        std::visit(
+            [&](auto field) {
+                using Value = std::remove_cvref_t<decltype(save.*field)>;
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    if (!kept) {
+                        text += Json(save.*field).Dump();
+                    } else {
+                        if (kept->first != save.*field || kept->second.empty()) {
+                            *kept = {save.*field, Json(save.*field).Dump()};
+                        }
+                        text += kept->second;
+                    }
+                } else if constexpr (std::is_integral_v<Value>) {
+                    text += fmt::format_int(save.*field).str();
+                } else {
+                    text += '[';
+                    for (size_t i = 0; i < (save.*field).size(); ++i) {
+                        if (i > 0) text += ',';
+                        text += fmt::format_int((save.*field)[i]).str();
+                    }
+                    text += ']';
+                }
+            },
+            member);
     }
     void Read(const Json& value, MainSaveData& save) const {
         std::visit([&](auto field) { value.ReadInto(save.*field); }, member);
@@ -59,11 +91,28 @@ MainSaveData MainSaveData::FromJson(std::string_view text) {
     return save;
 }
 
+std::string SaveText::Of(const MainSaveData& save) {
+    kept.resize(std::size(SaveFields));
+    std::string text = "{";
+    text.reserve(64 << 10);
+    for (size_t i = 0; i < std::size(SaveFields); ++i) {
+        if (i > 0) text += ',';
+        (((text += '"') += SaveFields[i].name) += "\":");
+        SaveFields[i].Dump(save, text, &kept[i]);
+    }
+    return text + '}';
+}
+
 std::string MainSaveData::ToJson() const {
-    std::vector<Json::Member> members;
-    members.reserve(std::size(SaveFields));
-    for (const SaveField& field : SaveFields) members.push_back({std::string(field.name), field.Write(*this)});
-    return Json::Object(members).Dump();
+    // As the object of all the fields in their order would dump, which builds and copies each field's value first.
+    std::string text = "{";
+    for (const SaveField& field : SaveFields) {
+        if (text.size() > 1) text += ',';
+        // A field's name is one of the record's identifiers, which JSON writes as it stands.
+        (((text += '"') += field.name) += "\":");
+        field.Dump(*this, text);
+    }
+    return text + '}';
 }
 
 void MainSaveData::FixListSizes() {
