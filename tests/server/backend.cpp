@@ -27,6 +27,12 @@ Json Backend::Credentials(const std::string& name) {
     return {{"email", name + "@device.invalid"}, {"password", "the long secret of " + name}};
 }
 
+Json YearlyScore(const Player& player, int64_t score) {
+    return {{"p_leaderboard_id", "topStar1"},        {"p_score", score},
+            {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
+            {"p_user_data", {{"username", "ann"}}},  {"p_user_id", player.id}};
+}
+
 Player Backend::SignUp(const std::string& name) {
     return PlayerOf(Post({}, "/auth/sign-up", Credentials(name)).Value());
 }

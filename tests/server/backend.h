@@ -35,6 +35,9 @@ MATCHER_P2(IsRefused, status, text, "") {
     return arg.status == status && arg.body.value("message", "").find(text) != std::string::npos;
 }
 
+/// The parameters of a score that adds to `topStar1`, a board that takes scores all year.
+Json YearlyScore(const Player& player, int64_t score);
+
 /// A database of its own behind the real gateway, on a clock that the test moves.
 class Backend {
 public:

@@ -20,6 +20,22 @@ protected:
         return Call(player, "claim_prize", {{"p_claim", Row(player, route)}});
     }
     std::string Routes() { return Sql("select string_agg(requestcharge, ' ' order by id) from \"WinnerData\""); }
+    /// A season of the Sky board that ends at 09:30 and pays its places in money.
+    void SkySeason() {
+        Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end, reward,
+                                        reward_type)
+               values ('Sky', 7, 'topSky-7', '01/07/2030 08:00:00', '01/07/2030 09:30:00', '10000000-5000000', 'money'))");
+    }
+    /// The player's best score on that board, sent at `time` by the game's clock.
+    Reply Score(const Player& player, int64_t points, const std::string& time) {
+        return Call(player, "submit_score",
+                    {{"p_leaderboard_id", "topSky-7"},
+                     {"p_score", points},
+                     {"p_score_time", time},
+                     {"p_update_type", "max"},
+                     {"p_user_data", "{}"},
+                     {"p_user_id", player.id}});
+    }
 };
 
 // The function's checks are the only way in: a row written straight into the table is refused.
@@ -50,18 +66,8 @@ TEST_F(Claims, AClaimIsTheCallersOwnUnpaidAndByAKnownRoute) {
 
 TEST_F(Claims, TheCheckJudgesAClaimOnTheStandingsAtTheSeasonsEnd) {
     using namespace std::chrono_literals;
-    Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end, reward,
-                                    reward_type)
-           values ('Sky', 7, 'topSky-7', '01/07/2030 08:00:00', '01/07/2030 09:30:00', '10000000-5000000', 'money'))");
-    const auto score = [this](const Player& player, int64_t points) {
-        return Call(player, "submit_score",
-                    {{"p_leaderboard_id", "topSky-7"},
-                     {"p_score", points},
-                     {"p_score_time", "01/07/2030 09:00:00"},
-                     {"p_update_type", "max"},
-                     {"p_user_data", "{}"},
-                     {"p_user_id", player.id}});
-    };
+    SkySeason();
+    const auto score = [this](const Player& player, int64_t points) { return Score(player, points, "01/07/2030 09:00:00"); };
     const auto verdicts = [this] {
         return Sql("select string_agg(verdict, ',' order by id) from private.claim_check");
     };
@@ -88,21 +94,11 @@ TEST_F(Claims, TheCheckJudgesAClaimOnTheStandingsAtTheSeasonsEnd) {
     EXPECT_EQ(verdicts(), "scored after the end");
 }
 
-// The issue's attack: a previous winner, whom the season bars, scores on its board and claims its prize.
+// The attack: a previous winner, whom the season bars, scores on its board and claims its prize.
 TEST_F(Claims, APreviousWinnerTakesNoPartInTheSeasonThatBarsThem) {
     using namespace std::chrono_literals;
-    Sql(R"(insert into league_data (league_type, league_number, leaderboard_id, league_start, league_end, reward,
-                                    reward_type)
-           values ('Sky', 7, 'topSky-7', '01/07/2030 08:00:00', '01/07/2030 09:30:00', '10000000-5000000', 'money'))");
-    const auto score = [this](const Player& player, int64_t points) {
-        return Call(player, "submit_score",
-                    {{"p_leaderboard_id", "topSky-7"},
-                     {"p_score", points},
-                     {"p_score_time", ""},
-                     {"p_update_type", "max"},
-                     {"p_user_data", "{}"},
-                     {"p_user_id", player.id}});
-    };
+    SkySeason();
+    const auto score = [this](const Player& player, int64_t points) { return Score(player, points, ""); };
     score(ann, 50).Value();
     score(bob, 40).Value();
     // The operator names the previous winners as the game reads them: a short piece and a trailing blank are nothing.
@@ -218,7 +214,7 @@ protected:
     }
 };
 
-// The issue's attack: the winner of one board claims it once under each name that the check read as that board.
+// The attack: the winner of one board claims it once under each name that the check read as that board.
 TEST_F(Prizes, OnePrizeIsClaimedOnceWhateverNameTheClaimGivesIt) {
     std::map<std::string, std::string> expected;
     for (const Prize& prize : kPrizes) {

@@ -7,11 +7,7 @@ namespace {
 /// The settled letters of an account, numbered without a gap, which any save of the account reads after its cursor.
 class Ledger : public BackendTest {
 protected:
-    Json Score(const Player& player, int64_t score) {
-        return {{"p_leaderboard_id", "topStar1"},        {"p_score", score},
-                {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
-                {"p_user_data", {{"username", "ann"}}},  {"p_user_id", player.id}};
-    }
+    Json Score(const Player& player, int64_t score) { return YearlyScore(player, score); }
     Reply Submit(const Player& player, const std::string& id, int64_t score = 100, bool secret = false) {
         Json letter{{"kind", "score:topStar1"}, {"lane", "board:topStar1"}, {"note", {{"score", score}}}};
         if (secret) letter["private"] = true;

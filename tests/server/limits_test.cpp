@@ -43,7 +43,7 @@ MATCHER(IsLimited, "") {
            arg.body.value("message", "").starts_with("rate_limited");
 }
 
-// The attack: one player wrote 329 MiB into game_events in a few seconds.
+// The attack: one player wrote 329 MiB into game_events in a few seconds.
 TEST_F(Limits, ADayOfEventsHoldsNoMoreThanItsBytes) {
     constexpr size_t kMiB = 1 << 20;
     int stored = 0;
@@ -135,7 +135,7 @@ TEST_F(Limits, ARepeatOfASettledRequestIsCountedOnce) {
     EXPECT_EQ(Events(ann), "3");
 }
 
-// The attack: 300 guesses at gift codes in 0.3 s.
+// The attack: 300 guesses at gift codes in 0.3 s.
 TEST_F(Limits, GiftCodeGuessesAreFewForAPlayerAndForAnAddress) {
     Sql("insert into private.gift_codes (code, reward_types, reward_values) values ('SECRET7', 'Coin', '5')");
     int answered = 0;
@@ -196,7 +196,7 @@ TEST_F(Limits, OnlyATrustedProxyNamesTheClientsAddress) {
     EXPECT_EQ(signUp("gus", "203.0.113.9", "198.51.100.3"), 429);
 }
 
-// The attack, on the operator's side: a public server behind a proxy that it has not been told of sees every
+// The attack, on the operator's side: a public server behind a proxy that it has not been told of sees every
 // player at the proxy's address, so a handful of sign-ups stops everybody's. The gateway says so, once, at the first
 // forwarded request from a peer that it does not trust.
 TEST_F(Limits, AGatewayBehindAProxyThatItDoesNotTrustSaysSo) {

@@ -146,7 +146,7 @@ TEST_F(Realtime, OnlyAKnownClientAndAnAdmittedDeviceAreServed) {
     EXPECT_THAT(Column(Heard(banned), "type"), testing::Contains("error"));
 }
 
-// The attack: an access token that was handed out before a ban or a deletion still signs a socket in, and a
+// The attack: an access token that was handed out before a ban or a deletion still signs a socket in, and a
 // socket that was signed in stays so.
 TEST_F(Realtime, TheBannedAndTheDeletedAreNeitherSignedInNorKeptOn) {
     const Player cat = SignUp("cat"), dan = SignUp("dan");

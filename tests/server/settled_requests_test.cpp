@@ -6,11 +6,7 @@ namespace {
 /// Requests that carry an id: however often one arrives, it is carried out once and answered the first way.
 class SettledRequests : public BackendTest {
 protected:
-    Json Score(const Player& player, int64_t score) {
-        return {{"p_leaderboard_id", "topStar1"},        {"p_score", score},
-                {"p_score_time", "01/07/2030 09:00:00"}, {"p_update_type", "sum"},
-                {"p_user_data", {{"username", "ann"}}},  {"p_user_id", player.id}};
-    }
+    Json Score(const Player& player, int64_t score) { return YearlyScore(player, score); }
     Reply Submit(const Player& player, const std::string& id, int64_t score = 100) {
         return Post(player, "/function/submit_score", Score(player, score), id);
     }

@@ -297,7 +297,7 @@ TEST_F(Teams, AReferralIsEnteredFromALinkedAccountForTheOwnerOfARealCodeUnderThe
     EXPECT_FALSE(use(bob, bob.id, "Bob").Ok()) << "nobody enters their own";
 }
 
-// The attack: the owner of a code enters it from other accounts of their own, which share their sign-in.
+// The attack: the owner of a code enters it from other accounts of their own, which share their sign-in.
 TEST_F(Teams, NobodyEntersTheCodeOfAnAccountThatSharesAnIdentityOrADeviceWithTheirs) {
     Insert(bob, "user_referrals", {{"user_id", bob.id}, {"username", "Bob"}}).Value();
     const auto link = [&](const Player& player, const std::string& subject, const std::string& email) {
