@@ -67,7 +67,9 @@ TEST_F(Claims, AClaimIsTheCallersOwnUnpaidAndByAKnownRoute) {
 TEST_F(Claims, TheCheckJudgesAClaimOnTheStandingsAtTheSeasonsEnd) {
     using namespace std::chrono_literals;
     SkySeason();
-    const auto score = [this](const Player& player, int64_t points) { return Score(player, points, "01/07/2030 09:00:00"); };
+    const auto score = [this](const Player& player, int64_t points) {
+        return Score(player, points, "01/07/2030 09:00:00");
+    };
     const auto verdicts = [this] {
         return Sql("select string_agg(verdict, ',' order by id) from private.claim_check");
     };
