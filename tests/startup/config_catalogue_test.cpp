@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/core/config/store_config.h"
 #include "tests/support/temporary_folder.h"
 
 namespace game {
@@ -94,6 +95,29 @@ TEST_F(ConfigCatalogueTest, ChargeCapsAreWrittenWhileTheFestivalIsClosed) {
     EXPECT_EQ(prefs.GetInt("pChargeCap2"), 900'000'000);
     EXPECT_EQ(prefs.GetFloat("pChargeCapValue1"), 1.2F);
     EXPECT_FALSE(prefs.HasKey("pChargeCap1Usd") || prefs.HasKey("pChargePackData"));
+}
+
+// A step writes a field of a record only as the kind of setting that the record declares for it.
+template <auto field>
+concept WritesInt = requires { config::Int<field>(1); };
+template <auto field>
+concept WritesText = requires { config::Text<field>(1); };
+static_assert(WritesInt<&ChargeConfig::cap1> && WritesText<&ChargeConfig::packPrices>);
+static_assert(!WritesInt<&ChargeConfig::packPrices> && !WritesText<&ChargeConfig::cap1>);
+static_assert(!WritesInt<&ChargeConfig::capValue1>);
+
+TEST_F(ConfigCatalogueTest, ARecordReadsWhatTheCatalogueWroteAndItsDefaultsForTheRest) {
+    EXPECT_THAT(ChargeConfig::Read(prefs).packPrices, ElementsAre(19900, 99900, 399900, 999900, 3999900));
+    EXPECT_EQ(ChargeConfig::Read(prefs).festivalStart, std::nullopt);
+    Apply({Row("ChargeConfig", 1, {"5- 6-x", Past, Future, "500-900-1.2-1.5", nullptr, nullptr, "1-2"})});
+    const ChargeConfig config = ChargeConfig::Read(prefs);
+    EXPECT_THAT(config.packPrices, ElementsAre(5, 6, 0));
+    EXPECT_EQ(config.festivalStart, DateTime::Parse(Past));
+    EXPECT_EQ(config.festivalEnd, DateTime::Parse(Future));
+    EXPECT_EQ(config.cap2, 900'000'000);
+    EXPECT_EQ(config.capValue2, 1.5F);
+    EXPECT_THAT(config.giftsNormal, ElementsAre(1, 2));
+    EXPECT_TRUE(config.giftsFestival.empty());
 }
 
 TEST_F(ConfigCatalogueTest, AnEmptiedColumnGivesTheReadersDefaultBack) {

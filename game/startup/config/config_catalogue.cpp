@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/core/config/store_config.h"
 #include "game/core/mire_utility.h"
 #include "game/core/texts.h"
 #include "game/startup/config/weekly_event_choice.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace config;
 using enum DateReading;
 using Data = ConfigSaveData;
-using Kinds = std::map<std::string_view, Steps>;
+using Charge = ChargeConfig;
 
 void RunKind(const Kinds& kinds, std::string_view name, ConfigTarget& target, const Values& values) {
     if (const auto kind = kinds.find(name); kind != kinds.end()) Run(kind->second, target, values);
@@ -138,9 +139,11 @@ void FactorConfigSet(ConfigTarget& target, const Values& row) {
     }
 }
 
+// The columns of a "Festival" row that hold its boosts.
+constexpr int FirstBoost = 3;
+constexpr int LastBoost = 9;
+
 void SetupFestival(ConfigTarget& target, const Values& row) {
-    constexpr int FirstBoost = 3;
-    constexpr int LastBoost = 9;
     for (int column = FirstBoost; column <= LastBoost; ++column) {
         const Values entry(row.Required(column));
         NeedField(2)(target, entry);
@@ -183,9 +186,10 @@ Step KeepColumns(std::vector<std::optional<std::string>> Data::*field) {
 
 /// A row that only players of these languages read.
 Step In(std::vector<Language> languages, Steps steps) {
-    return [=](ConfigTarget& target, const Values& row) {
-        if (std::ranges::count(languages, target.language) > 0) Run(steps, target, row);
-    };
+    return {[=](ConfigTarget& target, const Values& row) {
+                if (std::ranges::count(languages, target.language) > 0) Run(steps, target, row);
+            },
+            ReadingsOf(steps)};
 }
 
 // clang-format off
@@ -221,16 +225,16 @@ const Kinds Rows = {
         Keep(2, &Data::OfferElixir), Keep(3, &Data::OfferFood), Keep(4, &Data::OfferXp), Keep(5, &Data::OfferToken),
         Keep(6, &Data::OfferCharge), Keep(7, &Data::OfferName), Keep(8, &Data::OfferBundle)}},
     {"ChargeConfig", {
-        IfPresent(4, {Fields(4, {Millions(1, "pChargeCap1"), Millions(2, "pChargeCap2"),
-                                 Float(3, "pChargeCapValue1"), Float(4, "pChargeCapValue2")}),
+        IfPresent(4, {Fields(4, {Millions<&Charge::cap1>(1), Millions<&Charge::cap2>(2),
+                                 Float<&Charge::capValue1>(3), Float<&Charge::capValue2>(4)}),
                       Say("Charge Cap Config : ", 4)}),
-        IfPresent(9, {Fields(9, {Millions(1, "pChargeCap1Usd"), Millions(2, "pChargeCap2Usd"),
-                                 Float(3, "pChargeCapValue1Usd"), Float(4, "pChargeCapValue2Usd")}),
+        IfPresent(9, {Fields(9, {Millions<&Charge::cap1Usd>(1), Millions<&Charge::cap2Usd>(2),
+                                 Float<&Charge::capValue1Usd>(3), Float<&Charge::capValue2Usd>(4)}),
                       Say("Charge Cap Config Usd : ", 9)}),
         While({General, 2, 3, "Charge Config"}, {
             Say("Charge Config Active : ", 8),
-            Texts(1, {"pChargePackData", "pChargeFestivalTimeStart", "pChargeFestivalTimeEnd"}),
-            Text(5, "pChargeDiscountData"), Texts(7, {"pChargeGiftDataNormal", "pChargeGiftDataFestival"})})}},
+            Texts<&Charge::packPrices, &Charge::festivalStart, &Charge::festivalEnd>(1),
+            Text<&Charge::discounts>(5), Texts<&Charge::giftsNormal, &Charge::giftsFestival>(7)})}},
     {"tokenConfig", {
         Texts(1, {"pTokenRewardType", "pTokenRewardValue"}), Keep(10, &Data::tokenRewardTypeList),
         Keep(11, &Data::tokenRewardCountList), Keep(12, &Data::tokenModeList), Text(3, "pTokenModeValue"),
@@ -360,6 +364,11 @@ const Kinds Rows = {
 // clang-format on
 
 }  // namespace
+
+const CatalogueShape& Catalogue() {
+    static const CatalogueShape shape{Rows, Entries, Factors, Boosts, FirstBoost, LastBoost};
+    return shape;
+}
 
 void ApplyConfig(const ConfigModel& row, ConfigTarget& target) {
     RunKind(Rows, row.ConfigName, target, Values(row));

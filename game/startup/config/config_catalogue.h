@@ -12,4 +12,17 @@ void ApplyConfigs(std::span<const ConfigModel> rows, ConfigTarget& target);
 /// Copies one row that is no weekly event. Throws when it cannot be read.
 void ApplyConfig(const ConfigModel& row, ConfigTarget& target);
 
+/// What the catalogue reads, for the content checker.
+struct CatalogueShape {
+    /// The steps of each row by its name.
+    const config::Kinds& rows;
+    /// The entries of "Configs" rows and of "factorConfig" rows, and of the boost columns of a "Festival" row.
+    const config::Kinds& entries;
+    const config::Kinds& factors;
+    const config::Kinds& boosts;
+    int firstBoost;
+    int lastBoost;
+};
+const CatalogueShape& Catalogue();
+
 }  // namespace game

@@ -39,10 +39,25 @@ DateTime ReadDate(DateReading reading, const std::optional<std::string>& text) {
     return reading == DateReading::Exact ? MireUtility::StrToDateTime(*text) : DateTime::Parse(*text);
 }
 
-Step Each(int first, const std::vector<const char*>& keys, Step (*copy)(int, const char*)) {
-    Steps steps;
-    for (const char* key : keys) steps.push_back(copy(first++, key));
-    return [steps](ConfigTarget& target, const Values& values) { Run(steps, target, values); };
+Setting ByKey(const char* key, Stored stored) {
+    if (stored == Stored::Int) return {key, stored, IsInt, "an integer"};
+    if (stored == Stored::Float) return {key, stored, IsFloat, "a number"};
+    return {key, stored};
+}
+
+Step Each(int first, const std::vector<const char*>& keys, Stored stored, Step (*copy)(int, Setting)) {
+    std::vector<Setting> settings;
+    for (const char* key : keys) settings.push_back(ByKey(key, stored));
+    return EachTo(first, std::move(settings), copy);
+}
+
+/// A step that runs others, and reads what they read.
+Step Group(Step::Action action, const Steps& steps) {
+    return {std::move(action), ReadingsOf(steps)};
+}
+
+Setting NeedsFloat() {
+    return ByKey("", Stored::Float);
 }
 
 }  // namespace
@@ -68,40 +83,76 @@ void Run(const Steps& steps, ConfigTarget& target, const Values& values) {
     for (const Step& step : steps) step(target, values);
 }
 
+std::vector<Reading> ReadingsOf(const Steps& steps) {
+    std::vector<Reading> reads;
+    for (const Step& step : steps) reads.insert(reads.end(), step.reads.begin(), step.reads.end());
+    return reads;
+}
+
+Step TextTo(int from, Setting setting) {
+    const std::string key(setting.key);
+    return {[=](ConfigTarget& target, const Values& values) {
+                if (auto text = values.At(from)) return target.prefs.SetString(key, std::move(*text));
+                target.prefs.DeleteKey(key);
+            },
+            {{from, setting}}};
+}
+
+Step IntTo(int from, Setting setting) {
+    const std::string key(setting.key);
+    return {[=](ConfigTarget& target, const Values& values) { target.prefs.SetInt(key, LenientInt(values, from)); },
+            {{from, setting}}};
+}
+
+Step MillionsTo(int from, Setting setting) {
+    const std::string key(setting.key);
+    return {[=](ConfigTarget& target, const Values& values) {
+                target.prefs.SetInt(key, CheckedMultiply(LenientInt(values, from), Million));
+            },
+            {{from, setting}}};
+}
+
+Step FloatTo(int from, Setting setting) {
+    const std::string key(setting.key);
+    return {[=](ConfigTarget& target, const Values& values) {
+                target.prefs.SetFloat(key, MireUtility::StrToFloat(values.Required(from)));
+            },
+            {{from, setting}}};
+}
+
+Step EachTo(int first, std::vector<Setting> settings, Step (*copy)(int, Setting)) {
+    Steps steps;
+    for (const Setting& setting : settings) steps.push_back(copy(first++, setting));
+    return Group([steps](ConfigTarget& target, const Values& values) { Run(steps, target, values); }, steps);
+}
+
 Step Text(int from, const char* key) {
-    return [=](ConfigTarget& target, const Values& values) {
-        if (auto text = values.At(from)) return target.prefs.SetString(key, std::move(*text));
-        target.prefs.DeleteKey(key);
-    };
+    return TextTo(from, ByKey(key, Stored::Text));
 }
 
 Step Int(int from, const char* key) {
-    return [=](ConfigTarget& target, const Values& values) { target.prefs.SetInt(key, LenientInt(values, from)); };
+    return IntTo(from, ByKey(key, Stored::Int));
 }
 
 Step Millions(int from, const char* key) {
-    return [=](ConfigTarget& target, const Values& values) {
-        target.prefs.SetInt(key, CheckedMultiply(LenientInt(values, from), Million));
-    };
+    return MillionsTo(from, ByKey(key, Stored::Int));
 }
 
 Step Float(int from, const char* key) {
-    return [=](ConfigTarget& target, const Values& values) {
-        target.prefs.SetFloat(key, MireUtility::StrToFloat(values.Required(from)));
-    };
+    return FloatTo(from, ByKey(key, Stored::Float));
 }
 
 Step Texts(int first, std::vector<const char*> keys) {
-    return Each(first, keys, Text);
+    return Each(first, keys, Stored::Text, TextTo);
 }
 
 Step Ints(int first, std::vector<const char*> keys) {
-    return Each(first, keys, Int);
+    return Each(first, keys, Stored::Int, IntTo);
 }
 
 template <class T>
 Step Keep(int from, T ConfigSaveData::*field) {
-    return [=](ConfigTarget& target, const Values& values) { target.data.*field = Read<T>(values, from); };
+    return {[=](ConfigTarget& target, const Values& values) { target.data.*field = Read<T>(values, from); }, {{from}}};
 }
 
 template Step Keep(int, std::string ConfigSaveData::*);
@@ -115,34 +166,42 @@ template Step Keep(int, std::vector<CardRewardType> ConfigSaveData::*);
 template Step Keep(int, std::vector<TokenRewardType> ConfigSaveData::*);
 
 Step Fields(int from, Steps steps) {
-    return [=](ConfigTarget& target, const Values& values) { Run(steps, target, Values(values.Required(from))); };
+    return {[=](ConfigTarget& target, const Values& values) { Run(steps, target, Values(values.Required(from))); },
+            {{from, {}, Reading::Split::Fields, ReadingsOf(steps)}}};
 }
 
 Step Items(int from, Steps steps) {
-    return [=](ConfigTarget& target, const Values& values) {
-        const std::vector<std::string> items = Split(Trim(values.Required(from)), "-", EmptyPieces::Drop);
-        Run(steps, target, Values(Join(items, "-")));
-    };
+    return {[=](ConfigTarget& target, const Values& values) {
+                const std::vector<std::string> items = Split(Trim(values.Required(from)), "-", EmptyPieces::Drop);
+                Run(steps, target, Values(Join(items, "-")));
+            },
+            {{from, {}, Reading::Split::Items, ReadingsOf(steps)}}};
 }
 
 Step IfPresent(int column, Steps steps) {
-    return [=](ConfigTarget& target, const Values& values) {
-        if (values.At(column)) Run(steps, target, values);
-    };
+    return Group(
+        [=](ConfigTarget& target, const Values& values) {
+            if (values.At(column)) Run(steps, target, values);
+        },
+        steps);
 }
 
 Step NeedFloats(std::vector<int> numbers) {
-    return [=](ConfigTarget&, const Values& values) {
-        for (const int number : numbers) MireUtility::StrToFloat(values.Required(number));
-    };
+    std::vector<Reading> reads;
+    for (const int number : numbers) reads.push_back({number, NeedsFloat()});
+    return {[=](ConfigTarget&, const Values& values) {
+                for (const int number : numbers) MireUtility::StrToFloat(values.Required(number));
+            },
+            std::move(reads)};
 }
 
 Step NeedField(int number) {
-    return [=](ConfigTarget&, const Values& values) { values.Required(number); };
+    return {[=](ConfigTarget&, const Values& values) { values.Required(number); }, {{number}}};
 }
 
 Step Say(const char* text, int from) {
-    return [=](ConfigTarget& target, const Values& values) { target.log(text + values.At(from).value_or("")); };
+    return {[=](ConfigTarget& target, const Values& values) { target.log(text + values.At(from).value_or("")); },
+            {{from}}};
 }
 
 Window::Phase Window::At(DateTime now, const Values& row) const {
@@ -153,16 +212,17 @@ Window::Phase Window::At(DateTime now, const Values& row) const {
 }
 
 Step While(Window window, Steps steps) {
-    return [=](ConfigTarget& target, const Values& row) {
-        const Window::Phase phase = window.At(target.serverDateTime, row);
-        if (phase == Window::Phase::Open) return Run(steps, target, row);
-        if (phase == Window::Phase::NotStarted) {
-            target.data.comingRows.push_back({ReadDate(window.reading, row.At(window.start)), row.Row()});
-        }
-        if (!window.title) return;
-        const char* why = phase == Window::Phase::NotStarted ? ",  Not Start : " : " Time Passed : ";
-        target.log(fmt::format("{}{}{}", window.title, why, row.Row().ConfigAmount));
-    };
+    return {[=](ConfigTarget& target, const Values& row) {
+                const Window::Phase phase = window.At(target.serverDateTime, row);
+                if (phase == Window::Phase::Open) return Run(steps, target, row);
+                if (phase == Window::Phase::NotStarted) {
+                    target.data.comingRows.push_back({ReadDate(window.reading, row.At(window.start)), row.Row()});
+                }
+                if (!window.title) return;
+                const char* why = phase == Window::Phase::NotStarted ? ",  Not Start : " : " Time Passed : ";
+                target.log(fmt::format("{}{}{}", window.title, why, row.Row().ConfigAmount));
+            },
+            ReadingsOf(steps)};
 }
 
 }  // namespace game::config

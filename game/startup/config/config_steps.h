@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/prefs.h"
+#include "game/core/config/config_record.h"
 #include "game/core/language.h"
 #include "game/startup/config_save_data.h"
 
@@ -48,19 +50,91 @@ private:
 inline constexpr int Amount = 0;
 inline constexpr int WholeEntry = 0;
 
-using Step = std::function<void(ConfigTarget&, const Values&)>;
+/// What a step reads of its values, laid out for the content checker.
+struct Reading {
+    enum class Split {
+        None,
+        Fields,  ///< the value is split at "-", and `inner` reads its fields
+        Items,   ///< the same without the empty pieces
+    };
+
+    int from = 0;
+    /// What the value must be. Without a key, the step only needs the value, or keeps it elsewhere.
+    std::optional<Setting> setting;
+    Split split = Split::None;
+    std::vector<Reading> inner;
+};
+
+/// One step of the catalogue, and what it reads.
+struct Step {
+    using Action = std::function<void(ConfigTarget&, const Values&)>;
+
+    Step(Action action, std::vector<Reading> reads) : action(std::move(action)), reads(std::move(reads)) {}
+    template <class F>
+        requires(!std::same_as<std::decay_t<F>, Step> && std::invocable<F&, ConfigTarget&, const Values&>)
+    Step(F action) : action(std::move(action)) {}
+
+    void operator()(ConfigTarget& target, const Values& values) const { action(target, values); }
+
+    Action action;
+    std::vector<Reading> reads;
+};
 using Steps = std::vector<Step>;
+/// What the steps of a row or an entry do, by its name.
+using Kinds = std::map<std::string_view, Steps>;
 
 void Run(const Steps& steps, ConfigTarget& target, const Values& values);
+std::vector<Reading> ReadingsOf(const Steps& steps);
+
+// Copies to the stored settings. Each takes the fields of a record of the configuration, as `Int<&Record::field>(2)`,
+// and the kind of the field's setting must be the one that the step writes.
 
 /// An empty column removes the setting, so that its reader's default holds.
-Step Text(int from, const char* key);
+Step TextTo(int from, Setting setting);
 /// A text that is no integer gives 0.
+Step IntTo(int from, Setting setting);
+Step MillionsTo(int from, Setting setting);
+/// A text that is no number is a failure.
+Step FloatTo(int from, Setting setting);
+Step EachTo(int first, std::vector<Setting> settings, Step (*copy)(int, Setting));
+
+template <auto field>
+    requires StoredAs<field, Stored::Text>
+Step Text(int from) {
+    return TextTo(from, SettingOf<field>());
+}
+template <auto field>
+    requires StoredAs<field, Stored::Int>
+Step Int(int from) {
+    return IntTo(from, SettingOf<field>());
+}
+template <auto field>
+    requires StoredAs<field, Stored::Int>
+Step Millions(int from) {
+    return MillionsTo(from, SettingOf<field>());
+}
+template <auto field>
+    requires StoredAs<field, Stored::Float>
+Step Float(int from) {
+    return FloatTo(from, SettingOf<field>());
+}
+/// Consecutive values, each to a text setting or to an integer setting.
+template <auto... fields>
+    requires(StoredAs<fields, Stored::Text> && ...)
+Step Texts(int first) {
+    return EachTo(first, {SettingOf<fields>()...}, TextTo);
+}
+template <auto... fields>
+    requires(StoredAs<fields, Stored::Int> && ...)
+Step Ints(int first) {
+    return EachTo(first, {SettingOf<fields>()...}, IntTo);
+}
+
+// The same by key, for what is not moved to a record yet.
+Step Text(int from, const char* key);
 Step Int(int from, const char* key);
 Step Millions(int from, const char* key);
-/// A text that is no number is a failure.
 Step Float(int from, const char* key);
-/// Consecutive values, each to a text setting or to an integer setting.
 Step Texts(int first, std::vector<const char*> keys);
 Step Ints(int first, std::vector<const char*> keys);
 

@@ -1,5 +1,8 @@
 #include "game/store/shop/charge_packs.h"
 
+#include <fmt/ranges.h>
+
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -42,22 +45,19 @@ std::vector<double> ChargePacks::Amounts() const {
 
 std::vector<int> ChargePacks::chargeGiftListFestival() const {
     const bool persian = Localize().IsPersian();
-    const engine::Prefs& prefs = Prefs();
-    const ChargeCaps caps =
-        persian ? ChargeCaps{prefs.GetInt("pChargeCap1"), prefs.GetInt("pChargeCap2"),
-                             prefs.GetFloat("pChargeCapValue1"), prefs.GetFloat("pChargeCapValue2")}
-                : ChargeCaps{prefs.GetInt("pChargeCap1Usd"), prefs.GetInt("pChargeCap2Usd"),
-                             prefs.GetFloat("pChargeCapValue1Usd"), prefs.GetFloat("pChargeCapValue2Usd")};
-    std::vector<int> percents = MireUtility::StrToIntList(prefs.GetString("pChargeGiftDataFestival"));
+    const ChargeConfig config = ChargeConfig::Read(Prefs());
+    const ChargeCaps caps = persian
+                                ? ChargeCaps{config.cap1, config.cap2, config.capValue1, config.capValue2}
+                                : ChargeCaps{config.cap1Usd, config.cap2Usd, config.capValue1Usd, config.capValue2Usd};
+    std::vector<int> percents = config.giftsFestival;
     percents.resize(PackCount);
     for (int& percent : percents) percent = FestivalGiftPercent(percent, Save().BuyPrices, caps, persian);
     return percents;
 }
 
 engine::Task<> ChargePacks::StartProcess() {
-    const std::string priceList = Prefs().GetString("pChargePackData", "19900-99900-399900-999900-3999900");
-    Log("Charge Pack Price List : {}", priceList);
-    const std::vector<int> prices = MireUtility::StrToIntList(priceList);
+    const std::vector<int> prices = ChargeConfig::Read(Prefs()).packPrices;
+    Log("Charge Pack Price List : {}", fmt::join(prices, "-"));
     for (int pack = 0; pack < std::min<int64_t>(PackCount, std::ssize(prices)); ++pack) {
         Get<StoreManager>().SetTomanPrice(products::ChargePacks[pack], prices[pack]);
     }
@@ -68,8 +68,9 @@ engine::Task<> ChargePacks::StartProcess() {
 }
 
 void ChargePacks::CheckFestival() {
-    const auto start = DateTime::TryParse(Prefs().GetString("pChargeFestivalTimeStart"));
-    const auto end = DateTime::TryParse(Prefs().GetString("pChargeFestivalTimeEnd"));
+    const ChargeConfig config = ChargeConfig::Read(Prefs());
+    const std::optional<DateTime> start = config.festivalStart;
+    const std::optional<DateTime> end = config.festivalEnd;
     if (Save().VillageNumber < FestivalVillage || !start || !end || *start > Now() || *end <= Now()) return;
 
     chargeFestivalIcon.Show();
@@ -87,7 +88,7 @@ void ChargePacks::CheckFestival() {
 
 std::vector<int> ChargePacks::GiftPercents() const {
     if (chargeFestivalIcon.Shown()) return chargeGiftListFestival();
-    std::vector<int> chargeGiftListNormal = MireUtility::StrToIntList(Prefs().GetString("pChargeGiftDataNormal"));
+    std::vector<int> chargeGiftListNormal = ChargeConfig::Read(Prefs()).giftsNormal;
     chargeGiftListNormal.resize(PackCount);
     return chargeGiftListNormal;
 }
