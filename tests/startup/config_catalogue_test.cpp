@@ -3,6 +3,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "game/core/config/event_config.h"
+#include "game/core/config/game_config.h"
+#include "game/core/config/league_config.h"
+#include "game/core/config/side_league_config.h"
+#include "game/core/config/social_config.h"
 #include "game/core/config/store_config.h"
 #include "tests/support/temporary_folder.h"
 
@@ -118,6 +123,43 @@ TEST_F(ConfigCatalogueTest, ARecordReadsWhatTheCatalogueWroteAndItsDefaultsForTh
     EXPECT_EQ(config.capValue2, 1.5F);
     EXPECT_THAT(config.giftsNormal, ElementsAre(1, 2));
     EXPECT_TRUE(config.giftsFestival.empty());
+}
+
+using Setting = std::pair<std::string, config::Stored>;
+
+void CollectWritten(const std::vector<config::Reading>& reads, std::multiset<Setting>& written) {
+    for (const config::Reading& read : reads) {
+        if (read.setting && !read.setting->key.empty()) written.emplace(read.setting->key, read.setting->stored);
+        CollectWritten(read.inner, written);
+    }
+}
+
+template <class... Records>
+std::multiset<Setting> Declared() {
+    std::multiset<Setting> declared;
+    const auto add = [&](const auto& one) { declared.emplace(one.setting.key, one.setting.stored); };
+    (std::apply([&](const auto&... fields) { (add(fields), ...); }, Records::Settings()), ...);
+    return declared;
+}
+
+TEST(ConfigRecords, EachSettingHasOneFieldOfOneRecordAndTheCatalogueWritesEach) {
+    std::multiset<Setting> written;
+    const CatalogueShape& catalogue = Catalogue();
+    for (const config::Kinds* kinds : {&catalogue.rows, &catalogue.entries, &catalogue.factors, &catalogue.boosts}) {
+        for (const auto& [name, steps] : *kinds) CollectWritten(config::ReadingsOf(steps), written);
+    }
+    // The festival's state is the game's own: the catalogue sets it when a festival opens, the loader clears it.
+    written.emplace(config::SettingOf<&FestivalConfig::state>().key, config::Stored::Int);
+
+    const std::multiset<Setting> declared =
+        Declared<GameConfig, SlotConfig, VillageConfig, RewardFactorConfig, ShopConfig, ChargeConfig, TokenConfig,
+                 OptionalOfferConfig, GuaranteeConfig, PurchaseWheelConfig, DailyWheelConfig, AcceleratorConfig,
+                 FestivalConfig, SlotLeagueConfig, SideLeagueConfig, WheelOfferConfig, CastleConfig, TreasureConfig,
+                 JungleConfig, SkyConfig, MuseumConfig, MansionConfig, LegendaryConfig, ArcadeConfig, AlchemyConfig,
+                 WeeklyEventConfig, WayConfig, TaskConfig, DealConfig, DuelConfig, TeamConfig, SocialConfig,
+                 InviteConfig, ProfileConfig>();
+    for (const Setting& setting : declared) EXPECT_EQ(declared.count(setting), 1) << setting.first;
+    EXPECT_EQ(std::set(written.begin(), written.end()), std::set(declared.begin(), declared.end()));
 }
 
 TEST_F(ConfigCatalogueTest, AnEmptiedColumnGivesTheReadersDefaultBack) {

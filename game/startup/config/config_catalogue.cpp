@@ -4,6 +4,11 @@
 
 #include <map>
 
+#include "game/core/config/event_config.h"
+#include "game/core/config/game_config.h"
+#include "game/core/config/league_config.h"
+#include "game/core/config/side_league_config.h"
+#include "game/core/config/social_config.h"
 #include "game/core/config/store_config.h"
 #include "game/core/mire_utility.h"
 #include "game/core/texts.h"
@@ -27,80 +32,95 @@ void SetVersion(ConfigTarget& target, const Values& entry) {
     target.onVersion(MireUtility::StrToFloat(entry.Required(2)));
 }
 
-void SetChatRoom(ConfigTarget& target, const Values& entry) {
-    target.prefs.SetString("chatRoomNew", entry.Required(2) + (target.chatModerator ? "Test" : ""));
+Step SetChatRoom(int from) {
+    constexpr Setting room = SettingOf<&SocialConfig::chatRoom>();
+    return {[=](ConfigTarget& target, const Values& entry) {
+                target.prefs.SetString(room.key, entry.Required(from) + (target.chatModerator ? "Test" : ""));
+            },
+            {{from, room}}};
 }
+
+using Game = GameConfig;
+using Shop = ShopConfig;
+using Side = SideLeagueConfig;
+using Event = WeeklyEventConfig;
+using Factor = RewardFactorConfig;
 
 // clang-format off
 const Kinds Entries = {
-    {"ver", {Float(2, "pVersion"), SetVersion}},
-    {"smChance", {Int(2, "pSmChance")}},
-    {"maxDollar", {Int(2, "pMaxDollarValue")}},
-    {"SideLeagueContinueState", {Int(2, "pSideLeagueContinueState")}},
-    {"dollarPrice", {Int(2, "pDollarPrice")}},
-    {"offerPriceFactor", {Int(2, "pOfferPriceFactor")}},
+    {"ver", {Float<&Game::version>(2), SetVersion}},
+    {"smChance", {Int<&SlotConfig::smallChance>(2)}},
+    {"maxDollar", {Int<&Shop::maxDollar>(2)}},
+    {"SideLeagueContinueState", {Int<&Side::continueState>(2)}},
+    {"dollarPrice", {Int<&Shop::dollarPrice>(2)}},
+    {"offerPriceFactor", {Int<&Shop::offerPriceFactor>(2)}},
     {"walletPriceUsdFactor", {Keep(2, &Data::walletPriceFactor)}},
     {"petUnlock", {Keep(2, &Data::petUnlockOtter), Keep(3, &Data::petUnlockLion), Keep(4, &Data::petUnlockCow)}},
-    {"leagueBuyCondition", {Ints(2, {"pLeagueBuyCondition", "pLeagueBuyConditionTime", "pLeagueBuyConditionMax",
-                                     "pLeagueBuyConditionLastMinute", "pLeagueBuyConditionLastMinute2"})}},
-    {"multiTouchConfig", {Ints(2, {"pMultiTouchTime", "pMultiTouchCount"})}},
-    {"leagueData", {Ints(2, {"pLeagueState", "pMiniLeagueState"}), Texts(4, {"pLeagueType", "pMiniLeagueType"})}},
-    {"chatRoomNew", {SetChatRoom}},
-    {"TextAssetBundleTag", {Text(2, "pTextAssetBundleTag")}},
-    {"lastVillage", {Ints(2, {"pLastVillageNumber", "pMaxSetCount"})}},
-    {"ViewSponsor", {Int(2, "ViewSponsor")}},
-    {"inquiryConfig", {NeedField(4), Ints(2, {"pInquiryElixirReq", "pInquiryVipReq", "pInquiryTokenNeed"})}},
-    {"eventFactor", {Say("Event Config Get : ", WholeEntry), NeedFloats({2, 3, 4, 6}), Float(2, "eventFactorOne"),
-                     Float(3, "eventFactorTwo"), Float(4, "eventFactorThree"), Int(5, "vipCap"),
-                     Float(6, "vipFactor")}},
-    {"Ping", {Int(2, "pPingMaximum"), Text(3, "pingIp")}},
-    {"sideVip", {Ints(2, {"SideVipJungle", "SideVipTreasure", "SideVipCastle", "SideVipSky", "SideVipAlchemy",
-                          "SideVipArcade", "SideVipMuseum", "SideVipMansion"})}},
-    {"bucketUpdate", {Int(2, "pBucketUpdate")}},
-    {"vaskTimeState", {Int(2, "pVaskTimerState")}},
-    {"sizeChecker", {Int(2, "pSizeChecker")}},
-    {"timeOffset", {Int(2, "pTimeOffset")}},
-    {"intAdState", {Int(2, "pIntAdState")}},
-    {"factor", {NeedFloats({4, 5}), Ints(2, {"vipFactorCount", "villageFactorCount"}), Float(4, "vipFactor"),
-                Float(5, "villageFactor")}},
-    {"ChestConfig", {Text(2, "PChestConfig")}},
-    {"missionSideLeagueCondition", {Int(2, "pMissionSideLeagueCondition")}},
-    {"zarinpalDiscount", {Int(2, "pZarinpalDiscount"), Say("Zarinpal Discount Set From Server : ", 2)}},
-    {"saveTime", {Int(2, "pSaveTime"), Say("Save Time Set From Server : ", 2)}},
-    {"banConfig", {NeedField(3), Ints(2, {"pBanMinimumTime", "pBanMinimumPurchase"})}},
-    {"topLeadData", {Text(2, "pTopLeadMax1")}},
-    {"WalletConfig", {Text(2, "pWalletConfig"), Say("Wallet Config Set : ", 2)}},
-    {"clickerConfig", {Int(2, "pClickerConfig")}},
+    {"leagueBuyCondition", {Ints<&Side::buyCondition, &Side::buyConditionTime, &Side::buyConditionMax,
+                                 &Side::buyConditionLastMinute, &Side::buyConditionLastMinute2>(2)}},
+    {"multiTouchConfig", {Ints<&SlotConfig::multiTouchTime, &SlotConfig::multiTouchCount>(2)}},
+    {"leagueData", {Ints<&SlotLeagueConfig::bucket, &SlotLeagueConfig::miniBucket>(2),
+                    Texts<&SlotLeagueConfig::method, &SlotLeagueConfig::miniMethod>(4)}},
+    {"chatRoomNew", {SetChatRoom(2)}},
+    {"TextAssetBundleTag", {Text<&Game::textBundleTag>(2)}},
+    {"lastVillage", {Ints<&VillageConfig::lastVillage, &VillageConfig::maxSetCount>(2)}},
+    {"ViewSponsor", {Int<&Game::viewSponsor>(2)}},
+    {"inquiryConfig", {NeedField(4), Ints<&ProfileConfig::inquiryElixirNeed, &ProfileConfig::inquiryVipNeed,
+                                          &ProfileConfig::inquiryPrice>(2)}},
+    {"eventFactor", {Say("Event Config Get : ", WholeEntry), NeedFloats({2, 3, 4, 6}), Float<&Event::factorOne>(2),
+                     Float<&Event::factorTwo>(3), Float<&Event::factorThree>(4), Int<&Event::vipCap>(5),
+                     Float<&Event::vipFactor>(6)}},
+    {"Ping", {Int<&Game::pingMaximum>(2), Text<&Game::pingAddress>(3)}},
+    {"sideVip", {Ints<&Side::jungleVip, &Side::treasureVip, &Side::castleVip, &Side::skyVip, &Side::alchemyVip,
+                      &Side::arcadeVip, &Side::museumVip, &Side::mansionVip>(2)}},
+    {"bucketUpdate", {Int<&Game::bucketUpdate>(2)}},
+    {"vaskTimeState", {Int<&Game::cardTimerState>(2)}},
+    {"sizeChecker", {Int<&Game::sizeChecker>(2)}},
+    {"timeOffset", {Int<&Game::timeOffset>(2)}},
+    {"intAdState", {Int<&Game::advertState>(2)}},
+    {"factor", {NeedFloats({4, 5}), Ints<&Factor::vipFactorCount, &Factor::villageFactorCount>(2),
+                Float<&Event::vipFactor>(4), Float<&Factor::villageFactor>(5)}},
+    {"ChestConfig", {Text<&Game::chests>(2)}},
+    {"missionSideLeagueCondition", {Int<&Side::missionCondition>(2)}},
+    {"zarinpalDiscount", {Int<&Shop::gatewayDiscount>(2), Say("Zarinpal Discount Set From Server : ", 2)}},
+    {"saveTime", {Int<&Game::saveTime>(2), Say("Save Time Set From Server : ", 2)}},
+    {"banConfig", {NeedField(3), Ints<&Game::banMinimumTime, &Game::banMinimumPurchase>(2)}},
+    {"topLeadData", {Text<&ProfileConfig::topStars>(2)}},
+    {"WalletConfig", {Text<&Shop::wallet>(2), Say("Wallet Config Set : ", 2)}},
+    {"clickerConfig", {Int<&SlotConfig::suspiciousTouches>(2)}},
 };
 
 // The entries of "factorConfig" rows: a kind of reward, the levels to a step, and the factor of each step.
 const Kinds Factors = {
-    {"friend", {Int(2, "pFriendFactorVip"), Float(3, "pFriendFactorValue")}},
-    {"daily", {Int(2, "pDailyFactorVip"), Float(3, "pDailyFactorValue")}},
-    {"return", {Int(2, "pReturnFactorVip"), Float(3, "pReturnFactorValue")}},
-    {"coupon", {Int(2, "pCouponFactorVip"), Float(3, "pCouponFactorValue")}},
-    {"video", {Int(2, "pVideoFactorVip"), Float(3, "pVideoFactorValue")}},
-    {"optional", {Int(2, "pOptionalFactorVip"), Float(3, "pOptionalFactorValue")}},
-    {"treasure", {Int(2, "pTreasureFactorVip"), Float(3, "pTreasureFactorValue"),
-                  Float(4, "pTreasureFactorValueLose"), Float(5, "pTreasureFactorValueReward")}},
-    {"balloon", {Int(2, "pBalloonFactorVip"), Float(3, "pBalloonFactorValue")}},
-    {"WayReward", {Int(2, "pWayFactorVip"), Float(3, "pWayFactorValue")}},
-    {"SideLeaguesRewardFactor", {Int(2, "pSideLeaguesRewardFactor"), Float(3, "pSideLeaguesRewardFactor")}},
-    {"CalendarReward", {Int(2, "pCalendarFactorVip"), Float(3, "pCalendarFactorValue"), Int(4, "pCalendarVipValue")}},
-    {"DuelStar", {Int(2, "pDuelFactorVip"), Float(3, "pDuelFactorValue")}},
-    {"CardsStar", {Int(2, "pCardsStarFactorVip"), Float(3, "pCardsStarFactorValue")}},
-    {"ExchangeChest", {Int(2, "pExchangeFactorVip"), Float(3, "pExchangeFactorValue")}},
+    {"friend", {Int<&Factor::friendVip>(2), Float<&Factor::friendValue>(3)}},
+    {"daily", {Int<&Factor::dailyVip>(2), Float<&Factor::dailyValue>(3)}},
+    {"return", {Int<&Factor::returnVip>(2), Float<&Factor::returnValue>(3)}},
+    {"coupon", {Int<&Factor::couponVip>(2), Float<&Factor::couponValue>(3)}},
+    {"video", {Int<&Factor::videoVip>(2), Float<&Factor::videoValue>(3)}},
+    {"optional", {Int<&Factor::optionalVip>(2), Float<&Factor::optionalValue>(3)}},
+    {"treasure", {Int<&Factor::treasureVip>(2), Float<&Factor::treasureValue>(3),
+                  Float<&Factor::treasureValueLose>(4), Float<&Factor::treasureValueReward>(5)}},
+    {"balloon", {Int<&Factor::balloonVip>(2), Float<&Factor::balloonValue>(3)}},
+    {"WayReward", {Int<&Factor::wayVip>(2), Float<&Factor::wayValue>(3)}},
+    {"SideLeaguesRewardFactor", {Int<&Factor::sideLeaguesVip>(2), Float<&Factor::sideLeaguesValue>(3)}},
+    {"CalendarReward", {Int<&Factor::calendarVip>(2), Float<&Factor::calendarValue>(3),
+                        Int<&Factor::calendarVipValue>(4)}},
+    {"DuelStar", {Int<&Factor::duelVip>(2), Float<&Factor::duelValue>(3)}},
+    {"CardsStar", {Int<&Factor::cardsStarVip>(2), Float<&Factor::cardsStarValue>(3)}},
+    {"ExchangeChest", {Int<&Factor::exchangeVip>(2), Float<&Factor::exchangeValue>(3)}},
 };
+
+using Festival = FestivalConfig;
 
 // The entries of a "Festival" row.
 const Kinds Boosts = {
-    {"Balloon", {Int(2, "pFestivalValueBalloon")}},
-    {"Coupon", {Int(2, "pFestivalValueCoupon")}},
-    {"Wallet", {Int(2, "pFestivalValueWallet")}},
-    {"Build", {Int(2, "pFestivalValueBuild")}},
-    {"Vip", {Int(2, "pFestivalValueVip")}},
-    {"Pet", {Int(2, "pFestivalValuePet")}},
-    {"EventReward", {Int(2, "pFestivalValueEventReward")}},
+    {"Balloon", {Int<&Festival::balloon>(2)}},
+    {"Coupon", {Int<&Festival::coupon>(2)}},
+    {"Wallet", {Int<&Festival::wallet>(2)}},
+    {"Build", {Int<&Festival::build>(2)}},
+    {"Vip", {Int<&Festival::vip>(2)}},
+    {"Pet", {Int<&Festival::pet>(2)}},
+    {"EventReward", {Int<&Festival::eventReward>(2)}},
 };
 // clang-format on
 
@@ -149,7 +169,7 @@ void SetupFestival(ConfigTarget& target, const Values& row) {
         NeedField(2)(target, entry);
         RunKind(Boosts, entry.Required(1), target, entry);
     }
-    target.prefs.SetInt("pFestivalState", 1);
+    config::Store<&Festival::state>(target.prefs, 1);
 }
 
 void AddMessages(ConfigTarget& target, const Values& row) {
@@ -195,8 +215,34 @@ Step In(std::vector<Language> languages, Steps steps) {
 // clang-format off
 const Steps ShopPrices = {
     Say("Shop Config Get , shop Price : ", 1),
-    Texts(1, {"pShopPriceList", "pDailyOffer1", "pDailyOffer2", "pDailyOffer3"}), Int(5, "pDailyShopGift"),
-    Texts(6, {"pElixirBase", "pCoinBase", "pXpBase"})};
+    Texts<&Shop::packPrices, &Shop::dayOffer1, &Shop::dayOffer2, &Shop::dayOffer3>(1), Int<&Shop::dailyShopGift>(5),
+    Texts<&Shop::elixirBase, &Shop::coinBase, &Shop::xpBase>(6)};
+
+using Slot = SlotConfig;
+using Village = VillageConfig;
+using Token = TokenConfig;
+using Optional = OptionalOfferConfig;
+using Wheel = WheelOfferConfig;
+using Guarantee = GuaranteeConfig;
+using PurchaseWheel = PurchaseWheelConfig;
+using Accelerator = AcceleratorConfig;
+using League = SlotLeagueConfig;
+using Castle = CastleConfig;
+using Treasure = TreasureConfig;
+using Jungle = JungleConfig;
+using Sky = SkyConfig;
+using Museum = MuseumConfig;
+using Mansion = MansionConfig;
+using Legendary = LegendaryConfig;
+using Arcade = ArcadeConfig;
+using Alchemy = AlchemyConfig;
+using Way = WayConfig;
+using Task = TaskConfig;
+using Deal = DealConfig;
+using Duel = DuelConfig;
+using Team = TeamConfig;
+using Social = SocialConfig;
+using Invite = InviteConfig;
 
 const Kinds Rows = {
     {"Configs", {ConfigSet}},
@@ -207,15 +253,17 @@ const Kinds Rows = {
 
     // Slot machine and village.
     {"slotMachineConfig", {
-        Int(Amount, "pMaxChance"), Texts(1, {"countMaxList", "pOffsetList", "pChanceList"}),
-        Texts(7, {"pModeStateFestival", "pModeElixirFestival"}),
+        Int<&Slot::maxChance>(Amount), Texts<&Slot::countMaxList, &Slot::offsets, &Slot::chances>(1),
+        Texts<&Slot::festivalBets, &Slot::festivalLevels>(7),
         Keep(12, &Data::maxCapSlot), Keep(13, &Data::baseCoef), Keep(14, &Data::chanceConfig)}},
-    {"modeConfig", {Int(Amount, "pModeConfigState"), Texts(1, {"pModeStateDefault", "pModeElixirDefault"})}},
+    {"modeConfig", {Int<&Slot::modeState>(Amount), Texts<&Slot::defaultBets, &Slot::defaultLevels>(1)}},
     {"villagePriceConfig", {
-        Int(Amount, "pBuildPriceBase"), Texts(1, {"pBuildsFactor", "pBuildsCap", "pVillageFactor", "pSplashPic"}),
+        Int<&Village::buildPriceBase>(Amount),
+        Texts<&Village::buildsFactor, &Village::buildsCap, &Village::villageFactor, &Village::splashPicture>(1),
         Keep(8, &Data::villageThresholds), Keep(9, &Data::divisionValues), Keep(10, &Data::minValue)}},
     {"ZoneConfig", {
-        Int(Amount, "pNativeZoneState"), Texts(1, {"pNativeZoneOld", "pNativeIconNew", "pNativeIconTextConfig"})}},
+        Int<&Game::nativeZoneState>(Amount),
+        Texts<&Game::nativeZoneOld, &Game::nativeIconNew, &Game::nativeIconText>(1)}},
 
     // Store, offers, cards and boosts.
     {"shopPrice", {In({Language::Persian}, ShopPrices)}},
@@ -236,33 +284,34 @@ const Kinds Rows = {
             Texts<&Charge::packPrices, &Charge::festivalStart, &Charge::festivalEnd>(1),
             Text<&Charge::discounts>(5), Texts<&Charge::giftsNormal, &Charge::giftsFestival>(7)})}},
     {"tokenConfig", {
-        Texts(1, {"pTokenRewardType", "pTokenRewardValue"}), Keep(10, &Data::tokenRewardTypeList),
-        Keep(11, &Data::tokenRewardCountList), Keep(12, &Data::tokenModeList), Text(3, "pTokenModeValue"),
-        Fields(4, {NeedFloats({3, 4}), Ints(1, {"vipFactorCountToken", "villageFactorCountToken"}),
-                   Float(3, "vipFactorToken"), Float(4, "villageFactorToken")}),
-        Texts(5, {"pTokenPackData", "pOptionalPrice", "pOptionalElixir", "pOptionalCoin", "pOptionalXp"})}},
+        Texts<&Token::rewardType, &Token::rewardValue>(1), Keep(10, &Data::tokenRewardTypeList),
+        Keep(11, &Data::tokenRewardCountList), Keep(12, &Data::tokenModeList), Text<&Token::modeValue>(3),
+        Fields(4, {NeedFloats({3, 4}), Ints<&Token::vipFactorCount, &Token::villageFactorCount>(1),
+                   Float<&Token::vipFactor>(3), Float<&Token::villageFactor>(4)}),
+        Text<&Token::packs>(5),
+        Texts<&Optional::prices, &Optional::elixir, &Optional::coin, &Optional::xp>(6)}},
     {"WheelOfferData", {
-        Texts(1, {"WheelOfferDataDice", "WheelOfferDataHeart", "WheelOfferDataSpade", "WheelOfferDataSpark",
-                  "WheelOfferDataEnergy", "WheelOfferDataPotion", "WheelOfferDataDiceM", "WheelOfferDataHeartM",
-                  "WheelOfferDataHeartL"})}},
+        Texts<&Wheel::dice, &Wheel::heart, &Wheel::spade, &Wheel::spark, &Wheel::energy, &Wheel::potion,
+              &Wheel::diceMore, &Wheel::heartMore, &Wheel::heartMost>(1)}},
     {"guaranteeConfigNew", {While({General, 3, 4}, {
-        Say(" Active Guarantee Config: ", Amount), Int(Amount, "pGuaranteeNumber"), Int(1, "pGuaranteeValue"),
-        Texts(2, {"pGuaranteeCheckPoints", "pGuaranteeStartTime", "pGuaranteeEndTime"})})}},
+        Say(" Active Guarantee Config: ", Amount), Int<&Guarantee::number>(Amount), Int<&Guarantee::value>(1),
+        Texts<&Guarantee::checkPoints, &Guarantee::start, &Guarantee::end>(2)})}},
     {"PurchaseWheelConfigNew", {While({General, 3, 4}, {
-        Say(" Active PurchaseWheel Config: ", Amount), Int(Amount, "pPurchaseWheelState"),
-        Texts(1, {"pPurchaseWheelType1", "pPurchaseWheelType2"}),
-        Texts(4, {"pPurchaseWheelTime", "pPurchaseWheelTitle"})})}},
+        Say(" Active PurchaseWheel Config: ", Amount), Int<&PurchaseWheel::state>(Amount),
+        Texts<&PurchaseWheel::slots, &PurchaseWheel::festivalSlots>(1),
+        Texts<&PurchaseWheel::festivalEnd, &PurchaseWheel::festivalTitle>(4)})}},
     {"AcceleratorConfig", {While({General, 1, 2}, {
-        Say(" Active Accelerator Config: ", Amount), Int(Amount, "PAcceleratorModeNumber"),
-        Texts(1, {"PAcceleratorModeStart", "PAcceleratorModeEnd"})})}},
+        Say(" Active Accelerator Config: ", Amount), Int<&Accelerator::number>(Amount),
+        Texts<&Accelerator::start, &Accelerator::end>(1)})}},
     {"AcceleratorConfigData", {
-        Texts(6, {"PAcceleratorModeData1", "PAcceleratorModeData2", "PAcceleratorModeData3"}),
-        Text(4, "PAcceleratorModeData4"),
-        Fields(5, {Int(1, "pAcceleratorFactorVip"), Float(2, "pAcceleratorFactorValue")})}},
+        Texts<&Accelerator::data1, &Accelerator::data2, &Accelerator::data3>(6),
+        Text<&Accelerator::finalPercent>(4),
+        Fields(5, {Int<&Accelerator::factorVip>(1), Float<&Accelerator::factorValue>(2)})}},
     {"Festival", {While({Exact, 1, 2}, {
-        Say(" Active Festival Config: ", Amount), SetupFestival, Text(2, "pFestivalEndTime")})}},
+        Say(" Active Festival Config: ", Amount), SetupFestival, Text<&Festival::end>(2)})}},
     {"FestivalChest", {Keep(1, &Data::festivalChestTimeStart), Keep(2, &Data::festivalChestTimeEnd)}},
-    {"DailyWheelConfig", {Texts(1, {"pDailyValues", "pDailyVipFactor", "pDailyVillageFactor"})}},
+    {"DailyWheelConfig", {
+        Texts<&DailyWheelConfig::values, &DailyWheelConfig::vipFactor, &DailyWheelConfig::villageFactor>(1)}},
     {"ChestStarProbabilities", {Keep(1, &Data::chestStarProbabilitiesJson)}},
     {"albumLeague", {While({Exact, 2, 3, "Card League Config"}, {
         Say("Card League  Config Active : ", Amount), Keep(Amount, &Data::cardLeagueNumber),
@@ -275,64 +324,61 @@ const Kinds Rows = {
 
     // Leagues. A side league's amount is the id of the `league_data` row that holds its window.
     {"LeagueActionConfig", {
-        Int(Amount, "pLeagueDayHour"),
-        Texts(1, {"pLeagueAction", "pMiniLeagueAction", "pMiniLeagueCap", "pChargeMaxWinnerLeague",
-                  "pLeagueLimitedData", "ActionConfigEvent1", "ActionConfigEvent2", "ActionConfigEvent3",
-                  "ActionConfigEvent4"})}},
+        Int<&League::dayHour>(Amount),
+        Texts<&League::points, &League::miniPoints, &League::miniCap, &League::chargeMaxWinner, &League::limited,
+              &Event::triplePoints, &Event::symbolPoints, &Event::attackPoints, &Event::raidPoints>(1)}},
     {"castleConfig", {
-        Int(Amount, "pCastleBucketId"),
-        Texts(1, {"pCastleTileDragon", "pCastleDiceStart", "pCastleDragonValue", "pCastleTileUp",
-                  "pCastleDiceFactorList", "pCastleEnterToken"}),
-        Text(8, "pCastleRewardData"), Int(9, "pDiceTileRewardBase")}},
+        Int<&Castle::bucket>(Amount),
+        Texts<&Castle::dragonTiles, &Castle::diceStart, &Castle::dragonValue, &Castle::tileUp, &Castle::diceFactors,
+              &Castle::entry>(1),
+        Text<&Castle::rewards>(8), Int<&Castle::diceTileRewardBase>(9)}},
     {"treasureData", {
-        Int(Amount, "pTreasureBucketId"),
-        Texts(1, {"pTreasureTileTrap", "pTreasureHeartData", "pTreasureTileValue", "pTreasureRewardData",
-                  "pTreasureFactorData", "pTreasureEnterToken", "pUpgradeData", "pTreasureTileUp"})}},
+        Int<&Treasure::bucket>(Amount),
+        Texts<&Treasure::trapTiles, &Treasure::hearts, &Treasure::tileValue, &Treasure::rewards, &Treasure::factors,
+              &Treasure::entry, &Treasure::upgrade, &Treasure::tileUp>(1)}},
     {"jungleData", {
-        Int(Amount, "pJungleBucketId"),
-        Texts(1, {"pJungleEnterToken", "pJungleSpadeData", "pJungleHoleValue", "pJungleRewardData",
-                  "pJungleFactorData"})}},
+        Int<&Jungle::bucket>(Amount),
+        Texts<&Jungle::entry, &Jungle::spades, &Jungle::holeValue, &Jungle::rewards, &Jungle::factors>(1)}},
     {"SkyData", {
-        Int(Amount, "pSkyBucketId"),
-        Texts(1, {"pSkyEnterToken", "pSkySparkData", "pSkyIndexValue", "pSkyRewardData", "pSkySliderData"})}},
+        Int<&Sky::bucket>(Amount),
+        Texts<&Sky::entry, &Sky::sparks, &Sky::indexValue, &Sky::rewards, &Sky::slider>(1)}},
     {"museumLeagueConfigs", {
-        Int(Amount, "pMuseumBucketId"),
-        Texts(1, {"pMuseumEntryData", "pMuseumRewardData", "pMuseumDataFactor", "pMuseumScoreData",
-                  "pMuseumSliderData"})}},
+        Int<&Museum::bucket>(Amount),
+        Texts<&Museum::entry, &Museum::rewards, &Museum::factors, &Museum::scores, &Museum::slider>(1)}},
     {"mansionLeagueConfig", {
-        Int(Amount, "pMansionBucketId"),
-        Texts(1, {"pMansionItemType", "pMansionEntryData", "pMansionRewardData", "pMansionFactorData",
-                  "pMansionEntryData2", "pMansionSliderData"})}},
+        Int<&Mansion::bucket>(Amount),
+        Texts<&Mansion::itemTypes, &Mansion::game, &Mansion::rewards, &Mansion::factors, &Mansion::entry,
+              &Mansion::slider>(1)}},
     {"legendaryLeague", {
-        Int(Amount, "pLegendaryBucketId"),
-        Texts(1, {"pLegendaryMainData", "pLegendaryFactorData", "pLegendaryRewardData", "pLegendaryEntryData",
-                  "pLegendarySliderData"})}},
+        Int<&Legendary::bucket>(Amount),
+        Texts<&Legendary::main, &Legendary::factors, &Legendary::rewards, &Legendary::entry,
+              &Legendary::slider>(1)}},
     {"arcadeLeagueData", {
-        Int(Amount, "pArcadeLeagueBucketId"),
-        Texts(1, {"pArcadeTileRewardIndex", "pArcadeTileRewardType", "pArcadeTileTorch", "pArcadeScoreData",
-                  "pArcadeRewardValueData", "pArcadeFactorList", "pArcadeEntryData", "pArcadeSliderData"})}},
+        Int<&Arcade::bucket>(Amount),
+        Texts<&Arcade::tileRewardIndexes, &Arcade::tileRewardTypes, &Arcade::torchTiles, &Arcade::scores,
+              &Arcade::rewards, &Arcade::factors, &Arcade::entry, &Arcade::slider>(1)}},
     {"AlchemyData", {
-        Int(Amount, "pAlchemyBucketId"),
-        Texts(1, {"pAlchemyEnterToken", "pAlchemyEnergyData", "pAlchemyScoreData", "pAlchemyRewardData"})}},
+        Int<&Alchemy::bucket>(Amount),
+        Texts<&Alchemy::entry, &Alchemy::energy, &Alchemy::scores, &Alchemy::rewards>(1)}},
     {"sideBoosterConfig", {
-        Int(Amount, "pSideBoosterState"),
-        Texts(1, {"pSideBoosterItemType", "pSideBoosterItemValue", "pSideBoosterData", "pLiveTokenReq"})}},
+        Int<&Side::boosterState>(Amount),
+        Texts<&Side::boosterItemTypes, &Side::boosterItemValues, &Side::booster, &Side::liveTokenNeed>(1)}},
 
     // Timed events.
     {"eventTopRewards", {AddEventTopRewards}},
     {"goldenLeague", {
-        Int(Amount, "pWayLeagueBucketId"), Texts(1, {"pWayLeaguePrice", "pWayLeaguePriceUsd", "pGoldenTicketData"}),
-        Text(9, "pChargePackDataUsd"), Text(7, "pTokenPackDataUsd"), Text(6, "pOptionalPriceUsd")}},
+        Int<&Way::bucket>(Amount), Texts<&Way::price, &Way::priceUsd, &Way::ticket>(1),
+        Text<&Charge::packPricesUsd>(9), Text<&Token::packsUsd>(7), Text<&Optional::pricesUsd>(6)}},
     {"taskConfig", {
-        Say(" Task Config Get : taskConfig ", Amount), Int(Amount, "pTaskAmount"),
-        Texts(1, {"pTaskConfig1", "pTaskConfig2", "pTaskConfig3", "pTaskStartTime", "pTaskEndTime",
-                  "pTaskLeaderBoardId", "pTaskLeaderBoardIdPer", "pTaskLeagueRewardData"}),
-        Int(9, "pTaskCancelPrice")}},
+        Say(" Task Config Get : taskConfig ", Amount), Int<&Task::number>(Amount),
+        Texts<&Task::rewards1, &Task::rewards2, &Task::rewards3, &Task::start, &Task::end, &Task::board,
+              &Task::boardPer, &Task::ticket>(1),
+        Int<&Task::cancelPrice>(9)}},
     {"taskConfigItemNew", {KeepColumns(&Data::taskConfigItemList)}},
     {"taskConfigRewardNew", {KeepColumns(&Data::pTaskConfigRewardList)}},
     {"dealConfigNew", {While({General, 1, 2}, {
-        Say(" Active Deal Config: ", Amount), Int(Amount, "pDealIndex"),
-        Texts(1, {"pDealStartTime", "pDealEndTime", "pDealLeaderBoardId"})})}},
+        Say(" Active Deal Config: ", Amount), Int<&Deal::number>(Amount),
+        Texts<&Deal::start, &Deal::end, &Deal::board>(1)})}},
     {"MarathonConfige", {
         Keep(Amount, &Data::marathonIndex), Keep(1, &Data::marathonStartTime),
         Items(2, {Keep(1, &Data::marathonDayLength), Keep(2, &Data::marathonDayMax)}),
@@ -346,20 +392,20 @@ const Kinds Rows = {
     // Social.
     {"medalConfigList", {KeepMedals}},
     {"ConfigDuelNew", {
-        Int(Amount, "pDuelVipRequest"), Ints(1, {"pDuelVipAccept", "pDuelVipElixir", "pDuelHour"}),
-        Texts(4, {"pDuelRewardWin", "pDuelRewardNotWin"}), Int(6, "pDuelVipDistance"), Keep(8, &Data::duelTimeLength),
+        Int<&Duel::vipRequest>(Amount), Ints<&Duel::vipAccept, &Duel::vipElixir, &Duel::hour>(1),
+        Texts<&Duel::rewardWin, &Duel::rewardNotWin>(4), Int<&Duel::vipDistance>(6), Keep(8, &Data::duelTimeLength),
         Fields(9, {Keep(1, &Data::duelUnlockActCount), Keep(2, &Data::duelRewardToken),
                    Keep(3, &Data::duelRewardChestType)})}},
     {"teamConfig", {
-        Int(Amount, "pTeamDuelStarValue"), Int(1, "pCreateTeamPrice"),
-        Texts(2, {"pTeamMemberList", "pTeamVipList", "pTeamUpgradeCheckPoint", "pTeamDuelRequire",
-                  "pTeamDuelTokenData", "pTeamDuelRubyData", "pTeamDuelActionData"}),
-        Int(9, "pTeamCreateStars"), Say("Team Create Star Reward : ", 9),
+        Int<&Team::duelStarValue>(Amount), Int<&Team::createPrice>(1),
+        Texts<&Team::members, &Team::vips, &Team::upgradeCheckPoints, &Team::duelRequire, &Team::duelTokens,
+              &Team::duelRubies, &Team::duelActions>(2),
+        Int<&Team::createStars>(9), Say("Team Create Star Reward : ", 9),
         Keep(12, &Data::teamMemberMaxList), Keep(13, &Data::teamRubyCountList)}},
     {"socialdata", {
-        Texts(1, {"pSocialTitle1", "pSocialLink1", "pSocialTitle2", "pSocialLink2", "pSocialTitle3", "pSocialLink3",
-                  "pGmailTitle", "pGmailLink", "pPrivateChatNeed"})}},
-    {"inviteConfig", {Texts(1, {"pInviteConfigCount", "pInviteConfigReward", "pInviteConfigRewardCode"})}},
+        Texts<&Social::title1, &Social::link1, &Social::title2, &Social::link2, &Social::title3, &Social::link3,
+              &Social::mailTitle, &Social::mail, &Social::privateChatNeed>(1)}},
+    {"inviteConfig", {Texts<&Invite::counts, &Invite::rewards, &Invite::codeReward>(1)}},
 };
 // clang-format on
 

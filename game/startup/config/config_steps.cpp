@@ -39,25 +39,14 @@ DateTime ReadDate(DateReading reading, const std::optional<std::string>& text) {
     return reading == DateReading::Exact ? MireUtility::StrToDateTime(*text) : DateTime::Parse(*text);
 }
 
-Setting ByKey(const char* key, Stored stored) {
-    if (stored == Stored::Int) return {key, stored, IsInt, "an integer"};
-    if (stored == Stored::Float) return {key, stored, IsFloat, "a number"};
-    return {key, stored};
-}
-
-Step Each(int first, const std::vector<const char*>& keys, Stored stored, Step (*copy)(int, Setting)) {
-    std::vector<Setting> settings;
-    for (const char* key : keys) settings.push_back(ByKey(key, stored));
-    return EachTo(first, std::move(settings), copy);
-}
-
 /// A step that runs others, and reads what they read.
 Step Group(Step::Action action, const Steps& steps) {
     return {std::move(action), ReadingsOf(steps)};
 }
 
+/// A value that a step needs to be a number, and keeps nowhere.
 Setting NeedsFloat() {
-    return ByKey("", Stored::Float);
+    return {{}, Stored::Float, IsFloat, "a number"};
 }
 
 }  // namespace
@@ -124,30 +113,6 @@ Step EachTo(int first, std::vector<Setting> settings, Step (*copy)(int, Setting)
     Steps steps;
     for (const Setting& setting : settings) steps.push_back(copy(first++, setting));
     return Group([steps](ConfigTarget& target, const Values& values) { Run(steps, target, values); }, steps);
-}
-
-Step Text(int from, const char* key) {
-    return TextTo(from, ByKey(key, Stored::Text));
-}
-
-Step Int(int from, const char* key) {
-    return IntTo(from, ByKey(key, Stored::Int));
-}
-
-Step Millions(int from, const char* key) {
-    return MillionsTo(from, ByKey(key, Stored::Int));
-}
-
-Step Float(int from, const char* key) {
-    return FloatTo(from, ByKey(key, Stored::Float));
-}
-
-Step Texts(int first, std::vector<const char*> keys) {
-    return Each(first, keys, Stored::Text, TextTo);
-}
-
-Step Ints(int first, std::vector<const char*> keys) {
-    return Each(first, keys, Stored::Int, IntTo);
 }
 
 template <class T>

@@ -130,14 +130,6 @@ Step Ints(int first) {
     return EachTo(first, {SettingOf<fields>()...}, IntTo);
 }
 
-// The same by key, for what is not moved to a record yet.
-Step Text(int from, const char* key);
-Step Int(int from, const char* key);
-Step Millions(int from, const char* key);
-Step Float(int from, const char* key);
-Step Texts(int first, std::vector<const char*> keys);
-Step Ints(int first, std::vector<const char*> keys);
-
 /// To a field of the record, read as the field's type says. A list fails on an empty column; a date is read exactly.
 template <class T>
 Step Keep(int from, T ConfigSaveData::*field);
