@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/backend/storage_downloader.h"
+#include "game/core/config/game_config.h"
 #include "game/core/game.h"
 #include "game/core/json.h"
 
@@ -31,7 +32,7 @@ TextAssetBundleManager TextAssetBundleManager::Read(const engine::Bundle& bundle
 engine::Task<bool> FetchTextAssets(Game& game, std::function<void(const TextAssetBundleManager&)> handOut) {
     using Outcome = StorageDownloader::Outcome;
     const Logger log(game.runtime);
-    const std::string assetTag = game.runtime.prefs.GetString("pTextAssetBundleTag");
+    const std::string assetTag = GameConfig::Read(game.runtime.prefs).textBundleTag;
     const auto read = [&](const engine::Bundle& bundle) {
         log("✅ Text Asset ready and loading: {}", assetTag);
         handOut(TextAssetBundleManager::Read(bundle));

@@ -28,8 +28,9 @@ struct TextAssetBundleManager {
     std::vector<std::string> frameList;
 };
 
-/// Fetches the bundle that "pTextAssetBundleTag" names and gives it to `handOut`; the result says whether that
-/// worked. When `handOut` throws, it is called again with a fresh download, so it must replace and never append.
+/// Fetches the bundle that the configured tag (`GameConfig::textBundleTag`) names and gives it to `handOut`; the result
+/// says whether that worked. When `handOut` throws, it is called again with a fresh download, so it must replace and
+/// never append.
 engine::Task<bool> FetchTextAssets(Game& game, std::function<void(const TextAssetBundleManager&)> handOut);
 
 }  // namespace game

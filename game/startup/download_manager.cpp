@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "game/core/analytics.h"
 #include "game/core/backend/backend_client.h"
+#include "game/core/config/store_config.h"
 #include "game/core/game.h"
 #include "game/core/localize_manager.h"
 #include "game/core/numbers.h"
@@ -41,7 +42,7 @@ engine::Task<DownloadManager::Outcome> DownloadManager::Run() {
     config = {};
     vChecker.reset();
     versionState = false;
-    runtime.prefs.SetInt("pFestivalState", 0);
+    config::Store<&FestivalConfig::state>(runtime.prefs, 0);
     game.Analytics().DesignEvent("OpenDownloader");
     Log("   DownLoad Manager Start   , VillageNumber : {}", game.Save().VillageNumber);
 

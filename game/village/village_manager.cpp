@@ -1,5 +1,6 @@
 #include "game/village/village_manager.h"
 
+#include "game/core/config/game_config.h"
 #include "game/hooks/destinations.h"
 #include "game/slot/account/renaming.h"
 #include "game/slot/avatars.h"
@@ -18,7 +19,7 @@ constexpr int lastShippedVillage = 2;
 constexpr int villagesAhead = 2;
 
 int LastVillageNumber(const engine::Prefs& prefs) {
-    const int stored = prefs.GetInt("pLastVillageNumber", 3);
+    const int stored = VillageConfig::Read(prefs).lastVillage;
     return stored > 0 ? stored : lastShippedVillage;
 }
 

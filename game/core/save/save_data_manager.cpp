@@ -4,6 +4,7 @@
 #include "game/core/backend/outbox.h"
 #include "game/core/backend/row_letters.h"
 #include "game/core/backend/supabase_manager.h"
+#include "game/core/config/game_config.h"
 #include "game/core/game.h"
 #include "game/core/mire_utility.h"
 #include "game/core/numbers.h"
@@ -14,9 +15,8 @@ namespace game {
 namespace {
 
 constexpr auto LocalWritePeriod = 1s;
-/// The stored setting "pSaveTime" counts the wait before a server save in these.
+/// The configured wait before a server save (`GameConfig::saveTime`) counts in these.
 constexpr auto WaitUnit = 5s;
-constexpr int DefaultSaveTime = 6;
 constexpr auto StatisticsPause = 5s;
 constexpr int KeptRevengeIds = 10;
 constexpr int KeptGiftCodes = 5;
@@ -72,7 +72,7 @@ SaveDataManager::SaveDataManager(engine::Scene& scene, Game& game, std::function
 
 void SaveDataManager::OnAwake() {
     Log("Save Data , userName : {}", game.Save().VillageName);
-    saveTimeConfig = runtime.prefs.GetInt("pSaveTime", DefaultSaveTime);
+    saveTimeConfig = GameConfig::Read(runtime.prefs).saveTime;
     // The account is signed in and its save is picked: what waits to be sent may go.
     if (saveEnableState) game.Outbox().Open();
     // A component that woke earlier may already have forced a save, or stopped all saving.

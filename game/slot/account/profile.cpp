@@ -3,6 +3,7 @@
 #include "game/core/backend/main_leader_board_manager.h"
 #include "game/core/backend/row_letters.h"
 #include "game/core/backend/supabase_manager.h"
+#include "game/core/config/social_config.h"
 #include "game/core/device_info.h"
 #include "game/core/save/save_summaries.h"
 #include "game/slot/server_clock.h"
@@ -28,7 +29,7 @@ void Profile::SAdd() {
 }
 
 bool Profile::IsBeginner() const {
-    return Save().CurrentStar < MireUtility::StrToLong(Prefs().GetString("pTopLeadMax1"));
+    return Save().CurrentStar < ProfileConfig::Read(Prefs()).topStars;
 }
 
 void Profile::OnFocus(bool focused) {

@@ -71,8 +71,8 @@ BalloonManager::BalloonItem& BalloonManager::FreeBalloon() {
 
 void BalloonManager::Launch(BalloonItem& balloon) {
     const int cap = balloons::DrawCap(Random().Range(0, 300), slManager.Bet());
-    balloon.gift =
-        GiftOf(balloonType, Random().Range(3, cap), Save().UserVipType, StoredRewardFactor(Prefs(), "Balloon"));
+    balloon.gift = GiftOf(balloonType, Random().Range(3, cap), Save().UserVipType,
+                          StoredRewardFactor(Prefs(), reward_factors::Balloon));
 
     const bool plain = balloonType == Type::Plain;
     balloon.body.SetPicture(plain ? Random().Pick(bodySprites) : IconPicture());

@@ -72,8 +72,8 @@ bool RewardCalendar::Golden() const {
 void RewardCalendar::SetUpGrowth() {
     golden = Golden();
     const bool goldenPurchase = golden;
-    const int vipValue = std::max(Prefs().GetInt("pCalendarVipValue"), 1);
-    growth = {StoredRewardFactor(Prefs(), "Calendar"), Save().UserVipType, goldenPurchase ? vipValue : 1};
+    const int vipValue = std::max(RewardFactorConfig::Read(Prefs()).calendarVipValue, 1);
+    growth = {StoredRewardFactor(Prefs(), reward_factors::Calendar), Save().UserVipType, goldenPurchase ? vipValue : 1};
 
     rewardCalendarPanel.SetState(goldenPurchase ? "golden" : "");
     vipNotifyText.Set(Localize().Format(goldenPurchase ? "calendarGoldenOn" : "calendarGoldenOff", vipValue));

@@ -55,7 +55,7 @@ engine::Task<> ComebackGift::KeepBack(int64_t coins) {
 }
 
 int64_t ComebackGift::SetRewardReturn(int64_t amount) const {
-    return StoredRewardFactor(Prefs(), "Return").Grow(amount, Save().UserVipType);
+    return StoredRewardFactor(Prefs(), reward_factors::Return).Grow(amount, Save().UserVipType);
 }
 
 void ComebackGift::CreateMixPop() {

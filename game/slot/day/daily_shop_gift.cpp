@@ -1,5 +1,6 @@
 #include "game/slot/day/daily_shop_gift.h"
 
+#include "game/core/config/store_config.h"
 #include "game/slot/day/day_cycle.h"
 #include "game/slot/level/reward_factor.h"
 #include "game/slot/menu/menu_notification_manager.h"
@@ -28,7 +29,7 @@ void DailyShopGift::Refresh() {
 
 bool DailyShopGift::Offered() const {
     constexpr int firstVillage = 2;
-    return Prefs().GetInt("pDailyShopGift") == 1 && Save().VillageNumber >= firstVillage;
+    return ShopConfig::Read(Prefs()).dailyShopGift == 1 && Save().VillageNumber >= firstVillage;
 }
 
 void DailyShopGift::DailyShoGiftSet() {
@@ -53,7 +54,7 @@ Reward DailyShopGift::Draw() {
 }
 
 int64_t DailyShopGift::SetReward(int64_t amount) const {
-    return StoredRewardFactor(Prefs(), "Daily").Grow(amount, Save().UserVipType);
+    return StoredRewardFactor(Prefs(), reward_factors::Daily).Grow(amount, Save().UserVipType);
 }
 
 }  // namespace game

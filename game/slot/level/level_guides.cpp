@@ -21,18 +21,18 @@ void FrameViewrManager::OpenFrameViewPane() {
 
 void FactorManager::Open() {
     struct Kind {
-        std::string_view name;
+        RewardFactorFields fields;
         const char* picture;
         std::string_view tag;
     };
-    constexpr Kind kinds[] = {{"Friend", "icon/heart", "vipFactorFriend"},
-                              {"Coupon", "icon/ticket", "vipFactorCoupon"},
-                              {"Video", "icon/video", "vipFactorVideo"},
-                              {"Optional", "icon/shop", "vipFactorOptional"},
-                              {"Balloon", "balloon/red", "vipFactorBalloon"}};
+    constexpr Kind kinds[] = {{reward_factors::Friend, "icon/heart", "vipFactorFriend"},
+                              {reward_factors::Coupon, "icon/ticket", "vipFactorCoupon"},
+                              {reward_factors::Video, "icon/video", "vipFactorVideo"},
+                              {reward_factors::Optional, "icon/shop", "vipFactorOptional"},
+                              {reward_factors::Balloon, "balloon/red", "vipFactorBalloon"}};
     factors.Clear();
     for (const Kind& kind : kinds) {
-        const VipRewardFactor growth = StoredRewardFactor(Prefs(), kind.name, {0, 0});
+        const VipRewardFactor growth = StoredRewardFactor(Prefs(), kind.fields, {0, 0});
         FactorRow& row = factors.Add();
         row.icon.Set(kind.picture);
         row.title.Set(Text(kind.tag));

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "engine/prefs.h"
+#include "game/core/config/game_config.h"
 #include "game/core/numbers.h"
 
 namespace game {
 
-/// The configured growth of a kind of reward: "Video" reads "pVideoFactorVip" and "pVideoFactorValue".
-inline VipRewardFactor StoredRewardFactor(const engine::Prefs& prefs, std::string_view kind,
+/// The configured growth of a kind of reward, as `reward_factors::Video`; `fallback` holds where the server gave none.
+inline VipRewardFactor StoredRewardFactor(const engine::Prefs& prefs, RewardFactorFields kind,
                                           VipRewardFactor fallback = {}) {
-    return {prefs.GetInt(fmt::format("p{}FactorVip", kind), fallback.step),
-            prefs.GetFloat(fmt::format("p{}FactorValue", kind), fallback.factor)};
+    const RewardFactorConfig config = RewardFactorConfig::Read(prefs);
+    return {(config.*kind.step).value_or(fallback.step), (config.*kind.factor).value_or(fallback.factor)};
 }
 
 }  // namespace game

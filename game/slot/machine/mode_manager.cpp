@@ -1,5 +1,6 @@
 #include "game/slot/machine/mode_manager.h"
 
+#include "game/core/config/game_config.h"
 #include "game/core/texts.h"
 #include "game/slot/machine/machine_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -55,7 +56,7 @@ void ModeManager::Accelerate(BetAcceleration acceleration) {
 }
 
 std::vector<int> ModeManager::PlainBets() const {
-    return ReadList(Prefs().GetString("pModeStateFestival"), defaultBets);
+    return ReadList(SlotConfig::Read(Prefs()).festivalBets, defaultBets);
 }
 
 void ModeManager::ModeChecker() {
@@ -93,7 +94,7 @@ void ModeManager::Choose(int phase) {
 }
 
 BetLadder ModeManager::ModeConfigSetup() const {
-    BetLadder configured{PlainBets(), ReadList(Prefs().GetString("pModeElixirFestival"), defaultLevels)};
+    BetLadder configured{PlainBets(), ReadList(SlotConfig::Read(Prefs()).festivalLevels, defaultLevels)};
     for (int& bet : configured.modeState) bet = accelerator.Raise(bet);
     return configured;
 }

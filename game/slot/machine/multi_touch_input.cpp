@@ -1,5 +1,6 @@
 #include "game/slot/machine/multi_touch_input.h"
 
+#include "game/core/config/game_config.h"
 #include "game/slot/machine/spin_turn.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 void MultiTouchInput::OnPointer(engine::Pointer pointer) {
     if (pointer.phase != engine::Pointer::Phase::Down) return;
     // Without a threshold every press would count as a machine's.
-    const int suspiciousTouchCount = Prefs().GetInt("pClickerConfig");
+    const int suspiciousTouchCount = SlotConfig::Read(Prefs()).suspiciousTouches;
     if (suspiciousTouchCount <= 0) return;
 
     constexpr size_t window = 134;

@@ -1,6 +1,7 @@
 #include "game/slot/outside/links.h"
 
 #include "engine/ports/device.h"
+#include "game/core/config/social_config.h"
 #include "game/core/device_info.h"
 #include "game/core/texts.h"
 
@@ -41,7 +42,7 @@ void Links::OpenMail() const {
     body += fmt::format("{}\r\n userId : {}  ,  {} , username : {}  , Ver: {} , Store : {}\r\n\r\n\r\n , DD : {}",
                         Text("mailSend3"), save.referralCode, save.uId, save.VillageName, save.Version, save.Store,
                         slManager.game.Device().GetDeviceData());
-    runtime.ports.device->OpenLink(fmt::format("mailto:{}?subject={}&body={}", Prefs().GetString("pGmailLink"),
+    runtime.ports.device->OpenLink(fmt::format("mailto:{}?subject={}&body={}", SocialConfig::Read(Prefs()).mail,
                                                MyEscapeURL(Text("mailSend1")), MyEscapeURL(body)));
 }
 

@@ -67,7 +67,8 @@ void VideoManager::SetSliderText() {
     Save().VideoNumber = video::WrapStep(Save().VideoNumber);
     try {
         video::Step read = video::ReadStep(rewardArray.at(static_cast<size_t>(Save().VideoNumber)));
-        read.reward.amount = StoredRewardFactor(Prefs(), "Video").Grow(read.reward.amount, Save().UserVipType);
+        read.reward.amount =
+            StoredRewardFactor(Prefs(), reward_factors::Video).Grow(read.reward.amount, Save().UserVipType);
         step = read;
     } catch (const std::exception& error) {
         return Log("Video Setup Error : {}", error.what());

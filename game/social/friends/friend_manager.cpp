@@ -90,7 +90,7 @@ void FriendManager::ResetHeartData(HeartList hearts) {
 }
 
 HeartLadder FriendManager::GetRewardBucket() const {
-    return {hearthRewardAsset, StoredRewardFactor(Prefs(), "Friend", {0, 0}), Save().UserVipType};
+    return {hearthRewardAsset, StoredRewardFactor(Prefs(), reward_factors::Friend, {0, 0}), Save().UserVipType};
 }
 
 void FriendManager::ShowLadder() {

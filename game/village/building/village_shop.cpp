@@ -1,5 +1,6 @@
 #include "game/village/building/village_shop.h"
 
+#include "game/core/config/game_config.h"
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -37,8 +38,8 @@ constexpr FunnelStep funnelSteps[] = {
 };
 
 PriceSettings StoredSettings(const engine::Prefs& prefs) {
-    return PriceSettings::Read(prefs.GetInt("pBuildPriceBase"), prefs.GetString("pBuildsFactor"),
-                               prefs.GetString("pBuildsCap"), prefs.GetString("pVillageFactor"));
+    const VillageConfig config = VillageConfig::Read(prefs);
+    return PriceSettings::Read(config.buildPriceBase, config.buildsFactor, config.buildsCap, config.villageFactor);
 }
 
 }  // namespace
