@@ -1,6 +1,7 @@
 #include "game/store/store_manager.h"
 
 #include "engine/files.h"
+#include "game/core/config/store_config.h"
 #include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/store/catalogue/store_rules.h"
@@ -114,14 +115,15 @@ void StoreManager::ParseTextAssetToProductsList() {
 }
 
 void StoreManager::SetCoinValue(int villNumber) {
-    const auto bases = [this](std::string_view key, std::string_view fallback) {
-        std::vector<int64_t> list = MireUtility::StrToLongList(Prefs().GetString(key, fallback));
+    const auto bases = [](std::string_view text) {
+        std::vector<int64_t> list = MireUtility::StrToLongList(text);
         list.resize(PackCount);
         return list;
     };
-    const auto coinValueBase = bases("pCoinBase", "75-120-300-800-2300-6000");
-    const auto elixirValueBase = bases("pElixirBase", "30-85-230-470-1400-3300");
-    const auto xpValue = bases("pXpBase", "300-900-2700-7000-20000-55000");
+    const ShopConfig config = ShopConfig::Read(Prefs());
+    const auto coinValueBase = bases(config.coinBase);
+    const auto elixirValueBase = bases(config.elixirBase);
+    const auto xpValue = bases(config.xpBase);
     constexpr std::array<int64_t, PackCount> petFood{1, 3, 12, 25, 75, 175};
     for (int pack = 0; pack < PackCount; ++pack) {
         Entry(CoinPacks + pack).coin = CoinPackSize(coinValueBase[pack], villNumber);
@@ -133,7 +135,7 @@ void StoreManager::SetCoinValue(int villNumber) {
 
 void StoreManager::SetPriceShop() {
     if (!Localize().IsPersian()) return;
-    const std::string text = Prefs().GetString("pShopPriceList", "5900-14900-34900-59900-159900-299900");
+    const std::string text = ShopConfig::Read(Prefs()).packPrices;
     Log("Shop Price : {}", text);
     const std::vector<std::string> priceList = Split(TrimEnd(text), "-", EmptyPieces::Drop);
     for (int tier = 0; tier < std::min<int64_t>(std::ssize(priceList), PackCount); ++tier) {

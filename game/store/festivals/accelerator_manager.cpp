@@ -1,5 +1,6 @@
 #include "game/store/festivals/accelerator_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 #include "game/slot/machine/mode_manager.h"
 #include "game/slot/panels/main_pages.h"
@@ -27,8 +28,9 @@ AcceleratorManager::AcceleratorManager(slotManager& hub)
 
 void AcceleratorManager::StartProcess() {
     if (Save().VillageNumber < firstVillage) return;
-    const DateTime timeStart = DateTime::TryParse(Prefs().GetString("PAcceleratorModeStart")).value_or(DateTime());
-    const DateTime timeEnd = DateTime::TryParse(Prefs().GetString("PAcceleratorModeEnd")).value_or(DateTime());
+    const AcceleratorConfig config = AcceleratorConfig::Read(Prefs());
+    const DateTime timeStart = config.start.value_or(DateTime());
+    const DateTime timeEnd = config.end.value_or(DateTime());
     if (!WindowOpen(Now(), timeStart, timeEnd)) {
         if (Now() < timeEnd) return Log(" Accelerator not Start ");
         return Log(" Accelerator End ");
@@ -37,7 +39,7 @@ void AcceleratorManager::StartProcess() {
     Log("Accelerator Start ");
     acceleratorIcon.Show();
     timerText.RunUntil(timeEnd, [this] { End(); });
-    if (const int number = Prefs().GetInt("PAcceleratorModeNumber"); Save().AcceleratorNumber < number) {
+    if (const int number = config.number; Save().AcceleratorNumber < number) {
         Save().AcceleratorNumber = number;
         Save().AcceleratorIndex = 0;
     }
@@ -60,15 +62,15 @@ void AcceleratorManager::SetAccelerator(int tier) {
 
 void AcceleratorManager::ReadTiers() {
     acceleratorData.clear();
-    for (int tier = 1; tier <= tierCount; ++tier) {
-        auto fields = Split(TrimEnd(Prefs().GetString(fmt::format("PAcceleratorModeData{}", tier), "40-10")), "-");
+    const AcceleratorConfig config = AcceleratorConfig::Read(Prefs());
+    for (const std::string& data : {config.data1, config.data2, config.data3}) {
+        auto fields = Split(TrimEnd(data), "-");
         fields.resize(2);
         acceleratorData.push_back({MireUtility::StrToInt(fields[0]), MireUtility::StrToInt(fields[1])});
     }
 
-    const VipRewardFactor growth{Prefs().GetInt("pAcceleratorFactorVip", 5),
-                                 Prefs().GetFloat("pAcceleratorFactorValue", 1.01F)};
-    const int finalPercent = MireUtility::StrToInt(Prefs().GetString("PAcceleratorModeData4"));
+    const VipRewardFactor growth{config.factorVip, config.factorValue};
+    const int finalPercent = config.finalPercent;
     acceleratorEndValue = Narrow<int>(growth.Grow(finalPercent, Save().UserVipType, Rounding::HalfEven));
     sliderRewardText.Set(fmt::format("{} %", acceleratorEndValue));
     factorVipText.Set(Localize().Format("acceleratorGrowth", growth.factor, growth.step));

@@ -1,7 +1,9 @@
 #include "game/store/festivals/offline_event_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/hooks/destinations.h"
 #include "game/slot/balloons/balloon_manager.h"
+#include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/festivals/festival_rules.h"
@@ -33,11 +35,11 @@ BoostLook LookOf(FestivalType type) {
     return looks.at(static_cast<size_t>(type));
 }
 
-constexpr std::pair<FestivalType, const char*> percentages[] = {{Wallet, "pFestivalValueWallet"},
-                                                                {Build, "pFestivalValueBuild"},
-                                                                {Vip, "pFestivalValueVip"},
-                                                                {Pet, "pFestivalValuePet"},
-                                                                {EventReward, "pFestivalValueEventReward"}};
+constexpr std::pair<FestivalType, int FestivalConfig::*> percentages[] = {{Wallet, &FestivalConfig::wallet},
+                                                                          {Build, &FestivalConfig::build},
+                                                                          {Vip, &FestivalConfig::vip},
+                                                                          {Pet, &FestivalConfig::pet},
+                                                                          {EventReward, &FestivalConfig::eventReward}};
 
 }  // namespace
 
@@ -54,17 +56,18 @@ OfflineEventManager::OfflineEventManager(slotManager& hub)
 void OfflineEventManager::SetupFestival() {
     if (Save().VillageNumber == 0) return;
     Log(" ===== Festival Process ====== ");
-    const auto end = DateTime::TryParse(Prefs().GetString("pFestivalEndTime"));
-    if (Prefs().GetInt("pFestivalState") != 1 || !end || *end <= Now()) return;
+    const FestivalConfig config = FestivalConfig::Read(Prefs());
+    const std::optional<DateTime> end = config.end;
+    if (config.state != 1 || !end || *end <= Now()) return;
     festivalEndTime = *end;
 
     // The end is set first, so that boosts which began before a failure still end.
     couponTimerText.RunUntil(festivalEndTime, [this] { EndFestival(); });
     try {
-        Begin(Balloon, Prefs().GetInt("pFestivalValueBalloon"), festivalEndTime);
+        Begin(Balloon, config.balloon, festivalEndTime);
         SetCoupon();
-        for (const auto& [type, key] : percentages) {
-            Begin(type, ScaleByVillage(Prefs().GetInt(key), Save().VillageNumber, Config()), festivalEndTime);
+        for (const auto& [type, field] : percentages) {
+            Begin(type, ScaleByVillage(config.*field, Save().VillageNumber, Config()), festivalEndTime);
         }
     } catch (const std::exception& error) {
         Log(" ===== Festival Process Error : {} ", error.what());
@@ -114,8 +117,8 @@ void OfflineEventManager::EndFestival() {
 
 // The count is not scaled by village: the floor of that scaling is sized for percentages.
 void OfflineEventManager::SetCoupon() {
-    const VipRewardFactor growth{Prefs().GetInt("pCouponFactorVip"), Prefs().GetFloat("pCouponFactorValue")};
-    const int count = Narrow<int>(growth.Grow(Prefs().GetInt("pFestivalValueCoupon"), Save().UserVipType));
+    const VipRewardFactor growth = StoredRewardFactor(Prefs(), reward_factors::Coupon, {0, 0});
+    const int count = Narrow<int>(growth.Grow(FestivalConfig::Read(Prefs()).coupon, Save().UserVipType));
     if (count <= 0) return;
     if (!running.contains(Coupon) && Save().DaysCount <= lastCouponPanelDay) {
         Get<ActivePanelManager>().AddPanel(couponPanel);

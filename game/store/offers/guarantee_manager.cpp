@@ -1,5 +1,6 @@
 #include "game/store/offers/guarantee_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/offers/icon_order.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr int firstVillage = 25;
 constexpr int lastAdvertisedUse = 4;
 
-DateTime StoredTime(const engine::Prefs& prefs, std::string_view key) {
-    return DateTime::TryParse(prefs.GetString(key)).value_or(DateTime::Min());
+DateTime StoredTime(const std::optional<DateTime>& time) {
+    return time.value_or(DateTime::Min());
 }
 
 }  // namespace
@@ -28,18 +29,18 @@ GuaranteeManager::GuaranteeManager(slotManager& hub)
 
 void GuaranteeManager::StartProcess() {
     if (Save().VillageNumber < firstVillage) return;
-    if (Now() < StoredTime(Prefs(), "pGuaranteeStartTime")) return Log(" Guarantee Not Start ");
+    if (Now() < StoredTime(GuaranteeConfig::Read(Prefs()).start)) return Log(" Guarantee Not Start ");
     if (!Running()) return Log(" Guarantee  End ");
 
     AdoptCampaign();
     auto& store = Get<StoreManager>();
     StoreBoosts boosts = store.Boosts();
-    boosts.guaranteeMinFactor = Prefs().GetInt("pGuaranteeValue");
+    boosts.guaranteeMinFactor = GuaranteeConfig::Read(Prefs()).value;
     store.SetBoosts(boosts);
 
     if (Save().GuaranteeUse <= lastAdvertisedUse) Get<ActivePanelManager>().AddPanel(guaranteePanel);
     guaranteeIcon.Show();
-    timerText.RunUntil(StoredTime(Prefs(), "pGuaranteeEndTime"), [this] {
+    timerText.RunUntil(StoredTime(GuaranteeConfig::Read(Prefs()).end), [this] {
         guaranteeIcon.Hide();
         guaranteePanel.Hide();
     });
@@ -47,22 +48,22 @@ void GuaranteeManager::StartProcess() {
 }
 
 int GuaranteeManager::GuaranteeValue() const {
-    const bool thisCampaign = Save().GuaranteeIndex >= Prefs().GetInt("pGuaranteeNumber");
+    const bool thisCampaign = Save().GuaranteeIndex >= GuaranteeConfig::Read(Prefs()).number;
     const bool active = Running() && thisCampaign && Save().GuaranteeCount >= Step().countMax;
-    return active ? Prefs().GetInt("pGuaranteeValue") : 0;
+    return active ? GuaranteeConfig::Read(Prefs()).value : 0;
 }
 
 bool GuaranteeManager::Running() const {
-    return Save().VillageNumber >= firstVillage && StoredTime(Prefs(), "pGuaranteeStartTime") <= Now() &&
-           Now() < StoredTime(Prefs(), "pGuaranteeEndTime");
+    return Save().VillageNumber >= firstVillage && StoredTime(GuaranteeConfig::Read(Prefs()).start) <= Now() &&
+           Now() < StoredTime(GuaranteeConfig::Read(Prefs()).end);
 }
 
 GuaranteeStep GuaranteeManager::Step() const {
-    return GuaranteeStepFor(MireUtility::StrToIntList(Prefs().GetString("pGuaranteeCheckPoints")), Save().GuaranteeUse);
+    return GuaranteeStepFor(GuaranteeConfig::Read(Prefs()).checkPoints, Save().GuaranteeUse);
 }
 
 void GuaranteeManager::AdoptCampaign() {
-    const int guaranteeNumber = Prefs().GetInt("pGuaranteeNumber");
+    const int guaranteeNumber = GuaranteeConfig::Read(Prefs()).number;
     if (Save().GuaranteeIndex >= guaranteeNumber) return;
     Save().GuaranteeIndex = guaranteeNumber;
     Save().GuaranteeCount = 0;
@@ -90,7 +91,7 @@ void GuaranteeManager::CheckProduct(const Purchase& purchase) {
 }
 
 void GuaranteeManager::SetProduct() {
-    const int minFactor = Prefs().GetInt("pGuaranteeValue");
+    const int minFactor = GuaranteeConfig::Read(Prefs()).value;
     const auto [countMax, checkPoint] = Step();
     minFactorText.Set(fmt::format("×{}", minFactor));
     noteBox.Set(Localize().Format("guaranteeText", countMax, minFactor));

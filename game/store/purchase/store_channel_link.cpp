@@ -1,6 +1,7 @@
 #include "game/store/purchase/store_channel_link.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/config/store_config.h"
 #include "game/core/device_info.h"
 #include "game/store/catalogue/store_rules.h"
 #include "game/store/store_manager.h"
@@ -88,7 +89,7 @@ std::string StoreChannelLink::Name() const {
 }
 
 double StoreChannelLink::Charged(double price) const {
-    return Current() == Gateway ? GatewayPrice(price, Prefs().GetInt("pZarinpalDiscount", 2)) : price;
+    return Current() == Gateway ? GatewayPrice(price, ShopConfig::Read(Prefs()).gatewayDiscount) : price;
 }
 
 void StoreChannelLink::ReportStart() {

@@ -102,7 +102,7 @@ void ChargePacks::Refresh() {
                   store.MoneyText(ToCents(amounts[pack])));
         tile.bonus.Set(gifts[pack] > 0 ? fmt::format("+{}%", gifts[pack]) : "");
     };
-    const bool largestHidden = !Localize().IsPersian() && Prefs().GetInt("pMaxDollarValue") == 1;
+    const bool largestHidden = !Localize().IsPersian() && ShopConfig::Read(Prefs()).maxDollar == 1;
     const int sold = largestHidden ? PackCount - 1 : PackCount;
     chargePacks.Resize(sold);
     festivalPacks.Resize(sold - FirstPromoted);

@@ -1,5 +1,6 @@
 #include "game/store/shop/day_offers.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 #include "game/store/shop/shop.h"
 
@@ -34,8 +35,8 @@ void DayOffers::SetDailyOffer() {
 }
 
 void DayOffers::Fill(Card& card, int position) {
-    constexpr std::array keys{"pDailyOffer1", "pDailyOffer2", "pDailyOffer3"};
-    const auto fields = Split(TrimEnd(Prefs().GetString(keys.at(position))), "-");
+    constexpr std::array offers{&ShopConfig::dayOffer1, &ShopConfig::dayOffer2, &ShopConfig::dayOffer3};
+    const auto fields = Split(TrimEnd(ShopConfig::Read(Prefs()).*offers.at(position)), "-");
     const auto field = [&](size_t number, int64_t unit = 1) {
         return CheckedMultiply(MireUtility::StrToLong(fields.at(number)), unit);
     };

@@ -1,5 +1,6 @@
 #include "game/store/shop/optional_offer.h"
 
+#include "game/slot/level/reward_factor.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/store/catalogue/store_rules.h"
 #include "game/store/purchase/purchase_grants.h"
@@ -16,13 +17,12 @@ OptionalOffer::OptionalOffer(slotManager& hub) : Manager(hub, "OptionalOffer") {
 }
 
 void OptionalOffer::SetCoinPack(int64_t coinRequire) {
-    Open({RewardKind::Coin, "pOptionalCoin", "10-90-450-1200-5500-45000", 1'000'000, "coin", "optionalCoin1"},
+    Open({RewardKind::Coin, &OptionalOfferConfig::coin, 1'000'000, "coin", "optionalCoin1"},
          SaturatingAdd(coinRequire, -slManager.Coins()));
 }
 
 void OptionalOffer::SetElixirPack(int64_t elixirRequire) {
-    Open({RewardKind::Elixir, "pOptionalElixir", "5000-90000-450000-1200000-2500000-9900000", 1, "elixir",
-          "optionalElixir1"},
+    Open({RewardKind::Elixir, &OptionalOfferConfig::elixir, 1, "elixir", "optionalElixir1"},
          SaturatingAdd(elixirRequire, -slManager.Elixir()));
 }
 
@@ -32,12 +32,11 @@ void OptionalOffer::SetElixirEnd(int mode) {
 }
 
 void OptionalOffer::SetXpOffer(int64_t xpRequire) {
-    Open({RewardKind::Xp, "pOptionalXp", "10000-50000-120000-500000-1500000-12500000", 1, "pet", "optionalXp1"},
-         xpRequire);
+    Open({RewardKind::Xp, &OptionalOfferConfig::xp, 1, "pet", "optionalXp1"}, xpRequire);
 }
 
 void OptionalOffer::SetupPrice() {
-    const std::string text = Prefs().GetString("pOptionalPrice", "4900-9900-19900-39900-79900-99900");
+    const std::string text = OptionalOfferConfig::Read(Prefs()).prices;
     Log("Optional Offer Price Data : {}", text);
     const std::vector<int> pricesList = MireUtility::StrToIntList(text);
     for (int position = 0; position < std::min<int64_t>(std::ssize(pricesList), products::PackCount); ++position) {
@@ -46,13 +45,12 @@ void OptionalOffer::SetupPrice() {
 }
 
 int64_t OptionalOffer::SetReward(int64_t amount) const {
-    const VipRewardFactor growth{Prefs().GetInt("pOptionalFactorVip", 5),
-                                 Prefs().GetFloat("pOptionalFactorValue", 1.4F)};
+    const VipRewardFactor growth = StoredRewardFactor(Prefs(), reward_factors::Optional, {5, 1.4F});
     return growth.GrowAndRound(amount, Save().UserVipType);
 }
 
 void OptionalOffer::Open(const Currency& currency, int64_t missing) {
-    std::vector<int64_t> amounts = MireUtility::StrToLongList(Prefs().GetString(currency.key, currency.fallback));
+    std::vector<int64_t> amounts = MireUtility::StrToLongList(OptionalOfferConfig::Read(Prefs()).*currency.amounts);
     if (amounts.empty()) return;
     amounts.resize(std::min<size_t>(amounts.size(), products::PackCount));
     for (int64_t& amount : amounts) amount = SetReward(CheckedMultiply(amount, currency.unit));

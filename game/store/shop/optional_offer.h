@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/store_config.h"
 #include "game/store/store_manager.h"
 
 namespace game {
@@ -23,8 +24,7 @@ private:
     /// What differs between the offers of coins, elixir and pet experience.
     struct Currency {
         RewardKind kind;
-        std::string_view key;
-        std::string_view fallback;
+        std::string OptionalOfferConfig::*amounts;
         int64_t unit;
         std::string_view state;
         std::string_view descriptionTag;

@@ -1,5 +1,6 @@
 #include "game/store/wallets/charge_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/rewards.h"
 #include "game/store/catalogue/store_rules.h"
@@ -41,12 +42,12 @@ void ChargeManager::AddTomans(int64_t tomans) {
 
 std::string ChargeManager::TomansText(int64_t tomans) const {
     const auto amount = static_cast<double>(tomans);
-    const int dollarPrice = std::max(Prefs().GetInt("pDollarPrice"), 1);
+    const int dollarPrice = std::max(ShopConfig::Read(Prefs()).dollarPrice, 1);
     return Get<StoreManager>().MoneyText(Localize().IsPersian() ? amount : ToCents(amount / dollarPrice));
 }
 
 bool ChargeManager::Covers(double price) const {
-    return CreditCovers(Save().ChargeAmount, price, Localize().LanguageType(), Prefs().GetInt("pDollarPrice"));
+    return CreditCovers(Save().ChargeAmount, price, Localize().LanguageType(), ShopConfig::Read(Prefs()).dollarPrice);
 }
 
 std::string ChargeManager::BalanceText() const {
@@ -58,11 +59,11 @@ std::string ChargeManager::BalanceMoney() const {
 }
 
 int64_t ChargeManager::InTomans(double value) const {
-    return CreditInTomans(value, Localize().LanguageType(), Prefs().GetInt("pDollarPrice"));
+    return CreditInTomans(value, Localize().LanguageType(), ShopConfig::Read(Prefs()).dollarPrice);
 }
 
 float ChargeManager::Dollars() const {
-    return CreditInDollars(Save().ChargeAmount, Prefs().GetInt("pDollarPrice"));
+    return CreditInDollars(Save().ChargeAmount, ShopConfig::Read(Prefs()).dollarPrice);
 }
 
 }  // namespace game

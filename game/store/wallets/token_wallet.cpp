@@ -1,5 +1,6 @@
 #include "game/store/wallets/token_wallet.h"
 
+#include "game/core/config/store_config.h"
 #include "game/hooks/destinations.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/rewards.h"
@@ -71,9 +72,10 @@ void TokenWallet::CountPack(const Purchase& purchase) {
 
 void TokenWallet::SetupTokenPack() {
     auto& store = Get<StoreManager>();
-    const std::string abroad = Localize().IsPersian() ? "" : Prefs().GetString("pTokenPackDataUsd");
+    const TokenConfig config = TokenConfig::Read(Prefs());
+    const std::string abroad = Localize().IsPersian() ? "" : config.packsUsd;
     // Four counts, and then their prices.
-    const auto list = MireUtility::StrToLongList(abroad.empty() ? Prefs().GetString("pTokenPackData") : abroad);
+    const auto list = MireUtility::StrToLongList(abroad.empty() ? config.packs : abroad);
     constexpr size_t packs = products::TokenPacks.size();
     tokenPacks.Resize(packs);
     for (size_t pack = 0; pack < packs; ++pack) {

@@ -1,5 +1,6 @@
 #include "game/store/wallets/wallet_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/money.h"
 #include "game/core/texts.h"
 #include "game/slot/bundle_manager.h"
@@ -60,13 +61,13 @@ const WalletTier* WalletManager::Tier() const {
 }
 
 Reward WalletManager::RewardOf(const WalletTier& tier) const {
-    const auto config = Split(Prefs().GetString("pWalletConfig", "7*1.7"), "*");
+    const auto config = Split(ShopConfig::Read(Prefs()).wallet, "*");
     const VipRewardFactor growth{MireUtility::StrToInt(config.front()), TryParse<float>(config.back()).value_or(1)};
     return WalletReward(tier, growth, Save().UserVipType);
 }
 
 double WalletManager::TomansPerUnit() const {
-    const int dollarPrice = Prefs().GetInt("pDollarPrice");
+    const int dollarPrice = ShopConfig::Read(Prefs()).dollarPrice;
     if (Localize().IsPersian() || dollarPrice <= 0) return 1;
     return static_cast<double>(dollarPrice) / std::max(Config().walletPriceFactor, 1);
 }
@@ -74,7 +75,7 @@ double WalletManager::TomansPerUnit() const {
 std::string WalletManager::FormatPrice(int64_t toman) const {
     if (Localize().IsPersian()) return MoneyText(static_cast<double>(toman), Text("toman"), Language::Persian);
     // Without a rate there are no dollars to speak of.
-    if (Prefs().GetInt("pDollarPrice") <= 0) return MireUtility::DigitNumber(toman);
+    if (ShopConfig::Read(Prefs()).dollarPrice <= 0) return MireUtility::DigitNumber(toman);
     return MoneyText(static_cast<double>(toman) / TomansPerUnit(), MireUtility::GetCurrencySymbol("USD"),
                      Localize().LanguageType());
 }

@@ -1,5 +1,6 @@
 #include "game/store/wheels/daily_spinner_manager.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 #include "game/slot/menu/menu_notification_manager.h"
 #include "game/slot/outside/notifier.h"
@@ -41,7 +42,7 @@ void dailySpinnerManager::SetCoinValue() {
     const WheelGrowth growth = WheelGrowth::OfDailyWheel(Prefs());
     factors.Set(*this, growth);
 
-    auto fields = Split(Prefs().GetString("pDailyValues", "50-4500-100-500-900-15000-250-2000"), "-");
+    auto fields = Split(DailyWheelConfig::Read(Prefs()).values, "-");
     fields.resize(profile.slots);
     dailyValu.clear();
     for (const std::string& field : fields) {

@@ -1,5 +1,6 @@
 #include "game/store/wheels/purchase_wheel.h"
 
+#include "game/core/config/store_config.h"
 #include "game/hooks/destinations.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/store/offers/guarantee_manager.h"
@@ -24,7 +25,8 @@ constexpr std::string_view wheelSlots = "2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-20
 constexpr std::string_view promotedSlots = "2-7-5-4-10-8-5-7-3-5-6-4-5-7-6-4";
 
 std::vector<int> SlotValues(const engine::Prefs& prefs, bool festival, std::string_view fallback = wheelSlots) {
-    return ParseSlotValues(prefs.GetString(festival ? "pPurchaseWheelType2" : "pPurchaseWheelType1", fallback));
+    const PurchaseWheelConfig config = PurchaseWheelConfig::Read(prefs);
+    return ParseSlotValues((festival ? config.festivalSlots : config.slots).value_or(std::string(fallback)));
 }
 
 /// Raises the values to the guarantee, writes them on the wheel, and gives the note for that if any was raised.
@@ -63,7 +65,7 @@ void PurchaseWheel::SetItems(const Purchase& purchase) {
     const bool counted = purchase.productId == Save().GuaranteePack;
     itemValueList = SlotValues(Prefs(), festival);
     wheelMessage.Set(Fill(*this, wheel, itemValueList, counted ? Get<GuaranteeManager>().GuaranteeValue() : 0));
-    titleText.Set(festival ? Prefs().GetString("pPurchaseWheelTitle") + "  " + Text("notifyDes5") : "");
+    titleText.Set(festival ? PurchaseWheelConfig::Read(Prefs()).festivalTitle + "  " + Text("notifyDes5") : "");
     maxValueText.Set(Times(std::max(std::ranges::max(itemValueList), leastShownMaximum)));
     goods.Set(*this, purchase.order);
     startButton.SetText(Get<StoreManager>().MoneyText(purchase.price));
@@ -141,14 +143,14 @@ bool PurchaseWheelManager::FestivalRunning() const {
 }
 
 DateTime PurchaseWheelManager::PurchaseWheelTime() const {
-    return DateTime::TryParse(Prefs().GetString("pPurchaseWheelTime")).value_or(DateTime::Min());
+    return PurchaseWheelConfig::Read(Prefs()).festivalEnd.value_or(DateTime::Min());
 }
 
 void PurchaseWheelManager::SetItem() {
     std::vector<int> itemValueList = SlotValues(Prefs(), true, promotedSlots);
     wheelPromoteMessage.Set(Fill(*this, wheel, itemValueList, Get<GuaranteeManager>().GuaranteeValue()));
     const auto [minValue, maxValue] = std::ranges::minmax(itemValueList);
-    titleText.Set(Prefs().GetString("pPurchaseWheelTitle") + "  " + Text("notifyDes5"));
+    titleText.Set(PurchaseWheelConfig::Read(Prefs()).festivalTitle + "  " + Text("notifyDes5"));
     minValueText.Set(Times(minValue));
     maxValueText.Set(Times(maxValue));
     iconText.Set(Times(maxValue));

@@ -1,5 +1,6 @@
 #include "game/store/wheels/wheel_growth.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 
 namespace game {
@@ -15,13 +16,13 @@ VipRewardFactor ReadFactor(const std::string& stored, const char* whenEmpty) {
 }  // namespace
 
 WheelGrowth WheelGrowth::OfDailyWheel(const engine::Prefs& prefs) {
-    return {ReadFactor(prefs.GetString("pDailyVipFactor", "10-1.851"), "15-1.2"),
-            ReadFactor(prefs.GetString("pDailyVillageFactor", "5-1.325"), "25-1.4")};
+    const DailyWheelConfig config = DailyWheelConfig::Read(prefs);
+    return {ReadFactor(config.vipFactor, "15-1.2"), ReadFactor(config.villageFactor, "25-1.4")};
 }
 
 WheelGrowth WheelGrowth::OfTokenWheel(const engine::Prefs& prefs) {
-    return {{prefs.GetInt("vipFactorCountToken", 15), prefs.GetFloat("vipFactorToken", 2.1F)},
-            {prefs.GetInt("villageFactorCountToken", 30), prefs.GetFloat("villageFactorToken", 1.6F)}};
+    const TokenConfig config = TokenConfig::Read(prefs);
+    return {{config.vipFactorCount, config.vipFactor}, {config.villageFactorCount, config.villageFactor}};
 }
 
 void WheelFactors::Set(const Manager& owner, const WheelGrowth& growth) {
