@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/store_config.h"
 #include "game/slot/manager.h"
 #include "game/store/catalogue/store_rules.h"
 
@@ -9,7 +10,7 @@ namespace game {
 /// Without a rate it is worth nothing.
 inline int64_t SetupPriceLocalize(const Manager& owner, int64_t value) {
     if (owner.Localize().IsPersian()) return value;
-    return Truncate(CreditInDollars(Saturate<int>(value), owner.Prefs().GetInt("pOfferPriceFactor")));
+    return Truncate(CreditInDollars(Saturate<int>(value), ShopConfig::Read(owner.Prefs()).offerPriceFactor));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/core/config/league_config.h"
 #include "game/core/texts.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void LeagueLimitedManager::CheckLimited() {
     const int64_t total = std::accumulate(Save().topListLeague.begin(), Save().topListLeague.end(), int64_t{0});
     Log("Check Top League Total : {}", total);
     // The second cap is that of the slot leagues, which bar nobody by it.
-    const auto caps = Split(TrimEnd(Prefs().GetString("pLeagueLimitedData")), "-");
+    const auto caps = Split(TrimEnd(SlotLeagueConfig::Read(Prefs()).limited), "-");
     if (caps.size() < 2) return;
     capLimitedSideLeague = MireUtility::StrToInt(caps[0]);
     limitedStateSide = total > capLimitedSideLeague;

@@ -1,5 +1,6 @@
 #include "game/leagues/league_season.h"
 
+#include "game/core/config/store_config.h"
 #include "game/core/texts.h"
 #include "game/startup/config_save_data.h"
 
@@ -71,7 +72,7 @@ LeagueSeason LeagueSeason::Read(const Manager& owner, int bucketId, std::string_
     if (row == rows.end()) throw std::out_of_range(fmt::format("there is no league row {}", bucketId));
 
     std::optional<int> offerPriceFactor;
-    if (!owner.Localize().IsPersian()) offerPriceFactor = owner.Prefs().GetInt("pOfferPriceFactor");
+    if (!owner.Localize().IsPersian()) offerPriceFactor = ShopConfig::Read(owner.Prefs()).offerPriceFactor;
     LeagueSeason season{row->LeagueNumber,
                         fmt::format("{}{}", boardPrefix, row->LeagueNumber),
                         DateTime::Parse(row->LeagueStart),

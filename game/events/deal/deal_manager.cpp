@@ -1,6 +1,7 @@
 #include "game/events/deal/deal_manager.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/config/event_config.h"
 #include "game/slot/panels/active_panel_manager.h"
 #include "game/store/cards/chest_manager.h"
 #include "game/store/purchase/purchase_grants.h"
@@ -59,11 +60,12 @@ void DealManager::Open(std::string_view refusalTag) {
 
 void DealManager::Begin() {
     if (dealState || Save().VillageNumber < firstVillage) return;
-    const auto window = EventWindow::Read(Prefs().GetString("pDealStartTime"), Prefs().GetString("pDealEndTime"));
+    const DealConfig config = DealConfig::Read(Prefs());
+    const auto window = EventWindow::Read(config.start, config.end);
     if (!window || window->StateAt(Now()) != LeagueState::Running) return;
 
     MainSaveData& save = Save();
-    if (const int dealIndex = Prefs().GetInt("pDealIndex"); dealIndex != save.DealNumber) {
+    if (const int dealIndex = config.number; dealIndex != save.DealNumber) {
         save.DealNumber = dealIndex;
         save.DealLevel = save.RocketLevel = save.RocketCount = save.RocketItemSetCount = 0;
     }

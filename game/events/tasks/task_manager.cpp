@@ -1,5 +1,6 @@
 #include "game/events/tasks/task_manager.h"
 
+#include "game/core/config/event_config.h"
 #include "game/events/price_localize.h"
 #include "game/events/tasks/task_panel.h"
 #include "game/slot/server_clock.h"
@@ -66,15 +67,15 @@ void TaskManager::EnterPhase(LeagueState state) {
 }
 
 void TaskManager::ConfigSetup() {
-    window = {DateTime::Parse(Prefs().GetString("pTaskStartTime")), DateTime::Parse(Prefs().GetString("pTaskEndTime"))};
+    const TaskConfig config = TaskConfig::Read(Prefs());
+    window = {DateTime::Parse(config.start), DateTime::Parse(config.end)};
     taskLists = ReadTaskLists(Config().taskConfigItemList, Config().pTaskConfigRewardList);
-    mainRewards = ReadMainRewards(Prefs().GetString("pTaskConfig1"), Prefs().GetString("pTaskConfig2"),
-                                  Prefs().GetString("pTaskConfig3"));
+    mainRewards = ReadMainRewards(config.rewards1, config.rewards2, config.rewards3);
     for (auto& [cap, reward] : mainRewards) {
         if (reward.kind == RewardKind::Charge) reward.amount = SetupPriceLocalize(*this, reward.amount);
     }
-    ticket = LotteryTicketData::Read(Prefs().GetString("pTaskLeagueRewardData"), Localize().LanguageType());
-    Get<StoreManager>().SetTomanPrice(products::TaskCancel, Prefs().GetInt("pTaskCancelPrice"));
+    ticket = LotteryTicketData::Read(config.ticket, Localize().LanguageType());
+    Get<StoreManager>().SetTomanPrice(products::TaskCancel, config.cancelPrice);
 }
 
 void TaskManager::StartEvent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/event_config.h"
 #include "game/events/event_icon.h"
 #include "game/events/lottery.h"
 #include "game/events/score_sender.h"
@@ -33,7 +34,7 @@ public:
     void TaskCancelButtonReset();
 
     Phase taskEventState() const { return phase; }
-    int Number() const { return Prefs().GetInt("pTaskAmount"); }
+    int Number() const { return TaskConfig::Read(Prefs()).number; }
     std::string leaderBoardId() const { return fmt::format("topTask-{}", Number()); }
     int Level() const { return std::clamp(Save().TaskLevel, 0, TaskLevels - 1); }
     /// The tasks claimed in this event; 0 for a player who took no part in it.

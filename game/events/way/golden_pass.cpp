@@ -1,5 +1,6 @@
 #include "game/events/way/golden_pass.h"
 
+#include "game/core/config/event_config.h"
 #include "game/core/texts.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_track.h"
@@ -18,7 +19,7 @@ GoldenPass::GoldenPass(slotManager& hub) : Manager(hub, "GoldenPass") {
     auto& store = Get<StoreManager>();
     store.AddSeller(SellerKey, [this](const Purchase& purchase) { Grant(purchase); });
     store.OnChanged([this] { SetupPrice(); });
-    if (const auto price = TryParse<double>(Prefs().GetString("pWayLeaguePrice"))) {
+    if (const auto price = TryParse<double>(WayConfig::Read(Prefs()).price)) {
         store.SetTomanPrice(products::GoldenPass, *price);
     }
 }

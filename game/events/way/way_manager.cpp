@@ -1,5 +1,6 @@
 #include "game/events/way/way_manager.h"
 
+#include "game/core/config/event_config.h"
 #include "game/events/way/golden_pass.h"
 #include "game/events/way/way_missions.h"
 #include "game/events/way/way_track.h"
@@ -42,7 +43,7 @@ void WayManager::PhaseKnown() {
 
 std::optional<LeagueSeason> WayManager::ReadSeason() const {
     try {
-        return LeagueSeason::Read(*this, Prefs().GetInt("pWayLeagueBucketId"), "topWay-");
+        return LeagueSeason::Read(*this, WayConfig::Read(Prefs()).bucket, "topWay-");
     } catch (const std::exception& error) {
         Log(" Way League Error Get Bucket :  {}", error.what());
         return std::nullopt;
@@ -76,7 +77,7 @@ engine::Task<> WayManager::SetUp() {
     const std::optional<LeagueSeason> configured = ReadSeason();
     if (!configured) co_return PhaseKnown();
     season = *configured;
-    ticket = LotteryTicketData::Read(Prefs().GetString("pGoldenTicketData"), Localize().LanguageType());
+    ticket = LotteryTicketData::Read(WayConfig::Read(Prefs()).ticket, Localize().LanguageType());
     endPrize.SetSeason(season);
     ShowTerms();
     SendLeaguePanelItem();

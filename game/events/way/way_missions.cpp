@@ -1,6 +1,7 @@
 #include "game/events/way/way_missions.h"
 
 #include "game/core/backend/backend_client.h"
+#include "game/core/config/store_config.h"
 #include "game/events/deal/deal_manager.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_sortable_data_manager.h"
@@ -15,7 +16,7 @@ using MireUtility::DigitNumber;
 engine::Task<> WayMissions::GetMissionBucket() {
     if (!missionBuckets.empty()) co_return;
     std::optional<int> offerPriceFactor;
-    if (!Localize().IsPersian()) offerPriceFactor = Prefs().GetInt("pOfferPriceFactor");
+    if (!Localize().IsPersian()) offerPriceFactor = ShopConfig::Read(Prefs()).offerPriceFactor;
     try {
         const auto rows = co_await Client().From<MissionData>().Order(&MissionData::Id).Limit(MissionCount).Get();
         for (const MissionData& row : rows) missionBuckets.push_back(Mission::Read(row, offerPriceFactor));

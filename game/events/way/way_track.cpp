@@ -4,6 +4,7 @@
 #include "game/events/way/golden_pass.h"
 #include "game/events/way/way_manager.h"
 #include "game/events/way/way_missions.h"
+#include "game/slot/level/reward_factor.h"
 
 namespace game {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 constexpr int OpeningsWithHint = 100;
 
 VipRewardFactor Growth(const engine::Prefs& prefs) {
-    const VipRewardFactor usual;
-    return {prefs.GetInt("pWayFactorVip", usual.step), prefs.GetFloat("pWayFactorValue", usual.factor)};
+    return StoredRewardFactor(prefs, reward_factors::Way);
 }
 
 std::string RewardState(int level, int paid, int payable) {

@@ -1,6 +1,7 @@
 #include "game/events/weekly/event_boards.h"
 
 #include "game/core/backend/main_leader_board_manager.h"
+#include "game/core/config/event_config.h"
 #include "game/events/weekly/event_view.h"
 #include "game/slot/account/profile.h"
 #include "game/slot/machine/spin_turn.h"
@@ -20,8 +21,8 @@ constexpr int endBoardRows = 20;
 constexpr int64_t consolationCoins = 1'000'000;
 constexpr int liveliestBurst = 250;
 
-constexpr std::array<std::pair<const char*, float>, 3> eventFactors{
-    {{"eventFactorOne", 0.14F}, {"eventFactorTwo", 0.25F}, {"eventFactorThree", 2.5F}}};
+constexpr std::array eventFactors{&WeeklyEventConfig::factorOne, &WeeklyEventConfig::factorTwo,
+                                  &WeeklyEventConfig::factorThree};
 
 ChestType GetChestTypeSafe(int64_t index) {
     return index <= static_cast<int>(ChestType::Vask) ? static_cast<ChestType>(index) : ChestType::Wooden;
@@ -131,9 +132,10 @@ std::optional<WeeklyEventBoards::TopReward> WeeklyEventBoards::RewardOfRank(int 
 }
 
 int64_t WeeklyEventBoards::RewardFactor(int64_t value) const {
-    const auto& [key, fallback] = eventFactors[std::min(static_cast<size_t>(indexCap), eventFactors.size() - 1)];
-    const int64_t amount = Scale(value, Prefs().GetFloat(key, fallback));
-    const VipRewardFactor growth{Prefs().GetInt("vipCap", 25), Prefs().GetFloat("vipFactor", 1.4F)};
+    const WeeklyEventConfig config = WeeklyEventConfig::Read(Prefs());
+    const auto factor = eventFactors[std::min(static_cast<size_t>(indexCap), eventFactors.size() - 1)];
+    const int64_t amount = Scale(value, config.*factor);
+    const VipRewardFactor growth{config.vipCap, config.vipFactor};
     return growth.step > 0 ? growth.Grow(amount, Save().UserVipType) : amount;
 }
 

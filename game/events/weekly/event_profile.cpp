@@ -19,10 +19,10 @@ constexpr FeedingPlay raidPlays[] = {
     {"eventPartDes6", "icon/raid", 1}, {"eventPartDes7", "icon/raid", 2}, {"eventPartDes9", "icon/raid", 3}};
 
 constexpr std::array<EventProfile, 4> profiles{{
-    {EventTriples, "ActionConfigEvent1", "2-3-5-7-9", true, "pink", mixedPlays},
-    {EventSymbols, "ActionConfigEvent2", "1-2-10", true, "teal", symbolPlays},
-    {Attacks, "ActionConfigEvent3", "1-2-3", false, "orange", attackPlays},
-    {Raids, "ActionConfigEvent4", "1-3-7", false, "blue", raidPlays},
+    {EventTriples, &WeeklyEventConfig::triplePoints, true, "pink", mixedPlays},
+    {EventSymbols, &WeeklyEventConfig::symbolPoints, true, "teal", symbolPlays},
+    {Attacks, &WeeklyEventConfig::attackPoints, false, "orange", attackPlays},
+    {Raids, &WeeklyEventConfig::raidPoints, false, "blue", raidPlays},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/core/config/event_config.h"
 #include "game/hooks/weekly_challenge.h"
 
 namespace game {
@@ -18,9 +19,8 @@ struct FeedingPlay {
 /// All that differs between the four types of weekly event.
 struct EventProfile {
     hooks::ChallengeState challengeState;
-    /// The stored setting with the points of each play, and its default.
-    const char* pointsKey;
-    const char* defaultPoints;
+    /// The points of each play.
+    std::string WeeklyEventConfig::*points;
     bool symbolOnReels;
     /// A tint of the kit.
     const char* tint;

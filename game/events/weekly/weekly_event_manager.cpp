@@ -107,7 +107,7 @@ void WeeklyEventManager::EventAvailableProcess(DateTime challengeEndTime) {
     CheckPreviousEvent();
     Analytics().DesignEvent("ChallengeStart");
 
-    actionValueList = MireUtility::StrToIntList(TrimEnd(Prefs().GetString(profile->pointsKey, profile->defaultPoints)));
+    actionValueList = MireUtility::StrToIntList(TrimEnd(WeeklyEventConfig::Read(Prefs()).*profile->points));
     view.Describe(eventData->eventName, *profile, actionValueList);
     SetEventSprite(plainSprite);
     iconDownload = Start(EventIconProcess(eventData->eventIconTag));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/league_config.h"
 #include "game/leagues/slot/slot_league_profile.h"
 
 namespace game {
@@ -16,7 +17,7 @@ public:
     bool HasTimeLeft() const { return owner.Save().*fields.dayState == 1; }
     /// In its last day a league knows no limits.
     bool IsEndDay() const { return leagueEndTime - owner.Now() < 24h; }
-    int DayHours() const { return owner.Prefs().GetInt("pLeagueDayHour"); }
+    int DayHours() const { return SlotLeagueConfig::Read(owner.Prefs()).dayHour; }
 
 private:
     engine::Task<> DayTimer();

@@ -46,7 +46,7 @@ void SlotLeague::StartProcess() {
 }
 
 void SlotLeague::SetUp() {
-    const int bucketId = Prefs().GetInt(profile.bucketKey);
+    const int bucketId = SlotLeagueConfig::Read(Prefs()).*profile.bucket;
     if (bucketId == 0) return Log(" {} Not Enable", profile.logName);
     try {
         season = LeagueSeason::Read(*this, bucketId, profile.boardPrefix);
@@ -81,11 +81,10 @@ void SlotLeague::ShowRules() {
     }
     // No hours a day leaves only the last day, and one hour is said in the singular.
     const int hours = capBox.DayHours();
-    const std::string rules =
-        std::string(profile.capKey ? "miniLeagueRules" : "leagueRules") + (hours <= 0   ? "LastDay"
-                                                                           : hours == 1 ? "OneHour"
-                                                                                        : "");
-    rulesText.Set(Localize().Format(rules, hours, profile.capKey ? ActionCap() : 0));
+    const std::string rules = std::string(profile.cap ? "miniLeagueRules" : "leagueRules") + (hours <= 0   ? "LastDay"
+                                                                                              : hours == 1 ? "OneHour"
+                                                                                                           : "");
+    rulesText.Set(Localize().Format(rules, hours, profile.cap ? ActionCap() : 0));
 }
 
 void SlotLeague::FollowWindow() {
@@ -136,11 +135,11 @@ std::optional<hooks::FlyIn> SlotLeague::PassScore(int bet) {
 }
 
 int SlotLeague::ActionCap() const {
-    return MireUtility::StrToInt(Prefs().GetString(profile.capKey));
+    return MireUtility::StrToInt(SlotLeagueConfig::Read(Prefs()).*profile.cap);
 }
 
 int SlotLeague::PointsOf(Strike strike) const {
-    const std::vector<int> points = MireUtility::StrToIntList(Prefs().GetString(profile.pointsKey));
+    const std::vector<int> points = MireUtility::StrToIntList(SlotLeagueConfig::Read(Prefs()).*profile.points);
     const int index = profile.actions.at(static_cast<size_t>(strike)).point;
     return index < std::ssize(points) ? points[index] : 0;
 }
@@ -153,7 +152,7 @@ bool SlotLeague::Counts(int bet) const {
     if (!Running() || season.winnerPreviousState) return refuse("Not Enable");
     if (capBox.IsEndDay()) return true;
     if (!capBox.HasTimeLeft()) return refuse("Cap Time");
-    return !profile.capKey || bet <= ActionCap() || refuse("Cap Mode");
+    return !profile.cap || bet <= ActionCap() || refuse("Cap Mode");
 }
 
 void SlotLeague::AddScore(int64_t score) {
@@ -162,7 +161,7 @@ void SlotLeague::AddScore(int64_t score) {
 }
 
 engine::Task<> SlotLeague::SendScore(int64_t score) {
-    const std::string method = Prefs().GetString(profile.methodKey);
+    const std::string method = SlotLeagueConfig::Read(Prefs()).*profile.method;
     if (method != "sum" && method != "last") co_return;
     const bool sum = method == "sum";
     const SubmitOutcome outcome = co_await Get<MainLeaderBoardManager>().SubmitScore(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/league_config.h"
 #include "game/leagues/league_panels_manager.h"
 #include "game/leagues/prizes/end_prize.h"
 
@@ -33,11 +34,13 @@ struct SlotLeagueProfile {
     engine::Duration firstWait;
     const char* boardPrefix;
 
-    const char* bucketKey;
-    const char* methodKey;
-    const char* pointsKey;
-    /// The setting of the highest bet that scores; null where every bet does.
-    const char* capKey;
+    template <class T>
+    using Configured = T SlotLeagueConfig::*;
+    Configured<int> bucket;
+    Configured<std::string> method;
+    Configured<std::string> points;
+    /// The highest bet that scores; null where every bet does.
+    Configured<std::string> cap;
 
     Saved<int> lastNumber;
     Saved<int64_t> score;
