@@ -2,6 +2,7 @@
 
 #include "game/core/backend/backend_client.h"
 #include "game/core/backend/row_letters.h"
+#include "game/core/config/social_config.h"
 #include "game/core/device_info.h"
 #include "game/core/game.h"
 #include "game/core/rows/feature_rows.h"
@@ -61,12 +62,13 @@ int64_t ShareGameManager::Credit(int thousands) const {
 }
 
 int64_t ShareGameManager::InviteRewardCode() const {
-    return Credit(MireUtility::StrToInt(Prefs().GetString("pInviteConfigRewardCode")));
+    return Credit(InviteConfig::Read(Prefs()).codeReward);
 }
 
 std::vector<ReferralStep> ShareGameManager::Ladder() const {
-    const std::vector<int> countList = MireUtility::StrToIntList(Prefs().GetString("pInviteConfigCount"));
-    const std::vector<int> rewardList = MireUtility::StrToIntList(Prefs().GetString("pInviteConfigReward"));
+    const InviteConfig config = InviteConfig::Read(Prefs());
+    const std::vector<int>& countList = config.counts;
+    const std::vector<int>& rewardList = config.rewards;
     std::vector<ReferralStep> ladder;
     for (size_t step = 0; step < std::min(countList.size(), rewardList.size()); ++step) {
         ladder.push_back({countList[step], Credit(rewardList[step])});

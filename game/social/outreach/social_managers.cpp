@@ -1,6 +1,7 @@
 #include "game/social/outreach/social_managers.h"
 
 #include "engine/ports/device.h"
+#include "game/core/config/social_config.h"
 #include "game/core/settings.h"
 #include "game/slot/outside/links.h"
 #include "game/slot/panels/active_panel_manager.h"
@@ -33,9 +34,12 @@ void SocialManagers::OnStart() {
 }
 
 void SocialManagers::FillLinks() {
-    for (int number = 1; number <= linkCount; ++number) {
-        const std::string title = Text(Prefs().GetString(fmt::format("pSocialTitle{}", number)));
-        const std::string socialLink = Prefs().GetString(fmt::format("pSocialLink{}", number));
+    const SocialConfig config = SocialConfig::Read(Prefs());
+    const std::pair<std::string, std::string> links[] = {
+        {config.title1, config.link1}, {config.title2, config.link2}, {config.title3, config.link3}};
+    static_assert(std::size(links) == linkCount);
+    for (const auto& [titleTag, socialLink] : links) {
+        const std::string title = Text(titleTag);
         SocialItem& item = socialItemList.Add();
         item.button.SetText(title);
         item.button.onClick = [this, socialLink] { Get<Links>().OpenUrls(socialLink); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/social_config.h"
 #include "game/slot/manager.h"
 
 namespace game {
@@ -10,9 +11,8 @@ public:
     explicit InquiryPanelManager(slotManager& hub) : Manager(hub, "InquiryPanelManager") {}
 
     void Open(std::string userId) {
-        constexpr int defaultPrice = 3;
         idText.Set(std::move(userId));
-        priceText.Set(MireUtility::DigitNumber(Prefs().GetInt("pInquiryTokenNeed", defaultPrice)));
+        priceText.Set(MireUtility::DigitNumber(ProfileConfig::Read(Prefs()).inquiryPrice));
         panel.Show();
     }
 
