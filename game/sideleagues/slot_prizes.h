@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/leagues/side/side_league_frame.h"
+#include "game/sideleagues/side_league_frame.h"
 
 namespace game {
 

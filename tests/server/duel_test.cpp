@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "server/database/connection.h"
+#include "server/database/setup.h"
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -141,6 +142,28 @@ TEST_F(Duels, ARivalStepsInAfterAWhileAndScoresOverTime) {
     EXPECT_GE(atEnd[0]["opponent_score"], 15);
     now += 10min;
     EXPECT_EQ(Scores(ann).Value(), atEnd);
+}
+
+TEST_F(Duels, AnOldDuelGoesOnceNeitherPlayerHasItAmongTheirLatestTwenty) {
+    // Ann and Bob end 22 duels 40 days ago, then Ann one more with Cyd; Dan and Eve end 22 ten days ago.
+    const Player cyd = SignUp("cyd");
+    const auto duels = [&](const Player& one, const Player& two, int count, int daysAgo) {
+        Sql(fmt::format(
+            "with made as (insert into private.duels (starts, ends, settled) select at - interval '10 minutes', at, "
+            "true from generate_series(1, {2}) i, lateral (select to_timestamp({3}) - make_interval(days => {4}) + i * "
+            "interval '1 minute') as t (at) returning id) insert into private.duel_sides (duel_id, seat, player_id, "
+            "player_info) "
+            "select id, seat, player, 'info' from made, (values (1, '{0}'), (2, '{1}')) as seats (seat, player)",
+            one.id, two.id, count, server::ClockSetting(now), daysAgo));
+    };
+    duels(ann, bob, 22, 40);
+    duels(ann, cyd, 1, 40);
+    duels(SignUp("dan"), SignUp("eve"), 22, 10);
+    server::Seed(database.Url(), server::ShareFolder(), server::Rivals::Without, now);
+    // Duel 3 is past Ann's latest 20 but among Bob's; the recent ones stay however many there are.
+    EXPECT_EQ(Sql("select min(id) || ' ' || count(*) from private.duels"), "3 43");
+    EXPECT_EQ(Sql("select count(*) from private.duel_sides where duel_id < 3"), "0");
+    EXPECT_EQ(Read(bob, "duel_get_recent_history").size(), 20u);
 }
 
 }  // namespace

@@ -355,6 +355,14 @@ double PlayersHeld() {
         held = std::move(measured);
     }
     crowds.clear();
+    // What the players' requests left behind: nothing that they write may grow without end.
+    fmt::print(stderr, "  the ten largest tables:\n");
+    site.database->RunScript("analyze");
+    for (const auto& row : site.database->RunScript(
+             "select n.nspname || '.' || c.relname, pg_size_pretty(pg_total_relation_size(c.oid)), c.reltuples::bigint "
+             "from pg_class c join pg_namespace n on n.oid = c.relnamespace where c.relkind = 'r' and n.nspname not in "
+             "('pg_catalog', 'information_schema') order by pg_total_relation_size(c.oid) desc limit 10"))
+        fmt::print(stderr, "    {}: {}, about {} rows\n", row.at(0), row.at(1), row.at(2));
     if (!held) return 0;
 
     const std::string save = game::MainSaveData().ToJson();

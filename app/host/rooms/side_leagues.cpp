@@ -1,17 +1,17 @@
-#include "game/leagues/side/side_leagues.h"
+#include "game/sideleagues/side_leagues.h"
 
 #include "app/host/rooms/side_league.h"
-#include "game/leagues/side/alchemy/alchemy_manager.h"
-#include "game/leagues/side/arcade/arcade_league_manager.h"
-#include "game/leagues/side/mansion/mansion_league_manager.h"
-#include "game/leagues/side/wheels/side_booster_manager.h"
-#include "game/leagues/side/wheels/wheel_offer_manager.h"
+#include "game/sideleagues/alchemy/alchemy_manager.h"
+#include "game/sideleagues/arcade/arcade_league_manager.h"
 #include "game/sideleagues/castle/castle_game_manager.h"
 #include "game/sideleagues/holes/jungle_league_manager.h"
 #include "game/sideleagues/holes/legendary_league_manager.h"
+#include "game/sideleagues/mansion/mansion_league_manager.h"
 #include "game/sideleagues/museum/museum_league_manager.h"
 #include "game/sideleagues/sky/sky_league_manager.h"
 #include "game/sideleagues/treasure/mini_game_manager.h"
+#include "game/sideleagues/wheels/side_booster_manager.h"
+#include "game/sideleagues/wheels/wheel_offer_manager.h"
 
 namespace app {
 

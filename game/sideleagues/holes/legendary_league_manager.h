@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/leagues/side/slider_reward.h"
 #include "game/sideleagues/holes/hole_field.h"
+#include "game/sideleagues/slider_reward.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/leagues/side/slider_reward.h"
+#include "game/sideleagues/slider_reward.h"
 #include "game/sideleagues/slot_prizes.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/sideleagues/ring/checkpoint_track.h"
 
-#include "game/leagues/side/side_league_frame.h"
+#include "game/sideleagues/side_league_frame.h"
 
 namespace game {
 namespace {

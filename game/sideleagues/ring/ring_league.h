@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/leagues/side/paid_reset.h"
-#include "game/leagues/side/side_league_frame.h"
+#include "game/sideleagues/paid_reset.h"
 #include "game/sideleagues/ring/checkpoint_track.h"
 #include "game/sideleagues/ring/ring_walker.h"
+#include "game/sideleagues/side_league_frame.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/leagues/side/side_rules.h"
+#include "game/sideleagues/side_rules.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/leagues/side/frame/frame_part.h"
+#include "game/sideleagues/frame/frame_part.h"
 
 namespace game {
 

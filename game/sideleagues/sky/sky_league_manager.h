@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/leagues/side/paid_reset.h"
-#include "game/leagues/side/slider_reward.h"
+#include "game/sideleagues/paid_reset.h"
+#include "game/sideleagues/slider_reward.h"
 #include "game/sideleagues/slot_prizes.h"
 #include "game/store/wheels/prize_wheel.h"
 

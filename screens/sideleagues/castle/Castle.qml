@@ -1,6 +1,6 @@
 import QtQuick
 import "../../kit"
-import "../../leagues/side"
+import ".."
 import "../ring"
 
 // A knight's round of the walls, with the dragon's keep inside the moat.

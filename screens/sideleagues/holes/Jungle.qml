@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 import "../../kit"
-import "../../leagues/side"
+import ".."
 
 // A clearing of 9, 18 or 27 mounds, under the bar of keys and the scores that are still buried.
 GameScreen {

@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 import "../../kit"
-import "../../leagues/side"
+import ".."
 
 // Four islets in the pool under the waterfall.
 GameScreen {

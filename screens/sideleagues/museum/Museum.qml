@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 import "../../kit"
-import "../../leagues/side"
+import ".."
 
 // A great dial in the museum's hall: exhibits on the blue ring, the hand on the red one, and the dice in the middle.
 GameScreen {

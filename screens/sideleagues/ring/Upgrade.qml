@@ -1,6 +1,6 @@
 import QtQuick
 import "../../kit"
-import "../../leagues/side"
+import ".."
 
 Dialog {
     titleTag: "ringUpgradeTitle"

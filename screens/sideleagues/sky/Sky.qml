@@ -1,7 +1,7 @@
 import QtQuick
 import Tollbrisk
 import "../../kit"
-import "../../leagues/side"
+import ".."
 import "../../store"
 
 // A winged wheel that hovers above the clouds.

@@ -1,6 +1,6 @@
 import QtQuick
 import "../../kit"
-import "../../leagues/side"
+import ".."
 import "../ring"
 
 // Stepping stones along the beach of an island, with the hoard in its middle.
