@@ -1,5 +1,6 @@
 #include "game/sideleagues/side_league_frame.h"
 
+#include "game/core/config/game_config.h"
 #include "game/sideleagues/side_leagues.h"
 #include "game/sideleagues/wheels/side_booster_manager.h"
 #include "game/sideleagues/wheels/wheel_offer_manager.h"
@@ -50,7 +51,7 @@ void SideLeagueFrame::AwakeProcess() {
 
 engine::Task<> SideLeagueFrame::SetUp() {
     co_await engine::RealTime(profile.startDelay);
-    const int bucketId = Prefs().GetInt(profile.bucketKey);
+    const int bucketId = profile.bucket(Prefs());
     if (bucketId == 0) co_return;
     try {
         window.Load(bucketId);
@@ -113,7 +114,7 @@ void SideLeagueFrame::MakeOffers() {
 }
 
 engine::Task<> SideLeagueFrame::FirstCheckContinue() {
-    if (Prefs().GetInt("pSideLeagueContinueState") != 1) co_return;
+    if (SideLeagueConfig::Read(Prefs()).continueState != 1) co_return;
     const auto best = co_await boards.GetRankMe();
     if (!best || best->leadScore < 1) co_return;
     topScore = best->leadScore;
@@ -292,14 +293,9 @@ void SideLeagueFrame::ShowBanner(std::string picture, std::string text, engine::
     fade.Flash(length);
 }
 
-ConfigFields SideLeagueFrame::Setting(std::string_view key, std::string_view fallback) const {
-    return ConfigFields(Prefs().GetString(key, fallback));
-}
-
 int64_t SideLeagueFrame::SetReward(int64_t amount) const {
-    constexpr auto key = "pSideLeaguesRewardFactor";
-    constexpr VipRewardFactor usual;
-    const VipRewardFactor growth{Prefs().GetInt(key, usual.step), Prefs().GetFloat(key, usual.factor)};
+    const RewardFactorConfig factors = RewardFactorConfig::Read(Prefs());
+    const VipRewardFactor growth{factors.sideLeaguesVip, factors.sideLeaguesValue};
     return growth.GrowAndRound(amount, Save().UserVipType);
 }
 

@@ -108,7 +108,11 @@ protected:
 
     /// Offers to continue from the best score, and the free booster.
     void MakeOffers();
-    ConfigFields Setting(std::string_view key, std::string_view fallback = {}) const;
+    /// A field of the league's record of its configuration, as `Setting(&CastleConfig::entry)`.
+    template <class Record>
+    ConfigFields Setting(std::string Record::*field) const {
+        return ConfigFields(Record::Read(Prefs()).*field);
+    }
     int64_t SetReward(int64_t amount) const;
     /// From millions of coins, thousands of elixir and thousands of experience, in the first three fields.
     RewardBases ReadRewardBases(const ConfigFields& fields) const;

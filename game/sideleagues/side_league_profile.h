@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/side_league_config.h"
 #include "game/leagues/league_panels_manager.h"
 #include "game/slot/manager.h"
 
@@ -65,7 +66,10 @@ struct SideLeagueProfile {
     std::string className;
     /// Names its board, level gate, claims and analytics events.
     std::string stem;
-    std::string bucketKey;
+    /// The id of the `league_data` row that holds the season, as the league's record of its configuration has it.
+    int (*bucket)(const engine::Prefs&) = nullptr;
+    /// The least VIP level that enters; none where every level may.
+    int SideLeagueConfig::*vip = nullptr;
     int villageGate = 5;
     engine::Duration startDelay = 0.5s;
     LeaguePanelsManager::LeagueType leagueType{};

@@ -33,18 +33,18 @@ struct SideLeagueConfig {
 };
 
 /// The wheel offers of the side leagues' play currencies, each a price and then the amount of each slot (the row
-/// "WheelOfferData").
+/// "WheelOfferData"). One too short to fill the wheel gives way to the usual one.
 struct WheelOfferConfig {
     CONFIG_RECORD(WheelOfferConfig,
-        Text(std::string, dice, "WheelOfferDataDice", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, heart, "WheelOfferDataHeart", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, spade, "WheelOfferDataSpade", "19900-25-45-75-125-60-105-80-220-30-450"),
-        Text(std::string, spark, "WheelOfferDataSpark", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, energy, "WheelOfferDataEnergy", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, potion, "WheelOfferDataPotion", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, diceMore, "WheelOfferDataDiceM", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, heartMore, "WheelOfferDataHeartM", "19900-125-175-200-125-210-380-350-220-270-450"),
-        Text(std::string, heartMost, "WheelOfferDataHeartL", "19900-125-175-200-125-210-380-350-220-270-450"))
+        Text(std::string, dice, "WheelOfferDataDice"),
+        Text(std::string, heart, "WheelOfferDataHeart"),
+        Text(std::string, spade, "WheelOfferDataSpade"),
+        Text(std::string, spark, "WheelOfferDataSpark"),
+        Text(std::string, energy, "WheelOfferDataEnergy"),
+        Text(std::string, potion, "WheelOfferDataPotion"),
+        Text(std::string, diceMore, "WheelOfferDataDiceM"),
+        Text(std::string, heartMore, "WheelOfferDataHeartM"),
+        Text(std::string, heartMost, "WheelOfferDataHeartL"))
 };
 
 /// The castle (the row "castleConfig").

@@ -1,5 +1,7 @@
 #include "game/sideleagues/alchemy/alchemy_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -30,7 +32,8 @@ SideLeagueProfile AlchemyProfile() {
     return {
         .className = "AlchemyManager",
         .stem = "Alchemy",
-        .bucketKey = "pAlchemyBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return AlchemyConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::alchemyVip,
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Alchemy,
         .wheelType = WheelType::Energy,
@@ -63,16 +66,16 @@ AlchemyManager::AlchemyManager(slotManager& hub) : SideLeagueFrame(hub, AlchemyP
 }
 
 SideLeagueTerms AlchemyManager::ProcessData() {
-    const ConfigFields scores = Setting("pAlchemyScoreData", "2-6-8-10-20-25-35-60-100");
+    const ConfigFields scores = Setting(&AlchemyConfig::scores);
     for (int index = 0; RecipeRow & row : scoreList) {
         row.score = scores.Int(index++);
         row.recipeScoreText.Set(MireUtility::DigitNumber(row.score));
     }
-    bases = ReadRewardBases(Setting("pAlchemyRewardData", "25-7-25"));
+    bases = ReadRewardBases(Setting(&AlchemyConfig::rewards));
     ShuffleReels();
 
-    const ConfigFields entryData = Setting("pAlchemyEnterToken", "20-10-5-8");
-    const ConfigFields energyData = Setting("pAlchemyEnergyData", "250-1-2-3-5-10-25-50");
+    const ConfigFields entryData = Setting(&AlchemyConfig::entry);
+    const ConfigFields energyData = Setting(&AlchemyConfig::energy);
     return {
         .tokenEnter = entryData.Int(0),
         .timeWait = entryData.Int(3),

@@ -1,5 +1,6 @@
 #include "game/sideleagues/arcade/arcade_league_manager.h"
 
+#include "game/core/config/side_league_config.h"
 #include "game/core/enum_names.h"
 
 namespace game {
@@ -20,7 +21,8 @@ SideLeagueProfile ArcadeProfile() {
     return {
         .className = "ArcadeLeagueManager",
         .stem = "Arcade",
-        .bucketKey = "pArcadeLeagueBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return ArcadeConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::arcadeVip,
         .villageGate = 6,
         .startDelay = 0.1s,
         .leagueType = LeaguePanelsManager::LeagueType::Temple,
@@ -53,17 +55,17 @@ ArcadeLeagueManager::ArcadeLeagueManager(slotManager& hub) : SideLeagueFrame(hub
 }
 
 SideLeagueTerms ArcadeLeagueManager::ProcessData() {
-    const ConfigFields board = Setting("pArcadeScoreData");
+    const ConfigFields board = Setting(&ArcadeConfig::scores);
     rules = {board.Int(0), board.Int(1), board.Int(2), board.Int(3), board.Int(4), board.Int(5)};
-    bases = ReadRewardBases(Setting("pArcadeRewardValueData", "150-220-950"));
-    slider.Configure(Setting("pArcadeSliderData"));
+    bases = ReadRewardBases(Setting(&ArcadeConfig::rewards));
+    slider.Configure(Setting(&ArcadeConfig::slider));
     LayOutTiles();
 
-    const ConfigFields entryData = Setting("pArcadeEntryData");
+    const ConfigFields entryData = Setting(&ArcadeConfig::entry);
     return {.tokenEnter = entryData.Int(1),
             .timeWait = entryData.Int(3),
             .currencyStart = entryData.Int(0),
-            .factorValueList = Setting("pArcadeFactorList", "1-2-3").Ints(),
+            .factorValueList = Setting(&ArcadeConfig::factors).Ints(),
             .helpLines = {{"arcade/torch",
                            Localize().Format("arcadeHelpTorch", Localize().Range(rules.scoreMin, rules.scoreMax))},
                           {"arcade/potion", Localize().Format("arcadeHelpPotion", entryData.Int(0))}}};
@@ -73,11 +75,11 @@ void ArcadeLeagueManager::LayOutTiles() {
     const auto furnish = [this](int index, TileType type) {
         if (index < tileCount) Furnish(itemList[index], type);
     };
-    const ConfigFields tileRewardTypeList = Setting("pArcadeTileRewardType");
-    for (int position = 0; const int index : Setting("pArcadeTileRewardIndex").Ints()) {
+    const ConfigFields tileRewardTypeList = Setting(&ArcadeConfig::tileRewardTypes);
+    for (int position = 0; const int index : Setting(&ArcadeConfig::tileRewardIndexes).Ints()) {
         furnish(index, TileNames.Parse(tileRewardTypeList.Text(position++)));
     }
-    for (const int index : Setting("pArcadeTileTorch").Ints()) furnish(index, TileType::Torch);
+    for (const int index : Setting(&ArcadeConfig::torchTiles).Ints()) furnish(index, TileType::Torch);
 }
 
 void ArcadeLeagueManager::Furnish(ArcadItemManager& tile, TileType type) {

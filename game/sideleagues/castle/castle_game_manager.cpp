@@ -1,5 +1,7 @@
 #include "game/sideleagues/castle/castle_game_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -14,7 +16,8 @@ SideLeagueProfile CastleProfile() {
     return {
         .className = "CastleGameManager",
         .stem = "Castle",
-        .bucketKey = "pCastleBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return CastleConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::castleVip,
         .startDelay = 0.2s,
         .leagueType = LeaguePanelsManager::LeagueType::Castle,
         .wheelType = WheelType::Dice,
@@ -56,16 +59,16 @@ RingProfile CastleRing() {
 CastleGameManager::CastleGameManager(slotManager& hub) : RingLeague(hub, CastleProfile(), CastleRing()) {}
 
 SideLeagueTerms CastleGameManager::ProcessData() {
-    ring.Cover(Setting("pCastleTileDragon").Ints(), TileType::Dragon);
-    diceTileRewardBase1 = Prefs().GetInt("pDiceTileRewardBase");
+    ring.Cover(Setting(&CastleConfig::dragonTiles).Ints(), TileType::Dragon);
+    diceTileRewardBase1 = CastleConfig::Read(Prefs()).diceTileRewardBase;
     ExplainSixes({{"ring/die6", Text("castleSix")}});
 
-    const ConfigFields points = Setting("pCastleDragonValue");
-    SideLeagueTerms terms =
-        Configure({Setting("pCastleRewardData"), Setting("pCastleEnterToken"), points, Setting("pCastleTileUp")},
-                  {.first = {.startScore = points.Int(2), .scoreMin = points.Int(0), .scoreMax = points.Int(1)}});
-    terms.currencyStart = Setting("pCastleDiceStart").Int(0);
-    terms.factorValueList = Setting("pCastleDiceFactorList", "1-2-3").Ints();
+    const ConfigFields points = Setting(&CastleConfig::dragonValue);
+    SideLeagueTerms terms = Configure(
+        {Setting(&CastleConfig::rewards), Setting(&CastleConfig::entry), points, Setting(&CastleConfig::tileUp)},
+        {.first = {.startScore = points.Int(2), .scoreMin = points.Int(0), .scoreMax = points.Int(1)}});
+    terms.currencyStart = Setting(&CastleConfig::diceStart).Int(0);
+    terms.factorValueList = Setting(&CastleConfig::diceFactors).Ints();
     terms.helpLines.insert(terms.helpLines.begin(),
                            {{profile.look.scoreIcon, Text("castleHelpDragon")},
                             {profile.look.currencyIcon, Localize().Format("castleHelpDice", terms.currencyStart)}});

@@ -1,3 +1,4 @@
+#include "game/core/config/side_league_config.h"
 #include "game/sideleagues/side_league_frame.h"
 #include "game/slot/level/vip_manager.h"
 #include "game/slot/outside/notifier.h"
@@ -41,7 +42,7 @@ void LeagueEntry::OpenGameToken() {
 }
 
 bool LeagueEntry::Admitted() {
-    const int sideVip = owner.Prefs().GetInt("SideVip" + profile.stem);
+    const int sideVip = profile.vip ? SideLeagueConfig::Read(owner.Prefs()).*profile.vip : 0;
     if (owner.Save().UserVipType >= sideVip) return true;
     owner.MessageSet(
         fmt::format("{}{}{}", owner.Text(profile.tags.vipGate), sideVip, owner.Text("sideLeagueEnterDes1")));

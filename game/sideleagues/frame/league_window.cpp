@@ -1,3 +1,4 @@
+#include "game/core/config/side_league_config.h"
 #include "game/leagues/league_limited_manager.h"
 #include "game/sideleagues/side_league_frame.h"
 #include "game/slot/outside/notifier.h"
@@ -11,9 +12,9 @@ constexpr int firstIconOrder = 10;
 constexpr auto soon = 24h;
 
 BuyRules ReadBuyRules(const engine::Prefs& prefs) {
-    return {prefs.GetInt("pLeagueBuyCondition"), prefs.GetInt("pLeagueBuyConditionTime"),
-            prefs.GetInt("pLeagueBuyConditionMax"), prefs.GetInt("pLeagueBuyConditionLastMinute"),
-            prefs.GetInt("pLeagueBuyConditionLastMinute2")};
+    const SideLeagueConfig config = SideLeagueConfig::Read(prefs);
+    return {config.buyCondition, config.buyConditionTime, config.buyConditionMax, config.buyConditionLastMinute,
+            config.buyConditionLastMinute2};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/sideleagues/holes/jungle_league_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -39,7 +41,8 @@ SideLeagueProfile JungleProfile() {
     return {
         .className = "JungleLeagueManager",
         .stem = "Jungle",
-        .bucketKey = "pJungleBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return JungleConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::jungleVip,
         .leagueType = LeaguePanelsManager::LeagueType::Jungle,
         .wheelType = WheelType::Spade,
         .notificationName = " جنگل جادویی ",
@@ -71,7 +74,7 @@ JungleLeagueManager::JungleLeagueManager(slotManager& hub)
       holes(*this, clearing, std::bind_front(&JungleLeagueManager::RaidProcess, this)) {}
 
 SideLeagueTerms JungleLeagueManager::ProcessData() {
-    const ConfigFields values = Setting("pJungleHoleValue");
+    const ConfigFields values = Setting(&JungleConfig::holeValue);
     const int starRewardKey = values.Int(0);
     const int starRewardMin = values.Int(1);
     const int starRewardMax = values.Int(2);
@@ -80,15 +83,15 @@ SideLeagueTerms JungleLeagueManager::ProcessData() {
                             .scoreItemMin = starRewardMin,
                             .scoreItemMax = starRewardMax,
                             .currencyRewardCount = spadeRewardHole,
-                            .bases = ReadRewardBases(Setting("pJungleRewardData"))};
+                            .bases = ReadRewardBases(Setting(&JungleConfig::rewards))};
     starRewardKeyText.Set(MireUtility::DigitNumber(starRewardKey));
 
-    const ConfigFields entryData = Setting("pJungleEnterToken");
-    const int spadeCountStart = Setting("pJungleSpadeData").Int(0);
+    const ConfigFields entryData = Setting(&JungleConfig::entry);
+    const int spadeCountStart = Setting(&JungleConfig::spades).Int(0);
     return {.tokenEnter = entryData.Int(0),
             .timeWait = entryData.Int(3),
             .currencyStart = spadeCountStart,
-            .factorValueList = Setting("pJungleFactorData", "1-2-3").Ints(),
+            .factorValueList = Setting(&JungleConfig::factors).Ints(),
             .helpLines = {
                 {"icon/star", Localize().Format("jungleHelpStar", Localize().Range(starRewardMin, starRewardMax))},
                 {"jungle/key", Localize().Format("jungleHelpKey", starRewardKey)},

@@ -1,5 +1,7 @@
 #include "game/sideleagues/holes/legendary_league_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -20,7 +22,7 @@ SideLeagueProfile LegendaryProfile() {
     return {
         .className = "LegendaryLeagueManager",
         .stem = "Legendary",
-        .bucketKey = "pLegendaryBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return LegendaryConfig::Read(prefs).bucket; },
         .villageGate = 6,
         .leagueType = LeaguePanelsManager::LeagueType::Legendary,
         .wheelType = WheelType::HeartL,
@@ -56,21 +58,21 @@ LegendaryLeagueManager::LegendaryLeagueManager(slotManager& hub)
       holes(*this, islets, std::bind_front(&LegendaryLeagueManager::RewardProcess, this)) {}
 
 SideLeagueTerms LegendaryLeagueManager::ProcessData() {
-    const ConfigFields mainData = Setting("pLegendaryMainData");
+    const ConfigFields mainData = Setting(&LegendaryConfig::main);
     const int heartCountStart = mainData.Int(0);
     scoreRaid = mainData.Int(1);
     multiScore = mainData.Int(3);
     holes.prizes.amounts = {.currencyRewardCount = mainData.Int(2),
-                            .bases = ReadRewardBases(Setting("pLegendaryRewardData"))};
-    slider.Configure(Setting("pLegendarySliderData"));
+                            .bases = ReadRewardBases(Setting(&LegendaryConfig::rewards))};
+    slider.Configure(Setting(&LegendaryConfig::slider));
     scoreRaidText.Set(MireUtility::DigitNumber(scoreRaid));
     multiScoreText.Set(fmt::format("{}X", multiScore));
 
-    const ConfigFields entryData = Setting("pLegendaryEntryData");
+    const ConfigFields entryData = Setting(&LegendaryConfig::entry);
     return {.tokenEnter = entryData.Int(0),
             .timeWait = entryData.Int(1),
             .currencyStart = heartCountStart,
-            .factorValueList = Setting("pLegendaryFactorData").Ints(),
+            .factorValueList = Setting(&LegendaryConfig::factors).Ints(),
             .helpLines = {{"legendary/cup", Localize().Format("legendaryHelpCup", scoreRaid, multiScore)},
                           {"legendary/crab", Text("legendaryHelpTrap")},
                           {"icon/heart", Localize().Format("legendaryHelpHeart", heartCountStart)}}};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/config/side_league_config.h"
 #include "game/core/enum_names.h"
 #include "game/slot/sound_manager.h"
 
@@ -34,7 +35,8 @@ SideLeagueProfile MansionProfile() {
     return {
         .className = "MansionLeagueManager",
         .stem = "Mansion",
-        .bucketKey = "pMansionBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return MansionConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::mansionVip,
         .villageGate = 6,
         .startDelay = 0.7s,
         .leagueType = LeaguePanelsManager::LeagueType::Mansion,
@@ -73,21 +75,21 @@ MansionLeagueManager::MansionLeagueManager(slotManager& hub) : SideLeagueFrame(h
 }
 
 SideLeagueTerms MansionLeagueManager::ProcessData() {
-    const ConfigFields gameData = Setting("pMansionEntryData");
+    const ConfigFields gameData = Setting(&MansionConfig::game);
     const int heartCountStart = gameData.Int(0);
     scoreCrown = gameData.Int(1);
     scoreMin = gameData.Int(2);
     scoreMax = gameData.Int(3);
-    bases = ReadRewardBases(Setting("pMansionRewardData"));
-    slider.Configure(Setting("pMansionSliderData"));
-    const ConfigFields kinds = Setting("pMansionItemType");
+    bases = ReadRewardBases(Setting(&MansionConfig::rewards));
+    slider.Configure(Setting(&MansionConfig::slider));
+    const ConfigFields kinds = Setting(&MansionConfig::itemTypes);
     for (int index = 0; index < boxCount; ++index) ItemSetup(itemList[index], ItemNames.Parse(kinds.Text(index)));
 
-    const ConfigFields entryData = Setting("pMansionEntryData2");
+    const ConfigFields entryData = Setting(&MansionConfig::entry);
     return {.tokenEnter = entryData.Int(0),
             .timeWait = entryData.Int(1),
             .currencyStart = heartCountStart,
-            .factorValueList = Setting("pMansionFactorData").Ints(),
+            .factorValueList = Setting(&MansionConfig::factors).Ints(),
             .helpLines = {{"mansion/gem", Localize().Format("mansionHelpGem", Localize().Range(scoreMin, scoreMax))},
                           {"icon/crown", Localize().Format("mansionHelpCrown", scoreCrown)},
                           {"mansion/ghost", Localize().Format("mansionHelpTrap", heartCountStart)}}};

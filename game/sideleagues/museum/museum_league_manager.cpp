@@ -1,5 +1,7 @@
 #include "game/sideleagues/museum/museum_league_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -25,7 +27,8 @@ SideLeagueProfile MuseumProfile() {
     return {
         .className = "MuseumLeagueManager",
         .stem = "Museum",
-        .bucketKey = "pMuseumBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return MuseumConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::museumVip,
         .villageGate = 6,
         .startDelay = 0.6s,
         .leagueType = LeaguePanelsManager::LeagueType::Museum,
@@ -80,20 +83,20 @@ MuseumLeagueManager::MuseumLeagueManager(slotManager& hub) : SideLeagueFrame(hub
 }
 
 SideLeagueTerms MuseumLeagueManager::ProcessData() {
-    const ConfigFields scores = Setting("pMuseumScoreData");
+    const ConfigFields scores = Setting(&MuseumConfig::scores);
     prizes.amounts = {.scoreItem = scores.Int(0),
                       .scoreItemMin = scores.Int(1),
                       .scoreItemMax = scores.Int(2),
                       .currencyRewardCount = scores.Int(3),
-                      .bases = ReadRewardBases(Setting("pMuseumRewardData"))};
-    slider.Configure(Setting("pMuseumSliderData"));
+                      .bases = ReadRewardBases(Setting(&MuseumConfig::rewards))};
+    slider.Configure(Setting(&MuseumConfig::slider));
 
-    const ConfigFields entryData = Setting("pMuseumEntryData");
+    const ConfigFields entryData = Setting(&MuseumConfig::entry);
     const auto& amounts = prizes.amounts;
     return {.tokenEnter = entryData.Int(1),
             .timeWait = entryData.Int(3),
             .currencyStart = entryData.Int(0),
-            .factorValueList = Setting("pMuseumDataFactor", "1-2-3").Ints(),
+            .factorValueList = Setting(&MuseumConfig::factors).Ints(),
             .helpLines = {{profile.look.scoreIcon, Localize().Format("museumHelpAntique", amounts.scoreItem)},
                           {"icon/coin", Localize().Format("museumHelpPrize", Localize().Range(amounts.scoreItemMin,
                                                                                               amounts.scoreItemMax))},

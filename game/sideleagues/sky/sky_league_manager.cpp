@@ -1,5 +1,7 @@
 #include "game/sideleagues/sky/sky_league_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -20,7 +22,8 @@ SideLeagueProfile SkyProfile() {
     return {
         .className = "SkyLeagueManager",
         .stem = "Sky",
-        .bucketKey = "pSkyBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return SkyConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::skyVip,
         .leagueType = LeaguePanelsManager::LeagueType::Sky,
         .wheelType = WheelType::Spark,
         .boardWhileBusy = true,
@@ -48,19 +51,19 @@ SkyLeagueManager::SkyLeagueManager(slotManager& hub)
     : SideLeagueFrame(hub, SkyProfile()), wheel(*this, leaguePanel, "wheel", sparkWheel) {}
 
 SideLeagueTerms SkyLeagueManager::ProcessData() {
-    const ConfigFields scores = Setting("pSkyIndexValue");
+    const ConfigFields scores = Setting(&SkyConfig::indexValue);
     prizes.amounts = {.scoreItem = scores.Int(0),
                       .scoreItemMin = scores.Int(1),
                       .scoreItemMax = scores.Int(2),
                       .currencyRewardCount = scores.Int(4),
-                      .bases = ReadRewardBases(Setting("pSkyRewardData"))};
+                      .bases = ReadRewardBases(Setting(&SkyConfig::rewards))};
     for (int index = 0; const SlotPrize itemType : segments) SetupItem(itemType, wheel.items[index++]);
-    slider.Configure(Setting("pSkySliderData"));
+    slider.Configure(Setting(&SkyConfig::slider));
 
-    const ConfigFields entryData = Setting("pSkyEnterToken");
+    const ConfigFields entryData = Setting(&SkyConfig::entry);
     reset.Configure(entryData.Int(1), entryData.Int(2));
 
-    const ConfigFields sparkData = Setting("pSkySparkData");
+    const ConfigFields sparkData = Setting(&SkyConfig::sparks);
     const auto& amounts = prizes.amounts;
     return {.tokenEnter = entryData.Int(0),
             .timeWait = entryData.Int(3),

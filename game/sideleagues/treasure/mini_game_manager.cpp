@@ -1,5 +1,7 @@
 #include "game/sideleagues/treasure/mini_game_manager.h"
 
+#include "game/core/config/side_league_config.h"
+
 namespace game {
 namespace {
 
@@ -15,7 +17,8 @@ SideLeagueProfile TreasureProfile() {
     return {
         .className = "MiniGameManager",
         .stem = "Treasure",
-        .bucketKey = "pTreasureBucketId",
+        .bucket = [](const engine::Prefs& prefs) { return TreasureConfig::Read(prefs).bucket; },
+        .vip = &SideLeagueConfig::treasureVip,
         .startDelay = 0.4s,
         .leagueType = LeaguePanelsManager::LeagueType::Treasure,
         .wheelType = WheelType::Heart,
@@ -55,20 +58,20 @@ RingProfile TreasureRing() {
 MiniGameManager::MiniGameManager(slotManager& hub) : RingLeague(hub, TreasureProfile(), TreasureRing()) {}
 
 SideLeagueTerms MiniGameManager::ProcessData() {
-    ring.Cover(Setting("pTreasureTileTrap").Ints(), TileType::Trap);
-    const ConfigFields sixes = Setting("pUpgradeData");
+    ring.Cover(Setting(&TreasureConfig::trapTiles).Ints(), TileType::Trap);
+    const ConfigFields sixes = Setting(&TreasureConfig::upgrade);
     sixBonus = {sixes.Int(0), sixes.Int(1), sixes.Int(2)};
     ExplainSixes({{"ring/die3", Localize().Format("treasureSixSum", sixBonus.sixSum)},
                   {"ring/die6", Localize().Format("treasureSixOne", sixBonus.sixOne)},
                   {"treasure/double_six", Localize().Format("treasureSixTwo", sixBonus.sixTwo)}});
 
-    const ConfigFields points = Setting("pTreasureTileValue");
-    SideLeagueTerms terms =
-        Configure({Setting("pTreasureRewardData"), Setting("pTreasureEnterToken"), points, Setting("pTreasureTileUp")},
-                  {.first = {.startScore = points.Int(0), .scoreMin = points.Int(1), .scoreMax = points.Int(2)},
-                   .startScoreStep = 1});
-    terms.currencyStart = Setting("pTreasureHeartData").Int(0);
-    terms.factorValueList = Setting("pTreasureFactorData", "1-2-3").Ints();
+    const ConfigFields points = Setting(&TreasureConfig::tileValue);
+    SideLeagueTerms terms = Configure(
+        {Setting(&TreasureConfig::rewards), Setting(&TreasureConfig::entry), points, Setting(&TreasureConfig::tileUp)},
+        {.first = {.startScore = points.Int(0), .scoreMin = points.Int(1), .scoreMax = points.Int(2)},
+         .startScoreStep = 1});
+    terms.currencyStart = Setting(&TreasureConfig::hearts).Int(0);
+    terms.factorValueList = Setting(&TreasureConfig::factors).Ints();
     terms.helpLines.insert(terms.helpLines.begin(),
                            {{profile.look.scoreIcon, Text("treasureHelpKey")},
                             {"treasure/trap", Localize().Format("treasureHelpTrap", terms.currencyStart)}});

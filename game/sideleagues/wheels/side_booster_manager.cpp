@@ -1,5 +1,6 @@
 #include "game/sideleagues/wheels/side_booster_manager.h"
 
+#include "game/core/config/side_league_config.h"
 #include "game/sideleagues/side_league_frame.h"
 
 namespace game {
@@ -41,10 +42,10 @@ SideBoosterManager::SideBoosterManager(slotManager& hub)
       wheel(*this, boosterPanel, "wheel", boosterWheel) {}
 
 void SideBoosterManager::OnStart() {
-    const auto setting = [this](std::string_view key) { return ConfigFields(Prefs().GetString(key)); };
+    const SideLeagueConfig config = SideLeagueConfig::Read(Prefs());
     try {
-        const ConfigFields types = setting("pSideBoosterItemType");
-        const ConfigFields values = setting("pSideBoosterItemValue");
+        const ConfigFields types = ConfigFields(config.boosterItemTypes);
+        const ConfigFields values = ConfigFields(config.boosterItemValues);
         for (int slot = 0; Booster & booster : boosterItemList) {
             booster = {TypeOf(types.Int(slot)), values.Int(slot)};
             wheel.items[slot].icon.Set(PictureOf(booster.boosterType));
@@ -53,8 +54,8 @@ void SideBoosterManager::OnStart() {
     } catch (const std::out_of_range& error) {
         Log(" Wheel Booster : {}", error.what());
     }
-    boosterChangePrice = setting("pSideBoosterData").Int(0);
-    liveTokenReq = setting("pLiveTokenReq").Int(0);
+    boosterChangePrice = ConfigFields(config.booster).Int(0);
+    liveTokenReq = ConfigFields(config.liveTokenNeed).Int(0);
     watchButton.SetText(MireUtility::DigitNumber(liveTokenReq));
 }
 

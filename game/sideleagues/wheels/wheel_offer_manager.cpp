@@ -1,5 +1,6 @@
 #include "game/sideleagues/wheels/wheel_offer_manager.h"
 
+#include "game/core/config/side_league_config.h"
 #include "game/core/texts.h"
 #include "game/sideleagues/side_league_frame.h"
 #include "game/sideleagues/side_leagues.h"
@@ -17,7 +18,7 @@ constexpr auto grantTime = 2.25s;
 
 /// What the wheel sells to one league.
 struct Offer {
-    std::string_view key;
+    std::string WheelOfferConfig::*field;
     std::string_view titleTag;
     /// The price, and then the amount of each slot.
     std::string_view usualData = "19900-125-175-200-125-210-380-350-220-270-450";
@@ -25,15 +26,15 @@ struct Offer {
 
 // By WheelType.
 constexpr std::array<Offer, products::WheelPacks.size()> offers{{
-    {"WheelOfferDataDice", "wheelOfferTitle1"},
-    {"WheelOfferDataHeart", "wheelOfferTitle2"},
-    {"WheelOfferDataSpade", "wheelOfferTitle3", "19900-25-45-75-125-60-105-80-220-30-450"},
-    {"WheelOfferDataSpark", "wheelOfferTitle4"},
-    {"WheelOfferDataEnergy", "wheelOfferTitle5"},
-    {"WheelOfferDataPotion", "wheelOfferTitle6"},
-    {"WheelOfferDataDiceM", "wheelOfferTitle1"},
-    {"WheelOfferDataHeartM", "wheelOfferTitle2"},
-    {"WheelOfferDataHeartL", "wheelOfferTitle2"},
+    {&WheelOfferConfig::dice, "wheelOfferTitle1"},
+    {&WheelOfferConfig::heart, "wheelOfferTitle2"},
+    {&WheelOfferConfig::spade, "wheelOfferTitle3", "19900-25-45-75-125-60-105-80-220-30-450"},
+    {&WheelOfferConfig::spark, "wheelOfferTitle4"},
+    {&WheelOfferConfig::energy, "wheelOfferTitle5"},
+    {&WheelOfferConfig::potion, "wheelOfferTitle6"},
+    {&WheelOfferConfig::diceMore, "wheelOfferTitle1"},
+    {&WheelOfferConfig::heartMore, "wheelOfferTitle2"},
+    {&WheelOfferConfig::heartMost, "wheelOfferTitle2"},
 }};
 
 const Offer& OfferOf(WheelType type) {
@@ -51,7 +52,7 @@ WheelType TypeOf(int product) {
 
 /// A row with too few amounts cannot fill the wheel, and gives way to the usual one.
 ConfigFields DataOf(const engine::Prefs& prefs, const Offer& offer) {
-    const ConfigFields stored(prefs.GetString(offer.key));
+    const ConfigFields stored(WheelOfferConfig::Read(prefs).*offer.field);
     return stored.Size() > offerWheel.slots ? stored : ConfigFields(offer.usualData);
 }
 
@@ -72,7 +73,7 @@ void WheelOfferManager::OnStart() {
 
 void WheelOfferManager::SetupWheel(const SideLeagueFrame& league) {
     wheelType = league.profile.wheelType;
-    Log(" Wheel Offer  Setup , Type : {}", OfferOf(wheelType).key);
+    Log(" Wheel Offer  Setup , Type : {}", static_cast<int>(wheelType));
     titleText.Set(Text(OfferOf(wheelType).titleTag));
     currencyIcon.Set(league.profile.look.currencyIcon);
     prizeText.Set("");
