@@ -12,10 +12,6 @@ void DownloadableImage::Load(std::string imageTag) {
     download = Start(Download(std::move(imageTag)));
 }
 
-void DownloadableImage::LoadFromSetting(std::string_view serverTag) {
-    Load(game.runtime.prefs.GetString(serverTag));
-}
-
 engine::Task<> DownloadableImage::Download(std::string imageTag) {
     const Logger log(game.runtime);
     const auto spinner = loading.Hold();

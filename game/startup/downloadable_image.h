@@ -15,8 +15,6 @@ public:
 
     /// Shows the picture of this file name. Without one, or when it cannot be had, what was shown stays.
     void Load(std::string imageTag);
-    /// Load, with the file name that a stored setting holds.
-    void LoadFromSetting(std::string_view serverTag);
 
     engine::ui::Picture offerImage{*this, "offerImage"};
 

@@ -1,5 +1,6 @@
 #include "game/startup/downloadable_image.h"
 
+#include "game/core/config/game_config.h"
 #include "tests/core/player.h"
 
 namespace game {
@@ -18,7 +19,7 @@ TEST_F(DownloadableImageTest, ShowsTheLastPictureAskedForAndKeepsItWhenAnotherFa
     sam.network.Spoil(Fault::Delay, "slow");
     image.Load("slow");
     sam.runtime.prefs.SetString("pSplashPic", "quick");
-    image.LoadFromSetting("pSplashPic");
+    image.Load(VillageConfig::Read(sam.runtime.prefs).splashPicture);
     EXPECT_TRUE(spinner.Shown());
     sam.Wait(10s);
     for (const char* tag : {"", "missing"}) image.Load(tag);
