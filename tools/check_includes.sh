@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include points the wrong way: engine <- core <- hooks <- base game <- features <- app.
+# Fails when an include points the wrong way: engine <- core <- hooks <- base game <- features <- app. Among the
+# features, leagues <- sideleagues and leagues <- events <- social: nothing that every league shares reaches a side league.
 # The engine and the rules also know nothing of Qt or SQL, and the server shares no code with the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -24,8 +24,8 @@ Spoiler SpoilerOf(Fault fault) {
 /// file is the only copy of what the step changed, since the server's copy waits for the next round of the cycle.
 constexpr engine::Duration afterStorageFault = 2s;
 
-/// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most a
-/// minute between tries.
+/// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most 15 s
+/// between tries, and reads the account's ledger each minute.
 constexpr engine::Duration settling = 150s;
 /// How much longer a letter may take before it counts as never settled.
 constexpr engine::Duration lateness = 5min;
@@ -40,7 +40,9 @@ const std::regex unsteadyFields{
     ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
 
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
-/// sign in, or the ids of settled requests, say nothing of what was granted; a device's id is drawn when its data
+/// sign in say nothing of what was granted, and the server's books of settled requests (the ledger, its heads, each
+/// player's share of requests) follow how often the game happened to send, which the effects' own rows do not; a
+/// device's id is drawn when its data
 /// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
 /// board's tries, goes by how often the game happened to look or to send a newer total. An analytics row copies where
 /// the player stood when it was taken (coins, dice, purchases, days, village...): fields of the save, which is compared
@@ -243,9 +245,9 @@ void ForgiveOwnError(const State& expected, State& seen) {
     if (rows->second.empty()) seen.rows.erase(rows);
 }
 
-/// Tables that hold the save, copy where it stood (the statistics, the profile that others see, and the analytics
-/// rows that the game sends as it goes through a start, a funnel or a grant), or note what it took in: the save itself
-/// is compared by its fields, and a spoiled file sets them back with it.
+/// Tables that hold the save, or copy where it stood (the statistics, the profile that others see, and the analytics
+/// rows that the game sends as it goes through a start, a funnel or a grant): the save itself is compared by its
+/// fields, and a spoiled file sets them back with it.
 const std::set<std::string> tablesOfTheSave{"public.user_saves", "public.user_sortable_data", "public.users",
                                             "public.game_events"};
 

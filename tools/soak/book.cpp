@@ -253,7 +253,7 @@ void Book::Watch() {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
-    // A payment that the ledger holds is known before its grant says what it bought.
+    // A payment that the save's purchase ledger holds is known before its grant says what it bought.
     const game::PurchaseLedger ledger = LedgerOf(player.Save());
     for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
     if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
@@ -287,7 +287,7 @@ void Book::NotePresent() {
 }
 
 void Book::Booked(const game::Purchase& purchase, bool granted) {
-    // A payment seen in the ledger is known before its multiplier is drawn; its grant says what it bought.
+    // A payment seen in the purchase ledger is known before its multiplier is drawn; its grant says what it bought.
     if (!granted && grants.contains(PaymentOf(purchase))) return;
     Grant grant{.seller = purchase.order.seller, .granted = granted};
     const bool deliverable = !purchase.order.seller.empty() || !purchase.order.goods.empty();

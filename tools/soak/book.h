@@ -42,7 +42,7 @@ public:
     /// the save's count of requests; one that it refused is in neither.
     void CheckRequests();
 
-    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its ledger.
+    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its purchase ledger.
     void Watch();
 
     /// How many scores the book has followed.
@@ -79,7 +79,7 @@ private:
         std::string seller;
         int64_t elixir = 0;
         int64_t xp = 0;
-        /// False while it is known only from the ledger.
+        /// False while it is known only from the save's purchase ledger.
         bool granted = false;
     };
     void Booked(const game::Purchase& purchase, bool granted);

@@ -139,7 +139,8 @@ void Soak::Audit(bool last) {
 }
 
 void Soak::Settle() {
-    // The outbox waits at most a minute between tries.
+    // A letter that got no answer goes again within 15 s, and the ledger is read each minute: one that still waits
+    // after three minutes is never settled.
     if (!recorder.world.Current().Save().Outbox.empty()) recorder.Do("await save.Outbox == \"\" within 3m");
 }
 
@@ -228,7 +229,7 @@ void Soak::CheckRestart() {
     recorder.Do("expect save.BuyCount == {}", bot.Payments());
     Settle();
     Audit(true);
-    // The save as the visits compare it, without the ids that are drawn, such as those of the purchases handed over.
+    // The save as the visits compare it, without the ids that are drawn, such as those of the letters.
     faults::State state = faults::Capture(recorder.world, recorder.world.CurrentName());
     state.rows.clear();
     finalState = faults::Dump(state);

@@ -44,7 +44,8 @@ MainLeaderBoardManager::RefusalCount MainLeaderBoardManager::CountRefusals(const
         logger("Submit Score Error : {} , {}", answer.refusal->what(), letter.Body);
         counter(letter.Note["points"].As<int64_t>());
     };
-    // What they count is a tally of the player's own, so scores go on as records when the save is given up.
+    // Each goes as its family is declared: an added or best score goes on as a record when the save is given up, and
+    // a "last" waits with the save.
     return {game.Outbox().Read(fmt::format("{}:{}", ScoreLetter, name), read),
             game.Outbox().Read(fmt::format("{}:{}", LastScoreLetter, name), read)};
 }

@@ -441,8 +441,8 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);
         } else {
-            // The save that paid for it was given up: this one pays now, as that one did before it sent the letter, and
-            // the reader gives the cost back on a refusal as there.
+            // Another save posted it and paid its cost there: this one pays now, as that one did at the post, and the
+            // reader gives the cost back on a refusal as there.
             if (letter.Handed && reader->second.reading == Reading::Costs && reader->second.charge) {
                 reader->second.charge(letter);
             }

@@ -74,7 +74,7 @@ public:
 
     /// Takes an answer into the save. It runs once for each letter, whenever the answer comes.
     using Reader = std::function<void(const Letter&, const Answer&)>;
-    /// Takes from the save what a letter costs, as its post did on the device that handed it over.
+    /// Takes from the save what a letter costs, as its post did in the save that posted it.
     using Charge = std::function<void(const Letter&)>;
 
     /// A reader's place, held by whoever reads. The reader is gone with it.

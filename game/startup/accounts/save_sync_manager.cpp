@@ -151,9 +151,9 @@ engine::Task<> SaveSyncManager::Leave() {
          pause = std::min<engine::Duration>(pause * 2, LongestAskPause)) {
         const auto& lock = Get<DeviceLock>();
         co_await engine::Until([this, &lock] { return !HasOwnLetters() || lock.Stopped(); });
-        // A stored upload carries every payment granted here, so none is left to hand over.
+        // A stored upload carries every payment granted here, so the save that the move replaces loses none.
         if (!lock.Stopped() && co_await Get<SaveDataManager>().UploadNow() && !HasOwnLetters()) co_return;
-        // The lock hands over what its save could not keep.
+        // The lock gave the save up: what the account keeps goes from there, and the ledger brings it.
         if (lock.Stopped()) throw std::runtime_error("the account is played on another device");
         Log("[SaveSync] The save could not be stored before the move, tried again");
         co_await engine::RealTime(pause);
