@@ -75,13 +75,14 @@ Section {
             size: 340
             opacity: root.opened
         }
-        // The lid flies up off its hinge at the back and tips over, so that the chest stands open.
+        // The lid swings up on its hinge at the left corner of the box and stays on it, so that the chest stands open.
         Item {
-            y: -150 * root.opened
+            x: 14 * root.opened
+            y: -6 * root.opened
             width: parent.width
             height: chest.seam + 1
             clip: true
-            rotation: -24 * root.opened
+            rotation: -32 * root.opened
             transformOrigin: Item.BottomLeft
 
             Picture {
