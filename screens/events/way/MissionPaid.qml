@@ -13,6 +13,8 @@ Item {
         height: 52
         radius: 24
         tint: "purple"
+        // It belongs to the pages: a dialog that comes in the moment it shows hides it at once.
+        visible: !App.dialogShown
 
         Line {
             anchors.centerIn: parent
