@@ -186,10 +186,25 @@ qreal Area(const QPolygonF& polygon) {
     return std::abs(twice) / 2;
 }
 
+/// Where a text's letters lie on the page as they are drawn, turned with it.
+QPolygonF LetterShape(const Painted& painted) {
+    const auto* letters = qobject_cast<const app::Lettering*>(painted.item);
+    const QRectF own = letters->Letters();
+    QPolygonF shape;
+    for (const QPointF& corner : {own.topLeft(), own.topRight(), own.bottomRight(), own.bottomLeft()})
+        shape << painted.item->mapToScene(corner);
+    return shape;
+}
+
 /// How much of the letters the item covers: its box says at once when it is little, and its shape says the rest.
-qreal Covered(const QRectF& letters, const Painted& over) {
+/// Between two texts it is their letters as drawn, for the box round a turned text holds much that is not in it.
+qreal Covered(const Painted& text, const QRectF& letters, const Painted& over) {
     const QRectF otherLetters = Sheet::LettersOf(over);
-    if (!otherLetters.isEmpty()) return Area(otherLetters & letters);
+    if (!otherLetters.isEmpty()) {
+        const qreal most = Area(otherLetters & letters);
+        if (most <= coveredShare * Area(letters)) return most;
+        return Area(LetterShape(over).intersected(LetterShape(text)).intersected(QPolygonF(over.clip)));
+    }
     const qreal most = Area(over.place & letters);
     if (most <= coveredShare * Area(letters)) return most;
     return Area(over.shape.intersected(QPolygonF(letters & over.clip)));
@@ -219,7 +234,7 @@ std::vector<Frown> Frowns(QQuickItem& page) {
             if (over.panel != text.panel || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
-            if (Covered(letters, over) > coveredShare * Area(letters)) {
+            if (Covered(text, letters, over) > coveredShare * Area(letters)) {
                 found.push_back({fmt::format("{}: {} lies under {}", panel, Quoted(words), Described(*over.item)),
                                  fmt::format("at {}, under {}", Where(letters), Where(over.place))});
                 break;
