@@ -91,6 +91,8 @@ struct Painted {
 /// The page as it is painted: the items that draw something, from the first painted to the last, and the panels.
 struct Sheet {
     std::vector<std::string> panels{"the stage"};
+    /// Whether each panel is a dialog, which keeps the pointer from all below it.
+    std::vector<bool> dialogs{false};
     std::vector<Painted> items;
     std::vector<std::pair<QQuickItem*, size_t>> spinners;
 
@@ -110,6 +112,7 @@ private:
         if (IsPanel(item)) {
             panel = panels.size();
             panels.push_back(item.property("screen").toString().toStdString());
+            dialogs.push_back(item.property("modal").toBool());
         }
         if (MadeAs(item, "Spinner")) spinners.emplace_back(&item, panel);
         const QRectF own = PaintedRect(item);
@@ -210,6 +213,23 @@ qreal Covered(const Painted& text, const QRectF& letters, const Painted& over) {
     return Area(over.shape.intersected(QPolygonF(letters & over.clip)));
 }
 
+/// A list, whose rows scroll under a dialog's fixed parts, and which a notice may lie across for a moment.
+bool Scrolls(const QQuickItem& item) {
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->inherits("QQuickFlickable") || MadeAs(*outer, "Rows")) return true;
+        if (IsPanel(*outer)) return false;
+    }
+    return false;
+}
+
+/// Whether something of a later panel may lie over a dialog's words: a notice may, over the rows that scroll.
+bool MayLieOver(const Painted& over, const Painted& text) {
+    for (const QQuickItem* outer = over.item; outer && !IsPanel(*outer); outer = outer->parentItem()) {
+        if (MadeAs(*outer, "Toast")) return Scrolls(*text.item);
+    }
+    return false;
+}
+
 bool ReadsUpsideDown(const QQuickItem& item) {
     const QPointF along = item.mapToScene(QPointF(1, 0)) - item.mapToScene(QPointF(0, 0));
     return std::abs(std::atan2(along.y(), along.x()) * 180 / std::numbers::pi) > steepestTurn;
@@ -220,6 +240,11 @@ bool ReadsUpsideDown(const QQuickItem& item) {
 std::vector<Frown> Frowns(QQuickItem& page) {
     const Sheet sheet(page);
     std::vector<Frown> found;
+    // The dialog on top, whose words no screen of the pages may cover.
+    size_t top = 0;
+    for (size_t panel = 1; panel < sheet.dialogs.size(); ++panel) {
+        if (sheet.dialogs[panel]) top = panel;
+    }
     for (size_t i = 0; i < sheet.items.size(); ++i) {
         const Painted& text = sheet.items[i];
         const QRectF letters = Sheet::LettersOf(text);
@@ -231,11 +256,17 @@ std::vector<Frown> Frowns(QQuickItem& page) {
 
         for (size_t j = i + 1; j < sheet.items.size(); ++j) {
             const Painted& over = sheet.items[j];
-            if (over.panel != text.panel || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
+            const bool own = over.panel == text.panel;
+            // Over the dialog on top, a screen that is no dialog lies on the pages' side of it, as a banner or a
+            // pop-up that came with the dialog, and covers what the player opened.
+            const bool across = top != 0 && text.panel == top && over.panel > top && !sheet.dialogs[over.panel] &&
+                                !MayLieOver(over, text);
+            if ((!own && !across) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
             if (Covered(text, letters, over) > coveredShare * Area(letters)) {
-                found.push_back({fmt::format("{}: {} lies under {}", panel, Quoted(words), Described(*over.item)),
+                const std::string of = own ? "" : " of " + sheet.panels[over.panel];
+                found.push_back({fmt::format("{}: {} lies under {}{}", panel, Quoted(words), Described(*over.item), of),
                                  fmt::format("at {}, under {}", Where(letters), Where(over.place))});
                 break;
             }
