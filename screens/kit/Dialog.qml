@@ -120,4 +120,10 @@ Section {
             root.tellFrame();
         }
     }
+    Connections {
+        target: App
+        function onCoveringChanged() {
+            root.tellFrame();
+        }
+    }
 }

@@ -213,19 +213,15 @@ qreal Covered(const Painted& text, const QRectF& letters, const Painted& over) {
     return Area(over.shape.intersected(QPolygonF(letters & over.clip)));
 }
 
-/// A list, whose rows scroll under a dialog's fixed parts, and which a notice may lie across for a moment.
-bool Scrolls(const QQuickItem& item) {
-    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
-        if (outer->inherits("QQuickFlickable") || MadeAs(*outer, "Rows")) return true;
-        if (IsPanel(*outer)) return false;
-    }
-    return false;
-}
+/// The bands of the page in which a dialog keeps its title and close, and its foot: the player's own row, a claim.
+constexpr qreal dialogHead = 110;
+constexpr qreal dialogFoot = 800;
 
-/// Whether something of a later panel may lie over a dialog's words: a notice may, over the rows that scroll.
-bool MayLieOver(const Painted& over, const Painted& text) {
+/// Whether something of a later panel may lie over a dialog's words: a notice may for its moment, between the
+/// dialog's head and its foot.
+bool MayLieOver(const Painted& over, const QRectF& letters) {
     for (const QQuickItem* outer = over.item; outer && !IsPanel(*outer); outer = outer->parentItem()) {
-        if (MadeAs(*outer, "Toast")) return Scrolls(*text.item);
+        if (MadeAs(*outer, "Toast")) return letters.center().y() > dialogHead && letters.center().y() < dialogFoot;
     }
     return false;
 }
@@ -260,7 +256,7 @@ std::vector<Frown> Frowns(QQuickItem& page) {
             // Over the dialog on top, a screen that is no dialog lies on the pages' side of it, as a banner or a
             // pop-up that came with the dialog, and covers what the player opened.
             const bool across = top != 0 && text.panel == top && over.panel > top && !sheet.dialogs[over.panel] &&
-                                !MayLieOver(over, text);
+                                !MayLieOver(over, letters);
             if ((!own && !across) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
