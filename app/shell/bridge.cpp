@@ -7,6 +7,7 @@
 #include "app/shell/link.h"
 #include "app/shell/pictures.h"
 #include "app/shell/scope.h"
+#include "app/shell/view.h"
 #include "engine/runtime.h"
 
 namespace app {
@@ -103,6 +104,9 @@ void Bridge::Flush() {
         std::any_of(onStage.begin(), onStage.end(), [](const ui::Screen* screen) { return screen->Modal(); });
     if (std::exchange(dialogShown, anyDialog) != anyDialog) emit dialogShownChanged();
     if (const void* top = runtime.stage.TopModal(); std::exchange(topModal, top) != top) {
+        // Until the new dialog on top says where its frame lies, it may fill the page.
+        dialogFrame = QRectF(QPointF(), View::pageSize);
+        emit dialogFrameChanged();
         ++covering;
         emit coveringChanged();
     }

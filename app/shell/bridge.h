@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QUrl>
 #include <map>
 #include <set>
@@ -29,6 +30,9 @@ class Bridge : public QObject {
     Q_PROPERTY(bool dialogShown READ DialogShown NOTIFY dialogShownChanged)
     /// Counts the changes of the dialog on top, for bindings on `covered`.
     Q_PROPERTY(int covering MEMBER covering NOTIFY coveringChanged)
+    /// Where the frame of the dialog on top lies on the page, which it writes here; notices keep to what it leaves
+    /// free.
+    Q_PROPERTY(QRectF dialogFrame MEMBER dialogFrame NOTIFY dialogFrameChanged)
 
 public:
     /// The bridge belongs to `qml`, and must end before the runtime does.
@@ -66,6 +70,7 @@ signals:
     void pixelScaleChanged();
     void dialogShownChanged();
     void coveringChanged();
+    void dialogFrameChanged();
     /// A real press reached the button at this path.
     void pressed(const QString& path);
 
@@ -74,6 +79,7 @@ private:
     qreal pixelScale = 1;
     bool dialogShown = false;
     int covering = 0;
+    QRectF dialogFrame{0, 0, 540, 960};
     const void* topModal = nullptr;
     std::multimap<std::string, Link*> links;
     QList<QPointer<DockModel>> docks;

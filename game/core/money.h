@@ -7,16 +7,16 @@
 
 namespace game {
 
-/// The one way an amount of money is written, for every price, credit and cash prize, so that a player of each
-/// language reads it as at home. Digits stay Latin, as in every other number of the game.
-/// - Persian counts tomans, grouped with points like every other number, and puts the word after: "14.900 تومان".
-/// - English puts a sign before and a word or code after, with cents unless there are none: "$39.99", "$1,250",
-///   "39.99 CHF".
-/// - Arabic writes cents in the same way, and puts sign and word alike after the figure: "39.99 $".
-/// A narrow button may break the line between the figure and a currency word.
+/// The one way an amount of money is written, for every price, credit and cash prize: the figure, a blank and the
+/// currency, in every language, as the shop writes its prices: "14.900 تومان", "39,99 $", "1.250 €", "2 $". The figure
+/// is grouped with points and keeps its cents after a comma, like every other number of the game, and its digits stay
+/// Latin. A narrow button may break the line between the figure and a currency word.
 std::string MoneyText(double amount, std::string_view currency, Language language);
 
-/// Places the currency beside a figure that is already written, such as an amount with unit words: "$15 Thousand".
+/// Places the currency after a figure that is already written, such as an amount with unit words: "15 Thousand $".
 std::string WithCurrency(std::string_view figure, std::string_view currency, Language language);
+
+/// The sign first and always two decimals, as the purchase meter counts its dollars: "$1,234.50", "$2.00".
+std::string SignThenCents(double amount, std::string_view sign);
 
 }  // namespace game

@@ -15,10 +15,10 @@ Item {
         return line.slice(0, cut > longest / 2 ? cut : longest).trim() + "…";
     }
 
-    // Over a dialog it keeps to the foot of the page, clear of the dialog's title and close.
+    // Over a dialog it keeps to a band that the dialog leaves free, as the game's own notice does.
     TapArea {
         x: 68
-        y: App.dialogShown ? 960 - height - 16 : 14
+        y: App.dialogShown ? NoticeBand.top(height, 0) : 14
         width: 404
         height: toast.height
         path: ".openButton"

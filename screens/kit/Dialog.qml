@@ -1,4 +1,5 @@
 import QtQuick
+import Tollbrisk
 
 // A framed sheet over a dimmed page. Its children stand in a centred column, which scrolls when it is too tall.
 Section {
@@ -105,5 +106,24 @@ Section {
         id: above
 
         anchors.fill: parent
+    }
+    // The dialog on top tells the notices where its frame lies, with its ribbon.
+    readonly property bool onTop: App.covering >= 0 && visible && widget.shown && !App.covered(widget.fullPath)
+    function tellFrame() {
+        if (onTop)
+            App.dialogFrame = Qt.rect(frame.x, frame.y - 30, frame.width, frame.height + 30);
+    }
+    onOnTopChanged: tellFrame()
+    Connections {
+        target: frame
+        function onHeightChanged() {
+            root.tellFrame();
+        }
+    }
+    Connections {
+        target: App
+        function onCoveringChanged() {
+            root.tellFrame();
+        }
     }
 }

@@ -34,7 +34,7 @@ Item {
     }
 
     visible: widget.shown
-    implicitWidth: grid.width
+    implicitWidth: count === 0 && emptyTag ? 300 : grid.width
     implicitHeight: count === 0 && emptyTag ? 90 : grid.height
     onCurrentChanged: reveal()
 
@@ -81,10 +81,11 @@ Item {
             }
         }
     }
+    // Within the list's own place, so that it never runs over what stands beside the list.
     Body {
         anchors.centerIn: parent
-        width: Math.max(root.width - 20, 300)
-        visible: root.count === 0
+        width: Math.max(root.width - 20, 0)
+        visible: root.count === 0 && root.emptyTag !== ""
         tag: root.emptyTag
         light: true
     }

@@ -2,13 +2,13 @@ import QtQuick
 import Tollbrisk
 import "../kit"
 
-// The notice lies over a page's title, clear of its buttons and goods, and gives way to the player's next touch.
-// Over a dialog it keeps to the foot of the page, clear of the dialog's title and close.
+// On a page the notice lies under the wallets, over the bars of the events, and gives way to the player's next touch.
+// Over a dialog it keeps to a band that the dialog leaves free.
 Item {
     Toast {
         id: toast
         x: 68
-        y: App.dialogShown ? 960 - height - 16 : 12
+        y: App.dialogShown ? NoticeBand.top(height, 0) : 116
         width: 404
         height: Math.max(86, implicitHeight)
         textPath: ".messageText"

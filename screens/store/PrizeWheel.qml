@@ -43,5 +43,7 @@ Wheel {
         y: root.size * 0.18
         path: root.wheelPath + ".stopped"
         icon: "kit/spark"
+        // They leap no higher than about a quarter of the wheel, and so keep off the words above it.
+        reach: root.size * 0.23
     }
 }

@@ -46,6 +46,8 @@ TEST(Content, EachMistakeIsReportedWithItsPlace) {
         {"texts/b.tsv", kHeader + "a\tb\tc\td-e\n", "the ar text holds a \"-\""},
         {"texts/b.tsv", kHeader + "a-1\tb\tc\td\n", "a tag is not empty"},
         {"texts/b.tsv", kHeader + "a\t{0}\t{1:00}\t{0}\n", "en and fa texts have different placeholders"},
+        {"texts/b.tsv", kHeader + "a\tبازی Tollbrisk\\n\tc\tمليئة بcompetitions\n",
+         "ar text holds the Latin word \"competitions\""},
         {"texts/b.tsv", kHeader + "ok\tb\tc\td\n", "already defined at content/texts/a.tsv:2"},
         {"config/b.json", deal + R"("15": "x"}])", "b.json, row 1: unknown key \"15\""},
         {"config/b.json", deal + R"("1": "x", "1": "y"}])", "repeated key \"1\""},

@@ -171,6 +171,7 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     ASSERT_FALSE(notice.isEmpty());
     EXPECT_FALSE(notice.intersects(ribbon));
     EXPECT_FALSE(notice.intersects(PlaceOf("Shade.page.close")));
+    EXPECT_LT(notice.bottom(), 960 - 160) << "over the foot of the page";
 
     // The coins wait for the page over their counter to go, and then fly.
     const auto items = ItemsUnder(window.contentItem());
@@ -213,6 +214,8 @@ TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
         ASSERT_FALSE(notice.isEmpty());
         EXPECT_FALSE(notice.intersects(ribbon)) << dialog->Path();
         EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << dialog->Path();
+        // Nor does it lie over the dialog's foot, where its own row and its buttons are.
+        EXPECT_LT(notice.bottom(), 960 - 160) << dialog->Path();
         dialog->Hide();
     }
 }

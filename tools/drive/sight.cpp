@@ -91,6 +91,8 @@ struct Painted {
 /// The page as it is painted: the items that draw something, from the first painted to the last, and the panels.
 struct Sheet {
     std::vector<std::string> panels{"the stage"};
+    /// Whether each panel is a dialog, which keeps the pointer from all below it.
+    std::vector<bool> dialogs{false};
     std::vector<Painted> items;
     std::vector<std::pair<QQuickItem*, size_t>> spinners;
 
@@ -110,6 +112,7 @@ private:
         if (IsPanel(item)) {
             panel = panels.size();
             panels.push_back(item.property("screen").toString().toStdString());
+            dialogs.push_back(item.property("modal").toBool());
         }
         if (MadeAs(item, "Spinner")) spinners.emplace_back(&item, panel);
         const QRectF own = PaintedRect(item);
@@ -186,13 +189,41 @@ qreal Area(const QPolygonF& polygon) {
     return std::abs(twice) / 2;
 }
 
+/// Where a text's letters lie on the page as they are drawn, turned with it.
+QPolygonF LetterShape(const Painted& painted) {
+    const auto* letters = qobject_cast<const app::Lettering*>(painted.item);
+    const QRectF own = letters->Letters();
+    QPolygonF shape;
+    for (const QPointF& corner : {own.topLeft(), own.topRight(), own.bottomRight(), own.bottomLeft()})
+        shape << painted.item->mapToScene(corner);
+    return shape;
+}
+
 /// How much of the letters the item covers: its box says at once when it is little, and its shape says the rest.
-qreal Covered(const QRectF& letters, const Painted& over) {
+/// Between two texts it is their letters as drawn, for the box round a turned text holds much that is not in it.
+qreal Covered(const Painted& text, const QRectF& letters, const Painted& over) {
     const QRectF otherLetters = Sheet::LettersOf(over);
-    if (!otherLetters.isEmpty()) return Area(otherLetters & letters);
+    if (!otherLetters.isEmpty()) {
+        const qreal most = Area(otherLetters & letters);
+        if (most <= coveredShare * Area(letters)) return most;
+        return Area(LetterShape(over).intersected(LetterShape(text)).intersected(QPolygonF(over.clip)));
+    }
     const qreal most = Area(over.place & letters);
     if (most <= coveredShare * Area(letters)) return most;
     return Area(over.shape.intersected(QPolygonF(letters & over.clip)));
+}
+
+/// The bands of the page in which a dialog keeps its title and close, and its foot: the player's own row, a claim.
+constexpr qreal dialogHead = 110;
+constexpr qreal dialogFoot = 800;
+
+/// Whether something of a later panel may lie over a dialog's words: a notice may for its moment, between the
+/// dialog's head and its foot.
+bool MayLieOver(const Painted& over, const QRectF& letters) {
+    for (const QQuickItem* outer = over.item; outer && !IsPanel(*outer); outer = outer->parentItem()) {
+        if (MadeAs(*outer, "Toast")) return letters.center().y() > dialogHead && letters.center().y() < dialogFoot;
+    }
+    return false;
 }
 
 bool ReadsUpsideDown(const QQuickItem& item) {
@@ -205,6 +236,11 @@ bool ReadsUpsideDown(const QQuickItem& item) {
 std::vector<Frown> Frowns(QQuickItem& page) {
     const Sheet sheet(page);
     std::vector<Frown> found;
+    // The dialog on top, whose words no screen of the pages may cover.
+    size_t top = 0;
+    for (size_t panel = 1; panel < sheet.dialogs.size(); ++panel) {
+        if (sheet.dialogs[panel]) top = panel;
+    }
     for (size_t i = 0; i < sheet.items.size(); ++i) {
         const Painted& text = sheet.items[i];
         const QRectF letters = Sheet::LettersOf(text);
@@ -216,11 +252,17 @@ std::vector<Frown> Frowns(QQuickItem& page) {
 
         for (size_t j = i + 1; j < sheet.items.size(); ++j) {
             const Painted& over = sheet.items[j];
-            if (over.panel != text.panel || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
+            const bool own = over.panel == text.panel;
+            // Over the dialog on top, a screen that is no dialog lies on the pages' side of it, as a banner or a
+            // pop-up that came with the dialog, and covers what the player opened.
+            const bool across = top != 0 && text.panel == top && over.panel > top && !sheet.dialogs[over.panel] &&
+                                !MayLieOver(over, letters);
+            if ((!own && !across) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
-            if (Covered(letters, over) > coveredShare * Area(letters)) {
-                found.push_back({fmt::format("{}: {} lies under {}", panel, Quoted(words), Described(*over.item)),
+            if (Covered(text, letters, over) > coveredShare * Area(letters)) {
+                const std::string of = own ? "" : " of " + sheet.panels[over.panel];
+                found.push_back({fmt::format("{}: {} lies under {}{}", panel, Quoted(words), Described(*over.item), of),
                                  fmt::format("at {}, under {}", Where(letters), Where(over.place))});
                 break;
             }

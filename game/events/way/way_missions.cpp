@@ -134,8 +134,10 @@ engine::Task<> WayMissions::ShowPayments() {
     for (; !unshown.empty(); unshown.pop_front()) {
         // The score is the player's already: its banner waits for the pages, so as not to lie across a dialog or over
         // a strike in another village.
-        co_await engine::Until(
-            [this] { return !runtime.stage.TopModal() && Get<MainPages>().Current() != Page::OtherVillage; });
+        co_await engine::Until([this] {
+            return !runtime.stage.TopModal() && !Get<MainPages>().Watched() &&
+                   Get<MainPages>().Current() != Page::OtherVillage;
+        });
         fadeChocolateIcon.Set(std::string(LookOf(unshown.front().type).picture));
         fadeChocolateText.Set("+" + DigitNumber(unshown.front().score));
         Get<WayTrack>().ShowHeld(unshown.front().score);

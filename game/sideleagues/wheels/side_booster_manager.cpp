@@ -89,11 +89,8 @@ void SideBoosterManager::Withdraw() {
 
 engine::Task<> SideBoosterManager::RotateIndicator() {
     SideLeagueFrame& league = *callType;
-    const auto allow = [this](bool idle) {
-        boosterSpinButton.SetEnabled(idle);
-        boosterPanel.close.SetShown(idle);
-    };
-    allow(false);
+    boosterSpinButton.SetEnabled(false);
+    boosterPanel.close.SetShown(false);
 
     const WheelStop stop = wheel.Draw();
     const Booster booster = boosterItemList.at(static_cast<size_t>(stop.slot));
@@ -103,12 +100,15 @@ engine::Task<> SideBoosterManager::RotateIndicator() {
     co_await wheel.Rotate(stop);
     Log(" Wheel Booster  Indicator rot end , boosterValue : {}", booster.boosterValue);
     co_await DiActiveIndicator(booster);
-    allow(true);
 }
 
 engine::Task<> SideBoosterManager::DiActiveIndicator(Booster booster) {
     co_await engine::RealTime(restTime);
     boosterPanel.Hide();
+    // The wheel is at rest: the panel that a change of booster opens again can be spun at once, while the banner
+    // still shows what this spin gave.
+    boosterSpinButton.SetEnabled(true);
+    boosterPanel.close.SetShown(true);
     co_await engine::RealTime(bannerDelay);
     fadeBoosterImage.Set(PictureOf(booster.boosterType));
     fadeBoosterCountText.Set(PercentText(booster));

@@ -23,6 +23,15 @@ public:
         ++holders;
         return engine::ScopeExit([this] { --holders; });
     }
+    /// Keeps pop-ups off the pages for the rest of the scope, while the player watches something happen there, such
+    /// as a building going up; the player may still tap.
+    auto Watch() {
+        ++watched;
+        return engine::ScopeExit([this] { --watched; });
+    }
+    /// Whether a pop-up that dims the pages or lies across them may come: the pages are free and nobody watches them.
+    bool Quiet() const { return !Watched() && Free(); }
+    bool Watched() const { return watched > 0; }
     /// Shows a panel and stops auto-spin, if the pages are free. What an icon's button does.
     bool OpenIcon(ui::Panel& panel);
 
@@ -71,6 +80,7 @@ private:
 
     Page dragPhase = Page::Slot;
     int holders = 0;
+    int watched = 0;
     bool moverState = false;
     engine::Duration swipeLockedUntil;
     std::optional<engine::Pointer> firstPressPos;

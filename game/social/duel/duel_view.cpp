@@ -123,9 +123,9 @@ void DuelView::PopUp(std::string_view tag) {
 }
 
 engine::Task<> DuelView::ShowPopUp(std::string tag) {
-    // It dims the whole page and takes no presses, so it waits for the pages to be free, and gives way to a dialog
-    // that the player opens meanwhile.
-    co_await engine::Until([this] { return !runtime.stage.TopModal(); });
+    // It dims the whole page and takes no presses, so it waits for the pages to be quiet, not over a dialog nor over a
+    // building that goes up, and gives way to a dialog that the player opens meanwhile.
+    co_await engine::Until([this] { return Get<MainPages>().Quiet(); });
     popUpText.Set(Text(tag));
     const auto shown = popUpObject.Hold();
     for (engine::Duration held; held < outcomeTime && !runtime.stage.TopModal(); held += popUpLook)

@@ -76,8 +76,7 @@ std::string WalletManager::FormatPrice(int64_t toman) const {
     if (Localize().IsPersian()) return MoneyText(static_cast<double>(toman), Text("toman"), Language::Persian);
     // Without a rate there are no dollars to speak of.
     if (ShopConfig::Read(Prefs()).dollarPrice <= 0) return MireUtility::DigitNumber(toman);
-    return MoneyText(static_cast<double>(toman) / TomansPerUnit(), MireUtility::GetCurrencySymbol("USD"),
-                     Localize().LanguageType());
+    return SignThenCents(static_cast<double>(toman) / TomansPerUnit(), MireUtility::GetCurrencySymbol("USD"));
 }
 
 void WalletManager::SetSliderText() {

@@ -213,6 +213,7 @@ void VillageShop::ReportFunnel() const {
 }
 
 engine::Task<> VillageShop::StarEffectUp(int index, Building built) {
+    const auto watched = Get<MainPages>().Watch();
     PlaySound("build");
     co_await Get<villageManager>().view.AnimateBuild(index, built);
     PlaySound("upgrade");

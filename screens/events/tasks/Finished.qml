@@ -2,13 +2,13 @@ import QtQuick
 import Tollbrisk
 import "../../kit"
 
-// The notice that a task is done lies under the top of the page. Over a dialog it keeps to the foot of the page, as the
-// game's notices do, clear of the dialog's title and close.
+// The notice that a task is done lies under the game's notice, over the roof of the machine. Over a dialog it keeps to
+// a band that the dialog leaves free, below the game's own notice.
 Item {
     Surface {
         id: slab
         x: 110
-        y: App.dialogShown ? 960 - height - 16 : 128
+        y: App.dialogShown ? NoticeBand.top(height, 1) : 212
         width: 320
         height: 58
         radius: 28

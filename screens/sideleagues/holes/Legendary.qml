@@ -10,6 +10,7 @@ GameScreen {
     component Plaque: Surface {
         property alias tag: caption.tag
         property alias textPath: amount.path
+        property alias text: amount.text
 
         y: 72
         width: 140
@@ -75,6 +76,8 @@ GameScreen {
         scale: second.state === "next" ? 1.12 : 1
         tag: "legendarySecond"
         textPath: second.path
+        // The rules write the factor as "3X"; it is drawn like the stake beside it.
+        text: "\u200e×" + second.text.replace(/X$/, "")
 
         Link {
             id: second

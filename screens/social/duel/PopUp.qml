@@ -8,6 +8,8 @@ Item {
 
     width: 540
     height: 960
+    // It belongs to the pages: a dialog that comes while it shows hides it at once.
+    visible: !App.dialogShown
 
     Link {
         id: result

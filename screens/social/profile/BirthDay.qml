@@ -11,6 +11,12 @@ Dialog {
         size: 100
         name: "icon/cake"
     }
+    // The date is kept in the Persian calendar, which a player of another language is told, with the year of their
+    // own calendar in which most of it falls.
+    Body {
+        width: 380
+        tag: "birthDateCalendar"
+    }
     Row {
         spacing: 12
 
@@ -49,6 +55,17 @@ Dialog {
                     path: ".previous"
                     text: "−"
                     tint: "blue"
+                }
+                Body {
+                    width: 116
+                    visible: modelData[0] === ".year" && App.language !== "fa" && Number(shown.text) > 1000
+                    text: "≈ " + (Number(shown.text) + 621)
+                    opacity: 0.75
+
+                    Link {
+                        id: shown
+                        path: ".text"
+                    }
                 }
             }
         }

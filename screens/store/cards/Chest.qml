@@ -12,12 +12,26 @@ Section {
     readonly property int lines: Math.ceil(total.value / Math.max(1, columns))
     readonly property real cardWidth: lines > 2 ? 118 : columns === 4 ? 120 : columns === 3 ? 152 : 200
 
+    // The notices keep off the cards and the title, and lie over the chest, which has no words.
+    readonly property bool onTop: App.covering >= 0 && visible && widget.shown && !App.covered(widget.fullPath)
+
     path: "@"
+    function tellFrame() {
+        if (onTop)
+            App.dialogFrame = Qt.rect(0, 0, 540, 600);
+    }
+    onOnTopChanged: tellFrame()
     onOpenChanged: {
         if (open)
             sparks.play();
     }
 
+    Connections {
+        target: App
+        function onCoveringChanged() {
+            root.tellFrame();
+        }
+    }
     Link {
         id: total
         path: ".cardCount"
@@ -75,13 +89,14 @@ Section {
             size: 340
             opacity: root.opened
         }
-        // The lid flies up off its hinge at the back and tips over, so that the chest stands open.
+        // The lid swings up on its hinge at the left corner of the box and stays on it, so that the chest stands open.
         Item {
-            y: -150 * root.opened
+            x: 14 * root.opened
+            y: -6 * root.opened
             width: parent.width
             height: chest.seam + 1
             clip: true
-            rotation: -24 * root.opened
+            rotation: -32 * root.opened
             transformOrigin: Item.BottomLeft
 
             Picture {

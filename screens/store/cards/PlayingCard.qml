@@ -74,9 +74,11 @@ Item {
                 }
             }
         }
+        // The frame round the face, whose middle is open.
         Picture {
             anchors.fill: parent
             path: ".cardBody"
+            seeThrough: true
         }
         Stars {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -9,6 +9,9 @@
 namespace content {
 namespace {
 
+/// The game's name, which its invitations write in Latin letters in every language.
+constexpr std::string_view kGameName = "Tollbrisk";
+
 /// The argument numbers that a text uses, as in "{0}" or "{1:00}".
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
@@ -21,11 +24,35 @@ std::set<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-void CheckText(const std::string& text, const std::string& where, const char* language, Problems& problems) {
-    const auto refuse = [&](const char* what) { problems.Add(where, fmt::format("the {} text {}", language, what)); };
+/// The first word of two or more Latin letters in the text, other than the game's name, or an empty text.
+std::string LatinWord(const std::string& text) {
+    const auto latin = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (size_t start = 0; start < text.size();) {
+        if (!latin(text[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && latin(text[end])) ++end;
+        // "\n" in a cell is a line break, not a word.
+        const bool escape = start > 0 && text[start - 1] == '\\' && end - start == 1;
+        const std::string word = text.substr(start, end - start);
+        if (word.size() >= 2 && !escape && word != kGameName) return word;
+        start = end;
+    }
+    return {};
+}
+
+void CheckText(const std::string& text, const std::string& where, size_t language, Problems& problems) {
+    const auto refuse = [&](const std::string& what) {
+        problems.Add(where, fmt::format("the {} text {}", kLanguages[language], what));
+    };
     if (text.find_first_not_of(' ') == text.npos) refuse("is empty");
     if (text.find('-') != text.npos) refuse("holds a \"-\", where the game would cut it; use another dash");
     if (text.find('\r') != text.npos) refuse("holds a line break");
+    // Persian and Arabic write every word in their own script; only the game's name may stand in Latin letters.
+    if (const std::string word = kLanguages[language] != std::string_view("en") ? LatinWord(text) : ""; !word.empty())
+        refuse(fmt::format("holds the Latin word \"{}\", left untranslated", word));
 }
 
 bool IsHeader(const std::string& line) {
@@ -69,7 +96,7 @@ void Texts::AddRow(const std::string& where, const std::string& line, Problems& 
     Row row{where};
     for (size_t language = 0; language < kLanguages.size(); ++language) {
         row.texts[language] = cells[1 + language];
-        CheckText(row.texts[language], where, kLanguages[language], problems);
+        CheckText(row.texts[language], where, language, problems);
         if (Placeholders(row.texts[language]) != Placeholders(row.texts[0])) {
             problems.Add(where, fmt::format("the {} and fa texts have different placeholders", kLanguages[language]));
         }
