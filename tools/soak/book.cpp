@@ -57,8 +57,13 @@ constexpr auto chargeSeller = "charge";
 /// The seller of token packs, which only counts them.
 constexpr auto tokenSeller = "tokens";
 
+/// A payment with credit is known by the id drawn for it, which the server holds it under.
+constexpr std::string_view creditPayment = "credit ";
+
 std::string PaymentOf(const game::Purchase& purchase) {
-    return purchase.reference.empty() ? fmt::format("credit {}", purchase.id) : purchase.reference;
+    if (!purchase.reference.empty()) return purchase.reference;
+    return fmt::format("{}{}", creditPayment,
+                       purchase.payment.empty() ? std::to_string(purchase.id) : purchase.payment);
 }
 
 game::PurchaseLedger LedgerOf(const game::MainSaveData& save) {
@@ -301,6 +306,7 @@ void Book::Booked(const game::Purchase& purchase, bool granted) {
 
 void Book::Granting(const game::Purchase& purchase) {
     const std::string payment = PaymentOf(purchase);
+
     if (!grantedNow.insert(payment).second) {
         missed.push_back(fmt::format("{} ({}) was granted twice by one run of the game", purchase.productId, payment));
     }
@@ -493,11 +499,21 @@ void Book::CheckGoods() {
     for (const auto& purchases : {ledger.paid, ledger.showing}) {
         for (const game::Purchase& purchase : purchases) owed.insert(PaymentOf(purchase));
     }
+    // A payment with credit that the server does not hold left with the file that held it, and its credit came back
+    // with the older copy; one that the server holds the save must grant, as a payment through the channel.
+    std::set<std::string> declared;
+    for (const std::string& order :
+         game::Split(Server("select coalesce(string_agg(order_id, ' '), '') from private.declared_payments where "
+                            "user_id = $me and channel = 'credit'"),
+                     " ", game::EmptyPieces::Drop)) {
+        declared.insert(fmt::format("{}{}", creditPayment, order));
+    }
     int64_t elixir = 0, xp = 0, credits = 0;
     // The present for coming back adds its experience to the purchases' total, as it comes their road.
     for (const Present& present : presents) xp += present.xp;
     for (const auto& [payment, grant] : grants) {
         if (!grant.granted || owed.contains(payment)) continue;
+        if (payment.starts_with(creditPayment) && !declared.contains(payment)) continue;
         elixir += grant.elixir;
         xp += grant.xp;
         credits += grant.seller == chargeSeller ? 1 : 0;

@@ -17,6 +17,8 @@ using Outcome = engine::Billing::Outcome;
 namespace {
 
 constexpr auto PaymentLetter = "payment";
+/// The channel under which a payment with credit is declared, by the id drawn as it is booked.
+constexpr auto CreditChannel = "credit";
 
 }  // namespace
 
@@ -138,10 +140,23 @@ void PurchaseFlow::ChargePurchaseProduct() {
 
     Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
     PurchaseLedger ledger = Ledger();
+    // A second payment that joins a purchase is a payment of its own on the server.
+    const bool joins = std::ranges::any_of(ledger.paid, [&](const Purchase& purchase) {
+        return purchase.id == confirming.id && purchase.payments.size() == 1 && purchase.multipleNumber == 0;
+    });
     if (confirming.payment.empty()) confirming.payment = NewRequestId();
+    Purchase declared = confirming;
+    declared.payment = joins ? NewRequestId() : confirming.payment;
+    declared.payments = {PaymentRoute::ChargeCredit};
+    declared.multipleNumber = 0;
     ledger.Book(confirming, PaymentRoute::ChargeCredit);
+    ledger.Remember(declared.payment);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
+    // The credit lives in this save alone: the server holds what it bought, so a save that loses the payment with its
+    // file takes the credit and grants the goods again from the ledger.
+    Save().PendingPurchases = ToJson(ledger);
+    Declare(declared, CreditChannel, declared.payment);
     Commit(ledger);
     MessageSet(Text("buyDes14"));
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
@@ -188,7 +203,7 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
                             .signature = receipt.signature};
         ledger.Book(purchase, PaymentRoute::StoreChannel);
         Save().PendingPurchases = ToJson(ledger);
-        Declare(purchase);
+        Declare(purchase, purchase.receipt.channel, purchase.reference);
         kept = Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
@@ -207,13 +222,17 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
-void PurchaseFlow::Declare(const Purchase& purchase) {
-    const Json body{{"p_user_id", Client().UserId()},
-                    {"p_channel", purchase.receipt.channel},
-                    {"p_order", purchase.reference},
-                    {"p_purchase", purchase}};
+void PurchaseFlow::Declare(const Purchase& purchase, const std::string& channel, const std::string& order) {
+    const Json body{
+        {"p_user_id", Client().UserId()}, {"p_channel", channel}, {"p_order", order}, {"p_purchase", purchase}};
     slManager.game.Outbox().Post(PaymentLetter, PaymentLetter, "/function/declare_payment", body,
-                                 {{"reference", purchase.reference}});
+                                 {{"reference", order}});
+}
+
+bool PurchaseFlow::AwaitsDeclaration(const Purchase& purchase) const {
+    return !purchase.handedOver && !purchase.payments.empty() &&
+           purchase.payments.front() == PaymentRoute::StoreChannel && !purchase.reference.empty() &&
+           Declaring(purchase.reference);
 }
 
 bool PurchaseFlow::Declaring(const std::string& reference) const {
@@ -224,15 +243,20 @@ bool PurchaseFlow::Declaring(const std::string& reference) const {
 
 void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& answer) {
     const std::string reference = letter.Note["reference"].As<std::string>();
+    const Json body = Json::Parse(letter.Body);
+    const bool credit = body["p_channel"] == Json(CreditChannel);
     if (!letter.Handed) {
         if (!answer.Ok()) Log("The payment's declaration was refused : {}", answer.refusal->what());
-        Start(runtime.ports.billing->Consume(reference));
+        if (!credit) Start(runtime.ports.billing->Consume(reference));
         return;
     }
     // Another declaration of the payment, under an id of its own, brought it already.
     if (!answer.Ok() || Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
-    if (!ledger.TakeDeclared(Json::Parse(letter.Body)["p_purchase"].As<Purchase>())) {
+    // In the ledger's order: before the payments of this save that the server does not hold yet, which come after it.
+    if (!ledger.TakeDeclared(body["p_purchase"].As<Purchase>(),
+                             credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel,
+                             [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); })) {
         return Log("A payment declared by another save is held already : {}", reference);
     }
     Log("A payment declared by another save is booked : {}", reference);
@@ -287,6 +311,13 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
 
 engine::Task<> PurchaseFlow::GrantPaid() {
     while (!Ledger().paid.empty()) {
+        // A payment of the channel is granted once the server holds it, after what the server held before it: a save
+        // that lost a payment with its file takes that one in from the ledger first, so its count of payments goes on
+        // from the server's.
+        if (const Purchase next = Ledger().paid.front(); AwaitsDeclaration(next)) {
+            co_await engine::Until([this, reference = next.reference] { return !Declaring(reference); });
+            continue;
+        }
         if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);
 
         PurchaseLedger ledger = Ledger();
@@ -295,9 +326,27 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
+        if (purchase.handedOver && !TakeHandedCredit(purchase)) {
+            Commit(Ledger());
+            continue;
+        }
         runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
         Commit(Ledger());
     }
+}
+
+bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
+    const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit);
+    if (credits == 0) return true;
+    // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
+    // save paid. The credit leaves this save as it left that one, in the write that grants.
+    if (!Get<ChargeManager>().ChR(purchase.price * static_cast<double>(credits))) {
+        Log(" Purchase With Charge of another save not covered : {}", purchase.productId);
+        return false;
+    }
+    Increase(Save().ChargeBuyCount, static_cast<int>(credits));
+    Increase(Save().ChargeBuyPrices, Truncate(purchase.price) * credits);
+    return true;
 }
 
 engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {

@@ -52,13 +52,15 @@ void PurchaseLedger::Book(Purchase purchase, PaymentRoute route) {
     paid.push_back(std::move(purchase));
 }
 
-bool PurchaseLedger::TakeDeclared(Purchase purchase) {
-    if (purchase.reference.empty() || !Remember(purchase.reference)) return false;
+bool PurchaseLedger::TakeDeclared(Purchase purchase, PaymentRoute route,
+                                  const std::function<bool(const Purchase&)>& later) {
+    const std::string& known = route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
+    if (known.empty() || !Remember(known)) return false;
     purchase.id = ++lastId;
-    purchase.payments = {PaymentRoute::StoreChannel};
+    purchase.payments = {route};
     purchase.multipleNumber = 1;
     purchase.handedOver = true;
-    paid.push_back(std::move(purchase));
+    paid.insert(std::ranges::find_if(paid, later), std::move(purchase));
     return true;
 }
 

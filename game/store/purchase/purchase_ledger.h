@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/store/purchase/order.h"
 
 namespace game {
@@ -24,8 +26,9 @@ struct PurchaseLedger {
     void Book(Purchase purchase, PaymentRoute route);
 
     /// Books a payment that another save of the account declared to the server, unless this save took the payment in
-    /// itself: granted once, without the wheel. False when the save knows it.
-    bool TakeDeclared(Purchase purchase);
+    /// itself: granted once, without the wheel, before the first purchase that `later` names (one whose payment the
+    /// server does not hold yet). False when the save knows it.
+    bool TakeDeclared(Purchase purchase, PaymentRoute route, const std::function<bool(const Purchase&)>& later);
 };
 
 }  // namespace game
