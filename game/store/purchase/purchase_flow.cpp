@@ -19,6 +19,9 @@ namespace {
 constexpr auto PaymentLetter = "payment";
 /// The channel under which a payment with credit is declared, by the id drawn as it is booked.
 constexpr auto CreditChannel = "credit";
+/// The channel under which a grant is declared, by its purchase's first order, with the wheel's multiplier: a save that
+/// lacks the purchase grants it as it was granted.
+constexpr auto GrantChannel = "grant";
 
 }  // namespace
 
@@ -149,7 +152,7 @@ void PurchaseFlow::ChargePurchaseProduct() {
     declared.payment = joins ? NewRequestId() : confirming.payment;
     declared.payments = {PaymentRoute::ChargeCredit};
     declared.multipleNumber = 0;
-    ledger.Book(confirming, PaymentRoute::ChargeCredit);
+    ledger.Book(confirming, PaymentRoute::ChargeCredit, declared.payment);
     ledger.Remember(declared.payment);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
@@ -201,7 +204,7 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
                             .product = receipt.productId,
                             .order = receipt.reference,
                             .signature = receipt.signature};
-        ledger.Book(purchase, PaymentRoute::StoreChannel);
+        ledger.Book(purchase, PaymentRoute::StoreChannel, receipt.reference);
         Save().PendingPurchases = ToJson(ledger);
         Declare(purchase, purchase.receipt.channel, purchase.reference);
         kept = Commit(ledger);
@@ -229,6 +232,17 @@ void PurchaseFlow::Declare(const Purchase& purchase, const std::string& channel,
                                  {{"reference", order}});
 }
 
+std::optional<Purchase> PurchaseFlow::GrantOf(const std::string& order) const {
+    for (const Outbox::Letter& letter : slManager.game.Outbox().Waiting()) {
+        if (letter.Kind != PaymentLetter || !letter.Answered || letter.AnswerStatus / 100 != 2) continue;
+        const Json body = Json::Parse(letter.Body);
+        if (body["p_channel"] != Json(GrantChannel)) continue;
+        const auto purchase = body["p_purchase"].As<Purchase>();
+        if (std::ranges::count(purchase.orders, order) > 0) return purchase;
+    }
+    return std::nullopt;
+}
+
 bool PurchaseFlow::AwaitsDeclaration(const Purchase& purchase) const {
     return !purchase.handedOver && !purchase.payments.empty() &&
            purchase.payments.front() == PaymentRoute::StoreChannel && !purchase.reference.empty() &&
@@ -245,18 +259,22 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
     const std::string reference = letter.Note["reference"].As<std::string>();
     const Json body = Json::Parse(letter.Body);
     const bool credit = body["p_channel"] == Json(CreditChannel);
+    const bool grant = body["p_channel"] == Json(GrantChannel);
     if (!letter.Handed) {
         if (!answer.Ok()) Log("The payment's declaration was refused : {}", answer.refusal->what());
-        if (!credit) Start(runtime.ports.billing->Consume(reference));
+        if (!credit && !grant) Start(runtime.ports.billing->Consume(reference));
         return;
     }
-    // Another declaration of the payment, under an id of its own, brought it already.
-    if (!answer.Ok() || Json::Parse(answer.body)["known"].As<bool>()) return;
+    // Another declaration of the payment, under an id of its own, brought it already. A grant is read with the
+    // declaration of its payment, which comes before it.
+    if (!answer.Ok() || grant || Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
     // In the ledger's order: before the payments of this save that the server does not hold yet, which come after it.
-    if (!ledger.TakeDeclared(body["p_purchase"].As<Purchase>(),
-                             credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel,
-                             [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); })) {
+    const auto later = [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); };
+    const std::optional<Purchase> granted = GrantOf(reference);
+    if (granted ? !ledger.TakeGranted(*granted, later)
+                : !ledger.TakeDeclared(body["p_purchase"].As<Purchase>(),
+                                       credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel, later)) {
         return Log("A payment declared by another save is held already : {}", reference);
     }
     Log("A payment declared by another save is booked : {}", reference);
@@ -331,6 +349,8 @@ engine::Task<> PurchaseFlow::GrantPaid() {
             continue;
         }
         runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
+        // The server holds the grant as it was made, in the write that stores its goods.
+        if (!purchase.orders.empty()) Declare(purchase, GrantChannel, purchase.orders.front());
         Commit(Ledger());
     }
 }

@@ -64,6 +64,8 @@ private:
     bool Declaring(const std::string& reference) const;
     /// Whether the purchase was paid through the channel by this save and the server does not hold it yet.
     bool AwaitsDeclaration(const Purchase& purchase) const;
+    /// The grant of the purchase that paid with this order, as another save made it, if the ledger brought it.
+    std::optional<Purchase> GrantOf(const std::string& order) const;
     /// Takes the credit of a purchase that another save declared, as that save took it; false when it does not cover.
     bool TakeHandedCredit(const Purchase& purchase);
     /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
