@@ -258,9 +258,6 @@ void Book::Watch() {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
-    // A payment that the ledger holds is known before its grant says what it bought.
-    const game::PurchaseLedger ledger = LedgerOf(player.Save());
-    for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
     if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
 }
 
@@ -291,17 +288,15 @@ void Book::NotePresent() {
     presents.push_back(present);
 }
 
-void Book::Booked(const game::Purchase& purchase, bool granted) {
-    // A payment seen in the ledger is known before its multiplier is drawn; its grant says what it bought.
-    if (!granted && grants.contains(PaymentOf(purchase))) return;
-    Grant grant{.seller = purchase.order.seller, .granted = granted};
+Book::Grant Book::GrantOf(const game::Purchase& purchase) {
+    Grant grant{.seller = purchase.order.seller};
     const bool deliverable = !purchase.order.seller.empty() || !purchase.order.goods.empty();
     for (const game::Reward& good : purchase.order.goods) {
         const int64_t amount = deliverable ? game::SaturatingMultiply(good.amount, purchase.multipleNumber) : 0;
         if (good.kind == game::RewardKind::Elixir) grant.elixir += amount;
         if (good.kind == game::RewardKind::Xp && amount > 0) grant.xp += amount;
     }
-    grants[PaymentOf(purchase)] = grant;
+    return grant;
 }
 
 void Book::Granting(const game::Purchase& purchase) {
@@ -310,7 +305,6 @@ void Book::Granting(const game::Purchase& purchase) {
     if (!grantedNow.insert(payment).second) {
         missed.push_back(fmt::format("{} ({}) was granted twice by one run of the game", purchase.productId, payment));
     }
-    Booked(purchase, true);
     // The goods of a pack are all that it pays; a seller of its own may pay more, which only its books know, save
     // for the credit of a credit pack and the count of a token pack.
     const std::string& seller = purchase.order.seller;
@@ -491,29 +485,26 @@ void Book::CheckGoods() {
         missed.clear();
         throw drive::Failure(told);
     }
-    // Each payment that has been granted, and is not being granted again after a restart, counts once in the totals
-    // that the save keeps beside its balances: a grant lost with its save, or made twice, shows in them.
+    // The server holds each grant as it was made, with the wheel's multiplier, under its purchase's first order: the
+    // totals that the save keeps beside its balances are what those grants add up to, whichever copy of the save plays
+    // on. A grant lost with its file and not made again, or made twice, shows in them; one that the save is granting
+    // again after a restart still waits in its ledger of purchases.
     const game::MainSaveData& save = recorder.world.Current().Save();
     const game::PurchaseLedger ledger = LedgerOf(save);
     std::set<std::string> owed;
     for (const auto& purchases : {ledger.paid, ledger.showing}) {
-        for (const game::Purchase& purchase : purchases) owed.insert(PaymentOf(purchase));
-    }
-    // A payment with credit that the server does not hold left with the file that held it, and its credit came back
-    // with the older copy; one that the server holds the save must grant, as a payment through the channel.
-    std::set<std::string> declared;
-    for (const std::string& order :
-         game::Split(Server("select coalesce(string_agg(order_id, ' '), '') from private.declared_payments where "
-                            "user_id = $me and channel = 'credit'"),
-                     " ", game::EmptyPieces::Drop)) {
-        declared.insert(fmt::format("{}{}", creditPayment, order));
+        for (const game::Purchase& purchase : purchases) owed.insert(purchase.orders.begin(), purchase.orders.end());
     }
     int64_t elixir = 0, xp = 0, credits = 0;
     // The present for coming back adds its experience to the purchases' total, as it comes their road.
     for (const Present& present : presents) xp += present.xp;
-    for (const auto& [payment, grant] : grants) {
-        if (!grant.granted || owed.contains(payment)) continue;
-        if (payment.starts_with(creditPayment) && !declared.contains(payment)) continue;
+    const std::string held = Server(
+        "select coalesce(string_agg(order_id || ' ' || purchase::text, E'\\n' order by declared_at, order_id), '') "
+        "from private.declared_payments where user_id = $me and channel = 'grant'");
+    for (const std::string& row : game::Split(held, "\n", game::EmptyPieces::Drop)) {
+        const size_t space = row.find(' ');
+        if (owed.contains(row.substr(0, space))) continue;
+        const Grant grant = GrantOf(game::FromJson<game::Purchase>(row.substr(space + 1)));
         elixir += grant.elixir;
         xp += grant.xp;
         credits += grant.seller == chargeSeller ? 1 : 0;

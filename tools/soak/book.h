@@ -42,7 +42,7 @@ public:
     /// the save's count of requests; one that it refused is in neither.
     void CheckRequests();
 
-    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its ledger.
+    /// Notes what the save holds after each step: the daily wheel's turns.
     void Watch();
 
     /// How many scores the book has followed.
@@ -79,10 +79,9 @@ private:
         std::string seller;
         int64_t elixir = 0;
         int64_t xp = 0;
-        /// False while it is known only from the ledger.
-        bool granted = false;
     };
-    void Booked(const game::Purchase& purchase, bool granted);
+    /// What a grant of the purchase puts into the totals that the save keeps.
+    static Grant GrantOf(const game::Purchase& purchase);
     /// At the end of a grant, when its coins are the latest change of the balance.
     void Granting(const game::Purchase& purchase);
     /// Once the game has given its save up to another device: the "last" scores that wait in it.
@@ -91,8 +90,6 @@ private:
     Recorder& recorder;
     int scores = 0;
     int requests = 0;
-    /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
-    std::map<std::string, Grant> grants;
     /// The holdings when the grant or the gift that is being made began.
     Holdings grantBefore;
     Holdings giftBefore;
