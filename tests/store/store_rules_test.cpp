@@ -133,11 +133,12 @@ TEST(PurchaseLedger, BooksAPaymentThatAnotherSaveDeclaredOnceAndOnlyIfItIsNew) {
     using enum PaymentRoute;
     PurchaseLedger ledger;
     ledger.Remember("order-1");
+    const auto none = [](const Purchase&) { return false; };
     const Purchase declared{.productId = "pack", .payments = {StoreChannel}, .reference = "order-2"};
-    EXPECT_FALSE(ledger.TakeDeclared({.productId = "known", .reference = "order-1"}));
-    EXPECT_FALSE(ledger.TakeDeclared({.productId = "unnamed"}));
-    EXPECT_TRUE(ledger.TakeDeclared(declared));
-    EXPECT_FALSE(ledger.TakeDeclared(declared));
+    EXPECT_FALSE(ledger.TakeDeclared({.productId = "known", .reference = "order-1"}, StoreChannel, none));
+    EXPECT_FALSE(ledger.TakeDeclared({.productId = "unnamed"}, StoreChannel, none));
+    EXPECT_TRUE(ledger.TakeDeclared(declared, StoreChannel, none));
+    EXPECT_FALSE(ledger.TakeDeclared(declared, StoreChannel, none));
     ASSERT_EQ(ledger.paid.size(), 1U);
     // Granted once, without the wheel, and with its count left to the save that was paid.
     EXPECT_EQ(ledger.paid[0].productId, "pack");
@@ -145,6 +146,21 @@ TEST(PurchaseLedger, BooksAPaymentThatAnotherSaveDeclaredOnceAndOnlyIfItIsNew) {
     EXPECT_THAT(ledger.paid[0].payments, ElementsAre(StoreChannel));
     EXPECT_TRUE(ledger.paid[0].handedOver);
     EXPECT_GT(ledger.paid[0].id, 0);
+}
+
+TEST(PurchaseLedger, BooksAPaymentWithCreditByItsIdAndBeforeThePaymentsTheServerDoesNotHoldYet) {
+    using enum PaymentRoute;
+    PurchaseLedger ledger;
+    ledger.Book({.productId = "held", .reference = "order-1"}, StoreChannel);
+    ledger.Book({.productId = "waiting", .reference = "order-2"}, StoreChannel);
+    const auto waiting = [](const Purchase& purchase) { return purchase.reference == "order-2"; };
+    const Purchase credit{.productId = "credit pack", .payment = "drawn-1"};
+    EXPECT_TRUE(ledger.TakeDeclared(credit, ChargeCredit, waiting));
+    EXPECT_FALSE(ledger.TakeDeclared(credit, ChargeCredit, waiting));
+    std::vector<std::string> order;
+    for (const Purchase& purchase : ledger.paid) order.push_back(purchase.productId);
+    EXPECT_THAT(order, ElementsAre("held", "credit pack", "waiting"));
+    EXPECT_THAT(ledger.paid[1].payments, ElementsAre(ChargeCredit));
 }
 
 }  // namespace

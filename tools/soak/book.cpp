@@ -37,7 +37,8 @@ struct Score {
     /// Whether the gateway carried it out, or refused it, at one of its tries.
     bool done = false;
     bool refused = false;
-    /// Whether it was left unsent in a save given up, which the rules drop it with.
+    /// Whether it was left unsent in a save given up, which the rules drop it with, or never arrived and went with a
+    /// lost file.
     bool givenUp = false;
 
     void Answered(int status) {
@@ -57,8 +58,13 @@ constexpr auto chargeSeller = "charge";
 /// The seller of token packs, which only counts them.
 constexpr auto tokenSeller = "tokens";
 
+/// A payment with credit is known by the id drawn for it, which the server holds it under.
+constexpr std::string_view creditPayment = "credit ";
+
 std::string PaymentOf(const game::Purchase& purchase) {
-    return purchase.reference.empty() ? fmt::format("credit {}", purchase.id) : purchase.reference;
+    if (!purchase.reference.empty()) return purchase.reference;
+    return fmt::format("{}{}", creditPayment,
+                       purchase.payment.empty() ? std::to_string(purchase.id) : purchase.payment);
 }
 
 game::PurchaseLedger LedgerOf(const game::MainSaveData& save) {
@@ -87,7 +93,7 @@ void Book::CheckScores() {
         const nlohmann::json body = nlohmann::json::parse(sent.body);
         meant.push_back({body.at("p_leaderboard_id").get<std::string>(), body.at("p_score").get<int64_t>(),
                          body.at("p_update_type").get<std::string>()});
-        meant.back().givenUp = lastScoresGivenUp.contains(sent.requestId);
+        meant.back().givenUp = lastScoresGivenUp.contains(sent.requestId) || scoresLost.contains(sent.requestId);
         meant.back().Answered(sent.status);
         if (!sent.requestId.empty()) byId[sent.requestId] = meant.size() - 1;
     }
@@ -96,8 +102,8 @@ void Book::CheckScores() {
     std::map<std::string, std::optional<int64_t>> boards;
     for (const Score& score : meant) {
         std::optional<int64_t>& total = boards[score.board];
-        // A refused score changes nothing, nor does a "last" that a save given up kept; one that never arrived is
-        // owed all the same.
+        // A refused score changes nothing, nor does a "last" that a save given up kept, nor one that went unheard
+        // with a lost file; one that never arrived and still waits is owed all the same.
         if ((score.refused || score.givenUp) && !score.done) continue;
         total = total ? Combined(score.method, *total, score.value) : score.value;
     }
@@ -114,6 +120,39 @@ void Book::CheckScores() {
                 "$me\" == {}",
                 board, wanted);
         }
+    }
+}
+
+void Book::NoteLostWithFile(const game::MainSaveData& save) {
+    // A score that left the device and never arrived, and whose letter the save that starts now lacks, went with the
+    // file that held it, and with the stars or points that it recorded: nothing sends it again, and the board owes it
+    // nothing. One that the server carried out is on the board all the same, as its ledger says.
+    std::set<std::string> waiting;
+    if (!save.Outbox.empty()) {
+        for (const game::Outbox::Letter& letter : game::FromJson<std::vector<game::Outbox::Letter>>(save.Outbox)) {
+            waiting.insert(letter.Id);
+        }
+    }
+    std::set<std::string> arrived, unheard;
+    for (const auto& sent : recorder.world.Current().network.sent) {
+        if (sent.path != scorePath || sent.requestId.empty()) continue;
+        constexpr int ok = 200;
+        if (sent.status / 100 == ok / 100) arrived.insert(sent.requestId);
+        unheard.insert(sent.requestId);
+    }
+    std::vector<std::string> lost;
+    for (const std::string& id : unheard) {
+        if (!arrived.contains(id) && !waiting.contains(id) && !scoresLost.contains(id)) lost.push_back("'" + id + "'");
+    }
+    if (lost.empty()) return;
+    const std::string settled = Server(
+        fmt::format("select coalesce(string_agg(request_id, ' '), '') from private.settled_requests where user_id = "
+                    "$me and request_id in ({})",
+                    game::Join(lost, ", ")));
+    const std::vector<std::string> held = game::Split(settled, " ", game::EmptyPieces::Drop);
+    for (const std::string& quoted : lost) {
+        const std::string id = quoted.substr(1, quoted.size() - 2);
+        if (std::ranges::find(held, id) == held.end()) scoresLost.insert(id);
     }
 }
 
@@ -226,6 +265,8 @@ void Book::Follow() {
     engine::Scene& scene = *player.Runtime().CurrentScene();
     grantedNow.clear();
     settledNow.clear();
+    creditedNow.clear();
+    NoteLostWithFile(player.Save());
     if (!requestsBefore) requestsBefore.emplace(player.Save().mineItemDonateTotal, player.Save().cardItemDonateTotal);
     scene.Get<game::PurchaseGrants>().OnGranting(
         [this, held = following](const game::Purchase&) { grantBefore = HoldingsOf(recorder.world.Current().Save()); });
@@ -253,26 +294,18 @@ void Book::Watch() {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
-    // A payment that the save's purchase ledger holds is known before its grant says what it bought.
-    const game::PurchaseLedger ledger = LedgerOf(player.Save());
-    for (const game::Purchase& purchase : ledger.paid) Booked(purchase, false);
     if (player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped()) NoteGivenUp(player.Save());
 }
 
 void Book::NotePresent() {
     const drive::Player& player = recorder.world.Current();
-    const game::MainSaveData& save = player.Save();
-    // The presents' elixir is counted in the save beside the rest of the day's: a save that went back to before a
-    // present (an older copy of the file, the server's after a spoiled one, or a file never written before a kill)
-    // holds that much less, and none of the present's experience either.
-    while (!presents.empty() && presents.back().dailyElixir > save.ElixirAddDaily) presents.pop_back();
     if (presentSeen) return;
     // The present is paid as its panel is filled, once in a run, and the panel's rows show what it paid.
     const ui::Stage& stage = player.Runtime().stage;
     const ui::Widget* gifts = stage.Find("ComebackGift.gifts");
     if (gifts == nullptr || gifts->Appearance().count == 0) return;
     presentSeen = true;
-    Present present{.dailyElixir = save.ElixirAddDaily};
+    Present present;
     for (int row = 0; row < gifts->Appearance().count; ++row) {
         const ui::Widget* icon = stage.Find(fmt::format("ComebackGift.gifts.{}.icon", row));
         const ui::Widget* amount = stage.Find(fmt::format("ComebackGift.gifts.{}.text", row));
@@ -281,30 +314,26 @@ void Book::NotePresent() {
         if (icon->Appearance().picture == game::PictureOf(game::RewardKind::Xp)) present.xp += paid;
         if (icon->Appearance().picture == game::PictureOf(game::RewardKind::Elixir)) present.elixir += paid;
     }
-    // Those paid after the save that this present was paid into are gone with it.
-    while (!presents.empty() && presents.back().dailyElixir > present.dailyElixir - present.elixir) presents.pop_back();
     presents.push_back(present);
 }
 
-void Book::Booked(const game::Purchase& purchase, bool granted) {
-    // A payment seen in the purchase ledger is known before its multiplier is drawn; its grant says what it bought.
-    if (!granted && grants.contains(PaymentOf(purchase))) return;
-    Grant grant{.seller = purchase.order.seller, .granted = granted};
+Book::Grant Book::GrantOf(const game::Purchase& purchase) {
+    Grant grant{.seller = purchase.order.seller};
     const bool deliverable = !purchase.order.seller.empty() || !purchase.order.goods.empty();
     for (const game::Reward& good : purchase.order.goods) {
         const int64_t amount = deliverable ? game::SaturatingMultiply(good.amount, purchase.multipleNumber) : 0;
         if (good.kind == game::RewardKind::Elixir) grant.elixir += amount;
         if (good.kind == game::RewardKind::Xp && amount > 0) grant.xp += amount;
     }
-    grants[PaymentOf(purchase)] = grant;
+    return grant;
 }
 
 void Book::Granting(const game::Purchase& purchase) {
     const std::string payment = PaymentOf(purchase);
+
     if (!grantedNow.insert(payment).second) {
         missed.push_back(fmt::format("{} ({}) was granted twice by one run of the game", purchase.productId, payment));
     }
-    Booked(purchase, true);
     // The goods of a pack are all that it pays; a seller of its own may pay more, which only its books know, save
     // for the credit of a credit pack and the count of a token pack.
     const std::string& seller = purchase.order.seller;
@@ -474,7 +503,14 @@ void Book::Crediting(const game::PrizeClaim& claim, bool paid) {
         return;
     }
     const std::string prize = fmt::format("{}-{}", claim.leagueType, claim.leagueNumber);
-    if (!credited.try_emplace(prize, claim.rewardAmount).second) missed.push_back("the claim " + prize + " paid twice");
+    // A copy of the save that went back to before the claim was paid (an older file, the server's after a spoiled
+    // one) pays it again from the ledger, once; one run of the game pays it once.
+    if (!creditedNow.insert(prize).second)
+        missed.push_back("the claim " + prize + " paid twice by one run of the game");
+    if (const auto [known, fresh] = credited.try_emplace(prize, claim.rewardAmount);
+        !fresh && known->second != claim.rewardAmount) {
+        missed.push_back(fmt::format("the claim {} paid {} and then {}", prize, known->second, claim.rewardAmount));
+    }
     const auto& credit = recorder.world.Current().Runtime().CurrentScene()->Get<game::ChargeManager>();
     Moved("the claim " + prize, creditBefore, {{"credit", credit.InTomans(static_cast<double>(claim.rewardAmount))}});
 }
@@ -485,25 +521,45 @@ void Book::CheckGoods() {
         missed.clear();
         throw drive::Failure(told);
     }
-    // Each payment that has been granted, and is not being granted again after a restart, counts once in the totals
-    // that the save keeps beside its balances: a grant lost with its save, or made twice, shows in them.
+    // The server holds each grant as it was made, with the wheel's multiplier, under its purchase's first order: the
+    // totals that the save keeps beside its balances are what those grants add up to, whichever copy of the save plays
+    // on. A grant lost with its file and not made again, or made twice, shows in them; one that the save is granting
+    // again after a restart still waits in its ledger of purchases.
     const game::MainSaveData& save = recorder.world.Current().Save();
     const game::PurchaseLedger ledger = LedgerOf(save);
     std::set<std::string> owed;
     for (const auto& purchases : {ledger.paid, ledger.showing}) {
-        for (const game::Purchase& purchase : purchases) owed.insert(PaymentOf(purchase));
+        for (const game::Purchase& purchase : purchases) owed.insert(purchase.orders.begin(), purchase.orders.end());
     }
     int64_t elixir = 0, xp = 0, credits = 0;
-    // The present for coming back adds its experience to the purchases' total, as it comes their road.
-    for (const Present& present : presents) xp += present.xp;
-    for (const auto& [payment, grant] : grants) {
-        if (!grant.granted || owed.contains(payment)) continue;
+    const std::string held = Server(
+        "select coalesce(string_agg(order_id || ' ' || purchase::text, E'\\n' order by declared_at, order_id), '') "
+        "from private.declared_payments where user_id = $me and channel = 'grant'");
+    for (const std::string& row : game::Split(held, "\n", game::EmptyPieces::Drop)) {
+        const size_t space = row.find(' ');
+        if (owed.contains(row.substr(0, space))) continue;
+        const Grant grant = GrantOf(game::FromJson<game::Purchase>(row.substr(space + 1)));
         elixir += grant.elixir;
         xp += grant.xp;
         credits += grant.seller == chargeSeller ? 1 : 0;
     }
-    const std::array<std::pair<const char*, int64_t>, 3> totals{
-        {{"ElixirAddBuy", elixir}, {"XpAddBuy", xp}, {"BuyCountCharge", credits}}};
+    // The present for coming back adds its experience to the purchases' total, as it comes their road. It is the
+    // device's own, which no server holds: a copy of the save that went back (an older file, the server's after a
+    // spoiled one) holds only the presents paid into its own past, and a present that it pays again is another. So the
+    // total is what the grants make with some of the presents that this run paid, each at most once.
+    std::set<int64_t> presented{0};
+    int64_t allPresents = 0;
+    for (const Present& present : presents) {
+        if (present.xp <= 0) continue;
+        allPresents += present.xp;
+        std::set<int64_t> more = presented;
+        for (const int64_t sum : presented) more.insert(sum + present.xp);
+        presented = std::move(more);
+    }
+    const int64_t heldXp = game::TryParse<int64_t>(save.GetField("XpAddBuy")).value_or(-1);
+    if (!presented.contains(heldXp - xp)) recorder.Do("expect save.XpAddBuy == {}", xp + allPresents);
+    const std::array<std::pair<const char*, int64_t>, 2> totals{
+        {{"ElixirAddBuy", elixir}, {"BuyCountCharge", credits}}};
     for (const auto& [field, wanted] : totals) {
         if (save.GetField(field) != std::to_string(wanted)) recorder.Do("expect save.{} == {}", field, wanted);
     }

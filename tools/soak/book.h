@@ -42,7 +42,7 @@ public:
     /// the save's count of requests; one that it refused is in neither.
     void CheckRequests();
 
-    /// Notes what the save holds after each step: the daily wheel's turns and the payments in its purchase ledger.
+    /// Notes what the save holds after each step: the daily wheel's turns.
     void Watch();
 
     /// How many scores the book has followed.
@@ -79,20 +79,19 @@ private:
         std::string seller;
         int64_t elixir = 0;
         int64_t xp = 0;
-        /// False while it is known only from the save's purchase ledger.
-        bool granted = false;
     };
-    void Booked(const game::Purchase& purchase, bool granted);
+    /// What a grant of the purchase puts into the totals that the save keeps.
+    static Grant GrantOf(const game::Purchase& purchase);
     /// At the end of a grant, when its coins are the latest change of the balance.
     void Granting(const game::Purchase& purchase);
     /// Once the game has given its save up to another device: the "last" scores that wait in it.
     void NoteGivenUp(const game::MainSaveData& save);
+    /// As a game starts from its save: the scores that left and never arrived, whose letters went with a lost file.
+    void NoteLostWithFile(const game::MainSaveData& save);
 
     Recorder& recorder;
     int scores = 0;
     int requests = 0;
-    /// By payment: the reference of its first payment through the channel, or its number when paid with credit.
-    std::map<std::string, Grant> grants;
     /// The holdings when the grant or the gift that is being made began.
     Holdings grantBefore;
     Holdings giftBefore;
@@ -102,6 +101,8 @@ private:
     Holdings creditBefore;
     /// The claims paid as credit, by league and number, with the amount that each claimed.
     std::map<std::string, int64_t> credited;
+    /// The claims that the game that runs now has paid: none may be paid twice in one run.
+    std::set<std::string> creditedNow;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
@@ -119,9 +120,10 @@ private:
     /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
     /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
     std::set<std::string> lastScoresGivenUp;
-    /// A present for coming back that the save holds: what it paid, and the save's count of the day's elixir with it.
+    /// The ids of the scores that never reached the server and went with the file that held their letters.
+    std::set<std::string> scoresLost;
+    /// A present for coming back that this run paid.
     struct Present {
-        int64_t dailyElixir = 0;
         int64_t elixir = 0;
         int64_t xp = 0;
     };

@@ -58,8 +58,9 @@ constexpr LetterKind Kinds[] = {
     {.name = "payment",
      .reading = Pays,
      .intake = Read,
-     .what = "declares a payment that the store's channel made, with what it buys, before the channel lets go of it; "
-             "a save that lacks the payment books it from there"},
+     .what = "declares a payment that the store's channel made, with what it buys, before the channel lets go of it, "
+             "or one made with credit, by the id drawn for it; and a grant, with the wheel's multiplier: a save that "
+             "lacks the payment books it from there, takes its credit, and grants it as it was granted"},
 
     // Start-up and the account.
     // Another save's: the record of another start: its older id, taken as this start's, would make the device lock

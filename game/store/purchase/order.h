@@ -42,7 +42,9 @@ struct Purchase {
         Field(bool, handedOver),
         // For a purchase paid with credit, the id by which the server knows its payment, drawn as it is booked; a
         // channel's payment is known by its order, the reference
-        Field(std::string, payment))
+        Field(std::string, payment),
+        // The orders under which the server holds its payments, one for each, in their order
+        Field(std::vector<std::string>, orders))
 };
 
 }  // namespace game

@@ -17,6 +17,11 @@ using Outcome = engine::Billing::Outcome;
 namespace {
 
 constexpr auto PaymentLetter = "payment";
+/// The channel under which a payment with credit is declared, by the id drawn as it is booked.
+constexpr auto CreditChannel = "credit";
+/// The channel under which a grant is declared, by its purchase's first order, with the wheel's multiplier: a save that
+/// lacks the purchase grants it as it was granted.
+constexpr auto GrantChannel = "grant";
 
 }  // namespace
 
@@ -138,10 +143,23 @@ void PurchaseFlow::ChargePurchaseProduct() {
 
     Log(" Purchase With Charge , pId : {} , Price : {}", confirming.productId, confirming.price);
     PurchaseLedger ledger = Ledger();
+    // A second payment that joins a purchase is a payment of its own on the server.
+    const bool joins = std::ranges::any_of(ledger.paid, [&](const Purchase& purchase) {
+        return purchase.id == confirming.id && purchase.payments.size() == 1 && purchase.multipleNumber == 0;
+    });
     if (confirming.payment.empty()) confirming.payment = NewRequestId();
-    ledger.Book(confirming, PaymentRoute::ChargeCredit);
+    Purchase declared = confirming;
+    declared.payment = joins ? NewRequestId() : confirming.payment;
+    declared.payments = {PaymentRoute::ChargeCredit};
+    declared.multipleNumber = 0;
+    ledger.Book(confirming, PaymentRoute::ChargeCredit, declared.payment);
+    ledger.Remember(declared.payment);
     Increase(Save().ChargeBuyCount);
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
+    // The credit lives in this save alone: the server holds what it bought, so a save that loses the payment with its
+    // file takes the credit and grants the goods again from the ledger.
+    Save().PendingPurchases = ToJson(ledger);
+    Declare(declared, CreditChannel, declared.payment);
     Commit(ledger);
     MessageSet(Text("buyDes14"));
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
@@ -186,9 +204,9 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
                             .product = receipt.productId,
                             .order = receipt.reference,
                             .signature = receipt.signature};
-        ledger.Book(purchase, PaymentRoute::StoreChannel);
+        ledger.Book(purchase, PaymentRoute::StoreChannel, receipt.reference);
         Save().PendingPurchases = ToJson(ledger);
-        Declare(purchase);
+        Declare(purchase, purchase.receipt.channel, purchase.reference);
         kept = Commit(ledger);
     } else {
         Log("Purchase Get Before : {}", receipt.productId);
@@ -207,13 +225,28 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
-void PurchaseFlow::Declare(const Purchase& purchase) {
-    const Json body{{"p_user_id", Client().UserId()},
-                    {"p_channel", purchase.receipt.channel},
-                    {"p_order", purchase.reference},
-                    {"p_purchase", purchase}};
+void PurchaseFlow::Declare(const Purchase& purchase, const std::string& channel, const std::string& order) {
+    const Json body{
+        {"p_user_id", Client().UserId()}, {"p_channel", channel}, {"p_order", order}, {"p_purchase", purchase}};
     slManager.game.Outbox().Post(PaymentLetter, PaymentLetter, "/function/declare_payment", body,
-                                 {{"reference", purchase.reference}});
+                                 {{"reference", order}});
+}
+
+std::optional<Purchase> PurchaseFlow::GrantOf(const std::string& order) const {
+    for (const Outbox::Letter& letter : slManager.game.Outbox().Waiting()) {
+        if (letter.Kind != PaymentLetter || !letter.Answered || letter.AnswerStatus / 100 != 2) continue;
+        const Json body = Json::Parse(letter.Body);
+        if (body["p_channel"] != Json(GrantChannel)) continue;
+        const auto purchase = body["p_purchase"].As<Purchase>();
+        if (std::ranges::count(purchase.orders, order) > 0) return purchase;
+    }
+    return std::nullopt;
+}
+
+bool PurchaseFlow::AwaitsDeclaration(const Purchase& purchase) const {
+    return !purchase.handedOver && !purchase.payments.empty() &&
+           purchase.payments.front() == PaymentRoute::StoreChannel && !purchase.reference.empty() &&
+           Declaring(purchase.reference);
 }
 
 bool PurchaseFlow::Declaring(const std::string& reference) const {
@@ -224,15 +257,24 @@ bool PurchaseFlow::Declaring(const std::string& reference) const {
 
 void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& answer) {
     const std::string reference = letter.Note["reference"].As<std::string>();
+    const Json body = Json::Parse(letter.Body);
+    const bool credit = body["p_channel"] == Json(CreditChannel);
+    const bool grant = body["p_channel"] == Json(GrantChannel);
     if (!letter.Handed) {
         if (!answer.Ok()) Log("The payment's declaration was refused : {}", answer.refusal->what());
-        Start(runtime.ports.billing->Consume(reference));
+        if (!credit && !grant) Start(runtime.ports.billing->Consume(reference));
         return;
     }
-    // Another declaration of the payment, under an id of its own, brought it already.
-    if (!answer.Ok() || Json::Parse(answer.body)["known"].As<bool>()) return;
+    // Another declaration of the payment, under an id of its own, brought it already. A grant is read with the
+    // declaration of its payment, which comes before it.
+    if (!answer.Ok() || grant || Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
-    if (!ledger.TakeDeclared(Json::Parse(letter.Body)["p_purchase"].As<Purchase>())) {
+    // In the ledger's order: before the payments of this save that the server does not hold yet, which come after it.
+    const auto later = [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); };
+    const std::optional<Purchase> granted = GrantOf(reference);
+    if (granted ? !ledger.TakeGranted(*granted, later)
+                : !ledger.TakeDeclared(body["p_purchase"].As<Purchase>(),
+                                       credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel, later)) {
         return Log("A payment declared by another save is held already : {}", reference);
     }
     Log("A payment declared by another save is booked : {}", reference);
@@ -287,6 +329,13 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
 
 engine::Task<> PurchaseFlow::GrantPaid() {
     while (!Ledger().paid.empty()) {
+        // A payment of the channel is granted once the server holds it, after what the server held before it: a save
+        // that lost a payment with its file takes that one in from the ledger first, so its count of payments goes on
+        // from the server's.
+        if (const Purchase next = Ledger().paid.front(); AwaitsDeclaration(next)) {
+            co_await engine::Until([this, reference = next.reference] { return !Declaring(reference); });
+            continue;
+        }
         if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);
 
         PurchaseLedger ledger = Ledger();
@@ -295,9 +344,29 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
+        if (purchase.handedOver && !TakeHandedCredit(purchase)) {
+            Commit(Ledger());
+            continue;
+        }
         runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
+        // The server holds the grant as it was made, in the write that stores its goods.
+        if (!purchase.orders.empty()) Declare(purchase, GrantChannel, purchase.orders.front());
         Commit(Ledger());
     }
+}
+
+bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
+    const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit);
+    if (credits == 0) return true;
+    // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
+    // save paid. The credit leaves this save as it left that one, in the write that grants.
+    if (!Get<ChargeManager>().ChR(purchase.price * static_cast<double>(credits))) {
+        Log(" Purchase With Charge of another save not covered : {}", purchase.productId);
+        return false;
+    }
+    Increase(Save().ChargeBuyCount, static_cast<int>(credits));
+    Increase(Save().ChargeBuyPrices, Truncate(purchase.price) * credits);
+    return true;
 }
 
 engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {

@@ -57,10 +57,17 @@ private:
     void ChargePurchaseProduct();
     engine::Task<> CashPurchaseProduct(Purchase purchase);
     void TakeIn(const engine::Billing::Receipt& receipt);
-    /// Posts the payment's declaration, in the write that books it.
-    void Declare(const Purchase& purchase);
+    /// Posts the payment's declaration, in the write that books it: a channel's by its order, one with credit by the
+    /// id drawn for it.
+    void Declare(const Purchase& purchase, const std::string& channel, const std::string& order);
     /// Whether the payment's declaration waits to reach the server, which the channel's hold outlasts.
     bool Declaring(const std::string& reference) const;
+    /// Whether the purchase was paid through the channel by this save and the server does not hold it yet.
+    bool AwaitsDeclaration(const Purchase& purchase) const;
+    /// The grant of the purchase that paid with this order, as another save made it, if the ledger brought it.
+    std::optional<Purchase> GrantOf(const std::string& order) const;
+    /// Takes the credit of a purchase that another save declared, as that save took it; false when it does not cover.
+    bool TakeHandedCredit(const Purchase& purchase);
     /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
     /// save's, which this one books unless it took the payment in itself.
     void Declared(const Outbox::Letter& letter, const Outbox::Answer& answer);

@@ -39,26 +39,44 @@ bool PurchaseLedger::Remember(const std::string& reference) {
     return true;
 }
 
-void PurchaseLedger::Book(Purchase purchase, PaymentRoute route) {
+void PurchaseLedger::Book(Purchase purchase, PaymentRoute route, const std::string& order) {
     const auto first = std::ranges::find(paid, purchase.id, &Purchase::id);
     if (first != paid.end() && first->payments.size() == 1 && first->multipleNumber == 0) {
         first->payments.push_back(route);
         if (first->reference.empty()) first->reference = purchase.reference;
+        if (!order.empty()) first->orders.push_back(order);
         return;
     }
     purchase.id = ++lastId;
     purchase.payments = {route};
+    purchase.orders.clear();
+    if (!order.empty()) purchase.orders.push_back(order);
     purchase.multipleNumber = 0;
     paid.push_back(std::move(purchase));
 }
 
-bool PurchaseLedger::TakeDeclared(Purchase purchase) {
-    if (purchase.reference.empty() || !Remember(purchase.reference)) return false;
+bool PurchaseLedger::TakeDeclared(Purchase purchase, PaymentRoute route,
+                                  const std::function<bool(const Purchase&)>& later) {
+    const std::string& known = route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
+    if (known.empty() || !Remember(known)) return false;
     purchase.id = ++lastId;
-    purchase.payments = {PaymentRoute::StoreChannel};
+    purchase.payments = {route};
+    purchase.orders = {known};
     purchase.multipleNumber = 1;
     purchase.handedOver = true;
-    paid.push_back(std::move(purchase));
+    paid.insert(std::ranges::find_if(paid, later), std::move(purchase));
+    return true;
+}
+
+bool PurchaseLedger::TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later) {
+    if (purchase.orders.empty() || purchase.payments.empty() || purchase.multipleNumber < 1) return false;
+    for (const std::string& order : purchase.orders) {
+        if (std::ranges::count(references, order) > 0) return false;
+    }
+    for (const std::string& order : purchase.orders) Remember(order);
+    purchase.id = ++lastId;
+    purchase.handedOver = true;
+    paid.insert(std::ranges::find_if(paid, later), std::move(purchase));
     return true;
 }
 

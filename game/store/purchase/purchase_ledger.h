@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/store/purchase/order.h"
 
 namespace game {
@@ -20,12 +22,17 @@ struct PurchaseLedger {
     std::optional<Purchase> Withdraw(std::string_view productId);
     /// False when the payment was taken in before.
     bool Remember(const std::string& reference);
-    /// A second payment joins its purchase while that still waits for one, and is else a purchase of its own.
-    void Book(Purchase purchase, PaymentRoute route);
+    /// A second payment joins its purchase while that still waits for one, and is else a purchase of its own. `order`
+    /// is the payment's on the server.
+    void Book(Purchase purchase, PaymentRoute route, const std::string& order = {});
 
     /// Books a payment that another save of the account declared to the server, unless this save took the payment in
-    /// itself: granted once, without the wheel. False when the save knows it.
-    bool TakeDeclared(Purchase purchase);
+    /// itself: granted once, without the wheel, before the first purchase that `later` names (one whose payment the
+    /// server does not hold yet). False when the save knows it.
+    bool TakeDeclared(Purchase purchase, PaymentRoute route, const std::function<bool(const Purchase&)>& later);
+    /// Books a purchase that another save of the account granted, as the server holds its grant: with its payments
+    /// and its wheel's multiplier. False when the save knows its first payment.
+    bool TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later);
 };
 
 }  // namespace game

@@ -75,6 +75,10 @@ void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
         Report(purchase.productId, static_cast<double>(price) * payments, PaymentRoute::StoreChannel,
                purchase.multipleNumber, OptionalType(purchase.order), purchase.reference);
     }
+    if (const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit); credits > 0) {
+        Report(purchase.productId, purchase.price * static_cast<double>(credits), PaymentRoute::ChargeCredit,
+               purchase.multipleNumber, OptionalType(purchase.order), purchase.payment);
+    }
 }
 
 void PurchaseRecord::SetPurchaseBucket(std::string productId, double price, PaymentRoute route, int multipleType,
