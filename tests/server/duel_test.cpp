@@ -23,6 +23,9 @@ protected:
                      {"p_end_time", "01/01/2099 00:00:00"}});
     }
     std::string Status(const Player& player) { return Ask(player).Value()[0]["status"]; }
+    Reply Judge(const Player& player, const std::string& outcome) {
+        return Call(player, "duel_judge", {{"p_duel_id", 1}, {"p_player_id", player.id}, {"p_outcome", outcome}});
+    }
     Reply Score(const Player& player, int points) {
         return Call(player, "duel_update_score_v2",
                     {{"p_duel_id", 1}, {"p_player_id", player.id}, {"p_new_score", points}, {"p_last_updated", ""}});
@@ -128,6 +131,18 @@ TEST_F(Duels, NothingCountsAfterTheEndOrFromOutside) {
     // A call that set out just before the end, and arrives after the opponent has read the result.
     now -= 1s;
     EXPECT_EQ(Score(bob, 7).Value()[0]["score"], 0);
+}
+
+// Each side's judgement is kept once: a second ask, under another request, learns the first outcome and pays nothing.
+TEST_F(Duels, EachPlayerJudgesADuelOnce) {
+    Pair();
+    now += 10min;
+    EXPECT_EQ(Judge(ann, "win").Value(), Json::parse(R"([{"duel_id": 1, "outcome": "win", "judged": true}])"));
+    EXPECT_EQ(Judge(ann, "draw").Value(), Json::parse(R"([{"duel_id": 1, "outcome": "win", "judged": false}])"));
+    EXPECT_EQ(Judge(bob, "lose").Value()[0]["judged"], true) << "the other side judges for itself";
+    EXPECT_THAT(Judge(SignUp("cyd"), "win"), IsRefused(403, "not the caller's"));
+    EXPECT_THAT(Judge(ann, "jackpot"), IsRefused(400, "no such outcome"));
+    EXPECT_EQ(Sql("select string_agg(outcome, ' ' order by outcome) from private.duel_judgments"), "lose win");
 }
 
 TEST_F(Duels, ARivalStepsInAfterAWhileAndScoresOverTime) {

@@ -137,6 +137,12 @@ constexpr LetterKind Kinds[] = {
     {.name = "duelStart", .reading = IntoSave, .intake = Read, .what = "asks for a duel; the answer sets it up"},
     // Another save's: the server holds the points, and the bar reads the totals from there.
     {.name = "duelScore", .reading = IntoSave, .intake = PassOver, .what = "points of the running duel"},
+    // Another save's: the judgement that the server kept is paid into the save that plays on, with the cards that its
+    // note carries, and marks the duel judged there.
+    {.name = "duelJudgement",
+     .reading = Pays,
+     .intake = Read,
+     .what = "the judgement of an ended duel, kept once for the account; only the request that made it pays"},
 
     // Teams: each request is named by its function.
     // Another save's: the team was founded for the account: its cost leaves the save that plays on, which joins it.
