@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/scope_exit.h"
+#include "game/core/backend/letter_kinds.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "game/startup/scene_names.h"
@@ -319,7 +320,10 @@ public:
             if (left != sent.end()) {
                 leftAt = static_cast<size_t>(left - sent.begin());
                 letter = !left->requestId.empty() && game::Contains(player.Save().Outbox, left->requestId);
-                windows.emplace_back(previous.empty() ? record : previous, record);
+                // Only a kind that costs takes something from the save as it is posted; what else the game did in that
+                // frame, such as a purchase made on the device whose score the letter records, is not the request's.
+                const game::LetterKind* kind = game::FindLetterKind(left->kind);
+                if (letter && kind && kind->costs) windows.emplace_back(previous.empty() ? record : previous, record);
             }
         }
         if (leftAt && !taking && sent[*leftAt].status != 0 &&
