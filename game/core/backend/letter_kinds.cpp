@@ -167,23 +167,24 @@ constexpr LetterKind Kinds[] = {
      .what = "the member's row and the team's totals, a newest for the older ones"},
     // Another save's: the reader takes nothing in: a team that lets the player in is found from the server.
     {.name = "party_request_join", .reading = IntoSave, .intake = PassOver, .what = "asks to join a team"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
-    {.name = "party_accept_join_request",
-     .reading = IntoSave,
-     .intake = PassOver,
-     .what = "an officer lets a player in"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
+    {.name = "party_accept_join_request", .reading = IntoSave, .intake = Read, .what = "an officer lets a player in"},
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
     {.name = "party_reject_join_request",
      .reading = IntoSave,
-     .intake = PassOver,
+     .intake = Read,
      .what = "an officer turns a player away"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
     {.name = "party_toggle_member_admin",
      .reading = IntoSave,
-     .intake = PassOver,
+     .intake = Read,
      .what = "makes a member an officer, or no longer"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
-    {.name = "party_remove_member", .reading = IntoSave, .intake = PassOver, .what = "an officer removes a member"},
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
+    {.name = "party_remove_member", .reading = IntoSave, .intake = Read, .what = "an officer removes a member"},
     // Another save's: the save must learn that it left the team; its farewell goes once, unless the ledger brought it
     // too.
     {.name = "party_leave_team",
