@@ -156,15 +156,26 @@ struct Options {
 };
 
 int RunMatrix(const Options& options, const std::string& self) {
-    std::vector<std::string> files = options.files, cases;
-    if (files.empty()) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator("tests")) {
-            if (entry.path().extension() == ".scenario") files.push_back(entry.path().string());
-            if (entry.path().extension() == ".case") cases.push_back(entry.path().string());
+    // A folder stands for the scenarios and cases in it, as the whole matrix stands for those in tests/.
+    std::vector<std::string> files, cases;
+    const auto take = [&](const std::filesystem::path& path) {
+        if (path.extension() == ".scenario") files.push_back(path.string());
+        if (path.extension() == ".case") cases.push_back(path.string());
+    };
+    for (const std::string& given : options.files.empty() ? std::vector<std::string>{"tests"} : options.files) {
+        if (!std::filesystem::exists(given))
+            throw CLI::ValidationError("scenarios", "no such file or folder: " + given);
+        if (!std::filesystem::is_directory(given)) {
+            (std::filesystem::path(given).extension() == ".case" ? cases : files).push_back(given);
+            continue;
         }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(given)) take(entry.path());
     }
-    std::ranges::sort(files);
-    std::ranges::sort(cases);
+    for (std::vector<std::string>* list : {&files, &cases}) {
+        std::ranges::sort(*list);
+        list->erase(std::ranges::unique(*list).begin(), list->end());
+    }
+    if (files.empty() && cases.empty()) throw CLI::ValidationError("scenarios", "no scenario to play");
 
     std::vector<std::string> commands;
     for (const std::string& file : files) commands.push_back(fmt::format("{} record {}", Shell(self), Shell(file)));
@@ -175,11 +186,11 @@ int RunMatrix(const Options& options, const std::string& self) {
     std::map<std::string, std::vector<std::pair<faults::Sending, std::string>>> senders;
     std::map<std::string, bool> settledAlways;
     std::set<std::string> kindsSent;
-    std::vector<std::string> unplayable;
+    std::set<std::string> unplayable;
     for (size_t index = 0; index < files.size(); ++index) {
         std::set<std::string> first;
         for (const std::string& line : game::SplitLines(recorded[index])) {
-            if (line.starts_with("ERROR")) unplayable.push_back(files[index]);
+            if (line.starts_with("ERROR")) unplayable.insert(files[index]);
             if (line.empty() || line.starts_with("ERROR")) continue;
             const faults::Sending sending = SendingOf(line);
             if (const game::LetterKind* declared = game::FindLetterKind(sending.kind))

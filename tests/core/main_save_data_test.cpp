@@ -56,12 +56,22 @@ TEST(MainSaveData, ReadsOlderAndNewerTextsButNothingElse) {
 
 TEST(MainSaveData, RepairsListsAtTheFrontAndNeverPadsTheCollectedSets) {
     MainSaveData save = MainSaveData::FromJson(
-        R"({"buildsLevelList":[1,2,3,4,5,6,7],"buildsRepairList":[7,8],"missionScoreList":[],"setComplete":[4]})");
+        R"({"buildsLevelList":[1,2,3,4,5,6,7],"topListEvent":[7,8],"missionScoreList":[],"setComplete":[4]})");
     save.FixListSizes();
     EXPECT_THAT(save.buildsLevelList, ElementsAre(3, 4, 5, 6, 7));
-    EXPECT_THAT(save.buildsRepairList, ElementsAre(0, 0, 0, 7, 8));
+    EXPECT_THAT(save.topListEvent, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 7, 8));
     EXPECT_EQ(save.missionScoreList, std::vector<int64_t>(11));
     EXPECT_THAT(save.setComplete, ElementsAre(4));
+}
+
+// A record restored from the server reads as the game reads the same record from its file: a card's count stays the
+// card's, and a building's repair the building's.
+TEST(MainSaveData, KeepsEachCardAndEachBuildingAtItsIndex) {
+    MainSaveData save = MainSaveData::FromJson(R"({"cardFound":[2,0,1],"buildsRepairList":[7,8]})");
+    save.FixListSizes();
+    ASSERT_EQ(save.cardFound.size(), MainSaveData().cardFound.size());
+    EXPECT_THAT(std::span(save.cardFound).first(4), ElementsAre(2, 0, 1, 0));
+    EXPECT_THAT(save.buildsRepairList, ElementsAre(7, 8, 0, 0, 0));
 }
 
 TEST(MainSaveData, GivesFieldsByName) {

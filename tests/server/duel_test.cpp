@@ -24,6 +24,9 @@ protected:
                      {"p_end_time", "01/01/2099 00:00:00"}});
     }
     std::string Status(const Player& player) { return Ask(player).Value()[0]["status"]; }
+    Reply Judge(const Player& player, const std::string& outcome) {
+        return Call(player, "duel_judge", {{"p_duel_id", 1}, {"p_player_id", player.id}, {"p_outcome", outcome}});
+    }
     Reply Score(const Player& player, int points) {
         return Call(player, "duel_update_score_v2",
                     {{"p_duel_id", 1}, {"p_player_id", player.id}, {"p_new_score", points}, {"p_last_updated", ""}});
@@ -131,6 +134,18 @@ TEST_F(Duels, NothingCountsAfterTheEndOrFromOutside) {
     EXPECT_EQ(Score(bob, 7).Value()[0]["score"], 0);
 }
 
+// Each side's judgement is kept once: a second ask, under another request, learns the first outcome and pays nothing.
+TEST_F(Duels, EachPlayerJudgesADuelOnce) {
+    Pair();
+    now += 10min;
+    EXPECT_EQ(Judge(ann, "win").Value(), Json::parse(R"([{"duel_id": 1, "outcome": "win", "judged": true}])"));
+    EXPECT_EQ(Judge(ann, "draw").Value(), Json::parse(R"([{"duel_id": 1, "outcome": "win", "judged": false}])"));
+    EXPECT_EQ(Judge(bob, "lose").Value()[0]["judged"], true) << "the other side judges for itself";
+    EXPECT_THAT(Judge(SignUp("cyd"), "win"), IsRefused(403, "not the caller's"));
+    EXPECT_THAT(Judge(ann, "jackpot"), IsRefused(400, "no such outcome"));
+    EXPECT_EQ(Sql("select string_agg(outcome, ' ' order by outcome) from private.duel_judgments"), "lose win");
+}
+
 TEST_F(Duels, ARivalStepsInAfterAWhileAndScoresOverTime) {
     Sql("insert into private.duel_rivals values ('far', '', 40, 1), ('near', '', 10, 1)");
     for (int attempt = 0; attempt < 2; ++attempt, now += 10s) EXPECT_EQ(Status(ann), "NO_OPPONENT_FOUND");
@@ -159,10 +174,16 @@ TEST_F(Duels, AnOldDuelGoesOnceNeitherPlayerHasItAmongTheirLatestTwenty) {
     duels(ann, bob, 22, 40);
     duels(ann, cyd, 1, 40);
     duels(SignUp("dan"), SignUp("eve"), 22, 10);
+    Sql(
+        fmt::format("insert into private.duel_judgments (duel_id, player_id, outcome) values (1, '{0}', 'win'), "
+                    "(3, '{0}', 'lose')",
+                    ann.id));
     server::Seed(database.Url(), server::ShareFolder(), server::Rivals::Without, now);
     // Duel 3 is past Ann's latest 20 but among Bob's; the recent ones stay however many there are.
     EXPECT_EQ(Sql("select min(id) || ' ' || count(*) from private.duels"), "3 43");
     EXPECT_EQ(Sql("select count(*) from private.duel_sides where duel_id < 3"), "0");
+    EXPECT_EQ(Sql("select string_agg(duel_id::text, ' ') from private.duel_judgments"), "3")
+        << "a judgement goes with its duel";
     EXPECT_EQ(Read(bob, "duel_get_recent_history").size(), 20u);
 }
 

@@ -85,8 +85,12 @@ void Spoil(World& world, Arguments arguments) {
                                               {"kill-lost", Fault::KillLost},
                                               {"kill-answered", Fault::KillAnswered}};
     if (arguments[0] == "none") return world.Current().network.ClearFaults();
+    if (arguments[0] == "release") return world.Current().network.Release();
+    if (arguments[0] == "hold" && arguments.size() == 2) return world.Current().network.Hold(arguments[1]);
     if (!faults.contains(arguments[0]) || arguments.size() < 2)
-        throw Failure("expected drop|lose|repeat|delay|kill-sent|kill-lost|kill-answered PATH [TIMES]");
+        throw Failure(
+            "expected drop|lose|repeat|delay|kill-sent|kill-lost|kill-answered PATH [TIMES], hold PATH, "
+            "release or none");
     world.Current().network.Spoil(faults.at(arguments[0]), arguments[1],
                                   arguments.size() > 2 ? game::Parse<int>(arguments[2]) : 1);
 }

@@ -66,6 +66,7 @@ void LocalTransport::SpoilOne(Fault fault, std::string path, int earlier) {
 
 engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outgoing) {
     server::Request request = ForGateway(outgoing);
+    while (!held.empty() && request.path == held) co_await engine::RealTime(latency);
     if (forgetIds) {
         request.requestId.clear();
         request.letter.clear();

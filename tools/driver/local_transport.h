@@ -55,7 +55,15 @@ public:
     /// Spoils only the request with exactly this path that comes after `earlier` others with it, in place of any
     /// other fault planned for it.
     void SpoilOne(Fault fault, std::string path, int earlier);
-    void ClearFaults() { plans.clear(); }
+    /// Ends the faults planned, and lets go of the requests held.
+    void ClearFaults() {
+        plans.clear();
+        held.clear();
+    }
+    /// Keeps the requests with exactly this path on the device, unsent, until `Release`: as a slow network would,
+    /// without failing them.
+    void Hold(std::string path) { held = std::move(path); }
+    void Release() { held.clear(); }
 
     bool Reachable() const override { return online; }
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
@@ -97,6 +105,7 @@ private:
 
     LocalBackend& backend;
     std::vector<Plan> plans;
+    std::string held;
 };
 
 }  // namespace driver

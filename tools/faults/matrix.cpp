@@ -6,10 +6,16 @@
 #include <regex>
 #include <set>
 
+#include "engine/scope_exit.h"
+#include "game/core/backend/letter_kinds.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/startup/scene_names.h"
 
 namespace faults {
+
+/// Where the game stores its save on the server.
+constexpr std::string_view uploadPath = "/table/user_saves/upsert";
 namespace {
 
 using Spoiler = driver::LocalTransport::Fault;
@@ -316,7 +322,10 @@ public:
             if (left != sent.end()) {
                 leftAt = static_cast<size_t>(left - sent.begin());
                 letter = !left->requestId.empty() && game::Contains(player.Save().Outbox, left->requestId);
-                windows.emplace_back(previous.empty() ? record : previous, record);
+                // Only a kind that costs takes something from the save as it is posted; what else the game did in that
+                // frame, such as a purchase made on the device whose score the letter records, is not the request's.
+                const game::LetterKind* kind = game::FindLetterKind(left->kind);
+                if (letter && kind && kind->costs) windows.emplace_back(previous.empty() ? record : previous, record);
             }
         }
         if (leftAt && !taking && sent[*leftAt].status != 0 &&
@@ -355,11 +364,11 @@ private:
     std::vector<std::pair<std::string, std::string>> windows;
 };
 
-/// The steps that a storage fault adds before the step that sends the request: the server stores the save as it is,
-/// so that a spoiled file loses only what the step changes, and the fault begins.
-std::vector<std::string> BeforeStorageFault(Fault fault, bool running) {
+/// The steps that a storage fault adds before the request leaves: the server stores the save as it is, so that a
+/// spoiled file loses only what the request changes, and the fault begins.
+std::vector<std::string> BeforeStorageFault(Fault fault, bool upload = true) {
     std::vector<std::string> lines;
-    if (running) lines.emplace_back("upload");
+    if (upload) lines.emplace_back("upload");
     if (fault == Fault::Older) lines.emplace_back("keep-file before save");
     if (fault == Fault::Unwritable) lines.emplace_back("unwritable save");
     return lines;
@@ -401,18 +410,29 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     };
     std::optional<MovedFields> moved;
     size_t sentBefore = 0;
+    // A step that starts the game sends the request while the game starts, and nothing could store the save before:
+    // the request is held on the device until the game runs, and the server has stored the save that it started from,
+    // set up as the scenario wants it.
+    bool held = false;
     for (size_t index = 0; index <= sending.step && index < steps.size(); ++index) {
         const drive::Step& step = steps[index];
         if (index == sending.step && storage) {
             world.SwitchTo(sending.player);
             drive::Player& player = world.Current();
-            const bool running = player.Running();
             sentBefore = player.network.sent.size();
             if (*spoiler == Fault::KillAfter) {
                 moved.emplace(player, sending.path);
                 world.afterFrame = [&] { moved->AfterFrame(); };
             }
-            perform(BeforeStorageFault(*spoiler, running));
+            if (player.Running()) {
+                perform(BeforeStorageFault(*spoiler));
+            } else if (sending.path == uploadPath) {
+                // The request is the upload itself, which stores what the game starts from.
+                perform(BeforeStorageFault(*spoiler, false));
+            } else {
+                held = true;
+                perform({"fault hold " + sending.path});
+            }
         } else if (index == sending.step && spoiler) {
             const std::string current = world.CurrentName();
             world.SwitchTo(sending.player);
@@ -428,6 +448,12 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
         } catch (const std::exception&) {
             // Under a fault the scenario's own expectations may fail: what counts is where the game ends up.
             if (!spoiler || index < sending.step) throw;
+        }
+        if (index == sending.step && held) {
+            const engine::ScopeExit release([&] { perform({"fault release"}); });
+            if (world.Players().at(sending.player)->Runtime().SceneName() != game::MainScene)
+                throw drive::Failure("the game cannot start while the request waits");
+            perform(BeforeStorageFault(*spoiler));
         }
     }
     std::string atKill;

@@ -7,3 +7,5 @@ with ranked as (
 delete from private.duels d
 where d.settled and d.ends < app_now() - interval '30 days'
   and not exists (select 1 from ranked r where r.duel_id = d.id and r.recency <= 20);
+-- A judgement is kept as long as its duel: the ledger holds what it paid.
+delete from private.duel_judgments j where not exists (select 1 from private.duels d where d.id = j.duel_id);

@@ -138,6 +138,12 @@ constexpr LetterKind Kinds[] = {
     {.name = "duelStart", .reading = IntoSave, .intake = Read, .what = "asks for a duel; the answer sets it up"},
     // Another save's: the server holds the points, and the bar reads the totals from there.
     {.name = "duelScore", .reading = IntoSave, .intake = PassOver, .what = "points of the running duel"},
+    // Another save's: the judgement that the server kept is paid into the save that plays on, with the cards that its
+    // note carries, and marks the duel judged there.
+    {.name = "duelJudgement",
+     .reading = Pays,
+     .intake = Read,
+     .what = "the judgement of an ended duel, kept once for the account; only the request that made it pays"},
 
     // Teams: each request is named by its function.
     // Another save's: the team was founded for the account: its cost leaves the save that plays on, which joins it.
@@ -162,23 +168,24 @@ constexpr LetterKind Kinds[] = {
      .what = "the member's row and the team's totals, a newest for the older ones"},
     // Another save's: the reader takes nothing in: a team that lets the player in is found from the server.
     {.name = "party_request_join", .reading = IntoSave, .intake = PassOver, .what = "asks to join a team"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
-    {.name = "party_accept_join_request",
-     .reading = IntoSave,
-     .intake = PassOver,
-     .what = "an officer lets a player in"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
+    {.name = "party_accept_join_request", .reading = IntoSave, .intake = Read, .what = "an officer lets a player in"},
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
     {.name = "party_reject_join_request",
      .reading = IntoSave,
-     .intake = PassOver,
+     .intake = Read,
      .what = "an officer turns a player away"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
     {.name = "party_toggle_member_admin",
      .reading = IntoSave,
-     .intake = PassOver,
+     .intake = Read,
      .what = "makes a member an officer, or no longer"},
-    // Another save's: an officer's act that the team's rows hold; its news went from the save that read it.
-    {.name = "party_remove_member", .reading = IntoSave, .intake = PassOver, .what = "an officer removes a member"},
+    // Another save's: an officer's act that the team's rows hold; its news, which the save that read it may have lost
+    // with its file before it left, goes once, unless the ledger brought it too.
+    {.name = "party_remove_member", .reading = IntoSave, .intake = Read, .what = "an officer removes a member"},
     // Another save's: the save must learn that it left the team; its farewell goes once, unless the ledger brought it
     // too.
     {.name = "party_leave_team",

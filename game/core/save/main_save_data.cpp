@@ -75,6 +75,12 @@ void FixListSize(std::vector<T>& list, size_t size) {
     list.insert(list.begin(), size - list.size(), T{});
 }
 
+/// For a list that the game itself, reading its own file, brings to size at the back: each element keeps its index.
+template <typename T>
+void FixListSizeAtTheBack(std::vector<T>& list, size_t size) {
+    list.resize(size);
+}
+
 }  // namespace
 
 MainSaveData::MainSaveData() = default;
@@ -118,10 +124,15 @@ std::string MainSaveData::ToJson() const {
 void MainSaveData::FixListSizes() {
     // setComplete is not among them: it lists set indexes, so a padding zero would mark the first set as collected.
     const MainSaveData fresh;
-    for (const auto list : {&MainSaveData::cardFound, &MainSaveData::buildsLevelList, &MainSaveData::buildsRepairList,
-                            &MainSaveData::topListEvent, &MainSaveData::topListLeague, &MainSaveData::missionGiftList,
-                            &MainSaveData::missionChocolateList}) {
+    for (const auto list : {&MainSaveData::buildsLevelList, &MainSaveData::topListEvent, &MainSaveData::topListLeague,
+                            &MainSaveData::missionGiftList, &MainSaveData::missionChocolateList}) {
         FixListSize(this->*list, (fresh.*list).size());
+    }
+    // The counts of the cards and the repairs of the buildings are read by index, and the game pads a short list of its
+    // own file at the back: a record restored from the server reads as the same record read from the file, so that no
+    // card's count passes to another card, nor a building's repair to another building.
+    for (const auto list : {&MainSaveData::cardFound, &MainSaveData::buildsRepairList}) {
+        FixListSizeAtTheBack(this->*list, (fresh.*list).size());
     }
     FixListSize(missionScoreList, fresh.missionScoreList.size());
 }

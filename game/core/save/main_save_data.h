@@ -25,7 +25,8 @@ struct MainSaveData {
     static MainSaveData FromJson(std::string_view text);
     std::string ToJson() const;
 
-    /// Brings the lists of fixed size to that size, dropping elements or adding zeros at the front.
+    /// Brings the lists of fixed size to that size, dropping elements or adding zeros at the front; the cards' counts
+    /// and the buildings' repairs at the back, as the game reads them from its own file.
     void FixListSizes();
 
     /// A field by its name, as text; a list as JSON. Both throw for an unknown name or an unfit value.

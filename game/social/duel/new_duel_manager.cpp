@@ -22,6 +22,26 @@ constexpr auto nextDuelDelay = 150s;
 
 constexpr const char* startLetterKind = "duelStart";
 constexpr const char* scoreLetterKind = "duelScore";
+constexpr const char* judgementLetterKind = "duelJudgement";
+
+/// The outcome as the server keeps it.
+std::string_view OutcomeName(DuelOutcome outcome) {
+    switch (outcome) {
+        case DuelOutcome::Win: return "win";
+        case DuelOutcome::NotWin: return "notWin";
+        case DuelOutcome::Lose: return "lose";
+        default: return "draw";
+    }
+}
+
+/// The server's answer to a judgement.
+struct Judgement {
+    RECORD(Judgement,
+        Field(int64_t, duel_id),
+        Field(std::string, outcome),
+        /// Whether this request judged the duel: only then does it pay.
+        Field(bool, judged))
+};
 
 /// Points of one duel go one after another; a duel's final read waits for them.
 std::string ScoreLane(int64_t duelId) {
@@ -48,7 +68,8 @@ NewDuelManager::NewDuelManager(slotManager& hub)
 }
 
 void NewDuelManager::AwakeProcess() {
-    if (std::exchange(callAwake, true) || Save().VillageNumber < firstDuelVillage) return;
+    if (std::exchange(callAwake, true)) return;
+    if (Save().VillageNumber < firstDuelVillage) return ReadJudgements();
     duelState = DuelState::Searching;
     ResumeWithDelay();
 }
@@ -75,14 +96,30 @@ std::optional<hooks::FlyIn> NewDuelManager::PassScore(int bet) {
     return hooks::FlyIn{points, "duel/swords", view.IconPath()};
 }
 
+void NewDuelManager::ReadJudgements() {
+    // What a judgement pays counts for the tasks and the missions, which run once the scene knows the server's clock:
+    // the judgements of an earlier run, or of the account's ledger, are paid as the duel resumes, where it would
+    // judge its duel.
+    if (!readingJudgements) {
+        readingJudgements = true;
+        judgements =
+            slManager.game.Outbox().Read(judgementLetterKind, std::bind_front(&NewDuelManager::TakeJudgement, this));
+    }
+}
+
 engine::Task<> NewDuelManager::GetLatestDuelV2() {
+    ReadJudgements();
     try {
         const auto duels = co_await Client().Rpc<DuelAnswer<DuelDataV2>>(
             "duel_get_last_v2", {{"p_player_id", Save().uId}, {"p_current_time", Now().ToString()}});
         if (!duels) Analytics().SupabaseEvent("funnel_Duel_Get_Error");
         if (duels && !duels->empty() && duels->front().duel_id >= 1) {
-            const DuelDataV2& latest = duels->front();
-            co_return latest.is_active ? SetupActiveDuel(latest) : HandleEndedDuel(latest);
+            const DuelDataV2 latest = duels->front();
+            if (latest.is_active) co_return SetupActiveDuel(latest);
+            // A judgement that this save lost with its file is in the account's ledger: it is paid from there, and
+            // the duel is not judged again.
+            if (Save().duelLat < latest.duel_id) co_await slManager.game.Outbox().CatchUp();
+            co_return HandleEndedDuel(latest);
         }
     } catch (const std::exception& error) {
         Log("Error getting the latest duel: {}", error.what());
@@ -104,7 +141,7 @@ void NewDuelManager::SetupActiveDuel(const DuelDataV2& duel) {
 }
 
 void NewDuelManager::HandleEndedDuel(const DuelDataV2& duel) {
-    if (Save().duelLat >= duel.duel_id) return StartDuelWithDelay();
+    if (Save().duelLat >= duel.duel_id || JudgementWaits(duel.duel_id)) return StartDuelWithDelay();
     duelId = duel.duel_id;
     view.ShowDuel(duel);
     Start(GetDuelScoresEnd());
@@ -269,17 +306,47 @@ engine::Task<> NewDuelManager::CheckDuelWinner(DuelTally own, DuelTally opponent
 }
 
 void NewDuelManager::Settle(DuelOutcome outcome) {
-    Save().duelLat = duelId;
+    // The mark goes into the save with the letter, and what the judgement pays with its answer: the server keeps one
+    // judgement of the duel for the account, and the ledger keeps it with the cards that its chest deals, so that a
+    // save that takes it in after its file was lost pays the same prize, once, and never judges the duel again.
+    const int64_t before = std::exchange(Save().duelLat, duelId);
     Analytics().SupabaseEvent(FunnelStep(outcome));
-    AddTask(TaskItemType::Duel);
+    Json note{{"duel", duelId}, {"before", before}, {"outcome", OutcomeName(outcome)}};
     if (outcome == DuelOutcome::Win) {
-        Increase(Save().duelWin);
-        AddMissionScore(MissionType::Duel, 1);
-        Get<Rewards>().Grant(Reward{RewardKind::Token, Config().duelRewardToken});
-        Get<Rewards>().Grant(Reward::Chest(Config().duelRewardChestType));
+        note.Set("tokens", Config().duelRewardToken);
+        note.Set("chest", Config().duelRewardChestType);
+        note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType));
     }
-    // The mark and what it pays are written together, so that neither outlives the other.
-    slManager.FuncSaveForce();
+    slManager.game.Outbox().Post(
+        judgementLetterKind, judgementLetterKind, "/function/duel_judge",
+        {{"p_duel_id", duelId}, {"p_player_id", Save().uId}, {"p_outcome", OutcomeName(outcome)}}, note);
+}
+
+void NewDuelManager::TakeJudgement(const Outbox::Letter& letter, const Outbox::Answer& answer) {
+    const int64_t duel = letter.Note["duel"].As<int64_t>();
+    if (!answer.Ok()) {
+        // Not recorded: the next start judges the duel again.
+        Log("Error judging the duel: {}", answer.refusal->what());
+        Analytics().SupabaseEvent("funnel_Check_Duel_Winner_Error");
+        if (Save().duelLat == duel) Save().duelLat = letter.Note["before"].As<int64_t>();
+        return;
+    }
+    Save().duelLat = std::max(Save().duelLat, duel);
+    const auto results = FromJson<std::vector<Judgement>>(answer.body);
+    // Judged before, by a request that the ledger keeps: that one pays, wherever it is taken in.
+    if (results.empty() || !results.front().judged) return Log("The duel {} was judged before", duel);
+    AddTask(TaskItemType::Duel);
+    if (letter.Note["outcome"].As<std::string>() != OutcomeName(DuelOutcome::Win)) return;
+    Increase(Save().duelWin);
+    AddMissionScore(MissionType::Duel, 1);
+    Get<Rewards>().Grant(Reward{RewardKind::Token, letter.Note["tokens"].As<int64_t>()});
+    Get<ChestManager>().ChestSetup(letter.Note["chest"].As<ChestType>(), letter.Note["cards"].As<std::vector<int>>());
+}
+
+bool NewDuelManager::JudgementWaits(int64_t duel) const {
+    return std::ranges::any_of(slManager.game.Outbox().Waiting(), [duel](const Outbox::Letter& letter) {
+        return letter.Kind == judgementLetterKind && letter.Note["duel"].As<int64_t>() == duel;
+    });
 }
 
 }  // namespace game

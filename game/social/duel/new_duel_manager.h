@@ -13,8 +13,9 @@ struct DuelDataV2;
 struct DuelScoresResult;
 
 /// Keeps the player in a series of timed duels, which the server matches and scores: finds or resumes one, sends the
-/// points of attacks and raids, and judges and pays it once. Starts and points go through the outbox, so that a start
-/// whose answer was lost still brings the player into the duel, and points count once however the network treats them.
+/// points of attacks and raids, and judges and pays it once. Starts, points and judgements go through the outbox, so
+/// that a start whose answer was lost still brings the player into the duel, points count once however the network
+/// treats them, and a judgement pays once for the account, also when the file that held it is lost.
 class NewDuelManager : public Manager, public hooks::ScoreTaker {
 public:
     explicit NewDuelManager(slotManager& hub);
@@ -50,7 +51,15 @@ private:
     engine::Task<> FollowScores();
     engine::Task<> GetDuelScoresEnd();
     engine::Task<> CheckDuelWinner(DuelTally own, DuelTally opponent);
+    /// Marks the duel judged and sends the judgement, with what it pays, to be settled once on the server.
     void Settle(DuelOutcome outcome);
+    /// Pays the judgement that the server kept: this run's, an earlier run's, or one that the account's ledger
+    /// brings, made by a save that lost its file since or by another device.
+    void TakeJudgement(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// From the resume on.
+    void ReadJudgements();
+    /// Whether the duel has a judgement on its way, or one that the ledger brought and that waits to be paid.
+    bool JudgementWaits(int64_t duel) const;
 
     DuelView& view;
     bool callAwake = false;
@@ -65,6 +74,8 @@ private:
     std::string startLetter;
     Outbox::Subscription starts;
     Outbox::Subscription points;
+    Outbox::Subscription judgements;
+    bool readingJudgements = false;
 };
 
 }  // namespace game

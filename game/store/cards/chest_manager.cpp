@@ -22,7 +22,9 @@ constexpr int CelebratedStars = 4;
 struct ChestManager::KeptChest {
     RECORD(KeptChest,
         Field(int, type),
-        Field(bool, festival))
+        Field(bool, festival),
+        /// Drawn by its giver; none to draw when it is dealt.
+        Field(std::vector<int>, drawn))
 };
 
 std::vector<ChestManager::KeptChest> ChestManager::Kept() const {
@@ -49,13 +51,17 @@ ChestManager::ChestManager(slotManager& hub) : Manager(hub, "ChestManager") {
 void ChestManager::OnAwake() {
     for (const KeptChest& kept : Kept()) {
         Log("Undealt chest from before : {}", kept.type);
-        Show({.type = static_cast<ChestType>(kept.type), .festival = kept.festival, .kept = true});
+        Show({.type = static_cast<ChestType>(kept.type), .festival = kept.festival, .drawn = kept.drawn, .kept = true});
     }
 }
 
 void ChestManager::ChestSetup(ChestType chestType) {
+    ChestSetup(chestType, {});
+}
+
+void ChestManager::ChestSetup(ChestType chestType, std::vector<int> drawn) {
     Log("Chest Setup Call : {}", ChestTypeNames.Name(chestType));
-    Chest chest{chestType, festivalChest};
+    Chest chest{.type = chestType, .festival = festivalChest, .drawn = std::move(drawn)};
     auto& album = Get<CardManager>();
     // The cards and the score they make are in the save before the chest is shown; until there are cards to deal,
     // the chest itself is.
@@ -99,18 +105,38 @@ ChestStarProbability ChestManager::OddsOf(ChestType chestType) const {
     return {chestType, {}};
 }
 
+std::vector<int> ChestManager::DrawCards(ChestType chestType) {
+    return Draw(chestType, festivalChest);
+}
+
+std::vector<int> ChestManager::Draw(ChestType chestType, bool festival) {
+    auto& album = Get<CardManager>();
+    std::vector<int> drawn;
+    if (album.Cards().empty()) return drawn;
+    const StarWeights starWeights = WeightsOf(OddsOf(chestType));
+    for (int left = ProfileOf(chestType).Cards(festival); left > 0; --left) {
+        const auto number = WeightedRandomSelection(album.Cards(), chestType, starWeights, Random());
+        if (!number) break;
+        drawn.push_back(*number);
+    }
+    return drawn;
+}
+
 bool ChestManager::Deal(Chest& chest) {
     auto& album = Get<CardManager>();
-    const StarWeights starWeights = WeightsOf(OddsOf(chest.type));
-    for (int left = ProfileOf(chest.type).Cards(chest.festival); left > 0; --left) {
-        const auto number = WeightedRandomSelection(album.Cards(), chest.type, starWeights, Random());
-        if (!number) {
-            Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
+    // Cards drawn before are dealt once the album has them.
+    if (album.Cards().empty()) return false;
+    std::vector<int> drawn = chest.drawn;
+    if (drawn.empty()) drawn = Draw(chest.type, chest.festival);
+    if (drawn.empty()) Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
+    for (const int number : drawn) {
+        if (!album.CardAt(number)) {
+            Log("Invalid card ID: {}.", number);
             break;
         }
-        const bool isNew = album.UpdateCardFound(*number);
-        chest.cards.push_back({*number, isNew});
-        chest.newStar += album.Scoring().ProcessStars(album.CardAt(*number)->starCount, isNew);
+        const bool isNew = album.UpdateCardFound(number);
+        chest.cards.push_back({number, isNew});
+        chest.newStar += album.Scoring().ProcessStars(album.CardAt(number)->starCount, isNew);
         Increase(Save().cardFindTotal);
     }
     return !chest.cards.empty();
@@ -118,7 +144,7 @@ bool ChestManager::Deal(Chest& chest) {
 
 void ChestManager::Keep(Chest& chest) {
     std::vector<KeptChest> kept = Kept();
-    kept.push_back({static_cast<int>(chest.type), chest.festival});
+    kept.push_back({static_cast<int>(chest.type), chest.festival, chest.drawn});
     SetKept(kept);
     chest.kept = true;
 }
@@ -126,7 +152,7 @@ void ChestManager::Keep(Chest& chest) {
 bool ChestManager::DealKept(Chest& chest, bool cardsLoaded) {
     auto& album = Get<CardManager>();
     std::vector<KeptChest> kept = Kept();
-    const auto entry = std::ranges::find(kept, KeptChest{static_cast<int>(chest.type), chest.festival});
+    const auto entry = std::ranges::find(kept, KeptChest{static_cast<int>(chest.type), chest.festival, chest.drawn});
     // Queued twice, as a chest granted while the scene started may be: the first copy took it.
     if (entry == kept.end()) return false;
     if (!cardsLoaded && album.State() == CardLeagueState::Running) {

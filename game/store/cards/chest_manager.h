@@ -20,6 +20,12 @@ public:
 
     /// Charges nothing.
     void ChestSetup(ChestType chestType);
+    /// Deals the cards drawn for it before (`DrawCards`), or draws them when there are none.
+    void ChestSetup(ChestType chestType, std::vector<int> drawn);
+    /// The cards that a chest of this type would deal now, drawn without dealing them, so that a grant that the
+    /// account's ledger keeps can carry them and be dealt alike wherever it is taken in. None while the album has no
+    /// cards.
+    std::vector<int> DrawCards(ChestType chestType);
     /// Waits until the player has closed the last chest.
     engine::Task<> Opened() const;
 
@@ -45,6 +51,8 @@ private:
         bool festival;
         /// None while there was no album to deal from.
         std::vector<DealtCard> cards{};
+        /// The cards to deal, drawn by whoever granted it, or none to draw them here.
+        std::vector<int> drawn{};
         int64_t newStar = 0;
         /// Whether the save keeps it until its cards are dealt.
         bool kept = false;
@@ -55,6 +63,7 @@ private:
 
     std::vector<KeptChest> Kept() const;
     void SetKept(const std::vector<KeptChest>& chests);
+    std::vector<int> Draw(ChestType chestType, bool festival);
     /// False when the chest got no card.
     bool Deal(Chest& chest);
     /// Keeps a chest that has no cards yet in the save.
