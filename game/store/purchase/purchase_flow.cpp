@@ -37,6 +37,7 @@ PurchaseFlow::PurchaseFlow(slotManager& hub)
 }
 
 void PurchaseFlow::OnStart() {
+    keptId = Ledger().lastId;
     runtime.ports.billing->onLatePayment = [this] { Start(CollectHeld()); };
     Start(CheckErrorPurchase());
 }
@@ -265,9 +266,12 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
         if (!credit && !grant) Start(runtime.ports.billing->Consume(reference));
         return;
     }
-    // Another declaration of the payment, under an id of its own, brought it already. A grant is read with the
-    // declaration of its payment, which comes before it.
-    if (!answer.Ok() || grant || Json::Parse(answer.body)["known"].As<bool>()) return;
+    if (!answer.Ok()) return;
+    // A grant of another save is read with the declaration of its payment, which comes before it; one of this save's
+    // own purchase replaces it.
+    if (grant) return TakeOwnGrant(body["p_purchase"].As<Purchase>());
+    // Another declaration of the payment, under an id of its own, brought it already.
+    if (Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
     // In the ledger's order: before the payments of this save that the server does not hold yet, which come after it.
     const auto later = [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); };
@@ -280,6 +284,40 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
     Log("A payment declared by another save is booked : {}", reference);
     Commit(ledger);
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+void PurchaseFlow::TakeOwnGrant(const Purchase& grant) {
+    PurchaseLedger ledger = Ledger();
+    const std::optional<int64_t> credits = ledger.TakeOwnGrant(grant);
+    if (!credits) return;
+    // The credit of a payment that the lost run made leaves this save as it left that one, in the write that books it.
+    if (*credits > 0) {
+        if (!Get<ChargeManager>().ChR(grant.price * static_cast<double>(*credits))) {
+            return Log(" Purchase With Charge of a lost run not covered : {}", grant.productId);
+        }
+        Increase(Save().ChargeBuyCount, static_cast<int>(*credits));
+        Increase(Save().ChargeBuyPrices, Truncate(grant.price) * *credits);
+    }
+    Log("A grant made by a run whose file was lost is booked : {} x{}", grant.productId, grant.multipleNumber);
+    Save().MultipleNumber = grant.multipleNumber;
+    Commit(ledger);
+    if (recovered && !granting.Running()) granting = Start(GrantPaid());
+}
+
+engine::Task<> PurchaseFlow::ReadLedger() {
+    while (!ledgerRead) {
+        if (!co_await slManager.game.Outbox().CatchUp()) {
+            co_await engine::RealTime(5s);
+            continue;
+        }
+        // The lanes read what the ledger brought at their next turn.
+        co_await engine::Until([this] {
+            return std::ranges::none_of(slManager.game.Outbox().Waiting(), [](const Outbox::Letter& letter) {
+                return letter.Kind == PaymentLetter && letter.Answered;
+            });
+        });
+        ledgerRead = true;
+    }
 }
 
 /// A payment that this save knows nothing of, as after a reinstall, buys what the catalogue says.
@@ -334,6 +372,12 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // from the server's.
         if (const Purchase next = Ledger().paid.front(); AwaitsDeclaration(next)) {
             co_await engine::Until([this, reference = next.reference] { return !Declaring(reference); });
+            continue;
+        }
+        // A run whose file was lost may have granted it, after a second payment and the wheel: the server's grant
+        // stands for it then.
+        if (const Purchase next = Ledger().paid.front(); !next.handedOver && next.id <= keptId && !ledgerRead) {
+            co_await ReadLedger();
             continue;
         }
         if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);

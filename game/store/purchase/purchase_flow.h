@@ -71,6 +71,11 @@ private:
     /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
     /// save's, which this one books unless it took the payment in itself.
     void Declared(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// The server holds a grant that another run of this save made, whose file was lost: it stands for the purchase
+    /// of this save that still waits for it, with the payments and the multiplier that the server holds.
+    void TakeOwnGrant(const Purchase& grant);
+    /// Until the account's ledger has been read in this run, and what it brought of the payments taken in.
+    engine::Task<> ReadLedger();
     Purchase Unasked(const std::string& productId) const;
     engine::Task<> CollectHeld();
     engine::Task<> CheckErrorPurchase();
@@ -80,6 +85,10 @@ private:
 
     Outbox::Subscription declarations;
     bool recovered = false;
+    /// The last id of a purchase that the save's file held as the run began: such a purchase waits for the ledger
+    /// before it is granted, since a run whose file was lost may have granted it.
+    int64_t keptId = 0;
+    bool ledgerRead = false;
     Purchase confirming;
     engine::TaskHandle paying;
     engine::TaskHandle granting;

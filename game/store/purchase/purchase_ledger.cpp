@@ -80,4 +80,28 @@ bool PurchaseLedger::TakeGranted(Purchase purchase, const std::function<bool(con
     return true;
 }
 
+std::optional<int64_t> PurchaseLedger::TakeOwnGrant(const Purchase& grant) {
+    if (grant.orders.empty() || grant.payments.empty() || grant.multipleNumber < 1) return std::nullopt;
+    const auto own = std::ranges::find_if(paid, [&](const Purchase& purchase) {
+        return !purchase.handedOver && std::ranges::count(purchase.orders, grant.orders.front()) > 0;
+    });
+    if (own == paid.end()) return std::nullopt;
+    const auto credits = [](const Purchase& purchase) {
+        return static_cast<int64_t>(std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit));
+    };
+    const int64_t untaken = credits(grant) - credits(*own);
+    const int64_t id = own->id;
+    own->payments = grant.payments;
+    own->orders = grant.orders;
+    own->multipleNumber = grant.multipleNumber;
+    // A later payment of the grant that the ledger brought before it was booked on its own, its credit not taken yet:
+    // it is granted here.
+    std::erase_if(paid, [&](const Purchase& purchase) {
+        return purchase.id != id && purchase.handedOver && purchase.orders.size() == 1 &&
+               std::ranges::count(grant.orders, purchase.orders.front()) > 0;
+    });
+    for (const std::string& order : grant.orders) Remember(order);
+    return std::max<int64_t>(untaken, 0);
+}
+
 }  // namespace game

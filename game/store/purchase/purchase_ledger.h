@@ -33,6 +33,11 @@ struct PurchaseLedger {
     /// Books a purchase that another save of the account granted, as the server holds its grant: with its payments
     /// and its wheel's multiplier. False when the save knows its first payment.
     bool TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later);
+    /// Lets a grant that the server holds stand for the purchase of this save that it granted, while that waits here:
+    /// a run of this save whose file was lost granted it, perhaps after a second payment and the wheel. The payments
+    /// that this save lacks, booked from the ledger as purchases of their own, join it. Gives the payments with credit
+    /// that this save has not taken, or nothing when no purchase here is the grant's.
+    std::optional<int64_t> TakeOwnGrant(const Purchase& grant);
 };
 
 }  // namespace game
