@@ -45,9 +45,9 @@ void MarathonSales::Buy(int pack) {
 
 void MarathonSales::Deliver(const Purchase& purchase) {
     Get<TokenWallet>().CountPack(purchase);
-    // A pack that a device which lost the account had granted: that device handed its count over with it, and the
+    // A pack that another save was paid for and that this one books from the ledger: that save sent its count, and the
     // count's answer gives the minutes here once.
-    if (purchase.handedOver) return Log("Marathon pack handed over : {}", purchase.productId);
+    if (purchase.handedOver) return Log("Marathon pack from the ledger : {}", purchase.productId);
     Record(FromJson<MarathonPurchase>(purchase.order.payload), purchase.productId, purchase.price, purchase.receipt);
 }
 

@@ -46,10 +46,10 @@ using hooks::EventEdit;
 constexpr auto ReadDelay = 9.5s;
 /// Names the reader of a row's acknowledgement.
 constexpr std::string_view AcknowledgeLetter = "save_edit";
-/// The acknowledgement of a row that this save has nothing to take from: it changes nothing in any save, so it is not
-/// handed over when the save is given up. It goes in the edits' lane, so that it never passes an edit's.
+/// The acknowledgement of a row that this save has nothing to take from: it changes nothing in any save, so a save that
+/// did not post it passes its entry over. It goes in the edits' lane, so that it never passes an edit's.
 constexpr std::string_view ClearLetter = "save_edit_clear";
-/// Enough for the edits of a long while: a handed-over edit comes soon after it was applied.
+/// Enough for the edits of a long while: another save's edit comes from the ledger soon after it was applied.
 constexpr size_t KeptEdits = 32;
 /// Holds the revision of the last edit that was applied, in case its acknowledgement never arrives. Unlike the
 /// stored settings it outlasts a log-out. Saves that hold the revisions of their edits need it no more; it stays for
@@ -167,10 +167,10 @@ void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {
     const auto kind = static_cast<SaveDataExtra::Kind>(note["state"].IsNull() ? 0 : note["state"].As<int>());
     if (kind == SaveDataExtra::Kind::None) return;
     // This save took the edit from its row already, or from an upload of the device that applied it.
-    if (Holds(revision)) return Log(" Save Data Extra Row {} handed over, and held already", revision);
+    if (Holds(revision)) return Log(" Save Data Extra Row {} from the ledger, and held already", revision);
     const SaveEdit edit =
         EditOf(Save(), kind, note["data"].As<std::string>(), note["debuger"].IsNull() ? 0 : note["debuger"].As<int>());
-    Log(" Save Data Extra Row {} handed over, applied here", revision);
+    Log(" Save Data Extra Row {} from the ledger, applied here", revision);
     Save() = edit.save;
     NoteTaken(revision);
     applying = revision;
@@ -208,7 +208,7 @@ void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note)
     // A feature that fails does not keep the rest of the edit from the player.
     for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, false); });
     for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, true); });
-    // Written with the edited save: the letter goes until the row is acknowledged, and is handed over with the save.
+    // Written with the edited save: the letter goes until the row is acknowledged, also from a save that is given up.
     Acknowledge(revision, std::move(note));
     // Only once the save that holds the edit is written: a game killed before then applies the edit again.
     slManager.game.Files().Write(AppliedFile, std::to_string(revision));
@@ -241,7 +241,7 @@ void SaveExtraManager::Make(const SaveEdit::Call& call, bool handedOver) {
         case EditCall::MarathonPack: {
             const auto& store = Get<StoreManager>();
             const int product = products::MarathonPacks + value - 1;
-            // Its count was handed over with the edit, and its answer gives the minutes here.
+            // The save that applied the edit first sent its count, and that answer gives the minutes here.
             if (handedOver) return Get<PurchaseRecord>().CallWalletCaller(RoundHalfEven<int64_t>(store.Price(product)));
             Get<hooks::EventEdits>().at(EventEdit::MarathonPack)(value - 1);
             return BookDirectPayment(store.At(product).productId, store.Price(product), store.CurrencyDisplaySet(),

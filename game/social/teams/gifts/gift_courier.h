@@ -34,8 +34,8 @@ private:
     std::string Post(const GiftErrand& errand, Step step);
     engine::Task<> Watch(std::string id);
     void Read(const Outbox::Letter& letter, const Outbox::Answer& answer);
-    /// Takes from the save what an errand that goes out costs, for a letter that a device which lost the account
-    /// handed over: that device took it before the letter left. A donation's cost rides on its reply, its first step.
+    /// Takes from the save what an errand that goes out costs, for another save's letter taken in from the ledger:
+    /// that save took it before the letter left. A donation's cost rides on its reply, its first step.
     void Charge(const Outbox::Letter& letter);
     /// Whether the server has agreed to the errand's last step, read from its answer.
     bool Agreed(const GiftErrand& errand, const Outbox::Answer& answer) const;
