@@ -369,6 +369,44 @@ TEST_F(TakeOverTest, ALetterTakenBackFromAGivenUpSaveIsNotTakenAgainWhereTheLedg
     EXPECT_EQ(Total("top-1"), "10");
 }
 
+TEST_F(TakeOverTest, WhatTheLedgerBroughtAGivenUpSaveIsLeftToTheLedger) {
+    // Paid, and taken in by a save that the server stores.
+    const int64_t before = sam.game->Save().LedgerCursor;
+    Add("top-1", 10, "", Paying);
+    sam.Settle();
+    ASSERT_EQ(answers, std::vector<std::string>{"top-1 ok"});
+    const MainSaveData stored = sam.game->Save();
+
+    // An older copy of the file starts: the ledger brings the claim before its reader has come, and the save is given
+    // up while the claim waits for it.
+    Dying();
+    sam.Restart();
+    ASSERT_TRUE(sam.SignIn());
+    sam.game->Save() = stored;
+    sam.game->Save().LedgerCursor = before;
+    sam.game->Outbox().Open();
+    sam.Wait(5s);
+    ASSERT_EQ(sam.game->Outbox().Waiting().size(), 1U);
+    EXPECT_TRUE(sam.game->Outbox().Waiting().front().Answered);
+    sam.game->Outbox().GiveUp();
+    sam.game->SaveFile().DeleteSave();
+    sam.Wait(5s);
+    // Nothing is left to send, and nothing waits for a reader that a given-up save never has.
+    EXPECT_TRUE(sam.game->Outbox().Waiting().empty());
+
+    // Played here again, from the save that the server stored, which holds the claim: it is paid no second time.
+    Dying();
+    sam.Restart();
+    ASSERT_TRUE(sam.SignIn());
+    sam.game->Save() = stored;
+    Opening();
+    sam.game->Outbox().Open();
+    sam.Wait(70s);
+    EXPECT_EQ(answers, std::vector<std::string>{});
+    EXPECT_TRUE(sam.game->Outbox().Waiting().empty());
+    EXPECT_EQ(Total("top-1"), "10");
+}
+
 TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
     // Kinds that take nothing that pays or costs into the save: one that a save must learn of, one whose own newer
     // post stands for it, and a record.

@@ -159,14 +159,19 @@ void Outbox::TakeBackRecords() {
     std::vector<Letter> letters = Waiting();
     const auto mine = std::ranges::partition(others, [&](const Letter& record) { return record.UserId != user; });
     if (mine.empty()) return;
+    size_t takenBack = 0;
     for (Letter& record : mine) {
+        // An answer from the ledger needs no sending: this save takes its entry in after its cursor, or took it in
+        // already. Read again here, it would pay twice. Only a file of an earlier version keeps one.
+        if (record.Answered) continue;
         // A copy that an earlier take-back put into this save already, before a kill kept it in the file too.
         if (std::ranges::any_of(letters, [&](const Letter& letter) { return letter.Id == record.Id; })) continue;
         // What it cost left only the save that was given up.
         record.Handed = true;
         letters.push_back(std::move(record));
+        ++takenBack;
     }
-    log("Outbox : {} letters of a save given up are taken back", mine.size());
+    log("Outbox : {} letters of a save given up are taken back", takenBack);
     others.erase(mine.begin(), mine.end());
     // Into the save's file first, and only then out of theirs.
     Keep(letters);
@@ -232,7 +237,7 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         const std::optional<Letter> letter = FirstOf(lane);
         if (!letter) co_return;
         if (letter->Answered) {
-            co_await engine::Until([this, &letter] { return CanDeliver(*letter); });
+            co_await engine::Until([this, &letter] { return givenUp || CanDeliver(*letter); });
             if (FirstOf(lane) != letter) continue;
             Answer answer;
             if (letter->AnswerStatus / 100 == 2) {
@@ -242,6 +247,13 @@ engine::Task<> Outbox::RunLane(std::string lane) {
             }
             pause = FirstPause;
             sending.erase(lane);
+            if (givenUp) {
+                // Its answer came from the ledger, which keeps it for the save that plays the account on: a save that
+                // is given up takes nothing in, and there is nothing to send.
+                log("Outbox {} {} : the ledger's, left to the save that plays on", letter->Kind, letter->Id);
+                Let(*letter, answer);
+                continue;
+            }
             Deliver(*letter, answer);
             continue;
         }
@@ -279,7 +291,8 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         }
         pause = FirstPause;
         sending.erase(lane);
-        if (entry && *entry > game.Save().LedgerCursor + 1) {
+        // A save that is given up takes no entry in, so its cursor stays where it was.
+        if (entry && !givenUp && *entry > game.Save().LedgerCursor + 1) {
             // The server settled entries for the account before this one that the save has not taken in: they are
             // taken in first, in their order, and this letter's answer with them.
             if (!co_await CatchUp()) co_await engine::RealTime(pause);
@@ -480,7 +493,8 @@ void Outbox::Keep(std::vector<Letter> letters) {
     std::vector<Letter> kept = KeptRecords();
     std::erase_if(kept, [this](const Letter& record) { return record.UserId == *givenUp; });
     for (Letter& letter : letters) {
-        if (!GoesOn(letter)) continue;
+        // What the ledger answered is there for the save that plays on, and goes nowhere from here.
+        if (!GoesOn(letter) || letter.Answered) continue;
         // Only the account that gave the save up may take it back.
         if (letter.UserId.empty()) letter.UserId = *givenUp;
         kept.push_back(std::move(letter));
