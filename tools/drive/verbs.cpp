@@ -259,12 +259,24 @@ std::string Wanted(World& world, Arguments arguments) {
 }
 
 void Expect(World& world, Arguments arguments, engine::Duration longest) {
+    // Comparisons joined by `or`: any one that holds will do. The first one's value is the one shown.
+    std::vector<Arguments> comparisons;
+    for (size_t from = 0, at = 0; at <= arguments.size(); ++at) {
+        if (at < arguments.size() && arguments[at] != "or") continue;
+        comparisons.push_back(arguments.subspan(from, at - from));
+        from = at + 1;
+    }
     std::string value;
     const auto holds = [&] {
-        Arguments rest = arguments;
-        value = TakeValue(world, rest);
-        if (rest.empty()) throw Failure("a comparison is missing");
-        return Compare(value, rest[0], Wanted(world, rest.subspan(1)));
+        bool any = false;
+        for (size_t index = 0; index < comparisons.size(); ++index) {
+            Arguments rest = comparisons[index];
+            const std::string seen = TakeValue(world, rest);
+            if (rest.empty()) throw Failure("a comparison is missing");
+            if (index == 0) value = seen;
+            any = any || Compare(seen, rest[0], Wanted(world, rest.subspan(1)));
+        }
+        return any;
     };
     constexpr size_t longestShown = 300;
     if (!world.PassUntil(holds, longest)) throw Failure(fmt::format("it is \"{}\"", value.substr(0, longestShown)));

@@ -4,6 +4,8 @@
 
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
+#include "game/startup/accounts/device_lock.h"
+#include "game/startup/scene_names.h"
 #include "tools/faults/matrix.h"
 
 namespace soak {
@@ -140,8 +142,22 @@ void Soak::Audit(bool last) {
 
 void Soak::Settle() {
     // A letter that got no answer goes again within 15 s, and the ledger is read each minute: one that still waits
-    // after three minutes is never settled.
-    if (!recorder.world.Current().Save().Outbox.empty()) recorder.Do("await save.Outbox == \"\" within 3m");
+    // after three minutes is never settled. A device that locks meanwhile keeps what waits with the save that it gave
+    // up, until its player chooses to play here again (the bot never quits): the three minutes begin again there, in
+    // the save that the server keeps.
+    if (recorder.world.Current().Save().Outbox.empty()) return;
+    if (!Locked()) recorder.Do("await save.Outbox == \"\" or DeviceLock.limitedPanel.shown == true within 3m");
+    if (recorder.world.Current().Save().Outbox.empty() || !Locked()) return;
+    recorder.Do("tap DeviceLock.playHereButton");
+    recorder.Do("wait 1s");
+    recorder.Do("start");
+    recorder.Do("await save.Outbox == \"\" within 3m");
+}
+
+bool Soak::Locked() const {
+    const drive::Player& player = recorder.world.Current();
+    return player.Running() && player.Runtime().SceneName() == game::MainScene &&
+           player.Runtime().CurrentScene()->Get<game::DeviceLock>().Stopped();
 }
 
 void Soak::MaybeFault() {

@@ -64,6 +64,8 @@ private:
     void Writable();
     /// Lets the game send what it holds, and throws when a request is never settled.
     void Settle();
+    /// Whether the device has locked itself, as when the server keeps a newer save of the account.
+    bool Locked() const;
     /// Checks the book and the prizes, and with `keepGoing` notes what they miss instead of throwing.
     void Audit(bool last);
     void CheckBalances();
