@@ -407,6 +407,29 @@ TEST_F(TakeOverTest, WhatTheLedgerBroughtAGivenUpSaveIsLeftToTheLedger) {
     EXPECT_EQ(Total("top-1"), "10");
 }
 
+TEST_F(TakeOverTest, AGivenUpSaveSendsARecordOnceWhereverTheLedgerHasGone) {
+    sam.network.Spoil(driver::LocalTransport::Fault::Drop, "submit_score", 100);
+    const std::string id = Add("record", 10, "", Record);
+    sam.Wait(1s);
+    sam.game->Outbox().GiveUp();
+    // The account plays on elsewhere, and its ledger goes on past this save's cursor, which stays where it was.
+    PlayOn(sam.game->Save().LedgerCursor);
+    if (HasFatalFailure()) return;
+    const Outbox::Subscription tablets = tablet.game->Outbox().Read(Record, [](const auto&, const auto&) {});
+    tablet.game->Outbox().Open();
+    tablet.game->Outbox().Post(Record, "grant", "/function/submit_score",
+                               ScoreOf("grant", 1, tablet.Client().UserId()));
+    tablet.Settle();
+
+    sam.network.ClearFaults();
+    sam.Wait(30s);
+    EXPECT_EQ(Total("record"), "10");
+    EXPECT_EQ(std::ranges::count_if(sam.network.sent,
+                                    [&](const auto& sent) { return sent.requestId == id && sent.status != 0; }),
+              1);
+    EXPECT_TRUE(sam.game->Outbox().Waiting().empty());
+}
+
 TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
     // Kinds that take nothing that pays or costs into the save: one that a save must learn of, one whose own newer
     // post stands for it, and a record.
