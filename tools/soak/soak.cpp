@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/core/backend/outbox.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "tools/faults/matrix.h"
@@ -141,7 +142,8 @@ void Soak::Audit(bool last) {
 void Soak::Settle() {
     // A letter that got no answer goes again within 15 s, and the ledger is read each minute: one that still waits
     // after three minutes is never settled.
-    if (!recorder.world.Current().Save().Outbox.empty()) recorder.Do("await save.Outbox == \"\" within 3m");
+    if (!game::SavedLetters.Of(recorder.world.Current().Save()).empty())
+        recorder.Do("await save.Outbox == \"\" within 3m");
 }
 
 void Soak::MaybeFault() {
