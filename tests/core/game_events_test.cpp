@@ -42,7 +42,7 @@ TEST_F(GameEventsTest, BeforeTheSaveIsTheAccountsAnEventGoesOnceUnderAnIdOfItsOw
     sam.game->Analytics().SupabaseEvent("funnel_loadData");
     sam.Wait(2s);
     EXPECT_EQ(Stored(), "funnel_loadData");
-    EXPECT_EQ(sam.game->Save().Outbox, "");
+    EXPECT_EQ(sam.game->Save().Outbox.Text(), "");
 }
 
 }  // namespace

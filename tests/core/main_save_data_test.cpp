@@ -27,7 +27,7 @@ TEST(MainSaveData, KeepsItsStoredFormat) {
 TEST(MainSaveData, WritesItsTextAsTheJsonOfItsFieldsDumps) {
     MainSaveData save;
     save.VillageName = "\"quoted\"\\ line\nbreak \x01 شهر \xff\xfe";
-    save.Outbox = R"([{"Id":"a","Body":"{\"x\":1}"}])";
+    save.Outbox = RecordText(R"([{"Id":"a","Body":"{\"x\":1}"}])");
     save.CurrentCoin = -7;
     save.duelLat = 5'000'000'000;
     save.buildsLevelList = {-1, 0, 2'000'000'000};
@@ -39,7 +39,7 @@ TEST(MainSaveData, WritesItsTextAsTheJsonOfItsFieldsDumps) {
     SaveText writer;
     EXPECT_EQ(writer.Of(save), text);
     for (const std::string outbox : {"[]", "", "\"x\""}) {
-        save.Outbox = outbox;
+        save.Outbox = RecordText(outbox);
         EXPECT_EQ(writer.Of(save), save.ToJson()) << outbox;
     }
 }

@@ -90,8 +90,8 @@ TEST_F(OutboxTest, ALetterIsCarriedOutAndReadOnceWhateverHappensToItsTrip) {
         answers.clear();
         sam.network.ClearFaults();
     }
-    EXPECT_EQ(sam.game->Save().Outbox, "");
-    EXPECT_EQ(sam.game->SaveFile().LoadData()->Outbox, "");
+    EXPECT_EQ(sam.game->Save().Outbox.Text(), "");
+    EXPECT_EQ(sam.game->SaveFile().LoadData()->Outbox.Text(), "");
 }
 
 TEST_F(OutboxTest, ARefusalIsAnAnswerAndIsNotSentAgain) {
@@ -164,7 +164,7 @@ TEST_F(OutboxTest, AClosedOutboxSendsNothingAndLeavesTheFileAlone) {
     Add("top-1", 10);
     sam.Wait(10s);
     EXPECT_EQ(Total("top-1"), "0");
-    EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox, "");
+    EXPECT_EQ(sam.game->SaveFile().LoadData().value_or(MainSaveData()).Outbox.Text(), "");
 }
 
 TEST_F(OutboxTest, AGivenUpSaveSendsWhatTheAccountKeepsAndTakesNothingIn) {
@@ -194,7 +194,7 @@ struct TakeOverTest : OutboxTest {
         SignIn(tablet);
         if (HasFatalFailure()) return;
         tablet.game->Save().LedgerCursor = cursor;
-        if (!waiting.empty()) tablet.game->Save().Outbox = ToJson(waiting);
+        SavedLetters.Put(tablet.game->Save(), waiting);
     }
     /// The phone plays the account again, from the save that the tablet keeps.
     void PhonePlaysAgain() {
@@ -498,7 +498,7 @@ TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) 
     Add("top-1", 10);
     sam.Wait(1s);
     EXPECT_EQ(sam.game->Outbox().Waiting().size(), 2U);
-    const std::string file = sam.game->SaveFile().LoadData()->Outbox;
+    const std::string file = sam.game->SaveFile().LoadData()->Outbox.Text();
     EXPECT_THAT(file, testing::HasSubstr(R"(\"p_score\":10)"));
     EXPECT_THAT(file, testing::Not(testing::HasSubstr("memory")));
     sam.Settle();

@@ -8,6 +8,7 @@
 
 #include "engine/scope_exit.h"
 #include "game/core/backend/letter_kinds.h"
+#include "game/core/backend/outbox.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "game/startup/scene_names.h"
@@ -147,7 +148,7 @@ State Capture(drive::World& world, const std::string& player) {
     world.SwitchTo(player);
     State state;
     const game::MainSaveData& save = world.Current().Save();
-    state.outbox = save.Outbox;
+    state.outbox = save.Outbox.Text();
     state.save = FieldsOf(save.ToJson(), names);
     // A row that names several players is seen once; two rows alike are two rows.
     std::map<std::pair<std::string, std::string>, std::string> rows;
@@ -283,6 +284,12 @@ std::string DescribeStorage(const State& expected, const State& seen, const std:
     return game::Join(parts, "; ");
 }
 
+/// Whether the request's letter waits in the save.
+bool Waits(const game::MainSaveData& save, const std::string& requestId) {
+    return std::ranges::any_of(game::SavedLetters.Of(save),
+                               [&](const game::Outbox::Letter& letter) { return letter.Id == requestId; });
+}
+
 /// Whether the fault was done to the request: it was spoiled, and unless the fault keeps it from the server, it
 /// reached the server.
 bool Fell(const driver::LocalTransport& network, const std::string& path, Spoiler spoiler) {
@@ -321,7 +328,7 @@ public:
                                            sent.end(), [&](const auto& request) { return request.path == path; });
             if (left != sent.end()) {
                 leftAt = static_cast<size_t>(left - sent.begin());
-                letter = !left->requestId.empty() && game::Contains(player.Save().Outbox, left->requestId);
+                letter = !left->requestId.empty() && Waits(player.Save(), left->requestId);
                 // Only a kind that costs takes something from the save as it is posted; what else the game did in that
                 // frame, such as a purchase made on the device whose score the letter records, is not the request's.
                 const game::LetterKind* kind = game::FindLetterKind(left->kind);
@@ -329,7 +336,7 @@ public:
             }
         }
         if (leftAt && !taking && sent[*leftAt].status != 0 &&
-            (!letter || !game::Contains(player.Save().Outbox, sent[*leftAt].requestId))) {
+            (!letter || !Waits(player.Save(), sent[*leftAt].requestId))) {
             // A letter's reader takes its answer in the step in which the letter leaves the save; a plain call's
             // answer comes a moment after the server has carried it out, and its caller takes it on from there.
             taking = true;
@@ -493,7 +500,7 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     replay += "start\n";
     drive::Perform(world, drive::ReadStep("start"));
     if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
-    world.PassUntil([&] { return !player.Running() || player.Save().Outbox.empty(); }, lateness);
+    world.PassUntil([&] { return !player.Running() || game::SavedLetters.Of(player.Save()).empty(); }, lateness);
     if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");
     Play play{Capture(world, sending.player), replay, until};
     const Names names = NamesOf(world);

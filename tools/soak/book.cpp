@@ -67,11 +67,6 @@ std::string PaymentOf(const game::Purchase& purchase) {
                        purchase.payment.empty() ? std::to_string(purchase.id) : purchase.payment);
 }
 
-game::PurchaseLedger LedgerOf(const game::MainSaveData& save) {
-    return save.PendingPurchases.empty() ? game::PurchaseLedger()
-                                         : game::FromJson<game::PurchaseLedger>(save.PendingPurchases);
-}
-
 int64_t Combined(const std::string& method, int64_t stored, int64_t value) {
     if (method == "max") return std::max(stored, value);
     return method == "sum" ? stored + value : value;
@@ -128,11 +123,7 @@ void Book::NoteLostWithFile(const game::MainSaveData& save) {
     // file that held it, and with the stars or points that it recorded: nothing sends it again, and the board owes it
     // nothing. One that the server carried out is on the board all the same, as its ledger says.
     std::set<std::string> waiting;
-    if (!save.Outbox.empty()) {
-        for (const game::Outbox::Letter& letter : game::FromJson<std::vector<game::Outbox::Letter>>(save.Outbox)) {
-            waiting.insert(letter.Id);
-        }
-    }
+    for (const game::Outbox::Letter& letter : game::SavedLetters.Of(save)) waiting.insert(letter.Id);
     std::set<std::string> arrived, unheard;
     for (const auto& sent : recorder.world.Current().network.sent) {
         if (sent.path != scorePath || sent.requestId.empty()) continue;
@@ -157,8 +148,7 @@ void Book::NoteLostWithFile(const game::MainSaveData& save) {
 }
 
 void Book::NoteGivenUp(const game::MainSaveData& save) {
-    if (save.Outbox.empty()) return;
-    for (const game::Outbox::Letter& letter : game::FromJson<std::vector<game::Outbox::Letter>>(save.Outbox)) {
+    for (const game::Outbox::Letter& letter : game::SavedLetters.Of(save)) {
         if (letter.Path != scorePath) continue;
         const nlohmann::json body = nlohmann::json::parse(letter.Body);
         if (body.at("p_update_type").get<std::string>() == "last") lastScoresGivenUp.insert(letter.Id);
@@ -526,7 +516,7 @@ void Book::CheckGoods() {
     // on. A grant lost with its file and not made again, or made twice, shows in them; one that the save is granting
     // again after a restart still waits in its ledger of purchases.
     const game::MainSaveData& save = recorder.world.Current().Save();
-    const game::PurchaseLedger ledger = LedgerOf(save);
+    const game::PurchaseLedger ledger = game::SavedPurchases.Of(save);
     std::set<std::string> owed;
     for (const auto& purchases : {ledger.paid, ledger.showing}) {
         for (const game::Purchase& purchase : purchases) owed.insert(purchase.orders.begin(), purchase.orders.end());

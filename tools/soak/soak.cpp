@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/core/backend/outbox.h"
 #include "game/core/save/main_save_data.h"
 #include "game/core/texts.h"
 #include "game/startup/accounts/device_lock.h"
@@ -145,9 +146,9 @@ void Soak::Settle() {
     // after three minutes is never settled. A device that locks meanwhile keeps what waits with the save that it gave
     // up, until its player chooses to play here again (the bot never quits): the three minutes begin again there, in
     // the save that the server keeps.
-    if (recorder.world.Current().Save().Outbox.empty()) return;
+    if (game::SavedLetters.Of(recorder.world.Current().Save()).empty()) return;
     if (!Locked()) recorder.Do("await save.Outbox == \"\" or DeviceLock.limitedPanel.shown == true within 3m");
-    if (recorder.world.Current().Save().Outbox.empty() || !Locked()) return;
+    if (game::SavedLetters.Of(recorder.world.Current().Save()).empty() || !Locked()) return;
     recorder.Do("tap DeviceLock.playHereButton");
     recorder.Do("wait 1s");
     recorder.Do("start");

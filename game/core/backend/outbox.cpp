@@ -199,13 +199,11 @@ void Outbox::KeepRecords(const std::vector<Letter>& records) const {
 
 std::vector<Outbox::Letter> Outbox::Waiting() const {
     std::vector<Letter> letters;
-    if (const std::string& kept = game.Save().Outbox; !kept.empty()) {
-        try {
-            letters = FromJson<std::vector<Letter>>(kept);
-        } catch (const JsonError& error) {
-            // Never happens to a save that this game wrote; a damaged one must still start.
-            log("Outbox unreadable : {}", error.what());
-        }
+    try {
+        letters = SavedLetters.Of(game.Save());
+    } catch (const JsonError& error) {
+        // Never happens to a save that this game wrote; a damaged one must still start.
+        log("Outbox unreadable : {}", error.what());
     }
     letters.insert(letters.end(), unsaved.begin(), unsaved.end());
     return letters;
@@ -485,7 +483,7 @@ void Outbox::Keep(std::vector<Letter> letters) {
     for (Letter& kept : unsaved) kept = *std::ranges::find(letters, kept.Id, &Letter::Id);
     std::erase_if(letters, [this](const Letter& letter) { return InMemory(letter); });
     MainSaveData& save = game.Save();
-    save.Outbox = letters.empty() ? std::string() : ToJson(letters);
+    SavedLetters.Put(save, letters);
     if (writing && !game.SaveFile().SaveData(save)) log("Outbox : the save could not be written");
     if (!givenUp) return;
     // The save's file is gone or another's: the letters that still go wait in a file of their own, beside other

@@ -11,6 +11,7 @@
 #include "game/core/backend/letter_kinds.h"
 #include "game/core/logger.h"
 #include "game/core/record.h"
+#include "game/core/save/saved_record.h"
 
 namespace game {
 
@@ -215,5 +216,9 @@ private:
     std::optional<engine::Completion<bool>> catchingUp;
     engine::TaskGroup tasks;
 };
+
+/// The letters that wait in the save's Outbox field, in the order in which they were posted; with none, the field is
+/// empty.
+inline constexpr SavedRecord<std::vector<Outbox::Letter>> SavedLetters{&MainSaveData::Outbox, DefaultText::Empty};
 
 }  // namespace game

@@ -16,35 +16,34 @@ namespace {
 /// A field of the record and its key.
 struct SaveField {
     std::string_view name;
-    std::variant<int MainSaveData::*, int64_t MainSaveData::*, std::string MainSaveData::*,
+    std::variant<int MainSaveData::*, int64_t MainSaveData::*, std::string MainSaveData::*, RecordText MainSaveData::*,
                  std::vector<int> MainSaveData::*, std::vector<int64_t> MainSaveData::*>
         member;
 
     Json Write(const MainSaveData& save) const {
-        return std::visit([&](auto field) { return Json(save.*field); }, member);
+        return std::visit([&](auto field) { return Json(Stored(save.*field)); }, member);
     }
     /// The field's value as JSON text, as Write(save).Dump() gives it: numbers written directly, for the save is
     /// written whole many times a minute.
     void Dump(const MainSaveData& save, std::string& text, std::pair<std::string, std::string>* kept = nullptr) const {
         std::visit(
             [&](auto field) {
-                using Value = std::remove_cvref_t<decltype(save.*field)>;
+                const auto& value = Stored(save.*field);
+                using Value = std::remove_cvref_t<decltype(value)>;
                 if constexpr (std::is_same_v<Value, std::string>) {
                     if (!kept) {
-                        text += Json(save.*field).Dump();
+                        text += Json(value).Dump();
                     } else {
-                        if (kept->first != save.*field || kept->second.empty()) {
-                            *kept = {save.*field, Json(save.*field).Dump()};
-                        }
+                        if (kept->first != value || kept->second.empty()) *kept = {value, Json(value).Dump()};
                         text += kept->second;
                     }
                 } else if constexpr (std::is_integral_v<Value>) {
-                    text += fmt::format_int(save.*field).str();
+                    text += fmt::format_int(value).str();
                 } else {
                     text += '[';
-                    for (size_t i = 0; i < (save.*field).size(); ++i) {
+                    for (size_t i = 0; i < value.size(); ++i) {
                         if (i > 0) text += ',';
-                        text += fmt::format_int((save.*field)[i]).str();
+                        text += fmt::format_int(value[i]).str();
                     }
                     text += ']';
                 }
@@ -52,8 +51,24 @@ struct SaveField {
             member);
     }
     void Read(const Json& value, MainSaveData& save) const {
-        std::visit([&](auto field) { value.ReadInto(save.*field); }, member);
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), RecordText MainSaveData::*>) {
+                    if (!value.IsNull()) save.*field = RecordText(value.As<std::string>());
+                } else {
+                    value.ReadInto(save.*field);
+                }
+            },
+            member);
     }
+
+private:
+    /// What the save stores of a field: a record kept as text is its text.
+    template <typename Value>
+    static const Value& Stored(const Value& value) {
+        return value;
+    }
+    static const std::string& Stored(const RecordText& value) { return value.Text(); }
 };
 
 constexpr SaveField SaveFields[] = {

@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/save/record_text.h"
+
 namespace game {
 
 /// The whole persistent state of one player. Features change its fields in place; they are listed in save_fields.inc.
+/// A field that keeps a record of a later tier is a RecordText, read and written through its SavedRecord.
 struct MainSaveData {
 #define SAVE_FIELD(Type, name, initial) Type name = initial;
 #include "game/core/save/save_fields.inc"
@@ -29,7 +32,8 @@ struct MainSaveData {
     /// and the buildings' repairs at the back, as the game reads them from its own file.
     void FixListSizes();
 
-    /// A field by its name, as text; a list as JSON. Both throw for an unknown name or an unfit value.
+    /// A field by its name, as text; a list as JSON, and a record kept as text as that text. Both throw for an unknown
+    /// name or an unfit value.
     std::string GetField(std::string_view name) const;
     void SetField(std::string_view name, std::string_view value);
 };

@@ -85,9 +85,9 @@ engine::Task<> MarathonSales::ReadCounts() {
     // Packs that an older version of the game kept in the ledger join the outbox.
     PurchaseLedger ledger = Get<PurchaseFlow>().Ledger();
     if (!ledger.unreported.empty()) {
-        const auto left = FromJson<std::vector<MarathonPurchase>>(ToJson(ledger.unreported));
+        const auto left = Json(ledger.unreported).As<std::vector<MarathonPurchase>>();
         ledger.unreported.clear();
-        Save().PendingPurchases = ToJson(ledger);
+        SavedPurchases.Put(Save(), ledger);
         // They were paid before payments carried receipts, and the server counts them only if it knew them then.
         for (const MarathonPurchase& row : left) Send(row, std::nullopt);
     }

@@ -1,6 +1,7 @@
 #include "game/store/cards/chest_manager.h"
 
 #include "engine/files.h"
+#include "game/core/save/saved_record.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/rewards.h"
 #include "game/startup/config_save_data.h"
@@ -27,10 +28,12 @@ struct ChestManager::KeptChest {
         Field(std::vector<int>, drawn))
 };
 
+const SavedRecord<std::vector<ChestManager::KeptChest>> ChestManager::Undealt{&MainSaveData::ChestsUndealt,
+                                                                              DefaultText::Empty};
+
 std::vector<ChestManager::KeptChest> ChestManager::Kept() const {
-    if (Save().ChestsUndealt.empty()) return {};
     try {
-        return FromJson<std::vector<KeptChest>>(Save().ChestsUndealt);
+        return Undealt.Of(Save());
     } catch (const JsonError& error) {
         // Never happens to a save that this game wrote; a damaged one must still start.
         Log("Undealt chests unreadable : {}", error.what());
@@ -39,7 +42,7 @@ std::vector<ChestManager::KeptChest> ChestManager::Kept() const {
 }
 
 void ChestManager::SetKept(const std::vector<KeptChest>& chests) {
-    Save().ChestsUndealt = chests.empty() ? std::string() : ToJson(chests);
+    Undealt.Put(Save(), chests);
 }
 
 ChestManager::ChestManager(slotManager& hub) : Manager(hub, "ChestManager") {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "game/core/save/record_text.h"
 #include "game/slot/manager.h"
 #include "game/store/cards/card_item_manager.h"
 #include "game/store/cards/chest_odds.h"
@@ -60,6 +61,8 @@ private:
 
     /// A chest as the save keeps it until its cards are dealt.
     struct KeptChest;
+    /// The chests that wait in the save's ChestsUndealt field; with none, the field is empty.
+    static const SavedRecord<std::vector<KeptChest>> Undealt;
 
     std::vector<KeptChest> Kept() const;
     void SetKept(const std::vector<KeptChest>& chests);

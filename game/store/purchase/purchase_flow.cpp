@@ -77,7 +77,7 @@ void PurchaseFlow::Showing(const Purchase& purchase) {
     PurchaseLedger ledger = Ledger();
     ledger.showing.push_back(purchase);
     // The grant that calls this writes the save.
-    Save().PendingPurchases = ToJson(ledger);
+    SavedPurchases.Put(Save(), ledger);
 }
 
 void PurchaseFlow::Shown(int64_t purchaseId) {
@@ -94,7 +94,7 @@ void PurchaseFlow::Refund(int64_t purchaseId) {
     const Purchase purchase = *cut;
     ledger.showing.erase(cut);
     // Refund and removal are written together.
-    Save().PendingPurchases = ToJson(ledger);
+    SavedPurchases.Put(Save(), ledger);
     Get<PurchaseGrants>().RefundAsCredit(purchase);
     Commit(Ledger());
 }
@@ -108,11 +108,11 @@ void PurchaseFlow::RefundCutOff() {
 }
 
 PurchaseLedger PurchaseFlow::Ledger() const {
-    return Save().PendingPurchases.empty() ? PurchaseLedger() : FromJson<PurchaseLedger>(Save().PendingPurchases);
+    return SavedPurchases.Of(Save());
 }
 
 bool PurchaseFlow::Commit(const PurchaseLedger& ledger) {
-    Save().PendingPurchases = ToJson(ledger);
+    SavedPurchases.Put(Save(), ledger);
     Save().LastPurchaseIdNotGet = ledger.paid.empty() ? "" : ledger.paid.front().productId;
     slManager.FuncSaveForce();
     return Get<SaveDataManager>().SaveDataNew();
@@ -159,7 +159,7 @@ void PurchaseFlow::ChargePurchaseProduct() {
     Increase(Save().ChargeBuyPrices, Truncate(confirming.price));
     // The credit lives in this save alone: the server holds what it bought, so a save that loses the payment with its
     // file takes the credit and grants the goods again from the ledger.
-    Save().PendingPurchases = ToJson(ledger);
+    SavedPurchases.Put(Save(), ledger);
     Declare(declared, CreditChannel, declared.payment);
     Commit(ledger);
     MessageSet(Text("buyDes14"));
@@ -206,7 +206,7 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
                             .order = receipt.reference,
                             .signature = receipt.signature};
         ledger.Book(purchase, PaymentRoute::StoreChannel, receipt.reference);
-        Save().PendingPurchases = ToJson(ledger);
+        SavedPurchases.Put(Save(), ledger);
         Declare(purchase, purchase.receipt.channel, purchase.reference);
         kept = Commit(ledger);
     } else {
@@ -386,7 +386,7 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         const Purchase purchase = ledger.paid.front();
         ledger.paid.erase(ledger.paid.begin());
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
-        Save().PendingPurchases = ToJson(ledger);
+        SavedPurchases.Put(Save(), ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
         if (purchase.handedOver && !TakeHandedCredit(purchase)) {
             Commit(Ledger());

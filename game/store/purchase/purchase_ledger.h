@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/core/save/saved_record.h"
 #include "game/store/purchase/order.h"
 
 namespace game {
@@ -39,5 +40,8 @@ struct PurchaseLedger {
     /// that this save has not taken, or nothing when no purchase here is the grant's.
     std::optional<int64_t> TakeOwnGrant(const Purchase& grant);
 };
+
+/// The ledger, as the save's PendingPurchases field keeps it.
+inline constexpr SavedRecord<PurchaseLedger> SavedPurchases{&MainSaveData::PendingPurchases};
 
 }  // namespace game
