@@ -17,12 +17,13 @@ struct MainSaveData;
 
 namespace soak {
 
-/// The run's own record of what reached the player, kept from the requests as they left the device and from the
-/// server's rows, and set against the save and the server after each visit. Each score counts once on its board,
-/// each payment is reported once and its goods reach the save once, each claim that has its row is paid and stands
-/// for a prize that the server decided, each duel that the game judged a win paid once, each gift between team
-/// mates leaves its sender once, reaches its receiver once, and is on the server once, each gift code's gift reaches
-/// the save once, and each request to the team is counted once in the save and on the server.
+/// The run's own record of what reached the player, kept from the requests as they left the device, from the
+/// account's ledger and from the server's rows, and set against the save and the server after each visit. What each
+/// answer that pays or costs moved in the save is set against the ledger's entry of it as it is read. Each score counts
+/// once on its board, each payment is reported once and its goods reach the save once, each claim that has its row is
+/// paid and stands for a prize that the server decided, each duel that the game judged a win paid once, each gift
+/// between team mates leaves its sender once, reaches its receiver once, and is on the server once, each gift code's
+/// gift reaches the save once, and each request to the team is counted once in the save and on the server.
 class Book {
 public:
     /// Follows the game from the first frame of each of its main scenes, so that what a start settles is booked too.
