@@ -463,6 +463,35 @@ TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
     EXPECT_TRUE(tablet.game->Outbox().Waiting().empty());
 }
 
+TEST_F(TakeOverTest, AnAuditorHearsEachReadingAroundAllThatItTakesIn) {
+    // Another save's letter that costs, and a record, which the save that did not post it passes over.
+    const auto skip = [](const Outbox::Letter&, const Outbox::Answer&) {};
+    const Outbox::Subscription phones = sam.game->Outbox().Read(Costing, skip, [](const Outbox::Letter&) {});
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    Add("top-1", 10, "", Costing);
+    Add("top-2", 10, "", Record);
+    sam.Settle();
+    sam.game->Outbox().GiveUp();
+
+    PlayOn(stored);
+    if (HasFatalFailure()) return;
+    std::map<std::string, std::vector<std::string>> heard;
+    tablet.game->Outbox().SetAuditor([&](const Outbox::Letter& letter, const Outbox::Answer&, Outbox::Audit audit) {
+        constexpr std::array names{"reading", "read", "passed over"};
+        heard[letter.Lane].emplace_back(names.at(static_cast<size_t>(audit)));
+    });
+    const Outbox::Subscription costs = tablet.game->Outbox().Read(
+        Costing, [&](const Outbox::Letter& letter, const auto&) { heard[letter.Lane].emplace_back("reader"); },
+        [&](const Outbox::Letter& letter) { heard[letter.Lane].emplace_back("charge"); });
+    const Outbox::Subscription records = tablet.game->Outbox().Read(Record, skip);
+    tablet.game->Outbox().Open();
+    tablet.Wait(5s);
+    tablet.Settle();
+    // The cost that the letter brings is inside what the auditor hears, so that it can tell what the reading moved.
+    EXPECT_EQ(heard["top-1"], (std::vector<std::string>{"reading", "charge", "reader", "read"}));
+    EXPECT_EQ(heard["top-2"], (std::vector<std::string>{"reading", "passed over"}));
+}
+
 TEST_F(TakeOverTest, AReaderThatPostsIntoItsLaneReadsALetterOfTheLedgerOnce) {
     const int64_t stored = sam.game->Save().LedgerCursor;
     Add("top-1", 10, "", Paying);

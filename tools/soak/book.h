@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/core/backend/outbox.h"
 #include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
 #include "game/leagues/prizes/prize_claim.h"
@@ -16,12 +17,13 @@ struct MainSaveData;
 
 namespace soak {
 
-/// The run's own record of what reached the player, kept from the requests as they left the device and from the
-/// server's rows, and set against the save and the server after each visit. Each score counts once on its board,
-/// each payment is reported once and its goods reach the save once, each claim that has its row is paid and stands
-/// for a prize that the server decided, each duel that the game judged a win paid once, each gift between team
-/// mates leaves its sender once, reaches its receiver once, and is on the server once, each gift code's gift reaches
-/// the save once, and each request to the team is counted once in the save and on the server.
+/// The run's own record of what reached the player, kept from the requests as they left the device, from the
+/// account's ledger and from the server's rows, and set against the save and the server after each visit. What each
+/// answer that pays or costs moved in the save is set against the ledger's entry of it as it is read. Each score counts
+/// once on its board, each payment is reported once and its goods reach the save once, each claim that has its row is
+/// paid and stands for a prize that the server decided, each duel that the game judged a win paid once, each gift
+/// between team mates leaves its sender once, reaches its receiver once, and is on the server once, each gift code's
+/// gift reaches the save once, and each request to the team is counted once in the save and on the server.
 class Book {
 public:
     /// Follows the game from the first frame of each of its main scenes, so that what a start settles is booked too.
@@ -64,11 +66,24 @@ private:
     void Moved(const std::string& what, const Holdings& before, const Holdings& goods);
     /// The goods by the holding that they raise, with credit as the save counts it.
     Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
-    void Settling(const game::GiftErrand& errand, bool agreed, bool moved);
+    /// Tells, at the next check, of each holding that moved otherwise than `moves` says, none left out.
+    void MovedExactly(const std::string& what, const Holdings& before, const Holdings& moves);
     void Dispatching(const game::GiftErrand& errand, bool taken);
-    void Coded(const std::vector<game::Reward>& gift, bool paid);
     void Edited(const game::SaveEdit& edit, bool made);
-    void Crediting(const game::PrizeClaim& claim, bool paid);
+    /// What the calls of an operator's edit add, by the holding that they raise.
+    Holdings GoodsOfCalls(const game::SaveEdit& edit) const;
+    /// Around the reading of each answer: what it moved in the save, set against what the ledger's entry of it says.
+    void Audited(const game::Outbox::Letter& letter, const game::Outbox::Answer& answer, game::Outbox::Audit audit);
+    /// What the ledger's entry of a letter that pays or costs moves in the save that reads it, from the save as it
+    /// was just before; and what the book learns of it.
+    struct Entry;
+    Holdings Expected(const Entry& entry, const game::MainSaveData& before, bool handed);
+    Holdings GiftOf(const Entry& entry, const game::MainSaveData& before, bool handed);
+    Holdings TakeOf(const Entry& entry);
+    Holdings ClaimOf(const Entry& entry);
+    Holdings CodeOf(const Entry& entry, const game::MainSaveData& before) const;
+    Holdings EditOf(const Entry& entry, const game::MainSaveData& before, bool handed) const;
+    Holdings PriceOf(const Entry& entry, const game::MainSaveData& before, bool handed) const;
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
     /// Notes the present for coming back that this run paid, from its panel, and forgets those that the save lost.
@@ -94,15 +109,14 @@ private:
     int requests = 0;
     /// The holdings when the grant or the gift that is being made began.
     Holdings grantBefore;
-    Holdings giftBefore;
     Holdings dispatchBefore;
-    Holdings codeBefore;
     Holdings editBefore;
-    Holdings creditBefore;
+    /// The save as it stood when the reading of each answer began, by the letter's id.
+    std::map<std::string, game::MainSaveData> readingBefore;
+    /// The letters whose answers the game that runs now has read: none may be read twice in one run.
+    std::set<std::string> readNow;
     /// The claims paid as credit, by league and number, with the amount that each claimed.
     std::map<std::string, int64_t> credited;
-    /// The claims that the game that runs now has paid: none may be paid twice in one run.
-    std::set<std::string> creditedNow;
     /// The payments granted by the game that runs now: none may be granted twice in one run.
     std::set<std::string> grantedNow;
     /// Goods that did not reach the save as they should have, told at the next check.
@@ -111,8 +125,6 @@ private:
     std::map<int64_t, std::pair<std::string, bool>> taken;
     /// The keys of the errands that sent a pack or gave an item, which the server agreed to.
     std::set<std::string> sent;
-    /// The keys of the errands that the game that runs now has settled: none may be settled twice in one run.
-    std::set<std::string> settledNow;
     /// When the daily wheel may turn again, after each turn that the save still holds, oldest first.
     std::vector<game::DateTime> dailySpins;
     /// Held also by the listener of the game that is followed, which lets go of it when the game ends.

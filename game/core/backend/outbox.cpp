@@ -448,6 +448,7 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
     // Another save's letter is read or passed over as its kind is declared; and a save that is given up takes nothing
     // in, as the save that plays the account on takes it from the ledger.
     const bool passed = (letter.Handed && letter.Answered && !ReadsAnothers(letter)) || (givenUp && !IsRecord(letter));
+    if (auditor) auditor(letter, answer, Audit::Reading);
     try {
         if (passed) {
             log("Outbox {} {} : another save's, passed over", letter.Kind, letter.Id);
@@ -463,6 +464,7 @@ void Outbox::Deliver(const Letter& letter, const Answer& answer, std::optional<i
         // The answer cannot be taken in however often it comes: the letter must not block its lane.
         log("Outbox {} {} : the answer was not taken in : {}", letter.Kind, letter.Id, error.what());
     }
+    if (auditor) auditor(letter, answer, passed ? Audit::PassedOver : Audit::Read);
     Let(letter, answer);
 }
 

@@ -77,6 +77,17 @@ public:
     using Reader = std::function<void(const Letter&, const Answer&)>;
     /// Takes from the save what a letter costs, as its post did in the save that posted it.
     using Charge = std::function<void(const Letter&)>;
+    /// Where the reading of an answer stands, as an auditor hears it.
+    enum class Audit {
+        /// Before anything is taken in: a cost that another save's letter brings, and then its reader.
+        Reading,
+        Read,
+        /// Its kind's intake passes another save's letter over, or the save was given up: nothing was taken in.
+        PassedOver
+    };
+    /// Hears each answer around its reading, in the step that reads it, so that what it moved in the save can be set
+    /// against what the account's ledger holds of it.
+    using Auditor = std::function<void(const Letter&, const Answer&, Audit)>;
 
     /// A reader's place, held by whoever reads. The reader is gone with it.
     class Subscription {
@@ -135,6 +146,9 @@ public:
     /// costs: the save that plays the account on takes them in from the ledger), kept in a file of their own that
     /// outlasts the save until they are answered; the next Open for their account takes back what is left of them.
     void GiveUp();
+
+    /// One auditor at a time: the newest holds, and an empty one ends the audit.
+    void SetAuditor(Auditor auditor) { this->auditor = std::move(auditor); }
 
     /// The letters that wait: those in the save in the order in which they were posted, then those kept in memory.
     std::vector<Letter> Waiting() const;
@@ -204,6 +218,7 @@ private:
         Charge charge;
     };
     std::map<std::string, Subscriber> readers;
+    Auditor auditor;
     std::map<std::string, Progress> progress;
     std::vector<Letter> unsaved;
     std::map<std::string, engine::TaskHandle> lanes;

@@ -187,9 +187,7 @@ void WinnerDataManager::Take(const Outbox::Letter& letter, const Outbox::Answer&
 
 void WinnerDataManager::Credit(const PrizeClaim& claim) {
     // Paid before the panel shows it.
-    for (const auto& listener : creditListeners) runtime.stage.Call([&] { listener(claim, false); });
     Get<ChargeManager>().ChA(claim.rewardAmount);
-    for (const auto& listener : creditListeners) runtime.stage.Call([&] { listener(claim, true); });
     slManager.FuncSaveForce();
     Analytics().SupabaseEvent("funnel_League_ChargeGet", claim.rewardAmount);
     TellTeam(claim);

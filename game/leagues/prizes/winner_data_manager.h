@@ -26,10 +26,6 @@ public:
     /// Hears of each claim of a league type that the server holds, recorded by this request or by one before. It runs
     /// in the step in which the answer is taken into the save, also at a later start, before any board is shown.
     void OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener);
-    /// Hears of each claim that is paid as credit, before and after its credit reaches the save.
-    void OnCredit(std::function<void(const PrizeClaim& claim, bool paid)> listener) {
-        creditListeners.push_back(std::move(listener));
-    }
 
 private:
     engine::Task<> RequestCharge();
@@ -54,7 +50,6 @@ private:
     PrizeClaim offered;
     bool claiming = false;
     std::map<std::string, std::function<void(const PrizeClaim&)>, std::less<>> holdListeners;
-    std::vector<std::function<void(const PrizeClaim&, bool)>> creditListeners;
     Outbox::Subscription answers;
 
     ui::Dialog bankCardDataPanel{*this, "bankCardDataPanel", "leagues/BankClaim"};

@@ -84,9 +84,7 @@ void GiftCodeManager::Take(const GiftCodeResponse& gift) {
     Save().GiftCodeData = Join(taken, "-");
 
     const std::vector<Reward> rewardList = RewardsOf(gift);
-    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(rewardList, false); });
     for (const Reward& reward : rewardList) RewardProcess(reward);
-    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(rewardList, true); });
     ShowGift(rewardList);
     Analytics().SupabaseEvent("funnel_GiftCode_Get", gift.giftIndex);
 }

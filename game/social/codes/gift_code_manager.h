@@ -14,10 +14,6 @@ public:
 
     ui::Dialog giftCodePanel{*this, "giftCodePanel", "social/codes/GiftCode"};
 
-    /// Listeners run for each code that pays, before and after its gift reaches the save.
-    using Listener = std::function<void(const std::vector<Reward>& gift, bool paid)>;
-    void OnPay(Listener listener) { listeners.push_back(std::move(listener)); }
-
 private:
     struct GiftCodeResponse;
 
@@ -37,7 +33,6 @@ private:
     ui::Label title{giftPanel, "title"};
     ui::List<RewardView> items{giftPanel, "items"};
     Outbox::Subscription answers;
-    std::vector<Listener> listeners;
 };
 
 }  // namespace game

@@ -106,7 +106,6 @@ bool GiftCourier::Agreed(const GiftErrand& errand, const Outbox::Answer& answer)
 }
 
 void GiftCourier::Settle(const GiftErrand& errand, bool agreed) {
-    for (const Watcher& watcher : watchers) runtime.stage.Call([&] { watcher(errand, agreed, false); });
     if (agreed != errand.Outgoing()) {
         if (errand.goods.kind == RewardKind::Charge) {
             Get<ChargeManager>().AddTomans(errand.goods.amount);
@@ -114,7 +113,6 @@ void GiftCourier::Settle(const GiftErrand& errand, bool agreed) {
             Get<Rewards>().Grant(errand.goods);
         }
     }
-    for (const Watcher& watcher : watchers) runtime.stage.Call([&] { watcher(errand, agreed, true); });
     slManager.FuncSaveForce();
 
     switch (errand.kind) {

@@ -19,10 +19,6 @@ public:
     /// Hands the outbox what an older version of the game had kept aside.
     void Resume();
 
-    /// Runs for each errand whose last step has been answered, before and after its goods move: `agreed` is the
-    /// server's answer, and `moved` whether the goods have moved yet.
-    using Watcher = std::function<void(const GiftErrand& errand, bool agreed, bool moved)>;
-    void OnSettle(Watcher watcher) { watchers.push_back(std::move(watcher)); }
     /// Runs for each errand that sets out, before and after its outgoing goods are taken.
     using Starter = std::function<void(const GiftErrand& errand, bool taken)>;
     void OnDispatch(Starter starter) { starters.push_back(std::move(starter)); }
@@ -44,7 +40,6 @@ private:
     Outbox::Subscription answers;
     /// A take's answer pays into the save, which another device may have to be handed.
     Outbox::Subscription takes;
-    std::vector<Watcher> watchers;
     std::vector<Starter> starters;
 };
 
