@@ -47,6 +47,7 @@ struct Shade : engine::Component {
     ui::Dialog offer{*this, "offer", "../tests/kit/Offer"};
     ui::Screen taskNotice{*this, "taskNotice", "events/tasks/Finished", ui::Layer::Effect};
     ui::Label completeNotifyIndexText{taskNotice, "completeNotifyIndexText"};
+    ui::Screen loading{*this, "loading", "slot/Loading", ui::Layer::Alert};
 };
 
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
@@ -218,6 +219,23 @@ TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
         EXPECT_LT(notice.bottom(), 960 - 160) << dialog->Path();
         dialog->Hide();
     }
+}
+
+TEST_F(KitTest, NoticesKeepOffTheCardOfTheCoverThatWaitsForTheServer) {
+    shade.offer.Show();
+    shade.loading.Show();
+    shade.notice.Show();
+    shade.messageText.Set("A new level of tasks is open!");
+    Settle();
+
+    QRectF card;
+    for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+        if (item->isVisible() && item->objectName() == "loadingCard") card = PlaceOf(*item);
+    }
+    ASSERT_FALSE(card.isEmpty());
+    const QRectF notice = PlaceOf("Shade.messageText");
+    ASSERT_FALSE(notice.isEmpty());
+    EXPECT_FALSE(notice.intersects(card)) << "the notice at " << notice.y() << ", the card at " << card.y();
 }
 
 TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
