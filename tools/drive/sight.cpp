@@ -57,8 +57,8 @@ bool OverAllOnPurpose(const QQuickItem& item) {
     return std::ranges::any_of(types, [&](std::string_view type) { return MadeAs(item, type); });
 }
 
-/// A band that passes with its panel: "+500", "Level up!". It may lie over what its own panel shows, but not over a
-/// dialog that came over that panel meanwhile.
+/// A band that passes with its panel: "+500", "Level up!". It may lie over what its own panel shows, and over the
+/// dialog that it came over, but not over a dialog that came after it.
 bool PassesWithItsPanel(const QQuickItem& item) {
     return MadeAs(item, "Banner");
 }
@@ -242,7 +242,7 @@ bool ReadsUpsideDown(const QQuickItem& item) {
 
 }  // namespace
 
-std::vector<Frown> Frowns(QQuickItem& page) {
+std::vector<Frown> Frowns(QQuickItem& page, const ShownAt& shownAt) {
     const Sheet sheet(page);
     std::vector<Frown> found;
     // The dialog on top, whose words no screen of the pages may cover.
@@ -267,7 +267,8 @@ std::vector<Frown> Frowns(QQuickItem& page) {
             // Over the dialog on top, a screen that is no dialog lies on the pages' side of it, as a banner or a
             // pop-up that came with the dialog, and covers what the player opened.
             const bool across = top != 0 && text.panel == top && over.panel > top && !sheet.dialogs[over.panel] &&
-                                !MayLieOver(over, letters);
+                                !MayLieOver(over, letters) &&
+                                (!over.band || shownAt(sheet.panels[top]) > shownAt(sheet.panels[over.panel]));
             if ((!own && !across) || (own && over.band) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
