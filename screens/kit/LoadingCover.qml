@@ -3,6 +3,8 @@ import QtQuick
 // Covers its parent while a request runs.
 Section {
     property alias tag: label.tag
+    // Where its card lies on the page.
+    readonly property rect box: card.mapToItem(null, 0, 0, card.width, card.height)
 
     anchors.fill: parent
 
@@ -10,6 +12,9 @@ Section {
         color: "#90150828"
     }
     Card {
+        id: card
+
+        objectName: "loadingCard"
         anchors.horizontalCenter: parent.horizontalCenter
         y: spinner.y - 20
         width: Math.max(160, label.width + 44)

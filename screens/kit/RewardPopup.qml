@@ -1,4 +1,5 @@
 import QtQuick
+import Tollbrisk
 
 // A prize in a burst of light. Its children, such as the collect button, stand in a column under it.
 Section {
@@ -12,9 +13,30 @@ Section {
     property alias textPath: amount.path
     default property alias content: column.data
 
+    // The pop-up on top tells the notices where its words lie, from its ribbon to its last button, as a dialog tells
+    // them where its frame lies, so that a notice takes a band above or below them.
+    readonly property bool onTop: App.covering >= 0 && visible && widget.shown && !App.covered(widget.fullPath)
+    function tellFrame() {
+        if (onTop)
+            App.dialogFrame = Qt.rect(column.x, ribbon.y, column.width, column.y + column.height - ribbon.y);
+    }
+
     path: "@"
     width: 540
     height: 960
+    onOnTopChanged: tellFrame()
+    Connections {
+        target: column
+        function onHeightChanged() {
+            root.tellFrame();
+        }
+    }
+    Connections {
+        target: App
+        function onCoveringChanged() {
+            root.tellFrame();
+        }
+    }
 
     Dim {
         color: Theme.veil

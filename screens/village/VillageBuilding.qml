@@ -116,6 +116,8 @@ Item {
         x: 120
         y: 130
         path: ".starEffect"
+        // The first star's help comes as the stars leap: they wait for it out of sight, not frozen in the air.
+        about: path
         icon: "star"
         count: 9
         reach: 120

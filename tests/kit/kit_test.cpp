@@ -47,6 +47,9 @@ struct Shade : engine::Component {
     ui::Dialog offer{*this, "offer", "../tests/kit/Offer"};
     ui::Screen taskNotice{*this, "taskNotice", "events/tasks/Finished", ui::Layer::Effect};
     ui::Label completeNotifyIndexText{taskNotice, "completeNotifyIndexText"};
+    ui::Screen loading{*this, "loading", "slot/Loading", ui::Layer::Alert};
+    ui::Dialog prize{*this, "prize", "social/outreach/InviteReward"};
+    ui::Label rewardGetText{prize, "rewardGetText"};
 };
 
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
@@ -218,6 +221,47 @@ TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
         EXPECT_LT(notice.bottom(), 960 - 160) << dialog->Path();
         dialog->Hide();
     }
+}
+
+TEST_F(KitTest, NoticesKeepOffTheCardOfTheCoverThatWaitsForTheServer) {
+    shade.offer.Show();
+    shade.loading.Show();
+    shade.notice.Show();
+    shade.messageText.Set("A new level of tasks is open!");
+    Settle();
+
+    QRectF card;
+    for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+        if (item->isVisible() && item->objectName() == "loadingCard") card = PlaceOf(*item);
+    }
+    ASSERT_FALSE(card.isEmpty());
+    const QRectF notice = PlaceOf("Shade.messageText");
+    ASSERT_FALSE(notice.isEmpty());
+    EXPECT_FALSE(notice.intersects(card)) << "the notice at " << notice.y() << ", the card at " << card.y();
+}
+
+TEST_F(KitTest, NoticesKeepOffThePrizeAndWordsOfAPrizePopUp) {
+    shade.prize.Show();
+    shade.rewardGetText.Set("1 $");
+    shade.notice.Show();
+    shade.messageText.Set("It is on its way, and will arrive as soon as you are connected.");
+    Settle();
+
+    const QRectF notice = PlaceOf("Shade.messageText");
+    ASSERT_FALSE(notice.isEmpty());
+    for (const std::string path : {"Shade.rewardGetText", "Shade.prize.close"}) {
+        const QRectF words = PlaceOf(path);
+        ASSERT_FALSE(words.isEmpty()) << path;
+        EXPECT_FALSE(notice.intersects(words)) << path << " at " << words.y() << ", the notice at " << notice.y();
+    }
+    QRectF picture;
+    for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+        // Where it stands once it has popped in, whatever its scale is now.
+        if (item->isVisible() && item->property("name").toString() == "charge")
+            picture = item->parentItem()->mapRectToScene(QRectF(item->position(), item->size()));
+    }
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_FALSE(notice.intersects(picture)) << "the prize at " << picture.y() << ", the notice at " << notice.y();
 }
 
 TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {

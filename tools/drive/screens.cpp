@@ -170,7 +170,7 @@ public:
         Settle();
         std::set<QString> bound;
         std::string trapping;
-        std::vector<std::string> frowns = Lines(Frowns(*window.contentItem()));
+        std::vector<std::string> frowns = Lines(Frowns(*window.contentItem(), shownAt));
         for (const auto& [path, widget] : runtime.stage.All()) {
             const auto* screen = dynamic_cast<const ui::Screen*>(widget);
             if (!screen) continue;
@@ -239,7 +239,7 @@ private:
         watched += unwatched;
         std::map<std::string, engine::Duration> since;
         std::vector<std::string> lasting;
-        for (const Frown& frown : Frowns(*window.contentItem())) {
+        for (const Frown& frown : Frowns(*window.contentItem(), shownAt)) {
             const auto before = frownsSince.find(frown.what);
             const engine::Duration first = before == frownsSince.end() ? watched : before->second;
             since.emplace(frown.what, first);
@@ -285,6 +285,11 @@ private:
         }
     }
 
+    /// When a screen on the stage was last shown, so that the check knows which came over which.
+    const ShownAt shownAt = [this](const std::string& path) -> int64_t {
+        const auto* screen = dynamic_cast<const ui::Screen*>(runtime.stage.Find(path));
+        return screen ? screen->Depth().second : 0;
+    };
     SteppedAnimations& animations;
     QImage canvas;
     QQuickRenderControl renderer;

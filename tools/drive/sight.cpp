@@ -50,11 +50,17 @@ bool IsPanel(const QQuickItem& item) {
     return item.metaObject()->indexOfProperty("screen") >= 0 && item.metaObject()->indexOfProperty("layout") >= 0;
 }
 
-/// What is drawn over everything on purpose: effects in flight, the pointing hand, a cover while a request runs, a
-/// band that passes with its panel, and light that shines through.
+/// What is drawn over everything on purpose: effects in flight, the pointing hand, a cover while a request runs, and
+/// light that shines through.
 bool OverAllOnPurpose(const QQuickItem& item) {
-    static constexpr std::string_view types[] = {"Effect", "FlyIn", "Hand", "LoadingCover", "Dim", "Rays", "Banner"};
+    static constexpr std::string_view types[] = {"Effect", "FlyIn", "Hand", "LoadingCover", "Dim", "Rays"};
     return std::ranges::any_of(types, [&](std::string_view type) { return MadeAs(item, type); });
+}
+
+/// A band that passes with its panel: "+500", "Level up!". It may lie over what its own panel shows, and over the
+/// dialog that it came over, but not over a dialog that came after it.
+bool PassesWithItsPanel(const QQuickItem& item) {
+    return MadeAs(item, "Banner");
 }
 
 /// A picture that has no name draws nothing.
@@ -86,6 +92,8 @@ struct Painted {
     QRectF clip;
     qreal opacity;
     size_t panel;
+    /// Part of a band that passes with its panel.
+    bool band;
 };
 
 /// The page as it is painted: the items that draw something, from the first painted to the last, and the panels.
@@ -96,7 +104,7 @@ struct Sheet {
     std::vector<Painted> items;
     std::vector<std::pair<QQuickItem*, size_t>> spinners;
 
-    explicit Sheet(QQuickItem& page) { Add(page, page.mapRectToScene(page.boundingRect()), 1, 0); }
+    explicit Sheet(QQuickItem& page) { Add(page, page.mapRectToScene(page.boundingRect()), 1, 0, false); }
 
     /// Where a text's letters lie on the page, or an empty rectangle.
     static QRectF LettersOf(const Painted& painted) {
@@ -106,9 +114,10 @@ struct Sheet {
     }
 
 private:
-    void Add(QQuickItem& item, QRectF clip, qreal opacity, size_t panel) {
+    void Add(QQuickItem& item, QRectF clip, qreal opacity, size_t panel, bool band) {
         opacity *= item.opacity();
         if (!item.isVisible() || opacity < 0.01 || OverAllOnPurpose(item)) return;
+        band = band || PassesWithItsPanel(item);
         if (IsPanel(item)) {
             panel = panels.size();
             panels.push_back(item.property("screen").toString().toStdString());
@@ -123,11 +132,11 @@ private:
         std::ranges::stable_sort(children, {}, &QQuickItem::z);
         // Qt Quick paints the children below zero under their parent.
         auto child = children.begin();
-        for (; child != children.end() && (*child)->z() < 0; ++child) Add(**child, inner, opacity, panel);
+        for (; child != children.end() && (*child)->z() < 0; ++child) Add(**child, inner, opacity, panel, band);
         if ((item.flags() & QQuickItem::ItemHasContents) && !IsBlank(item)) {
-            items.push_back({&item, clip & whole, Shape(item, own), clip, opacity, panel});
+            items.push_back({&item, clip & whole, Shape(item, own), clip, opacity, panel, band});
         }
-        for (; child != children.end(); ++child) Add(**child, inner, opacity, panel);
+        for (; child != children.end(); ++child) Add(**child, inner, opacity, panel, band);
     }
 
     /// An image that keeps its proportions fills only part of its item.
@@ -233,7 +242,7 @@ bool ReadsUpsideDown(const QQuickItem& item) {
 
 }  // namespace
 
-std::vector<Frown> Frowns(QQuickItem& page) {
+std::vector<Frown> Frowns(QQuickItem& page, const ShownAt& shownAt) {
     const Sheet sheet(page);
     std::vector<Frown> found;
     // The dialog on top, whose words no screen of the pages may cover.
@@ -243,6 +252,8 @@ std::vector<Frown> Frowns(QQuickItem& page) {
     }
     for (size_t i = 0; i < sheet.items.size(); ++i) {
         const Painted& text = sheet.items[i];
+        // A band's own words are there for a moment, over whatever it passes.
+        if (text.band) continue;
         const QRectF letters = Sheet::LettersOf(text);
         if (letters.width() < 2 || letters.height() < 2) continue;
         const QString& words = qobject_cast<const app::Lettering*>(text.item)->Text();
@@ -256,8 +267,9 @@ std::vector<Frown> Frowns(QQuickItem& page) {
             // Over the dialog on top, a screen that is no dialog lies on the pages' side of it, as a banner or a
             // pop-up that came with the dialog, and covers what the player opened.
             const bool across = top != 0 && text.panel == top && over.panel > top && !sheet.dialogs[over.panel] &&
-                                !MayLieOver(over, letters);
-            if ((!own && !across) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
+                                !MayLieOver(over, letters) &&
+                                (!over.band || shownAt(sheet.panels[top]) > shownAt(sheet.panels[over.panel]));
+            if ((!own && !across) || (own && over.band) || over.opacity < seeThrough || IsSeeThrough(*over.item) ||
                 text.item->isAncestorOf(over.item))
                 continue;
             if (Covered(text, letters, over) > coveredShare * Area(letters)) {

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +20,12 @@ struct Frown {
     std::string where;
 };
 
-/// A text that something of its own panel lies over, and a text that reads upside down.
-std::vector<Frown> Frowns(QQuickItem& page);
+/// Tells when the screen of that path was last shown: a later one gives a greater number.
+using ShownAt = std::function<int64_t(const std::string& screen)>;
+
+/// A text that something of its own panel lies over, a text of the dialog on top that something of a later panel
+/// covers, and a text that reads upside down.
+std::vector<Frown> Frowns(QQuickItem& page, const ShownAt& shownAt);
 
 /// Watches the spinners on the page, and names each that has turned alone, with no line of text beside it, for
 /// longer than a player waits without being told why.

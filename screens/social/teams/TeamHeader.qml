@@ -84,9 +84,9 @@ Card {
             height: 30
             icon: "team/mates"
             path: ".memberText"
-            // The rules write the cap first, which a right-to-left line shows last; a left-to-right line reads the
-            // members first in the same way.
-            text: App.rightToLeft ? widget.text : widget.text.split(" / ").reverse().join(" / ")
+            // The rules write the cap first. Figures are drawn left to right in every language, so the members are
+            // put first for every player.
+            text: widget.text.split(" / ").reverse().join(" / ")
         }
         Chip {
             width: 76
