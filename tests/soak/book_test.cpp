@@ -164,6 +164,47 @@ TEST_F(BookTest, BooksEachRequestOfTheTeamOnceOnBothSides) {
     EXPECT_THROW(book.CheckRequests(), drive::Failure);
 }
 
+TEST_F(BookTest, CountsAPaymentThatTheLedgerBringsBackOnceItIsGranted) {
+    recorder.Do("quit");
+    recorder.Do("save VillageNumber=2 VillageNumberGift=2");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    const auto pay = [this] {
+        recorder.Do("dismiss");
+        recorder.Do("tap coinPlusButton");
+        recorder.Do("tap Shop.elixirPacks.0.buy");
+        recorder.Do("try cashButton");
+        recorder.Do("tap TestStore.payButton");
+        recorder.Do("wait 2s");
+        recorder.Do("try takeOnceButton");
+        recorder.Do("await save.MultiplePurchaseState == 0");
+        recorder.Do("await save.Outbox == \"\"");
+        recorder.Do("tap Rewards.panel.close");
+    };
+    pay();
+    recorder.Do("upload");
+    // The second payment is granted and reported, and no upload carries it; then the copy from before it comes back.
+    recorder.Do("keep-file before save");
+    recorder.Do("fault drop user_saves 50");
+    pay();
+    recorder.Do("kill");
+    recorder.Do("fault none");
+    recorder.Do("restore-file before");
+    // The store's first check of the run waits for the server's time, and the payment that the ledger booked with it.
+    recorder.Do("fault delay get_server_time 2");
+    recorder.Do("start");
+    recorder.Do("await save.Outbox == \"\"");
+    recorder.Do("expect save.BuyCount == 1");
+    EXPECT_NO_THROW(book.CheckPayments());
+    recorder.Do("expect save.BuyCount == 2");
+
+    // A report that the save never made is found.
+    recorder.Do(
+        "sql \"insert into purchase_list (buyer_id, product_id, purchase_type, buy_number) values ($me, "
+        "'elixirPack_01', 'Real', 3)\"");
+    EXPECT_THROW(book.CheckPayments(), drive::Failure);
+}
+
 TEST_F(BookTest, OwesNoTurnOfTheDailyWheelThatWentWithItsFile) {
     recorder.Do("quit");
     recorder.Do("save VillageNumber=5 VillageNumberGift=5");
