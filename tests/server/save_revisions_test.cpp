@@ -46,6 +46,10 @@ TEST_F(SaveRevisions, AnUploadReplacesOnlyTheRevisionThatItNames) {
         {"the revision before, from the device that stored it unheard", {0, "phone", 2, "Own"}, 200, "2 Own"},
         {"the revision before, from the device that stored it unheard, twice", {0, "phone", 2, "Own"}, 200, "2 Own", 2},
         {"the same upload again", {0, "phone", 1, "Annville"}, 200, "1 Annville"},
+        {"an older copy of the file that stored it, numbering its upload as that one",
+         {0, "phone", 1, "Annville", R"({"coins": 4, "saveTimeDate": "01/07/2030 09:05:00", "SaveUploads": 1})"},
+         0,
+         "1 Annville"},
         {"an earlier upload of the device that stored it, arriving late", {0, "phone", 0, "Late"}, 0, "1 Annville"},
     };
     for (const auto& [what, upload, status, stored, copies] : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/dates.h"
 #include "game/core/save/main_save_data.h"
 
 namespace soak {
@@ -161,6 +162,84 @@ TEST_F(BookTest, BooksEachRequestOfTheTeamOnceOnBothSides) {
         "sql \"insert into party_chat (party_id, user_id, role, message, event_type) select party_id, user_id, role, "
         "message, event_type from party_chat where user_id = $me\"");
     EXPECT_THROW(book.CheckRequests(), drive::Failure);
+}
+
+TEST_F(BookTest, CountsAPaymentThatTheLedgerBringsBackOnceItIsGranted) {
+    recorder.Do("quit");
+    recorder.Do("save VillageNumber=2 VillageNumberGift=2");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    const auto pay = [this] {
+        recorder.Do("dismiss");
+        recorder.Do("tap coinPlusButton");
+        recorder.Do("tap Shop.elixirPacks.0.buy");
+        recorder.Do("try cashButton");
+        recorder.Do("tap TestStore.payButton");
+        recorder.Do("wait 2s");
+        recorder.Do("try takeOnceButton");
+        recorder.Do("await save.MultiplePurchaseState == 0");
+        recorder.Do("await save.Outbox == \"\"");
+        recorder.Do("tap Rewards.panel.close");
+    };
+    pay();
+    recorder.Do("upload");
+    // The second payment is granted and reported, and no upload carries it; then the copy from before it comes back.
+    recorder.Do("keep-file before save");
+    recorder.Do("fault drop user_saves 50");
+    pay();
+    recorder.Do("kill");
+    recorder.Do("fault none");
+    recorder.Do("restore-file before");
+    // The store's first check of the run waits for the server's time, and the payment that the ledger booked with it.
+    recorder.Do("fault delay get_server_time 2");
+    recorder.Do("start");
+    recorder.Do("await save.Outbox == \"\"");
+    recorder.Do("expect save.BuyCount == 1");
+    EXPECT_NO_THROW(book.CheckPayments());
+    recorder.Do("expect save.BuyCount == 2");
+
+    // A report that the save never made is found.
+    recorder.Do(
+        "sql \"insert into purchase_list (buyer_id, product_id, purchase_type, buy_number) values ($me, "
+        "'elixirPack_01', 'Real', 3)\"");
+    EXPECT_THROW(book.CheckPayments(), drive::Failure);
+}
+
+TEST_F(BookTest, OwesNoTurnOfTheDailyWheelThatWentWithItsFile) {
+    recorder.Do("quit");
+    recorder.Do("save VillageNumber=5 VillageNumberGift=5");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    const auto turn = [this] {
+        recorder.Do("tap dailySpinIcon");
+        recorder.Do("wait 1s");
+        recorder.Do("await dailySpinnerManager.rotButton.pressable == true");
+        recorder.Do("tap dailySpinnerManager.rotButton");
+        recorder.Do("wait 5s");
+        recorder.Do("dismiss");
+    };
+    // The file is copied before the first turn, whose upload never arrives; then the copy comes back, and with it a
+    // wheel that has never turned, and without the coins of that turn.
+    recorder.Do("keep-file older save");
+    recorder.Do("fault drop user_saves 100");
+    turn();
+    recorder.Do("expect save.TimeDailyGift != \"\"");
+    recorder.Do("kill");
+    recorder.Do("restore-file older");
+    recorder.Do("fault none");
+    recorder.Do("start");
+    recorder.Do("dismiss");
+    recorder.Do("expect save.TimeDailyGift == \"\"");
+    turn();
+    EXPECT_NO_THROW(book.CheckDailySpins());
+
+    // A save that holds a second turn an hour after the last is found.
+    game::MainSaveData& save = recorder.world.Current().Save();
+    const auto next = game::DateTime::TryParse(save.TimeDailyGift);
+    ASSERT_TRUE(next.has_value());
+    save.TimeDailyGift = (*next + std::chrono::hours(1)).ToString();
+    book.Watch();
+    EXPECT_THROW(book.CheckDailySpins(), drive::Failure);
 }
 
 }  // namespace

@@ -69,6 +69,19 @@ std::string PaymentOf(const game::Purchase& purchase) {
                        purchase.payment.empty() ? std::to_string(purchase.id) : purchase.payment);
 }
 
+/// The longest that a payment booked from the ledger may wait for its grant once the faults have healed.
+constexpr int mostSecondsForBookedPayments = 60;
+
+/// Whether the save holds a payment that it booked from the ledger and has not granted yet.
+bool AwaitsGrant(const game::MainSaveData& save) {
+    return std::ranges::any_of(game::SavedPurchases.Of(save).paid, &game::Purchase::handedOver);
+}
+
+/// A save whose next turn of the daily wheel is empty, or a single character, holds no turn, as the rules read it.
+bool HoldsNoDailySpin(const std::string& next) {
+    return next.size() <= 1;
+}
+
 int64_t Combined(const std::string& method, int64_t stored, int64_t value) {
     if (method == "max") return std::max(stored, value);
     return method == "sum" ? stored + value : value;
@@ -226,7 +239,14 @@ void Book::CheckPayments() {
             "expect sql \"select count(*) - count(distinct buy_number) from purchase_list where buyer_id = $me and "
             "purchase_type = 'Real'\" == 0");
     }
-    const game::MainSaveData& save = recorder.world.Current().Save();
+    // A payment that a run whose file was lost granted and reported comes back from the ledger booked, and is counted
+    // here once this run grants it, which waits for the store's first check of the run: the book gives that a while.
+    const drive::Player& player = recorder.world.Current();
+    for (int second = 0; second < mostSecondsForBookedPayments && player.Running() && AwaitsGrant(player.Save());
+         ++second) {
+        recorder.Do("wait 1s");
+    }
+    const game::MainSaveData& save = player.Save();
     if (save.BuyCount == 0) return;
     const std::string last = Server(
         "select coalesce(max(buy_number), 0) from purchase_list where buyer_id = $me and purchase_type = 'Real'");
@@ -352,8 +372,11 @@ void Book::Watch() {
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
     Follow();
     // Each turn of the daily wheel moves its next time on, in the write that pays it. A time that goes back is that
-    // of a save which never held the later turns, such as one that a kill ended before it was written.
-    if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
+    // of a save which never held the later turns, such as one that a kill ended before it was written, or an older
+    // copy of the file from before the first turn: the turn and its coins went with the file that held them.
+    if (HoldsNoDailySpin(player.Save().TimeDailyGift)) {
+        dailySpins.clear();
+    } else if (const auto next = game::DateTime::TryParse(player.Save().TimeDailyGift)) {
         while (!dailySpins.empty() && dailySpins.back() > *next) dailySpins.pop_back();
         if (dailySpins.empty() || dailySpins.back() < *next) dailySpins.push_back(*next);
     }
