@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/scope_exit.h"
+#include "engine/ui/controls.h"
 #include "game/core/backend/letter_kinds.h"
 #include "game/core/backend/outbox.h"
 #include "game/core/save/main_save_data.h"
@@ -391,6 +392,46 @@ std::vector<std::string> AfterStorageFault(Fault fault) {
     return lines;
 }
 
+/// How long a game that starts again may take to ask for what a letter kept in memory carried.
+constexpr engine::Duration askingAgain = 30s;
+
+/// A letter kept in memory only, since it carries what must never be stored on the device, is forgotten when the game
+/// ends before the server has it, and the game that starts again asks the player for it once more. The player answers
+/// as in the scenario: into each input that the game shows, what the scenario last typed into an input of that name,
+/// then the control that the scenario pressed last before the request left. Every play is answered so, and one in
+/// which the game asks nothing is left as it is; both sides are then compared in full. Gives the replay's lines.
+std::string AnswerAgain(drive::World& world, const std::vector<drive::Step>& steps, size_t sendingStep) {
+    std::map<std::string, std::string> typed;
+    std::optional<std::string> pressed;
+    for (size_t index = 0; index <= sendingStep && index < steps.size(); ++index) {
+        const drive::Step& step = steps[index];
+        const std::string& target = step.arguments.empty() ? step.line : step.arguments.front();
+        const std::string name = target.substr(target.rfind('.') + 1);
+        if (step.verb == "type" && step.arguments.size() == 2) typed[name] = step.arguments[1];
+        if (step.verb == "tap") pressed = target;
+    }
+    if (!pressed || typed.empty()) return {};
+    const auto reachable = [&world](const std::string& ending) -> ui::Widget* {
+        for (ui::Widget* widget : world.Matching(ending)) {
+            if (widget->Reachable()) return widget;
+        }
+        return nullptr;
+    };
+    if (!world.PassUntil([&] { return reachable(*pressed) != nullptr; }, askingAgain)) return {};
+    std::string replay;
+    for (const auto& [name, text] : typed) {
+        for (ui::Widget* widget : world.Matching(name)) {
+            if (!dynamic_cast<ui::Input*>(widget) || !widget->Reachable()) continue;
+            const std::string line = fmt::format("type {} \"{}\"", widget->Path(), text);
+            drive::Perform(world, drive::ReadStep(line));
+            replay += line + '\n';
+        }
+    }
+    const std::string line = "tap " + reachable(*pressed)->Path();
+    drive::Perform(world, drive::ReadStep(line));
+    return replay + line + '\n';
+}
+
 /// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
 Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
               std::optional<harness::Instant> settleUntil, bool withoutIds) {
@@ -499,6 +540,9 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     }
     replay += "start\n";
     drive::Perform(world, drive::ReadStep("start"));
+    if (const game::LetterKind* kind = game::FindLetterKind(sending.kind); kind && kind->inMemory) {
+        replay += AnswerAgain(world, steps, sending.step);
+    }
     if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
     world.PassUntil([&] { return !player.Running() || game::SavedLetters.Of(player.Save()).empty(); }, lateness);
     if (!player.Running()) throw drive::Failure("the game ended by itself while it settled");

@@ -202,6 +202,14 @@ constexpr LetterKind Kinds[] = {
      .reading = IntoSave,
      .intake = PassOver,
      .what = "a post or a news line to the team's chat"},
+    // Another save's: the conversion was made for the account, and its news line is its record: the materials leave
+    // the save that plays on and the rubies come to it, once. A refusal gives nothing back: the conversion is the
+    // mine's, and only its news line was refused.
+    {.name = "mine_rubies",
+     .reading = Costs,
+     .intake = Read,
+     .costs = true,
+     .what = "the news line of a conversion in the team's mine, with the rubies that it gave for full sets"},
     // Another save's: the request counts and starts its wait in the save that plays on.
     {.name = "team_request",
      .reading = Costs,

@@ -17,6 +17,8 @@ constexpr auto ByBank = "money";
 constexpr auto ByCredit = "chargeGet";
 constexpr auto ClaimLetter = "claim";
 constexpr int NamedRanks = 10;
+/// How long a start waits to read the ledger again when it could not.
+constexpr auto ledgerPause = 5s;
 
 /// What the reader of a claim's answer needs: the prize, and how it is taken.
 struct ClaimNote {
@@ -44,7 +46,29 @@ ClaimOutcome OutcomeOf(const Outbox::Answer& answer) {
 WinnerDataManager::WinnerDataManager(slotManager& hub)
     : Manager(hub, "WinnerDataManager"),
       answers(hub.game.Outbox().Read(
-          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {}
+          ClaimLetter, [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Take(letter, answer); })) {
+    Start(AskAgain());
+}
+
+engine::Task<> WinnerDataManager::AskAgain() {
+    if (Save().ClaimUnstored.empty()) co_return;
+    Outbox& outbox = slManager.game.Outbox();
+    const auto holds = [&outbox](const ClaimNote& note) {
+        return std::ranges::any_of(outbox.Waiting(), [&](const Outbox::Letter& letter) {
+            return letter.Kind == ClaimLetter && letter.Note.As<ClaimNote>().Claims(note.Claim(), note.requestCharge);
+        });
+    };
+    // The claim may have reached the server before the game ended: its entry, read through the reader, says so.
+    while (!co_await outbox.CatchUp()) co_await engine::RealTime(ledgerPause);
+    const ClaimNote note = Json::Parse(Save().ClaimUnstored).As<ClaimNote>();
+    co_await engine::Until([&] { return Save().ClaimUnstored.empty() || !holds(note); });
+    if (Save().ClaimUnstored.empty()) co_return;
+    Log("A bank claim that never arrived is asked again : {} {}", note.leagueType, note.leagueNumber);
+    Save().ClaimUnstored.clear();
+    slManager.FuncSaveForce();
+    WinnerDataSet(note.Claim());
+    MessageSet(Text("claimSendAgain"));
+}
 
 void WinnerDataManager::OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener) {
     holdListeners.insert_or_assign(std::move(leagueType), std::move(listener));
@@ -159,10 +183,12 @@ std::string WinnerDataManager::Post(const PrizeClaim& claim, const std::string& 
 
     Log("Call Add Row Winner Data  userId : {}", winnerData.UserId);
     const ClaimNote note{claim.leagueType, claim.leagueNumber, claim.rank, claim.rewardAmount, requestCharge};
-    // Bank details are never stored on the device: a claim that carries them is kept in memory only, and after a
-    // kill the player claims again, which the server answers as already made if the first arrived.
+    // Bank details are never stored on the device: a claim that carries them is kept in memory only. After a kill the
+    // next start tells of it from the ledger if it arrived, and otherwise asks for the card again.
     const bool carriesBankDetails =
         !winnerData.CardData.empty() || !winnerData.CardOwnerName.empty() || !winnerData.BankName.empty();
+    // The prize that it claims is kept, so that a start that finds it unanswered asks for the card again.
+    if (carriesBankDetails) Save().ClaimUnstored = Json(note).Dump();
     // The claims of one prize go in order, so that a second one learns of the first.
     return outbox.Post(ClaimLetter, fmt::format("claim:{}-{}", claim.leagueType, claim.leagueNumber),
                        "/function/claim_prize", {{"p_claim", winnerData}}, note, Outbox::Posting::Append,
@@ -171,6 +197,10 @@ std::string WinnerDataManager::Post(const PrizeClaim& claim, const std::string& 
 
 void WinnerDataManager::Take(const Outbox::Letter& letter, const Outbox::Answer& answer) {
     const ClaimNote note = letter.Note.As<ClaimNote>();
+    if (!Save().ClaimUnstored.empty() &&
+        Json::Parse(Save().ClaimUnstored).As<ClaimNote>().Claims(note.Claim(), note.requestCharge)) {
+        Save().ClaimUnstored.clear();
+    }
     if (!answer.Ok()) return Log(" Add Winner Data Row Error : {}", answer.refusal->what());
     if (const auto listener = holdListeners.find(note.leagueType); listener != holdListeners.end()) {
         listener->second(note.Claim());

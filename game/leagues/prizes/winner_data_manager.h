@@ -28,6 +28,9 @@ public:
     void OnClaimHeld(std::string leagueType, std::function<void(const PrizeClaim&)> listener);
 
 private:
+    /// A bank claim that a kill or a quit forgot before the server held it: once the ledger has been read, its form is
+    /// shown again, since the card was never stored. One that the server holds is told of by its reader instead.
+    engine::Task<> AskAgain();
     engine::Task<> RequestCharge();
     engine::Task<> BankDataSet();
     /// How many of the player's rows claim this prize by credit, and by either route; none when that could not be read.

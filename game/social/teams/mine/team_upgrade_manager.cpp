@@ -4,6 +4,7 @@
 #include "game/slot/outside/notifier.h"
 #include "game/social/teams/chat/team_chat.h"
 #include "game/social/teams/party_manager.h"
+#include "game/social/teams/party_server.h"
 
 namespace game {
 namespace {
@@ -11,12 +12,20 @@ namespace {
 constexpr auto boxInterval = 8h;
 constexpr std::ptrdiff_t materialsInBox = 3;
 constexpr int64_t gemsPerRuby = 250;
+/// The news line of a conversion, which records it on the server.
+constexpr auto conversionLetter = "mine_rubies";
 
 }  // namespace
 
 TeamUpgradeManager::TeamUpgradeManager(slotManager& hub)
     : Manager(hub, "TeamUpgradeManager"),
-      mineButton(In(Get<PartyManager>().partyPanel), "mineButton", [this] { minePanel.Show(); }) {
+      mineButton(In(Get<PartyManager>().partyPanel), "mineButton", [this] { minePanel.Show(); }),
+      conversions(Get<PartyServer>().Read(
+          conversionLetter,
+          [this](const Outbox::Letter&, const Outbox::Answer& answer) {
+              if (!answer.Ok()) Log("Team Mine News Error : {}", answer.refusal->what());
+          },
+          [this](const Outbox::Letter& letter) { ChargeConversion(letter); })) {
     upgradeItemList.Resize(MaterialCount);
     // The box's time stands for three seconds after it is shown, and then counts down.
     boxTimer.firstWait = 3s;
@@ -72,18 +81,36 @@ void TeamUpgradeManager::SetupGiftBox() {
 void TeamUpgradeManager::GetRubyButton() {
     const int rubies = ProcessRubyGetCount();
     if (rubies < 1) return MessageSet(Text("rubyDes3"));
-    for (int number = 0; number < MaterialCount; ++number) MaterialStock(Save(), number) -= rubies;
-    Increase(Save().RubyCount, rubies);
-    Increase(Save().RubyTotal);
+    Convert(rubies);
     slManager.FuncSaveForce();
 
-    Get<TeamChat>().MessageNewsSend(fmt::format("{} {}", rubies, Text("rubyDes2")));
+    // The news line goes in the step of the conversion and carries it, so that a save that loses the conversion with
+    // its file takes it in again from the server's ledger.
+    Start(Get<TeamChat>().SendPartyChatMessage(chatTypeNews, fmt::format("{} {}", rubies, Text("rubyDes2")),
+                                               conversionLetter, {{"rubies", rubies}}));
     Get<PartyManager>().UpdateMyRowData();
     rubeGetCountTextFade.Set(MireUtility::DigitNumber(rubies));
     gemFadeText.Set(MireUtility::DigitNumber(rubies * gemsPerRuby));
     minePanel.Hide();
     PlaySound("win");
     rubyFade.Show();
+}
+
+void TeamUpgradeManager::Convert(int rubies) {
+    for (int number = 0; number < MaterialCount; ++number) {
+        int& stock = MaterialStock(Save(), number);
+        stock = std::max(0, stock - rubies);
+    }
+    Increase(Save().RubyCount, rubies);
+    Increase(Save().RubyTotal);
+}
+
+void TeamUpgradeManager::ChargeConversion(const Outbox::Letter& letter) {
+    const int rubies = letter.Note["rubies"].As<int>();
+    Log("Team Mine Conversion From The Ledger : {}", rubies);
+    Convert(rubies);
+    SetItems();
+    Get<PartyManager>().UpdateMyRowData();
 }
 
 }  // namespace game

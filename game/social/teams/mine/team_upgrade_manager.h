@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/backend/outbox.h"
 #include "game/slot/countdown.h"
 #include "game/slot/rewards.h"
 
@@ -21,6 +22,11 @@ private:
     int ProcessRubyGetCount() const;
     void SetupGiftBox();
     void GetRubyButton();
+    /// Takes sets of materials out of the save and gives a ruby for each.
+    void Convert(int rubies);
+    /// A conversion that another save made for the account, or this one in a file that was lost since: it is made
+    /// here from its news line, which the server keeps.
+    void ChargeConversion(const Outbox::Letter& letter);
 
     ui::Button mineButton;
     ui::Panel notifyIcon{mineButton, "notifyIcon"};
@@ -36,6 +42,8 @@ private:
     ui::Dialog rubyFade{*this, "rubyFade", "social/teams/Rubies"};
     ui::Label rubeGetCountTextFade{rubyFade, "rubeGetCountTextFade"};
     ui::Label gemFadeText{rubyFade, "gemFadeText"};
+
+    Outbox::Subscription conversions;
 };
 
 }  // namespace game
