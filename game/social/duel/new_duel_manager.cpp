@@ -1,5 +1,8 @@
 #include "game/social/duel/new_duel_manager.h"
 
+#include <limits>
+
+#include "engine/random.h"
 #include "game/core/backend/backend_client.h"
 #include "game/core/game.h"
 #include "game/slot/rewards.h"
@@ -130,6 +133,7 @@ engine::Task<> NewDuelManager::GetLatestDuelV2() {
 
 void NewDuelManager::SetupActiveDuel(const DuelDataV2& duel) {
     duelId = duel.duel_id;
+    KeepChestDraws();
     duelState = DuelState::Running;
     view.ShowDuel(duel);
     view.ShowRunning(MireUtility::StrToDateTime(duel.start_time).AddMinutes(Config().duelTimeLength), [this] {
@@ -315,7 +319,9 @@ void NewDuelManager::Settle(DuelOutcome outcome) {
     if (outcome == DuelOutcome::Win) {
         note.Set("tokens", Config().duelRewardToken);
         note.Set("chest", Config().duelRewardChestType);
-        note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType));
+        KeepChestDraws();
+        engine::Random draws(static_cast<uint64_t>(Save().duelDrawSeed));
+        note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType, draws));
     }
     slManager.game.Outbox().Post(
         judgementLetterKind, judgementLetterKind, "/function/duel_judge",
@@ -341,6 +347,15 @@ void NewDuelManager::TakeJudgement(const Outbox::Letter& letter, const Outbox::A
     AddMissionScore(MissionType::Duel, 1);
     Get<Rewards>().Grant(Reward{RewardKind::Token, letter.Note["tokens"].As<int64_t>()});
     Get<ChestManager>().ChestSetup(letter.Note["chest"].As<ChestType>(), letter.Note["cards"].As<std::vector<int>>());
+}
+
+void NewDuelManager::KeepChestDraws() {
+    MainSaveData& save = Save();
+    if (save.duelDrawFor == duelId) return;
+    // From a copy of the game's draws, so that the reels and all that is drawn later come out as they would without it.
+    engine::Random copy = Random();
+    save.duelDrawFor = duelId;
+    save.duelDrawSeed = copy.Range64(0, std::numeric_limits<int64_t>::max());
 }
 
 bool NewDuelManager::JudgementWaits(int64_t duel) const {
