@@ -400,7 +400,13 @@ engine::Task<> PurchaseFlow::GrantPaid() {
 }
 
 bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
-    const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit);
+    // A payment that this save made for the wheel took its credit as it was made.
+    const auto handed = purchase.handedPayments > 0
+                            ? std::min(purchase.payments.size(), static_cast<size_t>(purchase.handedPayments))
+                            : purchase.payments.size();
+    const auto credits =
+        std::count(purchase.payments.begin(), purchase.payments.begin() + static_cast<ptrdiff_t>(handed),
+                   PaymentRoute::ChargeCredit);
     if (credits == 0) return true;
     // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
     // save paid. The credit leaves this save as it left that one, in the write that grants.
