@@ -23,6 +23,14 @@ constexpr auto CreditChannel = "credit";
 /// lacks the purchase grants it as it was granted.
 constexpr auto GrantChannel = "grant";
 
+/// How many of a handed-over purchase's payments the other save made: the first ones. The rest this save made itself,
+/// for the wheel.
+ptrdiff_t HandedPayments(const Purchase& purchase) {
+    const size_t all = purchase.payments.size();
+    const size_t handed = purchase.handedPayments > 0 ? static_cast<size_t>(purchase.handedPayments) : all;
+    return static_cast<ptrdiff_t>(std::min(all, handed));
+}
+
 }  // namespace
 
 PurchaseFlow::PurchaseFlow(slotManager& hub)
@@ -389,6 +397,10 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         Save().PendingPurchases = ToJson(ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
         if (purchase.handedOver && !TakeHandedCredit(purchase)) {
+            // What this save paid itself for the wheel comes back as credit, rather than go with goods it cannot take.
+            Purchase own = purchase;
+            own.payments.erase(own.payments.begin(), own.payments.begin() + HandedPayments(purchase));
+            if (!own.payments.empty()) Get<PurchaseGrants>().RefundAsCredit(own);
             Commit(Ledger());
             continue;
         }
@@ -401,12 +413,8 @@ engine::Task<> PurchaseFlow::GrantPaid() {
 
 bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
     // A payment that this save made for the wheel took its credit as it was made.
-    const auto handed = purchase.handedPayments > 0
-                            ? std::min(purchase.payments.size(), static_cast<size_t>(purchase.handedPayments))
-                            : purchase.payments.size();
-    const auto credits =
-        std::count(purchase.payments.begin(), purchase.payments.begin() + static_cast<ptrdiff_t>(handed),
-                   PaymentRoute::ChargeCredit);
+    const auto credits = std::count(purchase.payments.begin(), purchase.payments.begin() + HandedPayments(purchase),
+                                    PaymentRoute::ChargeCredit);
     if (credits == 0) return true;
     // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
     // save paid. The credit leaves this save as it left that one, in the write that grants.
