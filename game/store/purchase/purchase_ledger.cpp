@@ -84,6 +84,20 @@ bool PurchaseLedger::TakeDeclared(Purchase purchase, PaymentRoute route,
     return true;
 }
 
+bool PurchaseLedger::JoinOwn(const Purchase& purchase, PaymentRoute route) {
+    const std::string& known = route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
+    if (known.empty() || purchase.orders.empty() || std::ranges::count(references, known) > 0) return false;
+    const auto first = std::ranges::find_if(paid, [&](const Purchase& waiting) {
+        return !waiting.handedOver && waiting.payments.size() == 1 && waiting.multipleNumber == 0 &&
+               std::ranges::count(waiting.orders, purchase.orders.front()) > 0;
+    });
+    if (first == paid.end()) return false;
+    Remember(known);
+    first->payments.push_back(route);
+    first->orders.push_back(known);
+    return true;
+}
+
 bool PurchaseLedger::TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later) {
     if (purchase.orders.empty() || purchase.payments.empty() || purchase.multipleNumber < 1) return false;
     for (const std::string& order : purchase.orders) {
