@@ -133,7 +133,6 @@ engine::Task<> NewDuelManager::GetLatestDuelV2() {
 
 void NewDuelManager::SetupActiveDuel(const DuelDataV2& duel) {
     duelId = duel.duel_id;
-    KeepChestDraws();
     duelState = DuelState::Running;
     view.ShowDuel(duel);
     view.ShowRunning(MireUtility::StrToDateTime(duel.start_time).AddMinutes(Config().duelTimeLength), [this] {
@@ -319,8 +318,7 @@ void NewDuelManager::Settle(DuelOutcome outcome) {
     if (outcome == DuelOutcome::Win) {
         note.Set("tokens", Config().duelRewardToken);
         note.Set("chest", Config().duelRewardChestType);
-        KeepChestDraws();
-        engine::Random draws(static_cast<uint64_t>(Save().duelDrawSeed));
+        engine::Random draws = ChestDraws();
         note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType, draws));
     }
     slManager.game.Outbox().Post(
@@ -349,13 +347,16 @@ void NewDuelManager::TakeJudgement(const Outbox::Letter& letter, const Outbox::A
     Get<ChestManager>().ChestSetup(letter.Note["chest"].As<ChestType>(), letter.Note["cards"].As<std::vector<int>>());
 }
 
-void NewDuelManager::KeepChestDraws() {
+engine::Random NewDuelManager::ChestDraws() {
     MainSaveData& save = Save();
-    if (save.duelDrawFor == duelId) return;
-    // From a copy of the game's draws, so that the reels and all that is drawn later come out as they would without it.
-    engine::Random copy = Random();
-    save.duelDrawFor = duelId;
-    save.duelDrawSeed = copy.Range64(0, std::numeric_limits<int64_t>::max());
+    // A save made before it had the seed draws it now, from a copy of the game's draws, so that the reels and all that
+    // is drawn later come out as they would without it.
+    if (save.DuelChestSeed == 0) {
+        engine::Random copy = Random();
+        save.DuelChestSeed = copy.Range64(1, std::numeric_limits<int64_t>::max());
+    }
+    return engine::Random(static_cast<uint64_t>(save.DuelChestSeed) ^
+                          static_cast<uint64_t>(duelId) * 0x9e3779b97f4a7c15);
 }
 
 bool NewDuelManager::JudgementWaits(int64_t duel) const {
