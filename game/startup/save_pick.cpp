@@ -1,6 +1,7 @@
 #include "game/startup/save_pick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/runtime.h"
 #include "game/core/backend/supabase_manager.h"
@@ -167,6 +168,7 @@ engine::Task<bool> SavePick::CreateNewDefaultUserSave() {
     // so that the reels and all that is drawn later come out as they would without it.
     engine::Random names = game.runtime.random;
     save.FallbackName = FallbackName(names);
+    save.DuelChestSeed = names.Range64(1, std::numeric_limits<int64_t>::max());
 
     // An upload that fails is made up for by the first periodic save.
     const UserSave row{.UserId = save.uId,

@@ -140,12 +140,32 @@ TEST(PurchaseLedger, BooksAPaymentThatAnotherSaveDeclaredOnceAndOnlyIfItIsNew) {
     EXPECT_TRUE(ledger.TakeDeclared(declared, StoreChannel, none));
     EXPECT_FALSE(ledger.TakeDeclared(declared, StoreChannel, none));
     ASSERT_EQ(ledger.paid.size(), 1U);
-    // Granted once, without the wheel, and with its count left to the save that was paid.
+    // Granted once, its wheel still owed, and with its count left to the save that was paid.
     EXPECT_EQ(ledger.paid[0].productId, "pack");
-    EXPECT_EQ(ledger.paid[0].multipleNumber, 1);
+    EXPECT_EQ(ledger.paid[0].multipleNumber, 0);
     EXPECT_THAT(ledger.paid[0].payments, ElementsAre(StoreChannel));
     EXPECT_TRUE(ledger.paid[0].handedOver);
     EXPECT_GT(ledger.paid[0].id, 0);
+}
+
+TEST(PurchaseLedger, JoinsTheSecondPaymentThatAWheelAskedForToItsFirstOnce) {
+    using enum PaymentRoute;
+    PurchaseLedger ledger;
+    const auto none = [](const Purchase&) { return false; };
+    ASSERT_TRUE(ledger.TakeDeclared({.productId = "pack", .reference = "order-1"}, StoreChannel, none));
+    // The second payment names the first one's order; one with credit is known by its own id.
+    const Purchase second{.productId = "pack", .payment = "drawn-2", .orders = {"order-1"}};
+    EXPECT_TRUE(ledger.TakeDeclared(second, ChargeCredit, none));
+    EXPECT_FALSE(ledger.TakeDeclared(second, ChargeCredit, none));
+    ASSERT_EQ(ledger.paid.size(), 1U);
+    EXPECT_THAT(ledger.paid[0].payments, ElementsAre(StoreChannel, ChargeCredit));
+    EXPECT_THAT(ledger.paid[0].orders, ElementsAre("order-1", "drawn-2"));
+    EXPECT_EQ(ledger.paid[0].handedPayments, 2);
+    EXPECT_EQ(ledger.paid[0].multipleNumber, 0);
+    // A payment that names an order no purchase here waits with is a purchase of its own.
+    EXPECT_TRUE(
+        ledger.TakeDeclared({.productId = "pack", .reference = "order-3", .orders = {"order-9"}}, StoreChannel, none));
+    EXPECT_EQ(ledger.paid.size(), 2U);
 }
 
 TEST(PurchaseLedger, BooksAPaymentWithCreditByItsIdAndBeforeThePaymentsTheServerDoesNotHoldYet) {

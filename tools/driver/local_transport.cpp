@@ -103,6 +103,7 @@ engine::Task<engine::HttpResponse> LocalTransport::Send(engine::HttpRequest outg
     if (!atOnce) co_await engine::RealTime(fault == Fault::Delay ? engine::Duration(5s) : latency);
     if (fault == Fault::Lose) throw engine::NetworkError("no answer");
     killWanted = killWanted || atOnce;
+    if (onAnswer) onAnswer(record);
     co_return engine::HttpResponse{response.status, std::move(response.body), std::move(response.ledgerEntry)};
 }
 

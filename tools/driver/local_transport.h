@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ports/transport.h"
@@ -76,6 +77,8 @@ public:
     bool forgetIds = false;
     /// Every request that has left, in order.
     std::vector<Sent> sent;
+    /// Hears the index in `sent` of each request whose answer is handed to the game, just before its caller goes on.
+    std::function<void(size_t record)> onAnswer;
     /// A text sent over a realtime socket.
     struct Said {
         engine::Duration at;

@@ -313,35 +313,39 @@ struct Play {
 };
 
 /// Follows the request through the frames of the step that sends it, for the fields of the save that it moves: in
-/// the frame in which it left, what its post took; and in the frames in which its answer was taken in, what that
-/// paid. What the game did meanwhile, while the answer was on its way, is not the request's.
+/// the frame in which it left, what its post took; and from the moment its answer was taken in, what that paid. What
+/// the game did meanwhile, while the answer was on its way, is not the request's.
 class MovedFields {
 public:
     MovedFields(drive::Player& player, std::string path)
-        : player(player), path(std::move(path)), from(player.network.sent.size()) {}
+        : player(player), path(std::move(path)), from(player.network.sent.size()) {
+        player.network.onAnswer = [this](size_t record) { Answered(record); };
+    }
+    ~MovedFields() { player.network.onAnswer = nullptr; }
+    MovedFields(const MovedFields&) = delete;
+    MovedFields& operator=(const MovedFields&) = delete;
 
     void AfterFrame() {
         if (done || !player.Running()) return;
         std::string record = player.Save().ToJson();
         const auto& sent = player.network.sent;
         if (!leftAt) {
-            const auto left = std::find_if(sent.begin() + static_cast<ptrdiff_t>(std::min(from, sent.size())),
-                                           sent.end(), [&](const auto& request) { return request.path == path; });
-            if (left != sent.end()) {
-                leftAt = static_cast<size_t>(left - sent.begin());
-                letter = !left->requestId.empty() && Waits(player.Save(), left->requestId);
+            if (const auto left = First(); left) {
+                leftAt = *left;
+                letter = IsLetter(sent[*left]);
                 // Only a kind that costs takes something from the save as it is posted; what else the game did in that
                 // frame, such as a purchase made on the device whose score the letter records, is not the request's.
-                const game::LetterKind* kind = game::FindLetterKind(left->kind);
+                const game::LetterKind* kind = game::FindLetterKind(sent[*left].kind);
                 if (letter && kind && kind->costs) windows.emplace_back(previous.empty() ? record : previous, record);
             }
         }
+        // A letter's reader takes its answer in the frame in which the letter leaves the save. A plain call's answer
+        // comes a moment after the server has carried the call out, and its caller takes it on from the moment that
+        // it is handed over, in that frame and the next few.
         if (leftAt && !taking && sent[*leftAt].status != 0 &&
-            (!letter || !Waits(player.Save(), sent[*leftAt].requestId))) {
-            // A letter's reader takes its answer in the step in which the letter leaves the save; a plain call's
-            // answer comes a moment after the server has carried it out, and its caller takes it on from there.
+            (letter ? !Waits(player.Save(), sent[*leftAt].requestId) : handedOver.has_value())) {
             taking = true;
-            windows.emplace_back(previous, record);
+            windows.emplace_back(letter ? previous : *handedOver, record);
         }
         if (taking) {
             windows.back().second = record;
@@ -359,6 +363,25 @@ public:
     }
 
 private:
+    /// The first request of the path that left since the step began.
+    std::optional<size_t> First() const {
+        const auto& sent = player.network.sent;
+        for (size_t index = from; index < sent.size(); ++index) {
+            if (sent[index].path == path) return index;
+        }
+        return std::nullopt;
+    }
+
+    bool IsLetter(const driver::LocalTransport::Sent& request) const {
+        return !request.requestId.empty() && Waits(player.Save(), request.requestId);
+    }
+
+    /// A plain call's answer is about to be handed to its caller: the save as it stands is what the answer finds.
+    void Answered(size_t record) {
+        if (handedOver || !player.Running() || First() != record || IsLetter(player.network.sent[record])) return;
+        handedOver = player.Save().ToJson();
+    }
+
     drive::Player& player;
     std::string path;
     size_t from;
@@ -368,6 +391,8 @@ private:
     bool done = false;
     int framesTaking = 0;
     std::string previous;
+    /// The save as a plain call's answer was handed to its caller.
+    std::optional<std::string> handedOver;
     /// The save before and after each stretch of frames in which the request moved it.
     std::vector<std::pair<std::string, std::string>> windows;
 };

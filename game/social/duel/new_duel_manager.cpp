@@ -1,5 +1,8 @@
 #include "game/social/duel/new_duel_manager.h"
 
+#include <limits>
+
+#include "engine/random.h"
 #include "game/core/backend/backend_client.h"
 #include "game/core/game.h"
 #include "game/slot/rewards.h"
@@ -315,7 +318,8 @@ void NewDuelManager::Settle(DuelOutcome outcome) {
     if (outcome == DuelOutcome::Win) {
         note.Set("tokens", Config().duelRewardToken);
         note.Set("chest", Config().duelRewardChestType);
-        note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType));
+        engine::Random draws = ChestDraws();
+        note.Set("cards", Get<ChestManager>().DrawCards(Config().duelRewardChestType, draws));
     }
     slManager.game.Outbox().Post(
         judgementLetterKind, judgementLetterKind, "/function/duel_judge",
@@ -341,6 +345,18 @@ void NewDuelManager::TakeJudgement(const Outbox::Letter& letter, const Outbox::A
     AddMissionScore(MissionType::Duel, 1);
     Get<Rewards>().Grant(Reward{RewardKind::Token, letter.Note["tokens"].As<int64_t>()});
     Get<ChestManager>().ChestSetup(letter.Note["chest"].As<ChestType>(), letter.Note["cards"].As<std::vector<int>>());
+}
+
+engine::Random NewDuelManager::ChestDraws() {
+    MainSaveData& save = Save();
+    // A save made before it had the seed draws it now, from a copy of the game's draws, so that the reels and all that
+    // is drawn later come out as they would without it.
+    if (save.DuelChestSeed == 0) {
+        engine::Random copy = Random();
+        save.DuelChestSeed = copy.Range64(1, std::numeric_limits<int64_t>::max());
+    }
+    return engine::Random(static_cast<uint64_t>(save.DuelChestSeed) ^
+                          static_cast<uint64_t>(duelId) * 0x9e3779b97f4a7c15);
 }
 
 bool NewDuelManager::JudgementWaits(int64_t duel) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/random.h"
 #include "game/core/backend/outbox.h"
 #include "game/hooks/score_taker.h"
 #include "game/slot/manager.h"
@@ -58,6 +59,9 @@ private:
     void TakeJudgement(const Outbox::Letter& letter, const Outbox::Answer& answer);
     /// From the resume on.
     void ReadJudgements();
+    /// The chance that deals the chest of the current duel, fixed by the save and the duel: the cards that a win deals
+    /// do not hang on when the duel is judged, before a kill or after the next start.
+    engine::Random ChestDraws();
     /// Whether the duel has a judgement on its way, or one that the ledger brought and that waits to be paid.
     bool JudgementWaits(int64_t duel) const;
 

@@ -108,17 +108,17 @@ ChestStarProbability ChestManager::OddsOf(ChestType chestType) const {
     return {chestType, {}};
 }
 
-std::vector<int> ChestManager::DrawCards(ChestType chestType) {
-    return Draw(chestType, festivalChest);
+std::vector<int> ChestManager::DrawCards(ChestType chestType, engine::Random& random) {
+    return Draw(chestType, festivalChest, random);
 }
 
-std::vector<int> ChestManager::Draw(ChestType chestType, bool festival) {
+std::vector<int> ChestManager::Draw(ChestType chestType, bool festival, engine::Random& random) {
     auto& album = Get<CardManager>();
     std::vector<int> drawn;
     if (album.Cards().empty()) return drawn;
     const StarWeights starWeights = WeightsOf(OddsOf(chestType));
     for (int left = ProfileOf(chestType).Cards(festival); left > 0; --left) {
-        const auto number = WeightedRandomSelection(album.Cards(), chestType, starWeights, Random());
+        const auto number = WeightedRandomSelection(album.Cards(), chestType, starWeights, random);
         if (!number) break;
         drawn.push_back(*number);
     }
@@ -130,7 +130,7 @@ bool ChestManager::Deal(Chest& chest) {
     // Cards drawn before are dealt once the album has them.
     if (album.Cards().empty()) return false;
     std::vector<int> drawn = chest.drawn;
-    if (drawn.empty()) drawn = Draw(chest.type, chest.festival);
+    if (drawn.empty()) drawn = Draw(chest.type, chest.festival, Random());
     if (drawn.empty()) Log("No valid cards found for chest type: {}.", ChestTypeNames.Name(chest.type));
     for (const int number : drawn) {
         if (!album.CardAt(number)) {

@@ -23,10 +23,10 @@ public:
     void ChestSetup(ChestType chestType);
     /// Deals the cards drawn for it before (`DrawCards`), or draws them when there are none.
     void ChestSetup(ChestType chestType, std::vector<int> drawn);
-    /// The cards that a chest of this type would deal now, drawn without dealing them, so that a grant that the
-    /// account's ledger keeps can carry them and be dealt alike wherever it is taken in. None while the album has no
-    /// cards.
-    std::vector<int> DrawCards(ChestType chestType);
+    /// The cards that a chest of this type would deal now, drawn from `random` without dealing them, so that a grant
+    /// that the account's ledger keeps can carry them and be dealt alike wherever it is taken in. None while the album
+    /// has no cards.
+    std::vector<int> DrawCards(ChestType chestType, engine::Random& random);
     /// Waits until the player has closed the last chest.
     engine::Task<> Opened() const;
 
@@ -66,7 +66,7 @@ private:
 
     std::vector<KeptChest> Kept() const;
     void SetKept(const std::vector<KeptChest>& chests);
-    std::vector<int> Draw(ChestType chestType, bool festival);
+    std::vector<int> Draw(ChestType chestType, bool festival, engine::Random& random);
     /// False when the chest got no card.
     bool Deal(Chest& chest);
     /// Keeps a chest that has no cards yet in the save.

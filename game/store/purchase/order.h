@@ -44,7 +44,9 @@ struct Purchase {
         // channel's payment is known by its order, the reference
         Field(std::string, payment),
         // The orders under which the server holds its payments, one for each, in their order
-        Field(std::vector<std::string>, orders))
+        Field(std::vector<std::string>, orders),
+        // Of a purchase handed over, how many of its first payments the other save made; 0 for all of them
+        Field(int, handedPayments))
 };
 
 }  // namespace game

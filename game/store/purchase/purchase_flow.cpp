@@ -23,6 +23,14 @@ constexpr auto CreditChannel = "credit";
 /// lacks the purchase grants it as it was granted.
 constexpr auto GrantChannel = "grant";
 
+/// How many of a handed-over purchase's payments the other save made: the first ones. The rest this save made itself,
+/// for the wheel.
+ptrdiff_t HandedPayments(const Purchase& purchase) {
+    const size_t all = purchase.payments.size();
+    const size_t handed = purchase.handedPayments > 0 ? static_cast<size_t>(purchase.handedPayments) : all;
+    return static_cast<ptrdiff_t>(std::min(all, handed));
+}
+
 }  // namespace
 
 PurchaseFlow::PurchaseFlow(slotManager& hub)
@@ -273,12 +281,28 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
     // Another declaration of the payment, under an id of its own, brought it already.
     if (Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
+    const auto declared = body["p_purchase"].As<Purchase>();
+    const PaymentRoute route = credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel;
+    const std::optional<Purchase> granted = GrantOf(reference);
+    // The second payment of this save's own purchase, made for its wheel by a run whose file was lost: the wheel turns
+    // once for both, and a payment with credit takes its credit as that run took it, in the write that books it.
+    if (!granted && ledger.JoinOwn(declared, route)) {
+        if (!credit || Get<ChargeManager>().ChR(declared.price)) {
+            if (credit) {
+                Increase(Save().ChargeBuyCount);
+                Increase(Save().ChargeBuyPrices, Truncate(declared.price));
+            }
+            Log("The second payment of a purchase made by a run whose file was lost is booked : {}", reference);
+            Commit(ledger);
+            if (recovered && !granting.Running()) granting = Start(GrantPaid());
+            return;
+        }
+        Log(" Purchase With Charge of a lost run not covered : {}", declared.productId);
+        ledger = Ledger();
+    }
     // In the ledger's order: before the payments of this save that the server does not hold yet, which come after it.
     const auto later = [this](const Purchase& purchase) { return AwaitsDeclaration(purchase); };
-    const std::optional<Purchase> granted = GrantOf(reference);
-    if (granted ? !ledger.TakeGranted(*granted, later)
-                : !ledger.TakeDeclared(body["p_purchase"].As<Purchase>(),
-                                       credit ? PaymentRoute::ChargeCredit : PaymentRoute::StoreChannel, later)) {
+    if (granted ? !ledger.TakeGranted(*granted, later) : !ledger.TakeDeclared(declared, route, later)) {
         return Log("A payment declared by another save is held already : {}", reference);
     }
     Log("A payment declared by another save is booked : {}", reference);
@@ -361,7 +385,7 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
         co_return;
     }
     Log("  Find Error Purchase ");
-    if (Save().MultiplePurchaseState == static_cast<int>(Stage::SecondPaymentAsked) && !PaidTwice()) SetMultiplier(1);
+    secondAsked = Save().MultiplePurchaseState == static_cast<int>(Stage::SecondPaymentAsked);
     granting = Start(GrantPaid());
 }
 
@@ -380,6 +404,9 @@ engine::Task<> PurchaseFlow::GrantPaid() {
             co_await ReadLedger();
             continue;
         }
+        // The second payment that the wheel asked for as the last run ended never came, unless the ledger brought it:
+        // the first is granted once.
+        if (std::exchange(secondAsked, false) && !PaidTwice()) SetMultiplier(1);
         if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);
 
         PurchaseLedger ledger = Ledger();
@@ -389,6 +416,10 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         SavedPurchases.Put(Save(), ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
         if (purchase.handedOver && !TakeHandedCredit(purchase)) {
+            // What this save paid itself for the wheel comes back as credit, rather than go with goods it cannot take.
+            Purchase own = purchase;
+            own.payments.erase(own.payments.begin(), own.payments.begin() + HandedPayments(purchase));
+            if (!own.payments.empty()) Get<PurchaseGrants>().RefundAsCredit(own);
             Commit(Ledger());
             continue;
         }
@@ -400,7 +431,9 @@ engine::Task<> PurchaseFlow::GrantPaid() {
 }
 
 bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
-    const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit);
+    // A payment that this save made for the wheel took its credit as it was made.
+    const auto credits = std::count(purchase.payments.begin(), purchase.payments.begin() + HandedPayments(purchase),
+                                    PaymentRoute::ChargeCredit);
     if (credits == 0) return true;
     // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
     // save paid. The credit leaves this save as it left that one, in the write that grants.

@@ -89,6 +89,8 @@ private:
     /// before it is granted, since a run whose file was lost may have granted it.
     int64_t keptId = 0;
     bool ledgerRead = false;
+    /// Whether the last run ended while the wheel asked for a second payment.
+    bool secondAsked = false;
     Purchase confirming;
     engine::TaskHandle paying;
     engine::TaskHandle granting;

@@ -59,12 +59,42 @@ bool PurchaseLedger::TakeDeclared(Purchase purchase, PaymentRoute route,
                                   const std::function<bool(const Purchase&)>& later) {
     const std::string& known = route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
     if (known.empty() || !Remember(known)) return false;
+    // The second payment that the wheel asked for names the first one's order: it joins that purchase, which still
+    // waits here for the wheel, so that the two payments turn it once.
+    if (!purchase.orders.empty()) {
+        const auto first = std::ranges::find_if(paid, [&](const Purchase& waiting) {
+            return waiting.handedOver && waiting.payments.size() == 1 && waiting.multipleNumber == 0 &&
+                   std::ranges::count(waiting.orders, purchase.orders.front()) > 0;
+        });
+        if (first != paid.end()) {
+            first->payments.push_back(route);
+            first->orders.push_back(known);
+            first->handedPayments = static_cast<int>(first->payments.size());
+            return true;
+        }
+    }
     purchase.id = ++lastId;
     purchase.payments = {route};
     purchase.orders = {known};
-    purchase.multipleNumber = 1;
+    purchase.handedPayments = 1;
+    // Its wheel is owed as it was to the save that was paid, which never granted it: the server would hold the grant.
+    purchase.multipleNumber = 0;
     purchase.handedOver = true;
     paid.insert(std::ranges::find_if(paid, later), std::move(purchase));
+    return true;
+}
+
+bool PurchaseLedger::JoinOwn(const Purchase& purchase, PaymentRoute route) {
+    const std::string& known = route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
+    if (known.empty() || purchase.orders.empty() || std::ranges::count(references, known) > 0) return false;
+    const auto first = std::ranges::find_if(paid, [&](const Purchase& waiting) {
+        return !waiting.handedOver && waiting.payments.size() == 1 && waiting.multipleNumber == 0 &&
+               std::ranges::count(waiting.orders, purchase.orders.front()) > 0;
+    });
+    if (first == paid.end()) return false;
+    Remember(known);
+    first->payments.push_back(route);
+    first->orders.push_back(known);
     return true;
 }
 
@@ -76,6 +106,7 @@ bool PurchaseLedger::TakeGranted(Purchase purchase, const std::function<bool(con
     for (const std::string& order : purchase.orders) Remember(order);
     purchase.id = ++lastId;
     purchase.handedOver = true;
+    purchase.handedPayments = static_cast<int>(purchase.payments.size());
     paid.insert(std::ranges::find_if(paid, later), std::move(purchase));
     return true;
 }

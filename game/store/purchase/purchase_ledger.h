@@ -27,10 +27,15 @@ struct PurchaseLedger {
     /// is the payment's on the server.
     void Book(Purchase purchase, PaymentRoute route, const std::string& order = {});
 
-    /// Books a payment that another save of the account declared to the server, unless this save took the payment in
-    /// itself: granted once, without the wheel, before the first purchase that `later` names (one whose payment the
-    /// server does not hold yet). False when the save knows it.
+    /// Books a payment that another save of the account declared to the server and that no save granted, unless this
+    /// save took the payment in itself: before the first purchase that `later` names (one whose payment the server
+    /// does not hold yet), its wheel still to turn; or, the second payment that a wheel asked for, with its first.
+    /// False when the save knows it.
     bool TakeDeclared(Purchase purchase, PaymentRoute route, const std::function<bool(const Purchase&)>& later);
+    /// Joins the second payment that a wheel asked for, which a run of this save whose file was lost made, to this
+    /// save's own purchase that still waits for that wheel. False when no purchase here waits for it, or the save
+    /// knows the payment.
+    bool JoinOwn(const Purchase& purchase, PaymentRoute route);
     /// Books a purchase that another save of the account granted, as the server holds its grant: with its payments
     /// and its wheel's multiplier. False when the save knows its first payment.
     bool TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later);

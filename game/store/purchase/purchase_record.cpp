@@ -63,7 +63,8 @@ void PurchaseRecord::Record(const Purchase& purchase) {
 // many saves report it, and the save that was paid may have lost its file before it did.
 void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
     const auto payments = static_cast<int>(std::ranges::count(purchase.payments, PaymentRoute::StoreChannel));
-    const int64_t price = Rounded(Get<StoreChannelLink>().Charged(purchase.price));
+    const double charged = Get<StoreChannelLink>().Charged(purchase.price);
+    const int64_t price = Rounded(charged);
     MainSaveData& save = Save();
     for (int payment = 0; payment < payments; ++payment) {
         Increase(save.BuyCount);
@@ -72,8 +73,9 @@ void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
     }
     if (payments > 0) CallWalletCaller(price * payments);
     if (payments > 0) {
-        Report(purchase.productId, static_cast<double>(price) * payments, PaymentRoute::StoreChannel,
-               purchase.multipleNumber, OptionalType(purchase.order), purchase.reference);
+        // The row keeps the price as it was charged, cents and all, as the save that was paid reports it.
+        Report(purchase.productId, charged * payments, PaymentRoute::StoreChannel, purchase.multipleNumber,
+               OptionalType(purchase.order), purchase.reference);
     }
     if (const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit); credits > 0) {
         Report(purchase.productId, purchase.price * static_cast<double>(credits), PaymentRoute::ChargeCredit,
