@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/ranges.h>
@@ -232,7 +233,9 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         const std::optional<Letter> letter = FirstOf(lane);
         if (!letter) co_return;
         if (letter->Answered) {
-            co_await engine::Until([this, &letter] { return CanDeliver(*letter); });
+            // What the ledger brings is read in the account's order, whichever lane runs first: a cost or an edit
+            // that came after a grant finds the balance as the grant left it.
+            co_await engine::Until([this, &letter] { return CanDeliver(*letter) && !EarlierWaits(*letter); });
             if (FirstOf(lane) != letter) continue;
             Answer answer;
             if (letter->AnswerStatus / 100 == 2) {
@@ -348,6 +351,7 @@ void Outbox::TakeIn(const std::vector<LedgerEntry>& entries) {
             letter.Answered = true;
             letter.AnswerStatus = entry.Status;
             letter.AnswerBody = entry.Answer;
+            letter.Entry = entry.Entry;
         };
         if (const auto own = std::ranges::find(letters, entry.Id, &Letter::Id); own != letters.end()) {
             answer(*own);
@@ -390,6 +394,16 @@ std::string Outbox::Envelope(const Letter& letter) const {
 
 bool Outbox::CanDeliver(const Letter& letter) const {
     return readers.contains(letter.Kind) && !givenUp;
+}
+
+bool Outbox::EarlierWaits(const Letter& letter) const {
+    if (letter.Entry == 0) return false;
+    // Only the head of each lane: one behind a letter that the server has yet to settle would wait for ever.
+    std::set<std::string> heads;
+    return std::ranges::any_of(Waiting(), [&](const Letter& waiting) {
+        return heads.insert(waiting.Lane).second && waiting.Answered && waiting.Entry != 0 &&
+               waiting.Entry < letter.Entry && CanDeliver(waiting);
+    });
 }
 
 std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {

@@ -47,7 +47,10 @@ public:
             /// Its answer came from the account's ledger, and is read here without sending the letter again.
             Column(bool, Answered, "answered", false),
             Column(int, AnswerStatus, "status", 0),
-            Column(std::string, AnswerBody, "answer"))
+            Column(std::string, AnswerBody, "answer"),
+            /// The ledger's number of the answer that it brought, by which what it brought is read in the account's
+            /// order; 0 for one answered otherwise.
+            Column(int64_t, Entry, "entry", 0))
     };
 
     /// A request that the server settled for the account, as its ledger keeps it.
@@ -162,6 +165,9 @@ private:
     /// What the server keeps of the letter beside its id.
     std::string Envelope(const Letter& letter) const;
     bool CanDeliver(const Letter& letter) const;
+    /// Whether a letter that the ledger answered before this one still waits at the head of its lane, with a reader
+    /// to take it.
+    bool EarlierWaits(const Letter& letter) const;
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
