@@ -63,12 +63,12 @@ Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.c
 
 Outbox::~Outbox() = default;
 
-Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge) {
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge, Ready ready) {
     const LetterKind& declared = DeclaredLetterKind(kind);
     if (declared.costs && !charge) {
         throw std::logic_error(fmt::format("the letter kind '{}' costs, and is read without a charge", kind));
     }
-    readers[kind] = {++subscriptions, std::move(reader), declared.reading, std::move(charge)};
+    readers[kind] = {++subscriptions, std::move(reader), declared.reading, std::move(charge), std::move(ready)};
     return {this, std::move(kind), subscriptions};
 }
 
@@ -393,6 +393,12 @@ std::string Outbox::Envelope(const Letter& letter) const {
 }
 
 bool Outbox::CanDeliver(const Letter& letter) const {
+    if (!Reads(letter)) return false;
+    const Ready& ready = readers.at(letter.Kind).ready;
+    return !letter.Answered || !ready || ready();
+}
+
+bool Outbox::Reads(const Letter& letter) const {
     return readers.contains(letter.Kind) && !givenUp;
 }
 
@@ -402,7 +408,7 @@ bool Outbox::EarlierWaits(const Letter& letter) const {
     std::set<std::string> heads;
     return std::ranges::any_of(Waiting(), [&](const Letter& waiting) {
         return heads.insert(waiting.Lane).second && waiting.Answered && waiting.Entry != 0 &&
-               waiting.Entry < letter.Entry && CanDeliver(waiting);
+               waiting.Entry < letter.Entry && Reads(waiting);
     });
 }
 

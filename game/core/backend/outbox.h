@@ -79,6 +79,8 @@ public:
     using Reader = std::function<void(const Letter&, const Answer&)>;
     /// Takes from the save what a letter costs, as its post did in the save that posted it.
     using Charge = std::function<void(const Letter&)>;
+    /// Whether the reader may take in a letter that the ledger answered now; what the ledger brought after it waits.
+    using Ready = std::function<bool()>;
 
     /// A reader's place, held by whoever reads. The reader is gone with it.
     class Subscription {
@@ -109,7 +111,7 @@ public:
     /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait. A
     /// kind that is not declared, or one declared as costing that is read without its `charge`, throws
     /// std::logic_error.
-    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Charge charge = {});
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Charge charge = {}, Ready ready = {});
 
     enum class Keeping {
         Save,
@@ -165,8 +167,10 @@ private:
     /// What the server keeps of the letter beside its id.
     std::string Envelope(const Letter& letter) const;
     bool CanDeliver(const Letter& letter) const;
+    /// Whether a reader takes the letter's kind in this save, now or once it is ready.
+    bool Reads(const Letter& letter) const;
     /// Whether a letter that the ledger answered before this one still waits at the head of its lane, with a reader
-    /// to take it.
+    /// that takes it, now or once it is ready.
     bool EarlierWaits(const Letter& letter) const;
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
@@ -207,6 +211,7 @@ private:
         /// As the kind is declared.
         Reading reading;
         Charge charge;
+        Ready ready;
     };
     std::map<std::string, Subscriber> readers;
     std::map<std::string, Progress> progress;

@@ -29,7 +29,10 @@ PurchaseFlow::PurchaseFlow(slotManager& hub)
     : Manager(hub, "PurchaseFlow"),
       declarations(hub.game.Outbox().Read(
           PaymentLetter,
-          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); })) {
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); }, {},
+          // What the ledger brings is granted once what the last run was showing has been refunded, and the clock and
+          // the channel are known; what comes after it in the account's order waits.
+          [this] { return recovered; })) {
     cashButton.onClick = [this] {
         chargePurchaseAcceptPanel.Hide();
         paying = Start(CashPurchaseProduct(confirming));
