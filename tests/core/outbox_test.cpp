@@ -515,6 +515,38 @@ TEST_F(TakeOverTest, AReaderThatPostsIntoItsLaneReadsALetterOfTheLedgerOnce) {
     EXPECT_EQ(Total("top-2"), "1");
 }
 
+TEST_F(TakeOverTest, WhatTheLedgerBringsIsReadInTheAccountsOrderWhicheverLaneRunsFirst) {
+    // Settled one after the other, in two lanes: what a lane by lane reading, or one that takes turns, would reorder.
+    const std::vector<std::pair<const char*, int>> settled{{Paying, 1},  {Paying, 2},  {Costing, 3}, {Paying, 4},
+                                                           {Costing, 5}, {Costing, 6}, {Paying, 7}};
+    const int64_t stored = sam.game->Save().LedgerCursor;
+    const Outbox::Subscription phones = sam.game->Outbox().Read(
+        Costing, [](const auto&, const auto&) {}, [](const auto&) {});
+    for (const auto& [kind, score] : settled) {
+        Add(kind == Paying ? "top-1" : "top-2", score, "", kind);
+        sam.Settle();
+    }
+    sam.game->Outbox().GiveUp();
+
+    PlayOn(stored);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> order;
+    const auto note = [&](const std::string& what, const Outbox::Letter& letter) {
+        order.push_back(fmt::format("{} {}", what, Json::Parse(letter.Body)["p_score"].As<int>()));
+    };
+    const Outbox::Subscription pays =
+        tablet.game->Outbox().Read(Paying, [&](const Outbox::Letter& letter, const auto&) { note("paid", letter); });
+    const Outbox::Subscription costs = tablet.game->Outbox().Read(
+        Costing, [&](const Outbox::Letter& letter, const auto&) { note("read", letter); },
+        [&](const Outbox::Letter& letter) { note("charged", letter); });
+    tablet.game->Outbox().Open();
+    tablet.Wait(5s);
+    tablet.Settle();
+    EXPECT_EQ(order, (std::vector<std::string>{"paid 1", "paid 2", "charged 3", "read 3", "paid 4", "charged 5",
+                                               "read 5", "charged 6", "read 6", "paid 7"}));
+    EXPECT_EQ(tablet.game->Save().LedgerCursor, stored + std::ssize(settled));
+}
+
 TEST_F(OutboxTest, ALetterKeptInMemoryNeverReachesTheFileAndIsForgottenByAKill) {
     const Json secret{{"p_leaderboard_id", "top-1"}, {"p_score", 1},        {"p_score_time", "01/07/2030 09:00:00"},
                       {"p_update_type", "sum"},      {"p_user_data", "{}"}, {"p_user_id", sam.Client().UserId()}};

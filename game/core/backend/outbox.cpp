@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/ranges.h>
@@ -62,12 +63,12 @@ Outbox::Outbox(Game& game) : game(game), log(game.runtime), tasks(game.runtime.c
 
 Outbox::~Outbox() = default;
 
-Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge) {
+Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge, Ready ready) {
     const LetterKind& declared = DeclaredLetterKind(kind);
     if (declared.costs && !charge) {
         throw std::logic_error(fmt::format("the letter kind '{}' costs, and is read without a charge", kind));
     }
-    readers[kind] = {++subscriptions, std::move(reader), declared.reading, std::move(charge)};
+    readers[kind] = {++subscriptions, std::move(reader), declared.reading, std::move(charge), std::move(ready)};
     return {this, std::move(kind), subscriptions};
 }
 
@@ -235,7 +236,9 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         const std::optional<Letter> letter = FirstOf(lane);
         if (!letter) co_return;
         if (letter->Answered) {
-            co_await engine::Until([this, &letter] { return givenUp || CanDeliver(*letter); });
+            // What the ledger brings is read in the account's order, whichever lane runs first: a cost or an edit
+            // that came after a grant finds the balance as the grant left it.
+            co_await engine::Until([this, &letter] { return givenUp || (CanDeliver(*letter) && !EarlierWaits(*letter)); });
             if (FirstOf(lane) != letter) continue;
             Answer answer;
             if (letter->AnswerStatus / 100 == 2) {
@@ -359,6 +362,7 @@ void Outbox::TakeIn(const std::vector<LedgerEntry>& entries) {
             letter.Answered = true;
             letter.AnswerStatus = entry.Status;
             letter.AnswerBody = entry.Answer;
+            letter.Entry = entry.Entry;
         };
         if (const auto own = std::ranges::find(letters, entry.Id, &Letter::Id); own != letters.end()) {
             answer(*own);
@@ -400,7 +404,23 @@ std::string Outbox::Envelope(const Letter& letter) const {
 }
 
 bool Outbox::CanDeliver(const Letter& letter) const {
+    if (!Reads(letter)) return false;
+    const Ready& ready = readers.at(letter.Kind).ready;
+    return !letter.Answered || !ready || ready();
+}
+
+bool Outbox::Reads(const Letter& letter) const {
     return readers.contains(letter.Kind) && !givenUp;
+}
+
+bool Outbox::EarlierWaits(const Letter& letter) const {
+    if (letter.Entry == 0) return false;
+    // Only the head of each lane: one behind a letter that the server has yet to settle would wait for ever.
+    std::set<std::string> heads;
+    return std::ranges::any_of(Waiting(), [&](const Letter& waiting) {
+        return heads.insert(waiting.Lane).second && waiting.Answered && waiting.Entry != 0 &&
+               waiting.Entry < letter.Entry && Reads(waiting);
+    });
 }
 
 std::optional<Outbox::Letter> Outbox::FirstOf(const std::string& lane) const {

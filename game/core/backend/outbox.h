@@ -48,7 +48,10 @@ public:
             /// Its answer came from the account's ledger, and is read here without sending the letter again.
             Column(bool, Answered, "answered", false),
             Column(int, AnswerStatus, "status", 0),
-            Column(std::string, AnswerBody, "answer"))
+            Column(std::string, AnswerBody, "answer"),
+            /// The ledger's number of the answer that it brought, by which what it brought is read in the account's
+            /// order; 0 for one answered otherwise.
+            Column(int64_t, Entry, "entry", 0))
     };
 
     /// A request that the server settled for the account, as its ledger keeps it.
@@ -88,6 +91,8 @@ public:
     /// Hears each answer around its reading, in the step that reads it, so that what it moved in the save can be set
     /// against what the account's ledger holds of it.
     using Auditor = std::function<void(const Letter&, const Answer&, Audit)>;
+    /// Whether the reader may take in a letter that the ledger answered now; what the ledger brought after it waits.
+    using Ready = std::function<bool()>;
 
     /// A reader's place, held by whoever reads. The reader is gone with it.
     class Subscription {
@@ -118,7 +123,7 @@ public:
     /// The reader of one kind of letter: the newest subscription holds. Letters of a kind that nobody reads wait. A
     /// kind that is not declared, or one declared as costing that is read without its `charge`, throws
     /// std::logic_error.
-    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Charge charge = {});
+    [[nodiscard]] Subscription Read(std::string kind, Reader reader, Charge charge = {}, Ready ready = {});
 
     enum class Keeping {
         Save,
@@ -177,6 +182,11 @@ private:
     /// What the server keeps of the letter beside its id.
     std::string Envelope(const Letter& letter) const;
     bool CanDeliver(const Letter& letter) const;
+    /// Whether a reader takes the letter's kind in this save, now or once it is ready.
+    bool Reads(const Letter& letter) const;
+    /// Whether a letter that the ledger answered before this one still waits at the head of its lane, with a reader
+    /// that takes it, now or once it is ready.
+    bool EarlierWaits(const Letter& letter) const;
     std::optional<Letter> FirstOf(const std::string& lane) const;
     bool CanSend(const Letter& letter) const;
     bool IsRecord(const Letter& letter) const;
@@ -216,6 +226,7 @@ private:
         /// As the kind is declared.
         Reading reading;
         Charge charge;
+        Ready ready;
     };
     std::map<std::string, Subscriber> readers;
     Auditor auditor;

@@ -2,6 +2,7 @@
 
 #include "game/events/tasks/task_guide.h"
 #include "game/slot/panels/active_panel_manager.h"
+#include "game/slot/panels/main_pages.h"
 #include "game/store/store_manager.h"
 
 namespace game {
@@ -200,7 +201,8 @@ void TaskPanel::NotifySet(int index) {
     if (taskPanel.Shown()) return;
     tasks.icon.notifyIcon.Show();
     completeNotifyIndexText.Set(Localize().Format("taskFinished", index + 1));
-    if (!completeNotify.Shown()) completeNotify.Flash(2.5s);
+    // Across a dialog it would hide the dialog's words: the icon's mark says it then.
+    if (!completeNotify.Shown() && Get<MainPages>().Quiet()) completeNotify.Flash(2.5s);
 }
 
 void TaskPanel::ShowClaim(int index, const Reward& reward) {

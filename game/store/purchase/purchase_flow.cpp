@@ -37,7 +37,10 @@ PurchaseFlow::PurchaseFlow(slotManager& hub)
     : Manager(hub, "PurchaseFlow"),
       declarations(hub.game.Outbox().Read(
           PaymentLetter,
-          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); })) {
+          [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); }, {},
+          // What the ledger brings is granted once what the last run was showing has been refunded, and the clock and
+          // the channel are known; what comes after it in the account's order waits.
+          [this] { return recovered; })) {
     cashButton.onClick = [this] {
         chargePurchaseAcceptPanel.Hide();
         paying = Start(CashPurchaseProduct(confirming));
@@ -275,9 +278,7 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
         return;
     }
     if (!answer.Ok()) return;
-    // A grant of another save is read with the declaration of its payment, which comes before it; one of this save's
-    // own purchase replaces it.
-    if (grant) return TakeOwnGrant(body["p_purchase"].As<Purchase>());
+    if (grant) return TakeGrant(body["p_purchase"].As<Purchase>());
     // Another declaration of the payment, under an id of its own, brought it already.
     if (Json::Parse(answer.body)["known"].As<bool>()) return;
     PurchaseLedger ledger = Ledger();
@@ -310,15 +311,31 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
+void PurchaseFlow::TakeGrant(const Purchase& grant) {
+    PurchaseLedger ledger = Ledger();
+    // The payment that another save granted was booked from its declaration, as the grant was: it is granted here, at
+    // the grant's entry, so that the entries after it find the save as the grant left it.
+    const auto booked = std::ranges::find_if(ledger.paid, [&](const Purchase& purchase) {
+        return purchase.handedOver && !grant.orders.empty() &&
+               std::ranges::count(purchase.orders, grant.orders.front()) > 0;
+    });
+    if (booked == ledger.paid.end()) return TakeOwnGrant(grant);
+    const Purchase purchase = *booked;
+    ledger.paid.erase(booked);
+    SavedPurchases.Put(Save(), ledger);
+    Log("A grant made by another save is granted at its entry : {} x{}", purchase.productId, purchase.multipleNumber);
+    TakeHandedCredit(purchase);
+    runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
+    Commit(Ledger());
+}
+
 void PurchaseFlow::TakeOwnGrant(const Purchase& grant) {
     PurchaseLedger ledger = Ledger();
     const std::optional<int64_t> credits = ledger.TakeOwnGrant(grant);
     if (!credits) return;
     // The credit of a payment that the lost run made leaves this save as it left that one, in the write that books it.
     if (*credits > 0) {
-        if (!Get<ChargeManager>().ChR(grant.price * static_cast<double>(*credits))) {
-            return Log(" Purchase With Charge of a lost run not covered : {}", grant.productId);
-        }
+        Get<ChargeManager>().TakeTaken(grant.price * static_cast<double>(*credits));
         Increase(Save().ChargeBuyCount, static_cast<int>(*credits));
         Increase(Save().ChargeBuyPrices, Truncate(grant.price) * *credits);
     }
@@ -407,6 +424,14 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // The second payment that the wheel asked for as the last run ended never came, unless the ledger brought it:
         // the first is granted once.
         if (std::exchange(secondAsked, false) && !PaidTwice()) SetMultiplier(1);
+        // One that another save granted is granted at its grant's entry, in the account's order.
+        if (const Purchase next = Ledger().paid.front(); next.handedOver && GrantOf(next.orders.front())) {
+            co_await engine::Until([this, id = next.id, order = next.orders.front()] {
+                const PurchaseLedger ledger = Ledger();
+                return ledger.paid.empty() || ledger.paid.front().id != id || !GrantOf(order);
+            });
+            continue;
+        }
         if (const Purchase next = Ledger().paid.front(); next.multipleNumber == 0) co_await Multiply(next);
 
         PurchaseLedger ledger = Ledger();
@@ -415,14 +440,7 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         SavedPurchases.Put(Save(), ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
-        if (purchase.handedOver && !TakeHandedCredit(purchase)) {
-            // What this save paid itself for the wheel comes back as credit, rather than go with goods it cannot take.
-            Purchase own = purchase;
-            own.payments.erase(own.payments.begin(), own.payments.begin() + HandedPayments(purchase));
-            if (!own.payments.empty()) Get<PurchaseGrants>().RefundAsCredit(own);
-            Commit(Ledger());
-            continue;
-        }
+        if (purchase.handedOver) TakeHandedCredit(purchase);
         runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
         // The server holds the grant as it was made, in the write that stores its goods.
         if (!purchase.orders.empty()) Declare(purchase, GrantChannel, purchase.orders.front());
@@ -430,20 +448,16 @@ engine::Task<> PurchaseFlow::GrantPaid() {
     }
 }
 
-bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
+void PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
     // A payment that this save made for the wheel took its credit as it was made.
     const auto credits = std::count(purchase.payments.begin(), purchase.payments.begin() + HandedPayments(purchase),
                                     PaymentRoute::ChargeCredit);
-    if (credits == 0) return true;
+    if (credits == 0) return;
     // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
     // save paid. The credit leaves this save as it left that one, in the write that grants.
-    if (!Get<ChargeManager>().ChR(purchase.price * static_cast<double>(credits))) {
-        Log(" Purchase With Charge of another save not covered : {}", purchase.productId);
-        return false;
-    }
+    Get<ChargeManager>().TakeTaken(purchase.price * static_cast<double>(credits));
     Increase(Save().ChargeBuyCount, static_cast<int>(credits));
     Increase(Save().ChargeBuyPrices, Truncate(purchase.price) * credits);
-    return true;
 }
 
 engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {

@@ -66,11 +66,14 @@ private:
     bool AwaitsDeclaration(const Purchase& purchase) const;
     /// The grant of the purchase that paid with this order, as another save made it, if the ledger brought it.
     std::optional<Purchase> GrantOf(const std::string& order) const;
-    /// Takes the credit of a purchase that another save declared, as that save took it; false when it does not cover.
-    bool TakeHandedCredit(const Purchase& purchase);
+    /// Takes the credit of a purchase that another save declared, as that save took it.
+    void TakeHandedCredit(const Purchase& purchase);
     /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
     /// save's, which this one books unless it took the payment in itself.
     void Declared(const Outbox::Letter& letter, const Outbox::Answer& answer);
+    /// The server holds a grant that another save made: the payment booked from its declaration is granted now, as
+    /// it was granted there.
+    void TakeGrant(const Purchase& grant);
     /// The server holds a grant that another run of this save made, whose file was lost: it stands for the purchase
     /// of this save that still waits for it, with the payments and the multiplier that the server holds.
     void TakeOwnGrant(const Purchase& grant);

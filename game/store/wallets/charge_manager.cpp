@@ -32,6 +32,13 @@ bool ChargeManager::ChR(double value) {
     return true;
 }
 
+void ChargeManager::TakeTaken(double value) {
+    const int64_t tomans = InTomans(value);
+    const int64_t there = std::max<int64_t>(Save().ChargeAmount, 0);
+    if (tomans > there) Log("Charge Reduce short , Current : {}  -  {}", Save().ChargeAmount, tomans);
+    AddTomans(-std::min(tomans, there));
+}
+
 void ChargeManager::AddTomans(int64_t tomans) {
     const int64_t before = Save().ChargeAmount;
     Increase(Save().ChargeAmount, tomans);

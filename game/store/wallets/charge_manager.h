@@ -13,6 +13,9 @@ public:
     void ChA(double value);
     /// Takes the value, unless the credit does not cover it; then it takes nothing and says so.
     [[nodiscard]] bool ChR(double value);
+    /// Takes credit that another save of the account took already: never refused, since that save had it, and never
+    /// more than there is, since what gave it there may have been lost with that save's file.
+    void TakeTaken(double value);
     /// Credit that travels between players is in tomans, whatever their languages. A negative amount takes credit.
     void AddTomans(int64_t tomans);
     int64_t InTomans(double value) const;
