@@ -238,7 +238,8 @@ engine::Task<> Outbox::RunLane(std::string lane) {
         if (letter->Answered) {
             // What the ledger brings is read in the account's order, whichever lane runs first: a cost or an edit
             // that came after a grant finds the balance as the grant left it.
-            co_await engine::Until([this, &letter] { return givenUp || (CanDeliver(*letter) && !EarlierWaits(*letter)); });
+            co_await engine::Until(
+                [this, &letter] { return givenUp || (CanDeliver(*letter) && !EarlierWaits(*letter)); });
             if (FirstOf(lane) != letter) continue;
             Answer answer;
             if (letter->AnswerStatus / 100 == 2) {
