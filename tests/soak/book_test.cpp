@@ -190,11 +190,11 @@ TEST_F(BookTest, CountsAPaymentThatTheLedgerBringsBackOnceItIsGranted) {
     recorder.Do("kill");
     recorder.Do("fault none");
     recorder.Do("restore-file before");
-    // The store's first check of the run waits for the server's time, and the payment that the ledger booked with it.
+    // The store's first check of the run waits for the server's time, and the payment that the ledger booked with it;
+    // the book counts it once it is granted.
     recorder.Do("fault delay get_server_time 2");
     recorder.Do("start");
     recorder.Do("await save.Outbox == \"\"");
-    recorder.Do("expect save.BuyCount == 1");
     EXPECT_NO_THROW(book.CheckPayments());
     recorder.Do("expect save.BuyCount == 2");
 

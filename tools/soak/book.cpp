@@ -111,6 +111,7 @@ constexpr KindBooking bookings[] = {
     {"party_update_info", true},
     {"team_request", false, "the save's counts of requests against the team's chat"},
     {"team_gift", true},
+    {"mine_rubies", true},
 };
 
 const KindBooking* BookingOf(std::string_view kind) {
@@ -632,6 +633,8 @@ Book::Holdings Book::Expected(const Entry& entry, const game::MainSaveData& befo
     if (kind == "team_gift") return GiftOf(entry, before, handed);
     if (kind == "save_edit") return EditOf(entry, before, handed);
     if (kind == "party_create_new" || kind == "party_update_info") return PriceOf(entry, before, handed);
+    // The conversion gave its rubies in the save that made it; another save's takes them in with its cost, once.
+    if (kind == "mine_rubies" && handed) return {{"rubies", entry.note.value("rubies", int64_t{0})}};
     return {};
 }
 

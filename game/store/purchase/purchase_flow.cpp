@@ -22,6 +22,8 @@ constexpr auto CreditChannel = "credit";
 /// The channel under which a grant is declared, by its purchase's first order, with the wheel's multiplier: a save that
 /// lacks the purchase grants it as it was granted.
 constexpr auto GrantChannel = "grant";
+/// The longest that the store waits, as a run begins, for the payments that the ledger brought to be booked.
+constexpr auto LedgerBooking = std::chrono::seconds(5);
 
 /// How many of a handed-over purchase's payments the other save made: the first ones. The rest this save made itself,
 /// for the wheel.
@@ -39,8 +41,10 @@ PurchaseFlow::PurchaseFlow(slotManager& hub)
           PaymentLetter,
           [this](const Outbox::Letter& letter, const Outbox::Answer& answer) { Declared(letter, answer); }, {},
           // What the ledger brings is granted once what the last run was showing has been refunded, and the clock and
-          // the channel are known; what comes after it in the account's order waits.
-          [this] { return recovered; })) {
+          // the channel are known; what comes after it in the account's order waits. It is booked before the channel
+          // hands back what it holds, so that a payment that the server holds declared keeps what it was asked for,
+          // its wheel too, and the channel's receipt of it is known by its reference.
+          [this] { return refunded || recovered; })) {
     cashButton.onClick = [this] {
         chargePurchaseAcceptPanel.Hide();
         paying = Start(CashPurchaseProduct(confirming));
@@ -324,7 +328,7 @@ void PurchaseFlow::TakeGrant(const Purchase& grant) {
     ledger.paid.erase(booked);
     SavedPurchases.Put(Save(), ledger);
     Log("A grant made by another save is granted at its entry : {} x{}", purchase.productId, purchase.multipleNumber);
-    TakeHandedCredit(purchase);
+    TakeHandedCredit(purchase, true);
     runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
     Commit(Ledger());
 }
@@ -393,6 +397,15 @@ engine::Task<> PurchaseFlow::CheckErrorPurchase() {
         co_await Get<ServerClock>().FirstReading();
         // What a grant of the last run was still showing is gone with that run.
         RefundCutOff();
+        refunded = true;
+        // What the ledger has brought of payments is booked before what the channel holds, for a few seconds at most.
+        const auto booking = runtime.clock.Now() + LedgerBooking;
+        co_await engine::Until([this, booking] {
+            return runtime.clock.Now() >= booking ||
+                   std::ranges::none_of(slManager.game.Outbox().Waiting(), [](const Outbox::Letter& letter) {
+                       return letter.Kind == PaymentLetter && letter.Answered;
+                   });
+        });
         co_await CollectHeld();
     }
     Log("multiplePurchaseState: {} ,lastPurchaseIdNotGet: {}", Save().MultiplePurchaseState,
@@ -440,7 +453,14 @@ engine::Task<> PurchaseFlow::GrantPaid() {
         // It leaves the ledger before its goods arrive, since paying some of them writes the save.
         SavedPurchases.Put(Save(), ledger);
         Save().MultiplePurchaseState = static_cast<int>(Stage::None);
-        if (purchase.handedOver) TakeHandedCredit(purchase);
+        if (purchase.handedOver && !TakeHandedCredit(purchase, false)) {
+            // What this save paid itself for the wheel comes back as credit, rather than go with goods it cannot take.
+            Purchase own = purchase;
+            own.payments.erase(own.payments.begin(), own.payments.begin() + HandedPayments(purchase));
+            if (!own.payments.empty()) Get<PurchaseGrants>().RefundAsCredit(own);
+            Commit(Ledger());
+            continue;
+        }
         runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
         // The server holds the grant as it was made, in the write that stores its goods.
         if (!purchase.orders.empty()) Declare(purchase, GrantChannel, purchase.orders.front());
@@ -448,16 +468,25 @@ engine::Task<> PurchaseFlow::GrantPaid() {
     }
 }
 
-void PurchaseFlow::TakeHandedCredit(const Purchase& purchase) {
+bool PurchaseFlow::TakeHandedCredit(const Purchase& purchase, bool granted) {
     // A payment that this save made for the wheel took its credit as it was made.
     const auto credits = std::count(purchase.payments.begin(), purchase.payments.begin() + HandedPayments(purchase),
                                     PaymentRoute::ChargeCredit);
-    if (credits == 0) return;
+    if (credits == 0) return true;
     // The save that paid with this credit lost the payment, and the credit came back with its older file; or another
-    // save paid. The credit leaves this save as it left that one, in the write that grants.
-    Get<ChargeManager>().TakeTaken(purchase.price * static_cast<double>(credits));
+    // save paid. The credit leaves this save as it left that one, in the write that grants. One that the other save
+    // granted is granted here at its entry, as far as the credit goes, since what gave the credit there may have been
+    // lost with its file; one that no save granted, whose credit this save spent meanwhile, is not granted.
+    const double price = purchase.price * static_cast<double>(credits);
+    if (granted) {
+        Get<ChargeManager>().TakeTaken(price);
+    } else if (!Get<ChargeManager>().ChR(price)) {
+        Log(" Purchase With Charge of another save not covered : {}", purchase.productId);
+        return false;
+    }
     Increase(Save().ChargeBuyCount, static_cast<int>(credits));
     Increase(Save().ChargeBuyPrices, Truncate(purchase.price) * credits);
+    return true;
 }
 
 engine::Task<> PurchaseFlow::Multiply(Purchase purchase) {

@@ -67,7 +67,7 @@ private:
     /// The grant of the purchase that paid with this order, as another save made it, if the ledger brought it.
     std::optional<Purchase> GrantOf(const std::string& order) const;
     /// Takes the credit of a purchase that another save declared, as that save took it.
-    void TakeHandedCredit(const Purchase& purchase);
+    bool TakeHandedCredit(const Purchase& purchase, bool granted);
     /// The server holds a payment's declaration: this save's, whose payment the channel may now let go, or another
     /// save's, which this one books unless it took the payment in itself.
     void Declared(const Outbox::Letter& letter, const Outbox::Answer& answer);
@@ -88,6 +88,8 @@ private:
 
     Outbox::Subscription declarations;
     bool recovered = false;
+    /// What the last run was showing has been refunded: the ledger's payments may be booked.
+    bool refunded = false;
     /// The last id of a purchase that the save's file held as the run began: such a purchase waits for the ledger
     /// before it is granted, since a run whose file was lost may have granted it.
     int64_t keptId = 0;
