@@ -183,5 +183,28 @@ TEST(PurchaseLedger, BooksAPaymentWithCreditByItsIdAndBeforeThePaymentsTheServer
     EXPECT_THAT(ledger.paid[1].payments, ElementsAre(ChargeCredit));
 }
 
+TEST(PurchaseLedger, GrantsAPaymentThatAnotherSaveGrantedAsThatSaveGrantedIt) {
+    using enum PaymentRoute;
+    PurchaseLedger ledger;
+    const auto none = [](const Purchase&) { return false; };
+    // The ledger brought both payments before the grant, the second on its own, and a payment of another purchase.
+    ASSERT_TRUE(ledger.TakeDeclared({.productId = "pack", .payment = "drawn-1"}, ChargeCredit, none));
+    ASSERT_TRUE(ledger.TakeDeclared({.productId = "pack", .payment = "drawn-2"}, ChargeCredit, none));
+    ASSERT_TRUE(ledger.TakeDeclared({.productId = "other", .payment = "drawn-3"}, ChargeCredit, none));
+    const Purchase grant{.productId = "pack",
+                         .payments = {ChargeCredit, ChargeCredit},
+                         .multipleNumber = 14,
+                         .orders = {"drawn-1", "drawn-2"}};
+    EXPECT_FALSE(ledger.TakeHandedGrant({.productId = "pack", .multipleNumber = 1, .orders = {"drawn-9"}}));
+    const std::optional<Purchase> granted = ledger.TakeHandedGrant(grant);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->multipleNumber, 14);
+    EXPECT_THAT(granted->payments, ElementsAre(ChargeCredit, ChargeCredit));
+    EXPECT_EQ(granted->handedPayments, 2);
+    ASSERT_EQ(ledger.paid.size(), 1U);
+    EXPECT_EQ(ledger.paid[0].productId, "other");
+    EXPECT_FALSE(ledger.TakeHandedGrant(grant));
+}
+
 }  // namespace
 }  // namespace game

@@ -317,19 +317,14 @@ void PurchaseFlow::Declared(const Outbox::Letter& letter, const Outbox::Answer& 
 
 void PurchaseFlow::TakeGrant(const Purchase& grant) {
     PurchaseLedger ledger = Ledger();
-    // The payment that another save granted was booked from its declaration, as the grant was: it is granted here, at
-    // the grant's entry, so that the entries after it find the save as the grant left it.
-    const auto booked = std::ranges::find_if(ledger.paid, [&](const Purchase& purchase) {
-        return purchase.handedOver && !grant.orders.empty() &&
-               std::ranges::count(purchase.orders, grant.orders.front()) > 0;
-    });
-    if (booked == ledger.paid.end()) return TakeOwnGrant(grant);
-    const Purchase purchase = *booked;
-    ledger.paid.erase(booked);
+    // The payment that another save granted was booked from its declaration: it is granted here as the grant made it,
+    // at the grant's entry, so that the entries after it find the save as the grant left it.
+    const std::optional<Purchase> purchase = ledger.TakeHandedGrant(grant);
+    if (!purchase) return TakeOwnGrant(grant);
     SavedPurchases.Put(Save(), ledger);
-    Log("A grant made by another save is granted at its entry : {} x{}", purchase.productId, purchase.multipleNumber);
-    TakeHandedCredit(purchase, true);
-    runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
+    Log("A grant made by another save is granted at its entry : {} x{}", purchase->productId, purchase->multipleNumber);
+    TakeHandedCredit(*purchase, true);
+    runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(*purchase); });
     Commit(Ledger());
 }
 

@@ -111,6 +111,31 @@ bool PurchaseLedger::TakeGranted(Purchase purchase, const std::function<bool(con
     return true;
 }
 
+std::optional<Purchase> PurchaseLedger::TakeHandedGrant(const Purchase& grant) {
+    if (grant.orders.empty()) return std::nullopt;
+    const auto booked = std::ranges::find_if(paid, [&](const Purchase& purchase) {
+        return purchase.handedOver && std::ranges::count(purchase.orders, grant.orders.front()) > 0;
+    });
+    if (booked == paid.end()) return std::nullopt;
+    Purchase purchase = *booked;
+    paid.erase(booked);
+    if (grant.multipleNumber >= 1 && !grant.payments.empty()) {
+        // The wheel of that save turned for the payments that it held: the ledger may have brought the later ones
+        // first, booked on their own.
+        std::erase_if(paid, [&](const Purchase& other) {
+            return other.handedOver && other.orders.size() == 1 &&
+                   std::ranges::count(grant.orders, other.orders.front()) > 0;
+        });
+        purchase.payments = grant.payments;
+        purchase.orders = grant.orders;
+        purchase.handedPayments = static_cast<int>(grant.payments.size());
+        purchase.multipleNumber = grant.multipleNumber;
+    }
+    for (const std::string& order : purchase.orders) Remember(order);
+    purchase.multipleNumber = std::max(purchase.multipleNumber, 1);
+    return purchase;
+}
+
 std::optional<int64_t> PurchaseLedger::TakeOwnGrant(const Purchase& grant) {
     if (grant.orders.empty() || grant.payments.empty() || grant.multipleNumber < 1) return std::nullopt;
     const auto own = std::ranges::find_if(paid, [&](const Purchase& purchase) {

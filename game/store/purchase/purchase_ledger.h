@@ -39,6 +39,10 @@ struct PurchaseLedger {
     /// Books a purchase that another save of the account granted, as the server holds its grant: with its payments
     /// and its wheel's multiplier. False when the save knows its first payment.
     bool TakeGranted(Purchase purchase, const std::function<bool(const Purchase&)>& later);
+    /// Takes out the purchase booked from another save's declaration that the grant granted there, as the grant made
+    /// it: with its payments, which may include some that were booked on their own here, and its wheel's multiplier.
+    /// Nothing when no purchase here was booked from the grant's first payment.
+    std::optional<Purchase> TakeHandedGrant(const Purchase& grant);
     /// Lets a grant that the server holds stand for the purchase of this save that it granted, while that waits here:
     /// a run of this save whose file was lost granted it, perhaps after a second payment and the wheel. The payments
     /// that this save lacks, booked from the ledger as purchases of their own, join it. Gives the payments with credit

@@ -27,6 +27,15 @@ std::string_view ItemType(const Order& order) {
     return good == 1 ? "coin" : good == 2 ? "elixir" : products::ItemType(order.index);
 }
 
+/// The order under which the server holds the purchase's first payment by this route, which keys its row: each payment
+/// has its order beside it, and a purchase from before they were kept has the reference or the id of its first.
+std::string PaymentOrder(const Purchase& purchase, PaymentRoute route) {
+    for (size_t payment = 0; payment < purchase.payments.size() && payment < purchase.orders.size(); ++payment) {
+        if (purchase.payments[payment] == route) return purchase.orders[payment];
+    }
+    return route == PaymentRoute::StoreChannel ? purchase.reference : purchase.payment;
+}
+
 }  // namespace
 
 PurchaseRecord::PurchaseRecord(slotManager& hub)
@@ -55,7 +64,7 @@ void PurchaseRecord::Record(const Purchase& purchase) {
         }
         Log("{}  Purchase With {}  Toman , {}", purchase.productId, price * payments, Save().VillageName);
         SetPurchaseBucket(purchase.productId, price * payments, route, purchase.multipleNumber,
-                          OptionalType(purchase.order), cash ? purchase.reference : purchase.payment);
+                          OptionalType(purchase.order), PaymentOrder(purchase, route));
     }
 }
 
@@ -75,11 +84,12 @@ void PurchaseRecord::RecordHandedOver(const Purchase& purchase) {
     if (payments > 0) {
         // The row keeps the price as it was charged, cents and all, as the save that was paid reports it.
         Report(purchase.productId, charged * payments, PaymentRoute::StoreChannel, purchase.multipleNumber,
-               OptionalType(purchase.order), purchase.reference);
+               OptionalType(purchase.order), PaymentOrder(purchase, PaymentRoute::StoreChannel));
     }
     if (const auto credits = std::ranges::count(purchase.payments, PaymentRoute::ChargeCredit); credits > 0) {
         Report(purchase.productId, purchase.price * static_cast<double>(credits), PaymentRoute::ChargeCredit,
-               purchase.multipleNumber, OptionalType(purchase.order), purchase.payment);
+               purchase.multipleNumber, OptionalType(purchase.order),
+               PaymentOrder(purchase, PaymentRoute::ChargeCredit));
     }
 }
 
