@@ -51,9 +51,9 @@ constexpr std::string_view AcknowledgeLetter = "save_edit";
 constexpr std::string_view ClearLetter = "save_edit_clear";
 /// Enough for the edits of a long while: another save's edit comes from the ledger soon after it was applied.
 constexpr size_t KeptEdits = 32;
-/// Holds the revision of the last edit that was applied, in case its acknowledgement never arrives. Unlike the
-/// stored settings it outlasts a log-out. Saves that hold the revisions of their edits need it no more; it stays for
-/// those written before.
+/// Held the revision of the last edit that was applied, beside the save, before the save held the revisions of its
+/// edits. It is read only for a save written before then: for any other, the save that holds the edit is the record of
+/// it, and a file that outlives a lost or spoiled save would pass over an edit that the save taken in its place lacks.
 constexpr std::string_view AppliedFile = "edit.dat";
 
 std::optional<EventEdit> EventOf(EditCall call) {
@@ -126,8 +126,11 @@ engine::Task<> SaveExtraManager::RowGet() {
 
 bool SaveExtraManager::ExtraProcess(const SaveDataExtra& row) {
     if (!row.State) return false;
-    if (slManager.game.Files().LoadEncryptedFromFile(AppliedFile) == std::to_string(row.Revision)) return true;
     if (Holds(row.Revision)) return true;
+    if (WrittenBeforeRevisions() &&
+        slManager.game.Files().LoadEncryptedFromFile(AppliedFile) == std::to_string(row.Revision)) {
+        return true;
+    }
     switch (*row.State) {
         case SaveDataExtra::Kind::None: return true;
         case SaveDataExtra::Kind::Add: ExportData(row); return false;
@@ -179,6 +182,11 @@ void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {
     if (kind == SaveDataExtra::Kind::NewMail) Get<Profile>().PropertySet();
 }
 
+bool SaveExtraManager::WrittenBeforeRevisions() const {
+    // Such a save has taken in nothing of the account's ledger either.
+    return Save().EditsTaken.empty() && Save().LedgerCursor == 0;
+}
+
 bool SaveExtraManager::Holds(int64_t revision) const {
     return revision != 0 && std::ranges::count(Save().EditsTaken, revision) > 0;
 }
@@ -208,10 +216,9 @@ void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note)
     // A feature that fails does not keep the rest of the edit from the player.
     for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, false); });
     for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, true); });
-    // Written with the edited save: the letter goes until the row is acknowledged, also from a save that is given up.
+    // Written with the edited save, which holds its revision: the letter goes until the row is acknowledged, also from
+    // a save that is given up, and a game killed before the save is written applies the edit again.
     Acknowledge(revision, std::move(note));
-    // Only once the save that holds the edit is written: a game killed before then applies the edit again.
-    slManager.game.Files().Write(AppliedFile, std::to_string(revision));
     slManager.FuncSaveForce();
 }
 

@@ -35,6 +35,8 @@ private:
     void Acknowledge(int64_t revision, Json edit = Json());
     /// Applies here an edit that a device which gave the account up had applied, unless this save holds it.
     void TakeHandedOver(const Outbox::Letter& letter);
+    /// Whether the save was written before it held the revisions of the edits that it took.
+    bool WrittenBeforeRevisions() const;
     bool Holds(int64_t revision) const;
     void NoteTaken(int64_t revision);
 
