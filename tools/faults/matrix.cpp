@@ -32,9 +32,11 @@ Spoiler SpoilerOf(Fault fault) {
 /// file is the only copy of what the step changed, since the server's copy waits for the next round of the cycle.
 constexpr engine::Duration afterStorageFault = 2s;
 
-/// Long enough for a letter that waited through a fault to be sent again and settled: the outbox waits at most 15 s
-/// between tries, and reads the account's ledger each minute.
-constexpr engine::Duration settling = 150s;
+/// Long enough for a letter that waited through a fault to be sent again and settled (the outbox waits at most 15 s
+/// between tries, and reads the account's ledger each minute), and for the longest wait that follows an answer: a duel
+/// judged at a later start opens the next one a little over three minutes after its result, where one judged before
+/// the game died opens it ten seconds into the next start.
+constexpr engine::Duration settling = 240s;
 /// How much longer a letter may take before it counts as never settled.
 constexpr engine::Duration lateness = 5min;
 
