@@ -195,6 +195,42 @@ std::set<std::string> Differing(const Map& a, const Map& b) {
     return keys;
 }
 
+/// The rows that a play killed after the answer is held to, where the same play left running may hold others: a kill
+/// ends what the answer began (a result's pop-up and the steps that it waits for), and the start after it does what a
+/// start does. Of each row the play under the fault holds as many as either of the two, or a number between: what
+/// both hold, the answer's effect among it, it must hold too, and nothing that neither holds.
+State WithinEither(const State& killed, const State& running, const State& seen) {
+    State bounded = killed;
+    std::set<std::string> tables;
+    for (const State* state : {&killed, &running, &seen}) {
+        for (const auto& [table, rows] : state->rows) tables.insert(table);
+    }
+    for (const std::string& table : tables) {
+        std::map<std::string, std::pair<size_t, size_t>> counts;  // in the killed play, in the running one
+        const auto rowsOf = [&table](const State& state) {
+            const auto found = state.rows.find(table);
+            return found == state.rows.end() ? std::vector<std::string>{} : found->second;
+        };
+        for (const std::string& row : rowsOf(killed)) ++counts[row].first;
+        for (const std::string& row : rowsOf(running)) ++counts[row].second;
+        std::map<std::string, size_t> held;
+        for (const std::string& row : rowsOf(seen)) ++held[row];
+        std::vector<std::string> wanted;
+        for (const auto& [row, count] : counts) {
+            const auto [least, most] = std::minmax(count.first, count.second);
+            const size_t within = std::clamp(held.contains(row) ? held.at(row) : size_t{0}, least, most);
+            wanted.insert(wanted.end(), within, row);
+        }
+        std::ranges::sort(wanted);
+        if (wanted.empty()) {
+            bounded.rows.erase(table);
+        } else {
+            bounded.rows[table] = std::move(wanted);
+        }
+    }
+    return bounded;
+}
+
 /// `against` names the play that `expected` comes from.
 std::string Describe(const State& expected, const State& seen, const std::set<std::string>& ignored,
                      std::string_view against = "without the fault") {
@@ -459,9 +495,10 @@ std::string AnswerAgain(drive::World& world, const std::vector<drive::Step>& ste
     return replay + line + '\n';
 }
 
-/// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment.
+/// Without `until`, it settles for a while after the step; plays that are compared settle until the same moment. After
+/// the step the game is quit and started again, unless `playOn`: then the game that played the step settles as it runs.
 Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std::optional<Fault> spoiler,
-              std::optional<harness::Instant> settleUntil, bool withoutIds) {
+              std::optional<harness::Instant> settleUntil, bool withoutIds, bool playOn = false) {
     const std::vector<drive::Step> steps = drive::ReadScript(scenario);
     drive::World world({});
     std::string replay;
@@ -560,15 +597,17 @@ Play PlayUpTo(const std::filesystem::path& scenario, const Sending& sending, std
     player.network.ClearFaults();
     player.network.online = true;
     world.backend.running = true;
-    if (player.Running()) {
-        replay += "quit\n";
-        player.Runtime().Quit();
-        player.Kill();
-    }
-    replay += "start\n";
-    drive::Perform(world, drive::ReadStep("start"));
-    if (const game::LetterKind* kind = game::FindLetterKind(sending.kind); kind && kind->inMemory) {
-        replay += AnswerAgain(world, steps, sending.step);
+    if (!playOn || !player.Running()) {
+        if (player.Running()) {
+            replay += "quit\n";
+            player.Runtime().Quit();
+            player.Kill();
+        }
+        replay += "start\n";
+        drive::Perform(world, drive::ReadStep("start"));
+        if (const game::LetterKind* kind = game::FindLetterKind(sending.kind); kind && kind->inMemory) {
+            replay += AnswerAgain(world, steps, sending.step);
+        }
     }
     if (world.backend.Now() < until) world.Pass(engine::Duration(until - world.backend.Now()));
     world.PassUntil([&] { return !player.Running() || game::SavedLetters.Of(player.Save()).empty(); }, lateness);
@@ -642,6 +681,16 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
         return play;
     };
     const auto [killed, killedWrong] = beside(Fault::KillAnswered, std::ranges::any_of(faults, isKill));
+    // The same play with the answer taken in, where the game that took it plays on.
+    std::optional<Play> running;
+    std::string runningWrong;
+    if (std::ranges::any_of(faults, isKill)) {
+        try {
+            running = PlayUpTo(scenario, sending, std::nullopt, until, withoutIds, true);
+        } catch (const std::exception& error) {
+            runningWrong = error.what();
+        }
+    }
     const auto [whole, wholeWrong] = beside(Fault::KillAfter, std::ranges::any_of(faults, IsStorage));
     // What the start after the kill moves by itself, a count of starts say, is not the request's.
     std::set<std::string> moved;
@@ -652,11 +701,12 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
         Verdict verdict{fault};
         try {
             if (isKill(fault) && !killed) throw drive::Failure("killed with the answer taken in: " + killedWrong);
+            if (isKill(fault) && !running) throw drive::Failure("running with the answer taken in: " + runningWrong);
             if (IsStorage(fault) && !whole) throw drive::Failure("killed with its file whole: " + wholeWrong);
             Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
             if (fault == Fault::Lose || fault == Fault::Drop) ForgiveOwnError(first.state, spoiled.state);
-            verdict.difference = isKill(fault)
-                                     ? Describe(killed->state, spoiled.state, ignored, "killed after the answer")
+            verdict.difference = isKill(fault) ? Describe(WithinEither(killed->state, running->state, spoiled.state),
+                                                          spoiled.state, ignored, "killed after the answer")
                                  : IsStorage(fault) ? DescribeStorage(whole->state, spoiled.state, moved, ignored)
                                                     : Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;
