@@ -266,8 +266,11 @@ bool PurchaseFlow::AwaitsDeclaration(const Purchase& purchase) const {
 }
 
 bool PurchaseFlow::Declaring(const std::string& reference) const {
+    // This save's own declaration of the payment: a grant is declared under its first payment's order too, and another
+    // save's letter that the ledger brought is held on the server already.
     return std::ranges::any_of(slManager.game.Outbox().Waiting(), [&](const Outbox::Letter& letter) {
-        return letter.Kind == PaymentLetter && letter.Note["reference"] == Json(reference);
+        return letter.Kind == PaymentLetter && !letter.Handed && letter.Note["reference"] == Json(reference) &&
+               Json::Parse(letter.Body)["p_channel"] != Json(GrantChannel);
     });
 }
 
