@@ -35,12 +35,23 @@ CREATE OR REPLACE FUNCTION seed.end_league(league text) RETURNS void LANGUAGE sq
     SELECT seed.move_league(league, '-2 days', '-1 minute')
 $$;
 
+-- What a player's own game shows of them on a board: the display data of their last score there, or else the name
+-- that it gives, the village's. The public profile names an unnamed village by the name drawn for it in the save, which
+-- the game gives no board.
+CREATE OR REPLACE FUNCTION seed.own_board_data(player text, board text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT user_data FROM leaderboard_scores WHERE leaderboard_id = board AND user_id = player),
+        (SELECT jsonb_build_object('username', CASE WHEN profile.username = saved.json_data_2::jsonb ->> 'FallbackName'
+                                                    THEN '' ELSE coalesce(profile.username, '') END)::text
+         FROM users AS profile LEFT JOIN user_saves AS saved ON saved.user_id = profile.id WHERE profile.id = player),
+        jsonb_build_object('username', '')::text)
+$$;
+
 -- Gives a player the score that takes this rank, as reached before the season's end. Call it after the league has
 -- been moved.
 CREATE OR REPLACE FUNCTION seed.place_in_league(league text, player text, rank integer) RETURNS bigint
 LANGUAGE sql AS $$
-    SELECT private.record_score(leaderboard_id, player, score + 1, 'last',
-                                jsonb_build_object('username', coalesce((SELECT username FROM users WHERE id = player), ''))::text)
+    SELECT private.record_score(leaderboard_id, player, score + 1, 'last', seed.own_board_data(player, leaderboard_id))
     FROM (SELECT * FROM leaderboard_scores
           WHERE leaderboard_id = (seed.league_row(league)).leaderboard_id AND user_id <> player
           ORDER BY score DESC OFFSET rank - 1 LIMIT 1) AS overtaken;
