@@ -64,7 +64,8 @@ void JoinRequests::Announce(const Outbox::Letter& letter, const Outbox::Answer& 
     if (!answer.Ok()) return Log("❌ Error to {} join request {}: {}", verdict.verb, id, answer.refusal->what());
     Log("✅ Join request {} {} successfully!", id, verdict.done);
     const std::string name = IsolateName(letter.Note["username"].As<std::string>());
-    Get<TeamChat>().NewsAfter(letter, fmt::format("{} {} {}", Text("teamDes15"), name, Text(verdict.tag)));
+    // Each language has the name where its own sentence wants it.
+    Get<TeamChat>().NewsAfter(letter, Localize().Format("teamJoinNews", name, Text(verdict.tag)));
 }
 
 void JoinRequests::Answered(const PartyJoinRequestData& request, std::string_view verdictTag) {
