@@ -50,6 +50,10 @@ struct Shade : engine::Component {
     ui::Screen loading{*this, "loading", "slot/Loading", ui::Layer::Alert};
     ui::Dialog prize{*this, "prize", "social/outreach/InviteReward"};
     ui::Label rewardGetText{prize, "rewardGetText"};
+    ui::Screen deviceNotice{*this, "deviceNotice", "desktop/Notice", ui::Layer::Toast};
+    ui::Label titleText{deviceNotice, "titleText"};
+    ui::Label bodyText{deviceNotice, "bodyText"};
+    ui::Button openButton{deviceNotice, "openButton"};
 };
 
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
@@ -262,6 +266,31 @@ TEST_F(KitTest, NoticesKeepOffThePrizeAndWordsOfAPrizePopUp) {
     }
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_FALSE(notice.intersects(picture)) << "the prize at " << picture.y() << ", the notice at " << notice.y();
+}
+
+TEST_F(KitTest, ADevicesNoticeShowsHowALongTextBeginsAndEndsItWithOneMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bob was here", "Bob was here"},
+        // Cut after a full stop or a comma: the mark gives way to the ellipsis, which it would double.
+        {"Tollbrisk is an exciting game with thrilling competitions! Install it. \n Use my code 1234 as yours.",
+         "Tollbrisk is an exciting game with thrilling competitions! Install it…"},
+        {"The wheel has turned again and your village waits for you, come back, your turn is here.",
+         "The wheel has turned again and your village waits for you, come back…"},
+        {"Your village is waiting for you and the wheel has turned again and it is your turn now, come on",
+         "Your village is waiting for you and the wheel has turned again and it is…"},
+    };
+    shade.deviceNotice.Show();
+    shade.titleText.Set("Shared");
+    for (const auto& [body, shown] : cases) {
+        shade.bodyText.Set(body);
+        Settle();
+        std::string lettering;
+        for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+            const QString text = item->property("text").toString();
+            if (item->isVisible() && text.startsWith("Shared\n")) lettering = text.mid(7).toStdString();
+        }
+        EXPECT_EQ(lettering, shown);
+    }
 }
 
 TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {
