@@ -47,6 +47,8 @@ struct Shade : engine::Component {
     ui::Dialog offer{*this, "offer", "../tests/kit/Offer"};
     ui::Screen taskNotice{*this, "taskNotice", "events/tasks/Finished", ui::Layer::Effect};
     ui::Label completeNotifyIndexText{taskNotice, "completeNotifyIndexText"};
+    ui::Screen cardScore{*this, "cardScore", "store/cards/Score", ui::Layer::Effect};
+    ui::Label fadeCardScoreText{cardScore, "fadeCardScoreText"};
     ui::Screen loading{*this, "loading", "slot/Loading", ui::Layer::Alert};
     ui::Dialog prize{*this, "prize", "social/outreach/InviteReward"};
     ui::Label rewardGetText{prize, "rewardGetText"};
@@ -204,25 +206,32 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     EXPECT_TRUE((*flight)->property("playing").toBool());
 }
 
-TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
+TEST_F(KitTest, TheNoticesOfATaskAndOfACardScoreKeepOffTheTitleOfADialogOfAnySize) {
     shade.taskNotice.Show();
     shade.completeNotifyIndexText.Set("Task 5 is done!");
+    shade.cardScore.Show();
+    shade.fadeCardScoreText.Set("+11");
     // A page whose title lies at the top, and an offer's dialog whose title lies a little way down.
     for (ui::Dialog* dialog : {&shade.page, &shade.offer}) {
         dialog->Show();
         Settle();
         QRectF ribbon;
+        QRectF lead;
         for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
             const QString tag = item->property("tag").toString();
             if (item->isVisible() && (tag == "rules" || tag == "offer")) ribbon |= PlaceOf(*item);
+            if (item->isVisible() && item->objectName() == "lead") lead = PlaceOf(*item);
         }
         ASSERT_FALSE(ribbon.isEmpty()) << dialog->Path();
-        const QRectF notice = PlaceOf("Shade.completeNotifyIndexText");
-        ASSERT_FALSE(notice.isEmpty());
-        EXPECT_FALSE(notice.intersects(ribbon)) << dialog->Path();
-        EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << dialog->Path();
-        // Nor does it lie over the dialog's foot, where its own row and its buttons are.
-        EXPECT_LT(notice.bottom(), 960 - 160) << dialog->Path();
+        for (const std::string path : {"Shade.completeNotifyIndexText", "Shade.fadeCardScoreText"}) {
+            const QRectF notice = PlaceOf(path);
+            ASSERT_FALSE(notice.isEmpty()) << path;
+            EXPECT_FALSE(notice.intersects(ribbon)) << path << " over " << dialog->Path();
+            EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << path << " over " << dialog->Path();
+            EXPECT_FALSE(notice.intersects(lead)) << path << " over the words under the title of " << dialog->Path();
+            // Nor does it lie over the dialog's foot, where its own row and its buttons are.
+            EXPECT_LT(notice.bottom(), 960 - 160) << path << " over " << dialog->Path();
+        }
         dialog->Hide();
     }
 }
