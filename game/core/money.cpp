@@ -19,6 +19,16 @@ std::string WithCurrency(std::string_view figure, std::string_view currency, Lan
     return fmt::format("{} {}", figure, currency);
 }
 
+std::string FigureWithCents(double amount) {
+    // Rounded as a fixed two-decimal format rounds, then written with the game's marks.
+    const std::string plain = fmt::format("{:.2f}", amount);
+    const bool negative = plain.starts_with('-');
+    const size_t point = plain.find('.');
+    const std::string whole = plain.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+    return fmt::format("{}{},{}", negative ? "-" : "", MireUtility::DigitNumber(MireUtility::StrToLong(whole)),
+                       plain.substr(point + 1));
+}
+
 std::string SignThenCents(double amount, std::string_view sign) {
     const int64_t cents = RoundHalfEven<int64_t>(amount * 100);
     const int64_t whole = cents < 0 ? -(cents / 100) : cents / 100;

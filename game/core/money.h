@@ -16,6 +16,9 @@ std::string MoneyText(double amount, std::string_view currency, Language languag
 /// Places the currency after a figure that is already written, such as an amount with unit words: "15 Thousand $".
 std::string WithCurrency(std::string_view figure, std::string_view currency, Language language);
 
+/// The figure with always two decimals, in the marks of every other number of the game: "1.234,50", "2,02", "0,00".
+std::string FigureWithCents(double amount);
+
 /// The sign first and always two decimals, as the purchase meter counts its dollars: "$1,234.50", "$2.00".
 std::string SignThenCents(double amount, std::string_view sign);
 

@@ -12,7 +12,8 @@ Item {
         if (line.length <= longest)
             return line;
         const cut = line.lastIndexOf(" ", longest);
-        return line.slice(0, cut > longest / 2 ? cut : longest).trim() + "…";
+        // A stop or a comma where it is cut gives way to the ellipsis, so that no run of dots is written.
+        return line.slice(0, cut > longest / 2 ? cut : longest).trim().replace(/[.,;:،؛…]+$/, "") + "…";
     }
 
     // Over a dialog it keeps to a band that the dialog leaves free, as the game's own notice does.

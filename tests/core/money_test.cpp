@@ -37,6 +37,14 @@ TEST(Money, PlacesTheCurrencyAfterAWrittenFigure) {
     EXPECT_EQ(WithCurrency("7", "", Language::Arabic), "7");
 }
 
+TEST(Money, AFigureWithCentsKeepsTheGamesMarks) {
+    const std::tuple<double, const char*> cases[] = {
+        {2.02, "2,02"},  {0, "0,00"},      {1'234.5, "1.234,50"},
+        {1.999, "2,00"}, {-0.25, "-0,25"}, {9'999'999.999, "10.000.000,00"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(FigureWithCents(amount), text) << amount;
+}
+
 TEST(Money, TheMeterWritesItsSignFirstWithTwoDecimals) {
     EXPECT_EQ(SignThenCents(0, "$"), "$0.00");
     EXPECT_EQ(SignThenCents(1'234.5, "$"), "$1,234.50");

@@ -47,9 +47,15 @@ struct Shade : engine::Component {
     ui::Dialog offer{*this, "offer", "../tests/kit/Offer"};
     ui::Screen taskNotice{*this, "taskNotice", "events/tasks/Finished", ui::Layer::Effect};
     ui::Label completeNotifyIndexText{taskNotice, "completeNotifyIndexText"};
+    ui::Screen cardScore{*this, "cardScore", "store/cards/Score", ui::Layer::Effect};
+    ui::Label fadeCardScoreText{cardScore, "fadeCardScoreText"};
     ui::Screen loading{*this, "loading", "slot/Loading", ui::Layer::Alert};
     ui::Dialog prize{*this, "prize", "social/outreach/InviteReward"};
     ui::Label rewardGetText{prize, "rewardGetText"};
+    ui::Screen deviceNotice{*this, "deviceNotice", "desktop/Notice", ui::Layer::Toast};
+    ui::Label titleText{deviceNotice, "titleText"};
+    ui::Label bodyText{deviceNotice, "bodyText"};
+    ui::Button openButton{deviceNotice, "openButton"};
 };
 
 /// A dialog made of the kit, over real widgets. Any warning of Qt's fails the test.
@@ -200,25 +206,32 @@ TEST_F(KitTest, NoticesAndFlightsKeepOffAnOpenDialog) {
     EXPECT_TRUE((*flight)->property("playing").toBool());
 }
 
-TEST_F(KitTest, TheTaskNoticeKeepsOffTheTitleOfADialogOfAnySize) {
+TEST_F(KitTest, TheNoticesOfATaskAndOfACardScoreKeepOffTheTitleOfADialogOfAnySize) {
     shade.taskNotice.Show();
     shade.completeNotifyIndexText.Set("Task 5 is done!");
+    shade.cardScore.Show();
+    shade.fadeCardScoreText.Set("+11");
     // A page whose title lies at the top, and an offer's dialog whose title lies a little way down.
     for (ui::Dialog* dialog : {&shade.page, &shade.offer}) {
         dialog->Show();
         Settle();
         QRectF ribbon;
+        QRectF lead;
         for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
             const QString tag = item->property("tag").toString();
             if (item->isVisible() && (tag == "rules" || tag == "offer")) ribbon |= PlaceOf(*item);
+            if (item->isVisible() && item->objectName() == "lead") lead = PlaceOf(*item);
         }
         ASSERT_FALSE(ribbon.isEmpty()) << dialog->Path();
-        const QRectF notice = PlaceOf("Shade.completeNotifyIndexText");
-        ASSERT_FALSE(notice.isEmpty());
-        EXPECT_FALSE(notice.intersects(ribbon)) << dialog->Path();
-        EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << dialog->Path();
-        // Nor does it lie over the dialog's foot, where its own row and its buttons are.
-        EXPECT_LT(notice.bottom(), 960 - 160) << dialog->Path();
+        for (const std::string path : {"Shade.completeNotifyIndexText", "Shade.fadeCardScoreText"}) {
+            const QRectF notice = PlaceOf(path);
+            ASSERT_FALSE(notice.isEmpty()) << path;
+            EXPECT_FALSE(notice.intersects(ribbon)) << path << " over " << dialog->Path();
+            EXPECT_FALSE(notice.intersects(PlaceOf(dialog->Path() + ".close"))) << path << " over " << dialog->Path();
+            EXPECT_FALSE(notice.intersects(lead)) << path << " over the words under the title of " << dialog->Path();
+            // Nor does it lie over the dialog's foot, where its own row and its buttons are.
+            EXPECT_LT(notice.bottom(), 960 - 160) << path << " over " << dialog->Path();
+        }
         dialog->Hide();
     }
 }
@@ -262,6 +275,31 @@ TEST_F(KitTest, NoticesKeepOffThePrizeAndWordsOfAPrizePopUp) {
     }
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_FALSE(notice.intersects(picture)) << "the prize at " << picture.y() << ", the notice at " << notice.y();
+}
+
+TEST_F(KitTest, ADevicesNoticeShowsHowALongTextBeginsAndEndsItWithOneMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bob was here", "Bob was here"},
+        // Cut after a full stop or a comma: the mark gives way to the ellipsis, which it would double.
+        {"Tollbrisk is an exciting game with thrilling competitions! Install it. \n Use my code 1234 as yours.",
+         "Tollbrisk is an exciting game with thrilling competitions! Install it…"},
+        {"The wheel has turned again and your village waits for you, come back, your turn is here.",
+         "The wheel has turned again and your village waits for you, come back…"},
+        {"Your village is waiting for you and the wheel has turned again and it is your turn now, come on",
+         "Your village is waiting for you and the wheel has turned again and it is…"},
+    };
+    shade.deviceNotice.Show();
+    shade.titleText.Set("Shared");
+    for (const auto& [body, shown] : cases) {
+        shade.bodyText.Set(body);
+        Settle();
+        std::string lettering;
+        for (const QQuickItem* item : ItemsUnder(window.contentItem())) {
+            const QString text = item->property("text").toString();
+            if (item->isVisible() && text.startsWith("Shared\n")) lettering = text.mid(7).toStdString();
+        }
+        EXPECT_EQ(lettering, shown);
+    }
 }
 
 TEST_F(KitTest, AFloatingTextWaitsForItsDelayAndStaysForItsTime) {

@@ -77,13 +77,17 @@ void OfflineEventManager::SetupFestival() {
 }
 
 /// The boosts apply at once; the festival's icon, and the chest festival within it, come as the loading cover lifts,
-/// which takes longer outside Persian.
+/// which takes longer outside Persian. A dialog that is open already hides the scene by itself, and the player goes on
+/// reading it: no cover comes over its words.
 engine::Task<> OfflineEventManager::ShowFestival() {
     constexpr auto persianWait = 200ms;
     constexpr auto otherWait = 5.4s;
-    {
+    const engine::Duration wait = Localize().IsPersian() ? persianWait : otherWait;
+    if (runtime.stage.TopModal()) {
+        co_await engine::RealTime(wait);
+    } else {
         const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
-        co_await engine::RealTime(Localize().IsPersian() ? persianWait : otherWait);
+        co_await engine::RealTime(wait);
     }
     Log("Festival Manager Get Now Time : {}", Now().ToString());
     if (Now() >= festivalEndTime) co_return;

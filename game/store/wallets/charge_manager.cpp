@@ -1,6 +1,7 @@
 #include "game/store/wallets/charge_manager.h"
 
 #include "game/core/config/store_config.h"
+#include "game/core/money.h"
 #include "game/slot/panels/main_pages.h"
 #include "game/slot/rewards.h"
 #include "game/store/catalogue/store_rules.h"
@@ -58,7 +59,7 @@ bool ChargeManager::Covers(double price) const {
 }
 
 std::string ChargeManager::BalanceText() const {
-    return Localize().IsPersian() ? MireUtility::DigitNumber(Save().ChargeAmount) : fmt::format("{:.2f}", Dollars());
+    return Localize().IsPersian() ? MireUtility::DigitNumber(Save().ChargeAmount) : FigureWithCents(Dollars());
 }
 
 std::string ChargeManager::BalanceMoney() const {
