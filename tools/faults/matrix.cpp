@@ -197,9 +197,9 @@ std::set<std::string> Differing(const Map& a, const Map& b) {
 
 /// The rows that a play killed after the answer is held to, where the same play left running may hold others: a kill
 /// ends what the answer began (a result's pop-up and the steps that it waits for), and the start after it does what a
-/// start does. Of each row the play under the fault holds as many as either of the two, or a number between: what
-/// both hold, the answer's effect among it, it must hold too, and nothing that neither holds.
-State WithinEither(const State& killed, const State& running, const State& seen) {
+/// start does. Of each row the play under the fault holds exactly as many as one of the two: what both hold, the
+/// answer's effect among it, it must hold too, as often, and nothing that neither holds.
+State AsOneOf(const State& killed, const State& running, const State& seen) {
     State bounded = killed;
     std::set<std::string> tables;
     for (const State* state : {&killed, &running, &seen}) {
@@ -217,9 +217,13 @@ State WithinEither(const State& killed, const State& running, const State& seen)
         for (const std::string& row : rowsOf(seen)) ++held[row];
         std::vector<std::string> wanted;
         for (const auto& [row, count] : counts) {
-            const auto [least, most] = std::minmax(count.first, count.second);
-            const size_t within = std::clamp(held.contains(row) ? held.at(row) : size_t{0}, least, most);
-            wanted.insert(wanted.end(), within, row);
+            const size_t seenCount = held.contains(row) ? held.at(row) : size_t{0};
+            // Another count is set beside the nearer of the two, which the description then shows.
+            const auto distance = [seenCount](size_t count) {
+                return seenCount > count ? seenCount - count : count - seenCount;
+            };
+            const size_t expected = distance(count.first) <= distance(count.second) ? count.first : count.second;
+            wanted.insert(wanted.end(), expected, row);
         }
         std::ranges::sort(wanted);
         if (wanted.empty()) {
@@ -705,8 +709,8 @@ Trial Try(const std::filesystem::path& scenario, const Sending& sending, const s
             if (IsStorage(fault) && !whole) throw drive::Failure("killed with its file whole: " + wholeWrong);
             Play spoiled = PlayUpTo(scenario, sending, fault, until, withoutIds);
             if (fault == Fault::Lose || fault == Fault::Drop) ForgiveOwnError(first.state, spoiled.state);
-            verdict.difference = isKill(fault) ? Describe(WithinEither(killed->state, running->state, spoiled.state),
-                                                          spoiled.state, ignored, "killed after the answer")
+            verdict.difference = isKill(fault)      ? Describe(AsOneOf(killed->state, running->state, spoiled.state),
+                                                               spoiled.state, ignored, "killed after the answer")
                                  : IsStorage(fault) ? DescribeStorage(whole->state, spoiled.state, moved, ignored)
                                                     : Describe(first.state, spoiled.state, ignored);
             verdict.replay = spoiled.replay;

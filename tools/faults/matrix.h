@@ -70,8 +70,8 @@ struct Verdict {
 /// A kill is set beside a play killed at the same moment with the request answered: what the player would have done
 /// after the kill (open the game once more, see the help of a day again) is not done in either, while all that was
 /// done before it, the request's effect included, must be there. Its rows are set beside that play's and beside those
-/// of the same play left running after the answer, which does what the kill ended: each row is held as often as in
-/// one of them, or a number of times between.
+/// of the same play left running after the answer, which does what the kill ended: each row is held exactly as often
+/// as in one of them.
 struct Trial {
     std::vector<Verdict> verdicts;
     /// Save fields and tables that differ between two runs without faults.
