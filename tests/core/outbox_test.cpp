@@ -267,7 +267,8 @@ TEST_F(TakeOverTest, WhatAGivenUpSaveWasPaidOrMayHaveBeenIsPaidOnceWhereTheAccou
 
 TEST_F(TakeOverTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlaysOn) {
     using enum driver::LocalTransport::Fault;
-    // A letter whose cost left the save at its post, and comes back on a refusal.
+    // A letter whose cost leaves the save at its post, through the same charge as another save's letter, and comes
+    // back on a refusal.
     std::vector<std::string> costs;
     const Outbox::Subscription phones = sam.game->Outbox().Read(
         Costing,
@@ -287,7 +288,7 @@ TEST_F(TakeOverTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlay
     sam.network.ClearFaults();
     Add("grant", 1, "someone-else", Costing);
     sam.Settle();
-    EXPECT_EQ(costs, std::vector<std::string>{"back grant"});
+    EXPECT_EQ(costs, (std::vector<std::string>{"charged top-1", "charged top-2", "charged grant", "back grant"}));
     costs.clear();
     sam.game->Outbox().GiveUp();
     sam.Wait(10s);
@@ -310,10 +311,12 @@ TEST_F(TakeOverTest, WhatAGivenUpSavePaidForALetterIsPaidOnceWhereTheAccountPlay
     EXPECT_EQ(Total("top-1"), "10");
     EXPECT_EQ(Total("top-2"), "100");
 
-    // A letter that the tablet posts itself was paid for at its post, and is not charged at its answer.
+    // A letter that the tablet posts itself is paid for at its post, and is not charged again at its answer.
     charged.clear();
     tablet.game->Outbox().Post(Costing, "top-1", "/function/submit_score",
                                ScoreOf("top-1", 1, tablet.Client().UserId()));
+    EXPECT_EQ(charged, std::vector<std::string>{"charged top-1"});
+    charged.clear();
     tablet.Settle();
     EXPECT_EQ(charged, std::vector<std::string>{});
 
@@ -463,7 +466,7 @@ TEST_F(TakeOverTest, AnotherSavesLetterIsReadOrPassedOverAsItsKindIsDeclared) {
     EXPECT_TRUE(tablet.game->Outbox().Waiting().empty());
 }
 
-TEST_F(TakeOverTest, AnAuditorHearsEachReadingAroundAllThatItTakesIn) {
+TEST_F(TakeOverTest, AnAuditorHearsEachReadingAndEachPostAroundAllThatItMoves) {
     // Another save's letter that costs, and a record, which the save that did not post it passes over.
     const auto skip = [](const Outbox::Letter&, const Outbox::Answer&) {};
     const Outbox::Subscription phones = sam.game->Outbox().Read(Costing, skip, [](const Outbox::Letter&) {});
@@ -477,10 +480,10 @@ TEST_F(TakeOverTest, AnAuditorHearsEachReadingAroundAllThatItTakesIn) {
     if (HasFatalFailure()) return;
     std::map<std::string, std::vector<std::string>> heard;
     tablet.game->Outbox().SetAuditor([&](const Outbox::Letter& letter, const Outbox::Answer&, Outbox::Audit audit) {
-        constexpr std::array names{"reading", "read", "passed over"};
+        constexpr std::array names{"reading", "read", "passed over", "posting", "posted"};
         heard[letter.Lane].emplace_back(names.at(static_cast<size_t>(audit)));
     });
-    const Outbox::Subscription costs = tablet.game->Outbox().Read(
+    Outbox::Subscription costs = tablet.game->Outbox().Read(
         Costing, [&](const Outbox::Letter& letter, const auto&) { heard[letter.Lane].emplace_back("reader"); },
         [&](const Outbox::Letter& letter) { heard[letter.Lane].emplace_back("charge"); });
     const Outbox::Subscription records = tablet.game->Outbox().Read(Record, skip);
@@ -490,6 +493,32 @@ TEST_F(TakeOverTest, AnAuditorHearsEachReadingAroundAllThatItTakesIn) {
     // The cost that the letter brings is inside what the auditor hears, so that it can tell what the reading moved.
     EXPECT_EQ(heard["top-1"], (std::vector<std::string>{"reading", "charge", "reader", "read"}));
     EXPECT_EQ(heard["top-2"], (std::vector<std::string>{"reading", "passed over"}));
+
+    // Its own letter that costs is charged at its post, and another kind's post may move something by an effect of
+    // its own: each is heard around what it moves, which is in the save before the letter is written with it.
+    heard.clear();
+    Outbox& outbox = tablet.game->Outbox();
+    const auto post = [&](const char* kind, const std::string& board, Outbox::Effect effect = {}) {
+        return outbox.Post(kind, board, "/function/submit_score", ScoreOf(board, 1, tablet.Client().UserId()), Json(),
+                           Outbox::Posting::Append, Outbox::Keeping::Save, std::move(effect));
+    };
+    const auto written = [&](const Outbox::Letter& letter) {
+        return std::ranges::any_of(outbox.Waiting(), [&](const auto& waiting) { return waiting.Id == letter.Id; });
+    };
+    post(Costing, "top-1");
+    post(Record, "top-2", [&](const Outbox::Letter& letter) {
+        heard[letter.Lane].emplace_back(written(letter) ? "effect after the write" : "effect");
+    });
+    EXPECT_EQ(heard["top-1"], (std::vector<std::string>{"posting", "charge", "posted"}));
+    EXPECT_EQ(heard["top-2"], (std::vector<std::string>{"posting", "effect", "posted"}));
+    // A cost is said once, by the kind's charge: a post that brings its own, or that finds no reader to charge it, is
+    // refused before anything moves.
+    heard.clear();
+    EXPECT_THROW(post(Costing, "top-1", [&](const Outbox::Letter&) { heard["top-1"].emplace_back("effect"); }),
+                 std::logic_error);
+    costs = {};
+    EXPECT_THROW(post(Costing, "top-1"), std::logic_error);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(TakeOverTest, AReaderThatPostsIntoItsLaneReadsALetterOfTheLedgerOnce) {
@@ -536,7 +565,7 @@ TEST_F(TakeOverTest, WhatTheLedgerBringsIsReadInTheAccountsOrderWhicheverLaneRun
     };
     const Outbox::Subscription pays =
         tablet.game->Outbox().Read(Paying, [&](const Outbox::Letter& letter, const auto&) { note("paid", letter); });
-    const Outbox::Subscription costs = tablet.game->Outbox().Read(
+    Outbox::Subscription costs = tablet.game->Outbox().Read(
         Costing, [&](const Outbox::Letter& letter, const auto&) { note("read", letter); },
         [&](const Outbox::Letter& letter) { note("charged", letter); });
     tablet.game->Outbox().Open();

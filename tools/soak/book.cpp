@@ -30,6 +30,9 @@
 namespace soak {
 namespace {
 
+/// Marks a scene that the book follows.
+struct Followed {};
+
 constexpr std::string_view scorePath = "/function/submit_score";
 
 /// One score that the game meant to send: every copy under one id is the same score.
@@ -283,25 +286,17 @@ void Book::Follow() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
     NotePresent();
-    // A game that has ended has let go of its listener; the one that now runs gets its own, in the frame in which
-    // its scene began, before the outbox has any answer to read.
-    if (following && following.use_count() > 1) return;
-    following = std::make_shared<int>();
-    presentSeen = false;
+    // Each main scene is marked as it is first followed, in the frame in which it began, before the outbox has any
+    // answer to read; a scene that began since, by a restart or in place, has no mark.
     engine::Scene& scene = *player.Runtime().CurrentScene();
+    if (scene.Find<Followed>() != nullptr) return;
+    scene.Add<Followed>();
+    presentSeen = false;
     grantedNow.clear();
     readNow.clear();
     readingBefore.clear();
     NoteLostWithFile(player.Save());
     if (!requestsBefore) requestsBefore.emplace(player.Save().mineItemDonateTotal, player.Save().cardItemDonateTotal);
-    scene.Get<game::PurchaseGrants>().OnGranting(
-        [this, held = following](const game::Purchase&) { grantBefore = HoldingsOf(recorder.world.Current().Save()); });
-    scene.Get<game::PurchaseGrants>().OnGranted(
-        [this, held = following](const game::Purchase& purchase) { Granting(purchase); });
-    scene.Get<game::SaveExtraManager>().OnCommit(
-        [this, held = following](const game::SaveEdit& edit, bool made) { Edited(edit, made); });
-    scene.Get<game::GiftCourier>().OnDispatch(
-        [this, held = following](const game::GiftErrand& errand, bool taken) { Dispatching(errand, taken); });
     // The outbox outlives a scene that restarts in place, so its auditor holds nothing of this one's.
     scene.Get<game::slotManager>().game.Outbox().SetAuditor(
         [this](const game::Outbox::Letter& letter, const game::Outbox::Answer& answer, game::Outbox::Audit audit) {
@@ -356,7 +351,7 @@ Book::Grant Book::GrantOf(const game::Purchase& purchase) {
     return grant;
 }
 
-void Book::Granting(const game::Purchase& purchase) {
+void Book::Granting(const game::Purchase& purchase, const Holdings& before) {
     const std::string payment = PaymentOf(purchase);
 
     if (!grantedNow.insert(payment).second) {
@@ -373,7 +368,7 @@ void Book::Granting(const game::Purchase& purchase) {
     if (seller == chargeSeller) {
         raises["credit"] += credit.InTomans(game::TryParse<double>(purchase.order.payload).value_or(purchase.price));
     }
-    Moved(fmt::format("{} ({})", purchase.productId, payment), grantBefore, raises);
+    Moved(fmt::format("{} ({})", purchase.productId, payment), before, raises);
 }
 
 Book::Holdings Book::HoldingsOf(const game::MainSaveData& save) {
@@ -442,29 +437,6 @@ void Book::Moved(const std::string& what, const Holdings& before, const Holdings
                 fmt::format("{} {}, and the save went from {} to {}", what, moved, was->second, is->second));
         }
     }
-}
-
-void Book::Dispatching(const game::GiftErrand& errand, bool taken) {
-    if (!taken) {
-        dispatchBefore = HoldingsOf(recorder.world.Current().Save());
-        return;
-    }
-    if (!errand.Outgoing()) return;
-    // What goes out leaves the balance as the errand sets out, and adds nothing to the totals of what was added.
-    Holdings falls = Raises({errand.goods}, [](int64_t tomans) { return tomans; });
-    for (auto& [holding, amount] : falls) amount = holding.ends_with(" added") ? 0 : -amount;
-    Moved(fmt::format("the gift errand {} ({} of {}) as it set out", errand.key, game::PictureOf(errand.goods),
-                      errand.goods.amount),
-          dispatchBefore, falls);
-}
-
-void Book::Edited(const game::SaveEdit& edit, bool made) {
-    if (!made) {
-        editBefore = HoldingsOf(recorder.world.Current().Save());
-        return;
-    }
-    // What the edit sets is in place before its calls.
-    Moved("an edit of the operator", editBefore, GoodsOfCalls(edit));
 }
 
 Book::Holdings Book::GoodsOfCalls(const game::SaveEdit& edit) const {

@@ -68,22 +68,27 @@ private:
     Holdings Raises(const std::vector<game::Reward>& goods, const std::function<int64_t(int64_t)>& credit) const;
     /// Tells, at the next check, of each holding that moved otherwise than `moves` says, none left out.
     void MovedExactly(const std::string& what, const Holdings& before, const Holdings& moves);
-    void Dispatching(const game::GiftErrand& errand, bool taken);
-    void Edited(const game::SaveEdit& edit, bool made);
     /// What the calls of an operator's edit add, by the holding that they raise.
     Holdings GoodsOfCalls(const game::SaveEdit& edit) const;
-    /// Around the reading of each answer: what it moved in the save, set against what the ledger's entry of it says.
+    /// Around the reading of each answer: what it moved in the save, set against what the ledger's entry of it says;
+    /// and around what each post moves, set against what its letter says.
     void Audited(const game::Outbox::Letter& letter, const game::Outbox::Answer& answer, game::Outbox::Audit audit);
+    void AuditedPost(const game::Outbox::Letter& letter, const game::MainSaveData& before);
     /// What the ledger's entry of a letter that pays or costs moves in the save that reads it, from the save as it
     /// was just before; and what the book learns of it.
     struct Entry;
     Holdings Expected(const Entry& entry, const game::MainSaveData& before, bool handed);
-    Holdings GiftOf(const Entry& entry, const game::MainSaveData& before, bool handed);
+    /// What the entry's letter takes from the save at its post, or as another save's letter is taken in, as far as
+    /// the save holds it; a kind that costs and that the book cannot follow fails.
+    Holdings CostOf(const Entry& entry, const game::MainSaveData& before, bool handed);
+    Holdings GiftCostOf(const Entry& entry, const game::MainSaveData& before, bool handed) const;
+    Holdings GiftOf(const Entry& entry);
     Holdings TakeOf(const Entry& entry);
     Holdings ClaimOf(const Entry& entry);
     Holdings CodeOf(const Entry& entry, const game::MainSaveData& before) const;
-    Holdings EditOf(const Entry& entry, const game::MainSaveData& before, bool handed) const;
-    Holdings PriceOf(const Entry& entry, const game::MainSaveData& before, bool handed) const;
+    Holdings EditOf(const Entry& entry, const game::MainSaveData& before) const;
+    Holdings PriceOf(const Entry& entry) const;
+    Holdings ConversionOf(const Entry& entry, const game::MainSaveData& before) const;
     /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
     void Follow();
     /// Notes the present for coming back that this run paid, from its panel, and forgets those that the save lost.
@@ -97,8 +102,8 @@ private:
     };
     /// What a grant of the purchase puts into the totals that the save keeps.
     static Grant GrantOf(const game::Purchase& purchase);
-    /// At the end of a grant, when its coins are the latest change of the balance.
-    void Granting(const game::Purchase& purchase);
+    /// At the end of a grant, which the post of its declaration makes.
+    void Granting(const game::Purchase& purchase, const Holdings& before);
     /// Once the game has given its save up to another device: the "last" scores that wait in it.
     void NoteGivenUp(const game::MainSaveData& save);
     /// As a game starts from its save: the scores that left and never arrived, whose letters went with a lost file.
@@ -107,11 +112,7 @@ private:
     Recorder& recorder;
     int scores = 0;
     int requests = 0;
-    /// The holdings when the grant or the gift that is being made began.
-    Holdings grantBefore;
-    Holdings dispatchBefore;
-    Holdings editBefore;
-    /// The save as it stood when the reading of each answer began, by the letter's id.
+    /// The save as it stood when the reading of each answer, or what each post moves, began, by the letter's id.
     std::map<std::string, game::MainSaveData> readingBefore;
     /// The letters whose answers the game that runs now has read: none may be read twice in one run.
     std::set<std::string> readNow;
@@ -127,8 +128,6 @@ private:
     std::set<std::string> sent;
     /// When the daily wheel may turn again, after each turn that the save still holds, oldest first.
     std::vector<game::DateTime> dailySpins;
-    /// Held also by the listener of the game that is followed, which lets go of it when the game ends.
-    std::shared_ptr<int> following;
     /// The ids of the "last" scores that waited in a save given up to the device that took the account over. Nothing
     /// sends them: sent late, they would put an older score back over the newer one of the device that plays now.
     std::set<std::string> lastScoresGivenUp;

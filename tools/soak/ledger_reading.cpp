@@ -56,10 +56,16 @@ void Book::Audited(const game::Outbox::Letter& letter, const game::Outbox::Answe
     using Audit = game::Outbox::Audit;
     const game::MainSaveData& save = recorder.world.Current().Save();
     const game::LetterKind* declared = game::FindLetterKind(letter.Kind);
-    if (audit == Audit::Reading) {
-        if (declared && PaysOrCosts(*declared)) readingBefore.insert_or_assign(letter.Id, save);
+    if (audit == Audit::Posting || (audit == Audit::Reading && declared && PaysOrCosts(*declared))) {
+        readingBefore.insert_or_assign(letter.Id, save);
         return;
     }
+    if (audit == Audit::Posted) {
+        auto before = readingBefore.extract(letter.Id);
+        if (!before.empty()) AuditedPost(letter, before.mapped());
+        return;
+    }
+    if (audit == Audit::Reading) return;
     const std::string what = fmt::format("the {} letter {}", letter.Kind, letter.Id);
     if (audit == Audit::Read && !readNow.insert(letter.Id).second)
         missed.push_back(what + " was read twice by one run");
@@ -95,29 +101,65 @@ void Book::Audited(const game::Outbox::Letter& letter, const game::Outbox::Answe
     MovedExactly(what, was, Expected(entry, before.mapped(), letter.Handed));
 }
 
+void Book::AuditedPost(const game::Outbox::Letter& letter, const game::MainSaveData& before) {
+    const std::string what = fmt::format("the {} letter {} at its post", letter.Kind, letter.Id);
+    if (game::DeclaredLetterKind(letter.Kind).costs) {
+        const Entry entry{.id = letter.Id, .kind = letter.Kind, .note = nlohmann::json::parse(letter.Note.Dump())};
+        return MovedExactly(what, HoldingsOf(before), CostOf(entry, before, false));
+    }
+    // A grant is made by the post of its declaration.
+    const nlohmann::json body = nlohmann::json::parse(letter.Body);
+    if (letter.Kind == "payment" && body.value("p_channel", "") == "grant") {
+        return Granting(game::FromJson<game::Purchase>(body.at("p_purchase").dump()), HoldingsOf(before));
+    }
+    missed.push_back(what + " moved something, and the book cannot follow what");
+}
+
 Book::Holdings Book::Expected(const Entry& entry, const game::MainSaveData& before, bool handed) {
+    // Another save's letter takes first what its post took in the save that posted it.
+    const game::LetterKind& declared = game::DeclaredLetterKind(entry.kind);
+    Holdings moves = handed && declared.costs ? CostOf(entry, before, true) : Holdings{};
+    const std::string_view kind = declared.name;
+    Holdings read;
+    if (kind == "claim") read = ClaimOf(entry);
+    if (kind == "giftCode") read = CodeOf(entry, before);
+    if (kind == "team_gift_take") read = TakeOf(entry);
+    if (kind == "team_gift") read = GiftOf(entry);
+    if (kind == "party_create_new" || kind == "party_update_info") read = PriceOf(entry);
+    for (const auto& [holding, amount] : read) moves[holding] += amount;
+    return moves;
+}
+
+Book::Holdings Book::CostOf(const Entry& entry, const game::MainSaveData& before, bool handed) {
     const std::string_view kind = game::DeclaredLetterKind(entry.kind).name;
-    if (kind == "claim") return ClaimOf(entry);
-    if (kind == "giftCode") return CodeOf(entry, before);
-    if (kind == "team_gift_take") return TakeOf(entry);
-    if (kind == "team_gift") return GiftOf(entry, before, handed);
-    if (kind == "save_edit") return EditOf(entry, before, handed);
-    if (kind == "party_create_new" || kind == "party_update_info") return PriceOf(entry, before, handed);
-    // The conversion gave its rubies in the save that made it; another save's takes them in with its cost, once.
-    if (kind == "mine_rubies" && handed) return {{"rubies", entry.note.value("rubies", int64_t{0})}};
+    if (kind == "team_gift") return GiftCostOf(entry, before, handed);
+    if (kind == "save_edit") return EditOf(entry, before);
+    if (kind == "mine_rubies") return ConversionOf(entry, before);
+    if (kind == "party_create_new" || kind == "party_update_info") {
+        // The elixir that founding or editing a team costs, as far as the balance goes.
+        const int64_t price = entry.note.value("price", int64_t{0});
+        return {{"elixir", -std::clamp<int64_t>(price, 0, std::max<int64_t>(HoldingsOf(before).at("elixir"), 0))}};
+    }
+    // A request counts, and starts its wait: no holding.
+    if (kind == "team_request") return {};
+    missed.push_back(fmt::format("the {} letter {} costs, and the book cannot follow its cost", entry.kind, entry.id));
     return {};
 }
 
-Book::Holdings Book::PriceOf(const Entry& entry, const game::MainSaveData& before, bool handed) const {
-    // The elixir that founding or editing a team cost left the save at the post; another save's letter takes it
-    // here, as far as the balance goes, and a refusal gives it back.
-    const int64_t price = entry.note.value("price", int64_t{0});
-    Holdings moves;
-    if (handed) moves["elixir"] = -std::clamp<int64_t>(price, 0, std::max<int64_t>(HoldingsOf(before).at("elixir"), 0));
-    if (entry.Ok()) return moves;
-    for (const auto& [holding, amount] :
-         Raises({{game::RewardKind::Elixir, price}}, [](int64_t tomans) { return tomans; })) {
-        moves[holding] += amount;
+Book::Holdings Book::PriceOf(const Entry& entry) const {
+    // A refusal gives back the elixir that founding or editing a team cost.
+    if (entry.Ok()) return {};
+    return Raises({{game::RewardKind::Elixir, entry.note.value("price", int64_t{0})}},
+                  [](int64_t tomans) { return tomans; });
+}
+
+Book::Holdings Book::ConversionOf(const Entry& entry, const game::MainSaveData& before) const {
+    // A ruby for each full set of materials: as many of each material leave, as far as the stock goes.
+    const int64_t rubies = entry.note.value("rubies", int64_t{0});
+    Holdings moves{{"rubies", rubies}};
+    for (int number = 0; number < game::MaterialCount; ++number) {
+        const int64_t stock = game::MaterialStock(before, number);
+        moves[game::PictureOf(game::MaterialKind(number))] = std::max<int64_t>(0, stock - rubies) - stock;
     }
     return moves;
 }
@@ -179,14 +221,15 @@ Book::Holdings Book::TakeOf(const Entry& entry) {
     return Raises({errand.goods}, [](int64_t tomans) { return tomans; });
 }
 
-Book::Holdings Book::GiftOf(const Entry& entry, const game::MainSaveData& before, bool handed) {
+Book::Holdings Book::GiftCostOf(const Entry& entry, const game::MainSaveData& before, bool handed) const {
     const auto errand = game::FromJson<game::GiftErrand>(entry.note.at("errand").dump());
     const bool reply = entry.note.value("reply", false);
     using Kind = game::GiftErrand::Kind;
     Holdings moves;
-    // Another save's letter takes here what left that save as the errand set out: a pack as far as the balance
-    // goes, a spare card or a material only if the save has one. A donation's cost rides on its reply.
-    if (handed && errand.Outgoing() && (errand.kind != Kind::Donate || reply)) {
+    // What goes out leaves as the errand sets out: a pack as far as the balance goes, a spare card or a material only
+    // if the save has one. A donation's cost rides on its reply; an errand that an older version kept aside had paid.
+    const bool paid = !handed && entry.note.value("paid", false);
+    if (errand.Outgoing() && (errand.kind != Kind::Donate || reply) && !paid) {
         const Holdings was = HoldingsOf(before);
         const int number = game::MireUtility::StrToInt(errand.otherData);
         const auto holding = [&]() -> std::string {
@@ -209,7 +252,14 @@ Book::Holdings Book::GiftOf(const Entry& entry, const game::MainSaveData& before
             moves[holding] = balance > (errand.type == game::GiftType::Card ? 1 : 0) ? -1 : 0;
         }
     }
+    return moves;
+}
+
+Book::Holdings Book::GiftOf(const Entry& entry) {
+    const auto errand = game::FromJson<game::GiftErrand>(entry.note.at("errand").dump());
+    const bool reply = entry.note.value("reply", false);
     // The goods left with the letter, and come back when the server says no.
+    Holdings moves;
     bool agreed = entry.Ok();
     if (agreed && reply) agreed = game::FromJson<game::RpcResponse>(entry.answer).Succeeded();
     if (agreed && !reply) sent.insert(errand.key);
@@ -220,10 +270,9 @@ Book::Holdings Book::GiftOf(const Entry& entry, const game::MainSaveData& before
     return moves;
 }
 
-Book::Holdings Book::EditOf(const Entry& entry, const game::MainSaveData& before, bool handed) const {
-    // The save that posted it took the edit at the post, which its reading only acknowledges. Another save's letter
-    // brings the edit from its note, unless the save holds it already.
-    if (!handed) return {};
+Book::Holdings Book::EditOf(const Entry& entry, const game::MainSaveData& before) const {
+    // The post applies the edit from its note, which the reading only acknowledges; another save's letter brings it
+    // the same way, unless the save holds it already.
     const auto& note = entry.note;
     const int64_t revision = note.value("revision", int64_t{0});
     if (revision != 0 && std::ranges::count(before.EditsTaken, revision) > 0) return {};

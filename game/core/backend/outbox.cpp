@@ -73,10 +73,18 @@ Outbox::Subscription Outbox::Read(std::string kind, Reader reader, Charge charge
 }
 
 std::string Outbox::Post(std::string kind, std::string lane, std::string path, Json body, Json note, Posting posting,
-                         Keeping keeping) {
+                         Keeping keeping, Effect effect) {
     const LetterKind& declared = DeclaredLetterKind(kind);
     if ((declared.posting && posting != *declared.posting) || (keeping == Keeping::Memory && !declared.inMemory)) {
         throw std::logic_error(fmt::format("the letter kind '{}' is posted otherwise than it is declared", kind));
+    }
+    if (declared.costs) {
+        const auto reader = readers.find(kind);
+        if (effect || reader == readers.end()) {
+            throw std::logic_error(fmt::format("the letter kind '{}' costs, and is posted {}", kind,
+                                               effect ? "with an effect of its own" : "with no reader to take it"));
+        }
+        effect = reader->second.charge;
     }
     Letter letter{.Id = NewRequestId(),
                   .Kind = std::move(kind),
@@ -86,6 +94,12 @@ std::string Outbox::Post(std::string kind, std::string lane, std::string path, J
                   .Note = std::move(note),
                   .UserId = game.Client().UserId()};
     log("Outbox post {} {} : {}", letter.Kind, letter.Id, letter.Path);
+    // What the post moves is written with its letter. It may post letters of its own, which come before this one.
+    if (effect) {
+        if (auditor) auditor(letter, {}, Audit::Posting);
+        effect(letter);
+        if (auditor) auditor(letter, {}, Audit::Posted);
+    }
     std::vector<Letter> letters = Waiting();
     Progress& fresh = ProgressOf(letter.Id);
     const auto on = sending.find(letter.Lane);

@@ -78,18 +78,27 @@ public:
 
     /// Takes an answer into the save. It runs once for each letter, whenever the answer comes.
     using Reader = std::function<void(const Letter&, const Answer&)>;
-    /// Takes from the save what a letter costs, as its post did in the save that posted it.
+    /// Takes from the save what a letter of a kind that costs takes: at its post, in the save that posts it, and in a
+    /// save that takes another's letter in from the ledger, as its answer is read. One function for both, so that a
+    /// cost is said once.
     using Charge = std::function<void(const Letter&)>;
+    /// What a post of a kind that does not cost moves in the save, as a grant that the letter declares hands its goods
+    /// over: it runs in the write of the letter.
+    using Effect = std::function<void(const Letter&)>;
     /// Where the reading of an answer stands, as an auditor hears it.
     enum class Audit {
         /// Before anything is taken in: a cost that another save's letter brings, and then its reader.
         Reading,
         Read,
         /// Its kind's intake passes another save's letter over, or the save was given up: nothing was taken in.
-        PassedOver
+        PassedOver,
+        /// Around what a post moves in the save, its cost or its effect, before the letter is written with it. The
+        /// answer is empty.
+        Posting,
+        Posted
     };
     /// Hears each answer around its reading, in the step that reads it, so that what it moved in the save can be set
-    /// against what the account's ledger holds of it.
+    /// against what the account's ledger holds of it; and each post that moves something, around what it moves.
     using Auditor = std::function<void(const Letter&, const Answer&, Audit)>;
     /// Whether the reader may take in a letter that the ledger answered now; what the ledger brought after it waits.
     using Ready = std::function<bool()>;
@@ -133,9 +142,11 @@ public:
     };
 
     /// Writes the request into the save and the save into its file, and then sends it. Gives the letter's id. A kind
-    /// that is not declared, or a posting or keeping that its declaration does not allow, throws std::logic_error.
+    /// that costs takes its cost through its reader's charge, and any other may move something by its `effect`, in
+    /// the same write. A kind that is not declared, a posting or keeping that its declaration does not allow, a kind
+    /// that costs with no reader to take it or with an effect of its own, throws std::logic_error.
     std::string Post(std::string kind, std::string lane, std::string path, Json body, Json note = Json(),
-                     Posting posting = Posting::Append, Keeping keeping = Keeping::Save);
+                     Posting posting = Posting::Append, Keeping keeping = Keeping::Save, Effect effect = {});
 
     /// The answer to the letter's first attempt, or none if that attempt got none: the letter is then sent again.
     engine::Task<std::optional<Answer>> FirstAnswer(std::string id);

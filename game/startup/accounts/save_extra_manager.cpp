@@ -100,7 +100,7 @@ SaveExtraManager::SaveExtraManager(slotManager& hub)
       acknowledgements(hub.game.Outbox().Read(
           std::string(AcknowledgeLetter),
           [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); },
-          [this](const Outbox::Letter& letter) { TakeHandedOver(letter); })),
+          [this](const Outbox::Letter& letter) { Apply(letter); })),
       clears(hub.game.Outbox().Read(std::string(ClearLetter),
                                     [this](const auto& letter, const auto& answer) { Acknowledged(letter, answer); })) {
 }
@@ -164,7 +164,7 @@ void SaveExtraManager::Acknowledge(int64_t revision, Json edit) {
                                  reset, std::move(edit));
 }
 
-void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {
+void SaveExtraManager::Apply(const Outbox::Letter& letter) {
     const Json& note = letter.Note;
     const int64_t revision = note["revision"].As<int64_t>();
     const auto kind = static_cast<SaveDataExtra::Kind>(note["state"].IsNull() ? 0 : note["state"].As<int>());
@@ -173,12 +173,13 @@ void SaveExtraManager::TakeHandedOver(const Outbox::Letter& letter) {
     if (Holds(revision)) return Log(" Save Data Extra Row {} from the ledger, and held already", revision);
     const SaveEdit edit =
         EditOf(Save(), kind, note["data"].As<std::string>(), note["debuger"].IsNull() ? 0 : note["debuger"].As<int>());
-    Log(" Save Data Extra Row {} from the ledger, applied here", revision);
+    if (letter.Handed) Log(" Save Data Extra Row {} from the ledger, applied here", revision);
     Save() = edit.save;
     NoteTaken(revision);
     applying = revision;
     const engine::ScopeExit applied([this] { applying = 0; });
-    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, true); });
+    // A feature that fails does not keep the rest of the edit from the player.
+    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, letter.Handed); });
     if (kind == SaveDataExtra::Kind::NewMail) Get<Profile>().PropertySet();
 }
 
@@ -208,16 +209,9 @@ void SaveExtraManager::Check(const SaveEdit::Call& call) const {
 
 void SaveExtraManager::Commit(const SaveEdit& edit, int64_t revision, Json note) {
     for (const SaveEdit::Call& call : edit.calls) Check(call);
-    Save() = edit.save;
-    NoteTaken(revision);
-    applying = revision;
-    const engine::ScopeExit applied([this] { applying = 0; });
-    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, false); });
-    // A feature that fails does not keep the rest of the edit from the player.
-    for (const SaveEdit::Call& call : edit.calls) runtime.stage.Call([&] { Make(call, false); });
-    for (const auto& listener : listeners) runtime.stage.Call([&] { listener(edit, true); });
-    // Written with the edited save, which holds its revision: the letter goes until the row is acknowledged, also from
-    // a save that is given up, and a game killed before the save is written applies the edit again.
+    // The acknowledgement's post applies the edit that it carries, and is written with the edited save, which holds
+    // its revision: the letter goes until the row is acknowledged, also from a save that is given up, and a game
+    // killed before the save is written applies the edit again.
     Acknowledge(revision, std::move(note));
     slManager.FuncSaveForce();
 }

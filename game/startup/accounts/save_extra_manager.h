@@ -18,9 +18,6 @@ public:
     void OnStart() override { Start(RowGet()); }
     /// The revision of the edit being applied, which the server knows its payments by; 0 between edits.
     int64_t Applying() const { return applying; }
-    /// Listeners run for each edit, once its save is in place and before its calls are made, and after them.
-    using Listener = std::function<void(const SaveEdit& edit, bool made)>;
-    void OnCommit(Listener listener) { listeners.push_back(std::move(listener)); }
 
 private:
     engine::Task<> RowGet();
@@ -33,14 +30,16 @@ private:
     /// Posts the row's acknowledgement, which carries the edit that this save took from it, if any.
     void Acknowledged(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void Acknowledge(int64_t revision, Json edit = Json());
-    /// Applies here an edit that a device which gave the account up had applied, unless this save holds it.
-    void TakeHandedOver(const Outbox::Letter& letter);
+    /// Applies the edit that the acknowledgement carries, as it is posted; or, as another save's is taken in from the
+    /// ledger, an edit that a device which gave the account up had applied, unless this save holds it.
+    void Apply(const Outbox::Letter& letter);
     /// Whether the save was written before it held the revisions of the edits that it took.
     bool WrittenBeforeRevisions() const;
     bool Holds(int64_t revision) const;
     void NoteTaken(int64_t revision);
 
     void Check(const SaveEdit::Call& call) const;
+    /// Applies the row's edit, which throws, with nothing changed, for one that cannot be applied.
     void Commit(const SaveEdit& edit, int64_t revision, Json note);
     /// A handed-over edit reported its payments and counted its packs on the device that applied it first: here it
     /// only brings the save up to date.
@@ -49,7 +48,6 @@ private:
     void ShowResult(const std::string& message, std::string_view fallbackTag);
 
     int64_t applying = 0;
-    std::vector<Listener> listeners;
     Outbox::Subscription acknowledgements;
     Outbox::Subscription clears;
     ui::Dialog resultMessagePanel{*this, "resultMessagePanel", "startup/accounts/EditResult"};

@@ -241,11 +241,14 @@ void PurchaseFlow::TakeIn(const engine::Billing::Receipt& receipt) {
     if (recovered && !granting.Running()) granting = Start(GrantPaid());
 }
 
-void PurchaseFlow::Declare(const Purchase& purchase, const std::string& channel, const std::string& order) {
+void PurchaseFlow::Declare(const Purchase& purchase, const std::string& channel, const std::string& order,
+                           const std::function<void()>& effect) {
     const Json body{
         {"p_user_id", Client().UserId()}, {"p_channel", channel}, {"p_order", order}, {"p_purchase", purchase}};
+    Outbox::Effect moves;
+    if (effect) moves = [&effect](const Outbox::Letter&) { effect(); };
     slManager.game.Outbox().Post(PaymentLetter, PaymentLetter, "/function/declare_payment", body,
-                                 {{"reference", order}});
+                                 {{"reference", order}}, Outbox::Posting::Append, Outbox::Keeping::Save, moves);
 }
 
 std::optional<Purchase> PurchaseFlow::GrantOf(const std::string& order) const {
@@ -459,9 +462,13 @@ engine::Task<> PurchaseFlow::GrantPaid() {
             Commit(Ledger());
             continue;
         }
-        runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); });
-        // The server holds the grant as it was made, in the write that stores its goods.
-        if (!purchase.orders.empty()) Declare(purchase, GrantChannel, purchase.orders.front());
+        // The server holds the grant as it was made: its declaration's post makes it, in the write that stores its goods.
+        const auto grant = [&] { runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); }); };
+        if (purchase.orders.empty()) {
+            grant();
+        } else {
+            Declare(purchase, GrantChannel, purchase.orders.front(), grant);
+        }
         Commit(Ledger());
     }
 }

@@ -58,8 +58,9 @@ private:
     engine::Task<> CashPurchaseProduct(Purchase purchase);
     void TakeIn(const engine::Billing::Receipt& receipt);
     /// Posts the payment's declaration, in the write that books it: a channel's by its order, one with credit by the
-    /// id drawn for it.
-    void Declare(const Purchase& purchase, const std::string& channel, const std::string& order);
+    /// id drawn for it; or a grant's, whose `effect` hands its goods over in that write.
+    void Declare(const Purchase& purchase, const std::string& channel, const std::string& order,
+                 const std::function<void()>& effect = {});
     /// Whether the payment's declaration waits to reach the server, which the channel's hold outlasts.
     bool Declaring(const std::string& reference) const;
     /// Whether the purchase was paid through the channel by this save and the server does not hold it yet.

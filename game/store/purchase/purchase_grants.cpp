@@ -9,7 +9,6 @@ namespace game {
 
 void PurchaseGrants::ConsumePurchase(const Purchase& purchase) {
     Log("Consume Purchase: {} ,mNumber: {}", purchase.productId, purchase.multipleNumber);
-    for (const auto& listener : forerunners) runtime.stage.Call([&] { listener(purchase); });
     const Order& order = purchase.order;
     const auto seller = sellers.find(order.seller);
     const bool deliverable = order.seller.empty() ? !order.goods.empty() : seller != sellers.end();

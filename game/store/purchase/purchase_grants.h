@@ -14,8 +14,6 @@ public:
     void AddSeller(std::string key, StoreManager::Seller handler) { sellers[std::move(key)] = std::move(handler); }
     /// Listeners run after each grant: to close the offer that sold it, or to count it for a campaign.
     void OnGranted(StoreManager::Seller listener) { listeners.push_back(std::move(listener)); }
-    /// Listeners run before each grant, while the balances are still those from before it.
-    void OnGranting(StoreManager::Seller listener) { forerunners.push_back(std::move(listener)); }
 
     /// The grant step. The purchase flow calls it, once for each purchase.
     void ConsumePurchase(const Purchase& purchase);
@@ -39,7 +37,6 @@ private:
 
     std::map<std::string, StoreManager::Seller> sellers;
     std::vector<StoreManager::Seller> listeners;
-    std::vector<StoreManager::Seller> forerunners;
 };
 
 }  // namespace game

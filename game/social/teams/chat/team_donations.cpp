@@ -4,7 +4,6 @@
 #include "game/social/teams/chat/team_chat.h"
 #include "game/social/teams/gifts/gift_courier.h"
 #include "game/social/teams/gifts/team_gifts.h"
-#include "game/social/teams/mine/team_upgrade_manager.h"
 #include "game/store/cards/card_manager.h"
 
 namespace game {
@@ -33,7 +32,10 @@ void TeamDonations::Donate(const PartyChatData& request, GiftType type, int numb
          .mateName = request.Username,
          .type = type,
          .otherData = std::to_string(number)},
-        [&] { return card ? Get<CardManager>().TakeSpare(number) : Get<TeamUpgradeManager>().ReduceMineItem(number); });
+        [&] {
+            return card ? Get<CardManager>().HasSpare(number)
+                        : IsMaterial(number) && MaterialStock(Save(), number) > 0;
+        });
     if (!sent) MessageSet(Text(WordingOf(type).lackingTag));
 }
 

@@ -92,13 +92,11 @@ engine::Task<> TeamRequests::SendRequest(Control* control, int number) {
     if (Save().partyId.empty()) co_return MessageSet(Text("teamChat5"));
     const auto cover = Get<ActivePanelManager>().loadingPanel.Hold();
     const Profile& profile = control->profile;
-    // The cool-down and the count are kept with the letter, so that a request is made once however its answer fares.
+    // The cool-down and the count are kept with the letter, so that a request is made once however its answer fares:
+    // its post counts it and starts the wait.
     const std::string until = (Now() + profile.coolDown).ToString();
     const Json note{{"chatType", profile.chatType}, {"allowedFrom", Save().*profile.allowedFrom}, {"until", until}};
     control->sent = true;
-    Increase(Save().*profile.total);
-    Save().*profile.allowedFrom = until;
-    CheckButtonTimer(*control);
     co_await Get<TeamChat>().SendPartyChatMessage(profile.chatType, std::to_string(number), requestLetter, note);
 }
 
@@ -111,7 +109,7 @@ void TeamRequests::Charge(const Outbox::Letter& letter) {
     if (letter.Note["until"].IsNull()) return;
     Control& control = ControlOf(letter);
     const Profile& profile = control.profile;
-    Log("[Handover] A request is counted here");
+    if (letter.Handed) Log("[Handover] A request is counted here");
     Increase(Save().*profile.total);
     const std::string until = letter.Note["until"].As<std::string>();
     if (MireUtility::StrToDateTime(Save().*profile.allowedFrom) < MireUtility::StrToDateTime(until)) {

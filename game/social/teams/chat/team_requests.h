@@ -50,7 +50,8 @@ private:
     engine::Task<> SendRequest(Control* control, int number);
     /// A refused request gives back its cool-down, its count and its turn of the run.
     void Answered(const Outbox::Letter& letter, const Outbox::Answer& answer);
-    /// Counts a request, and starts its cool-down, that another save made, as its entry is taken in from the ledger.
+    /// Counts a request and starts its cool-down, as its letter is posted, or as another save's is taken in from the
+    /// ledger.
     void Charge(const Outbox::Letter& letter);
     Control& ControlOf(const Outbox::Letter& letter);
 

@@ -27,12 +27,10 @@ GiftCourier::GiftCourier(slotManager& hub)
       takes(Get<PartyServer>().Read(GiftTakeLetter,
                                     [this](const auto& letter, const auto& answer) { Read(letter, answer); })) {}
 
-bool GiftCourier::Dispatch(GiftErrand errand, const std::function<bool()>& take) {
+bool GiftCourier::Dispatch(GiftErrand errand, const std::function<bool()>& affords) {
+    if (!affords()) return false;
     // A key of its own for each errand, by which the server also knows its repeats.
     errand.key = NewRequestId();
-    for (const Starter& starter : starters) runtime.stage.Call([&] { starter(errand, false); });
-    if (!take()) return false;
-    for (const Starter& starter : starters) runtime.stage.Call([&] { starter(errand, true); });
     Start(Watch(Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver)));
     return true;
 }
@@ -41,16 +39,18 @@ void GiftCourier::Resume() {
     const std::string key = pendingKey + Save().uId;
     if (!Prefs().HasKey(key)) return;
     for (const GiftErrand& errand : FromJson<std::vector<GiftErrand>>(Prefs().GetString(key, "[]"))) {
-        // A repeat of a step that was carried out gets the same answer, for the server knows the errand's key.
-        Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver);
+        // A repeat of a step that was carried out gets the same answer, for the server knows the errand's key. Its
+        // goods left the save before it was kept aside.
+        Post(errand, errand.kind == GiftErrand::Kind::Donate ? Step::Reply : Step::Deliver, true);
     }
     Prefs().DeleteKey(key);
     Prefs().Save();
 }
 
-std::string GiftCourier::Post(const GiftErrand& errand, Step step) {
+std::string GiftCourier::Post(const GiftErrand& errand, Step step, bool paid) {
     auto& server = Get<PartyServer>();
-    const Json note{{"errand", errand}, {"reply", step == Step::Reply}};
+    Json note{{"errand", errand}, {"reply", step == Step::Reply}};
+    if (paid) note["paid"] = true;
     if (step == Step::Reply) return server.Reply(errand, note);
     switch (errand.kind) {
         case GiftErrand::Kind::Take: return server.Take("donate_consume", errand, note);
@@ -88,7 +88,9 @@ void GiftCourier::Charge(const Outbox::Letter& letter) {
     const auto errand = letter.Note["errand"].As<GiftErrand>();
     const bool reply = letter.Note["reply"].As<bool>();
     if (!errand.Outgoing() || (errand.kind == GiftErrand::Kind::Donate && !reply)) return;
-    Log("[Handover] The gift to {} is paid here", errand.mateName);
+    // Only the save that kept it aside paid for it already.
+    if (!letter.Handed && !letter.Note["paid"].IsNull()) return;
+    if (letter.Handed) Log("[Handover] The gift to {} is paid here", errand.mateName);
     if (errand.kind == GiftErrand::Kind::SendPurchase) {
         return Get<TeamGifts>().TakeBack({.giftType = errand.type, .giftCount = errand.goods.amount});
     }

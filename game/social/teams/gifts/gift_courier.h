@@ -12,26 +12,23 @@ class GiftCourier : public Manager {
 public:
     explicit GiftCourier(slotManager& hub);
 
-    /// Goods that go out are taken from the player by `take` as the errand sets out, in the write of its letter, and
-    /// come back on a no; false, and nothing sent, when `take` finds too little. Those that come in are paid on a yes.
+    /// Goods that go out leave the player as the errand sets out, in the write of its letter, and come back on a no;
+    /// false, and nothing sent, when `affords` finds too little. Those that come in are paid on a yes.
     bool Dispatch(
-        GiftErrand errand, const std::function<bool()>& take = [] { return true; });
+        GiftErrand errand, const std::function<bool()>& affords = [] { return true; });
     /// Hands the outbox what an older version of the game had kept aside.
     void Resume();
-
-    /// Runs for each errand that sets out, before and after its outgoing goods are taken.
-    using Starter = std::function<void(const GiftErrand& errand, bool taken)>;
-    void OnDispatch(Starter starter) { starters.push_back(std::move(starter)); }
 
 private:
     /// The steps of an errand: a donation first answers the request in the chat, and then sends its gift.
     enum class Step { Reply, Deliver };
 
-    std::string Post(const GiftErrand& errand, Step step);
+    /// `paid` for an errand whose goods left the save before its letter was posted.
+    std::string Post(const GiftErrand& errand, Step step, bool paid = false);
     engine::Task<> Watch(std::string id);
     void Read(const Outbox::Letter& letter, const Outbox::Answer& answer);
-    /// Takes from the save what an errand that goes out costs, for another save's letter taken in from the ledger:
-    /// that save took it before the letter left. A donation's cost rides on its reply, its first step.
+    /// Takes from the save what an errand that goes out costs, as its letter is posted here, or as another save's
+    /// letter is taken in from the ledger. A donation's cost rides on its reply, its first step.
     void Charge(const Outbox::Letter& letter);
     /// Whether the server has agreed to the errand's last step, read from its answer.
     bool Agreed(const GiftErrand& errand, const Outbox::Answer& answer) const;
@@ -40,7 +37,6 @@ private:
     Outbox::Subscription answers;
     /// A take's answer pays into the save, which another device may have to be handed.
     Outbox::Subscription takes;
-    std::vector<Starter> starters;
 };
 
 }  // namespace game

@@ -37,11 +37,7 @@ void TeamGifts::PartyGiftSend(PurchaseGift gift, PartyMemberData receiver) {
                                  .mateId = receiver.UserId,
                                  .mateName = receiver.Username,
                                  .type = gift.giftType,
-                                 .otherData = gift.giftProductId},
-                                [&] {
-                                    TakeBack(gift);
-                                    return true;
-                                });
+                                 .otherData = gift.giftProductId});
 }
 
 void TeamGifts::Sent(const GiftErrand& errand, bool agreed) {

@@ -81,7 +81,7 @@ engine::Task<> TeamEditor::CreateParty() {
     const std::optional<TeamDraft> draft = ReadForm(diceNeed, Save().RubyCount);
     if (!draft) co_return;
     auto& server = Get<PartyServer>();
-    slManager.WR(diceNeed);
+    // The price leaves with the letter, and comes back on a refusal.
     const Outbox::Answer answer = co_await server.Answer(server.Create(*draft, {{"price", diceNeed}}));
     if (!answer.Ok()) co_return MessageSet(Text("sendRequestDes4"));
     auto& team = Get<PartyManager>();
@@ -92,7 +92,7 @@ engine::Task<> TeamEditor::CreateParty() {
 }
 
 void TeamEditor::Charge(const Outbox::Letter& letter) {
-    Log("[Handover] A team's founding or edit is paid here");
+    if (letter.Handed) Log("[Handover] A team's founding or edit is paid here");
     slManager.WR(letter.Note["price"].As<int64_t>());
 }
 
@@ -112,7 +112,6 @@ engine::Task<> TeamEditor::EditPartyInfo() {
     const std::optional<TeamDraft> draft = ReadForm(diceNeedEdit, team.MyPartyData().Ruby);
     if (!draft) co_return;
     auto& server = Get<PartyServer>();
-    slManager.WR(diceNeedEdit);
     const Json note{
         {"price", diceNeedEdit}, {"party", Save().partyId}, {"name", draft->name}, {"logo", draft->logoIndex}};
     if (!(co_await server.Answer(server.UpdateInfo(*draft, note))).Ok()) co_return;

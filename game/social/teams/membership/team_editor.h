@@ -30,7 +30,8 @@ private:
     engine::Task<> EditPartyInfo();
     void Founded(const Outbox::Letter& letter, const Outbox::Answer& answer);
     void Edited(const Outbox::Letter& letter, const Outbox::Answer& answer);
-    /// Takes the price of a founding or an edit that another save posted, as its entry is taken in from the ledger.
+    /// Takes the price of a founding or an edit as its letter is posted, or as another save's is taken in from the
+    /// ledger.
     void Charge(const Outbox::Letter& letter);
 
     int logoIndexInput = 0;

@@ -81,13 +81,15 @@ void TeamUpgradeManager::SetupGiftBox() {
 void TeamUpgradeManager::GetRubyButton() {
     const int rubies = ProcessRubyGetCount();
     if (rubies < 1) return MessageSet(Text("rubyDes3"));
-    Convert(rubies);
-    slManager.FuncSaveForce();
-
-    // The news line goes in the step of the conversion and carries it, so that a save that loses the conversion with
-    // its file takes it in again from the server's ledger.
-    Start(Get<TeamChat>().SendPartyChatMessage(chatTypeNews, fmt::format("{} {}", rubies, Text("rubyDes2")),
-                                               conversionLetter, {{"rubies", rubies}}));
+    // The news line makes the conversion as it is posted and carries it, so that a save that loses the conversion
+    // with its file takes it in again from the server's ledger. Without a team there is no line to carry it.
+    if (Save().partyId.empty()) {
+        Convert(rubies);
+        slManager.FuncSaveForce();
+    } else {
+        Start(Get<TeamChat>().SendPartyChatMessage(chatTypeNews, fmt::format("{} {}", rubies, Text("rubyDes2")),
+                                                   conversionLetter, {{"rubies", rubies}}));
+    }
     Get<PartyManager>().UpdateMyRowData();
     rubeGetCountTextFade.Set(MireUtility::DigitNumber(rubies));
     gemFadeText.Set(MireUtility::DigitNumber(rubies * gemsPerRuby));
@@ -107,7 +109,7 @@ void TeamUpgradeManager::Convert(int rubies) {
 
 void TeamUpgradeManager::ChargeConversion(const Outbox::Letter& letter) {
     const int rubies = letter.Note["rubies"].As<int>();
-    Log("Team Mine Conversion From The Ledger : {}", rubies);
+    if (letter.Handed) Log("Team Mine Conversion From The Ledger : {}", rubies);
     Convert(rubies);
     SetItems();
     Get<PartyManager>().UpdateMyRowData();

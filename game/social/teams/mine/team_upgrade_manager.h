@@ -24,8 +24,8 @@ private:
     void GetRubyButton();
     /// Takes sets of materials out of the save and gives a ruby for each.
     void Convert(int rubies);
-    /// A conversion that another save made for the account, or this one in a file that was lost since: it is made
-    /// here from its news line, which the server keeps.
+    /// A conversion, made as its news line is posted; or one that another save made for the account, or this one in a
+    /// file that was lost since, made here from its news line, which the server keeps.
     void ChargeConversion(const Outbox::Letter& letter);
 
     ui::Button mineButton;
