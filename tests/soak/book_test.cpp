@@ -205,6 +205,29 @@ TEST_F(BookTest, CountsAPaymentThatTheLedgerBringsBackOnceItIsGranted) {
     EXPECT_THROW(book.CheckPayments(), drive::Failure);
 }
 
+TEST_F(BookTest, TakesAMainSceneThatBeginsInPlaceForARunOfItsOwn) {
+    // A score waits in the file for its answer, which is read once the file cannot be written; the server's clock is
+    // then lost, and the player restarts the game in place, which loads the file, with the score still waiting, and
+    // reads it again.
+    recorder.Do("fault drop submit_score 1000");
+    recorder.Do("save CurrentStar=77");
+    SendStars();
+    recorder.Do("unwritable save");
+    recorder.Do("fault none");
+    recorder.Do("await save.Outbox == \"\" within 1m");
+    recorder.Do("fault drop get_server_time 1000");
+    recorder.Do("focus off");
+    recorder.Do("focus on");
+    recorder.Do("await ServerClock.ConnetionErrorPanel.shown == true within 2m");
+    recorder.Do("fault none");
+    recorder.Do("tap ServerClock.restartButton");
+    recorder.Do("unwritable off");
+    recorder.Do("await save.Outbox == \"\" within 2m");
+    recorder.Do("wait 30s");
+    EXPECT_NO_THROW(book.CheckGoods());
+    EXPECT_NO_THROW(book.CheckScores());
+}
+
 TEST_F(BookTest, OwesNoTurnOfTheDailyWheelThatWentWithItsFile) {
     recorder.Do("quit");
     recorder.Do("save VillageNumber=5 VillageNumberGift=5");

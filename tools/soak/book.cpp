@@ -30,8 +30,11 @@
 namespace soak {
 namespace {
 
-/// Marks a scene that the book follows.
+/// Marks a main scene whose run the book has begun: each run of the game, and each main scene that begins in place,
+/// loads the save afresh.
 struct Followed {};
+/// Marks a main scene for which the book has set the outbox's auditor.
+struct AuditorSet {};
 
 constexpr std::string_view scorePath = "/function/submit_score";
 
@@ -282,12 +285,9 @@ Book::Book(Recorder& recorder) : recorder(recorder) {
     recorder.world.afterFrame = [this] { Follow(); };
 }
 
-void Book::Follow() {
+void Book::BeginRun() {
     const drive::Player& player = recorder.world.Current();
     if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
-    NotePresent();
-    // Each main scene is marked as it is first followed, in the frame in which it began, before the outbox has any
-    // answer to read; a scene that began since, by a restart or in place, has no mark.
     engine::Scene& scene = *player.Runtime().CurrentScene();
     if (scene.Find<Followed>() != nullptr) return;
     scene.Add<Followed>();
@@ -297,6 +297,16 @@ void Book::Follow() {
     readingBefore.clear();
     NoteLostWithFile(player.Save());
     if (!requestsBefore) requestsBefore.emplace(player.Save().mineItemDonateTotal, player.Save().cardItemDonateTotal);
+}
+
+void Book::Follow() {
+    const drive::Player& player = recorder.world.Current();
+    if (!player.Running() || player.Runtime().SceneName() != game::MainScene) return;
+    NotePresent();
+    engine::Scene& scene = *player.Runtime().CurrentScene();
+    BeginRun();
+    if (scene.Find<AuditorSet>() != nullptr) return;
+    scene.Add<AuditorSet>();
     // The outbox outlives a scene that restarts in place, so its auditor holds nothing of this one's.
     scene.Get<game::slotManager>().game.Outbox().SetAuditor(
         [this](const game::Outbox::Letter& letter, const game::Outbox::Answer& answer, game::Outbox::Audit audit) {

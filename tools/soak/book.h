@@ -89,8 +89,11 @@ private:
     Holdings EditOf(const Entry& entry, const game::MainSaveData& before) const;
     Holdings PriceOf(const Entry& entry) const;
     Holdings ConversionOf(const Entry& entry, const game::MainSaveData& before) const;
-    /// Hears the grants and the gifts of a game whose main scene has begun since the last call.
+    /// Hears what the outbox reads and posts in a game whose main scene has begun since the last call.
     void Follow();
+    /// Begins a run of the book's own with a main scene that it has not seen: what was read or granted in another
+    /// scene's save may be read or granted again in this one's.
+    void BeginRun();
     /// Notes the present for coming back that this run paid, from its panel, and forgets those that the save lost.
     void NotePresent();
 

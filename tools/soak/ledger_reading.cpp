@@ -54,6 +54,9 @@ struct Book::Entry {
 
 void Book::Audited(const game::Outbox::Letter& letter, const game::Outbox::Answer& answer, game::Outbox::Audit audit) {
     using Audit = game::Outbox::Audit;
+    // A main scene that begins in place keeps the outbox, which may read in the frame in which the scene began,
+    // before the book has followed it: what it reads is this run's.
+    BeginRun();
     const game::MainSaveData& save = recorder.world.Current().Save();
     const game::LetterKind* declared = game::FindLetterKind(letter.Kind);
     if (audit == Audit::Posting || (audit == Audit::Reading && declared && PaysOrCosts(*declared))) {
