@@ -206,5 +206,28 @@ TEST(PurchaseLedger, GrantsAPaymentThatAnotherSaveGrantedAsThatSaveGrantedIt) {
     EXPECT_FALSE(ledger.TakeHandedGrant(grant));
 }
 
+TEST(PurchaseLedger, GrantsAPaymentThatALostRunGrantedAsThatRunGrantedIt) {
+    using enum PaymentRoute;
+    // This copy of the save knows what the payment buys; the run whose file was lost did not, and gave its price back
+    // as credit, with no seller; or it sold it, at the wheel's multiplier.
+    const Order pack{.index = 70, .seller = "charge", .payload = "5.0898"};
+    const std::vector<std::pair<Purchase, Order>> cases{
+        {{.order = {.index = 70}, .payments = {StoreChannel}, .multipleNumber = 1, .orders = {"order-1"}}, {.index = 70}},
+        {{.order = pack, .payments = {StoreChannel, ChargeCredit}, .multipleNumber = 3, .orders = {"order-1", "drawn"}},
+         pack},
+    };
+    for (const auto& [grant, granted] : cases) {
+        PurchaseLedger ledger;
+        ledger.paid.push_back(
+            {.id = 7, .order = pack, .productId = "chargePack_02", .payments = {StoreChannel}, .orders = {"order-1"}});
+        ASSERT_TRUE(ledger.TakeOwnGrant(grant));
+        ASSERT_EQ(ledger.paid.size(), 1U);
+        EXPECT_EQ(ledger.paid[0].order.seller, granted.seller);
+        EXPECT_EQ(ledger.paid[0].order.payload, granted.payload);
+        EXPECT_EQ(ledger.paid[0].multipleNumber, grant.multipleNumber);
+        EXPECT_EQ(ledger.paid[0].orders, grant.orders);
+    }
+}
+
 }  // namespace
 }  // namespace game

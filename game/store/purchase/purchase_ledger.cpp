@@ -126,6 +126,7 @@ std::optional<Purchase> PurchaseLedger::TakeHandedGrant(const Purchase& grant) {
             return other.handedOver && other.orders.size() == 1 &&
                    std::ranges::count(grant.orders, other.orders.front()) > 0;
         });
+        purchase.order = grant.order;
         purchase.payments = grant.payments;
         purchase.orders = grant.orders;
         purchase.handedPayments = static_cast<int>(grant.payments.size());
@@ -147,6 +148,9 @@ std::optional<int64_t> PurchaseLedger::TakeOwnGrant(const Purchase& grant) {
     };
     const int64_t untaken = credits(grant) - credits(*own);
     const int64_t id = own->id;
+    // What the run granted: a run that had lost the order of a payment gave its price back as credit, which this
+    // copy does too, though it knows the order.
+    own->order = grant.order;
     own->payments = grant.payments;
     own->orders = grant.orders;
     own->multipleNumber = grant.multipleNumber;
