@@ -72,8 +72,36 @@ std::string XorWithKey(std::string bytes, std::string_view key) {
     // Plain pointers: the whole save record passes through here every second.
     char* const data = bytes.data();
     const char* const mask = key.data();
-    for (size_t at = 0, size = bytes.size(), period = key.size(); at < size; ++at) data[at] ^= mask[at % period];
+    for (size_t at = 0, size = bytes.size(), period = key.size(), turn = 0; at < size; ++at) {
+        data[at] ^= mask[turn];
+        if (++turn == period) turn = 0;
+    }
     return bytes;
+}
+
+/// Base64 with the standard alphabet and padding, by table: the whole save record passes through here at each write,
+/// and nothing secret rides on how long it takes, so it need not take the same time whatever the bytes.
+std::string Base64(std::string_view bytes) {
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr unsigned sextet = 63;
+    std::string encoded((bytes.size() + 2) / 3 * 4, '=');
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* out = encoded.data();
+    const size_t whole = bytes.size() / 3 * 3;
+    for (size_t at = 0; at < whole; at += 3, out += 4) {
+        const unsigned group = (unsigned{in[at]} << 16) | (unsigned{in[at + 1]} << 8) | in[at + 2];
+        out[0] = alphabet[group >> 18];
+        out[1] = alphabet[(group >> 12) & sextet];
+        out[2] = alphabet[(group >> 6) & sextet];
+        out[3] = alphabet[group & sextet];
+    }
+    if (const size_t left = bytes.size() - whole; left > 0) {
+        const unsigned group = (unsigned{in[whole]} << 16) | (left == 2 ? unsigned{in[whole + 1]} << 8 : 0U);
+        out[0] = alphabet[group >> 18];
+        out[1] = alphabet[(group >> 12) & sextet];
+        if (left == 2) out[2] = alphabet[(group >> 6) & sextet];
+    }
+    return encoded;
 }
 
 }  // namespace
@@ -186,12 +214,7 @@ std::string GetCurrencySymbol(std::string_view code) {
 }
 
 std::string Encrypt(std::string_view text, std::string_view encryptionKey) {
-    const std::string bytes = XorWithKey(std::string(text), encryptionKey);
-    std::string encoded(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                      bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    encoded.pop_back();  // the terminator
-    return encoded;
+    return Base64(XorWithKey(std::string(text), encryptionKey));
 }
 
 std::string Decrypt(std::string_view text, std::string_view encryptionKey) {

@@ -1,6 +1,7 @@
 #include "game/core/mire_utility.h"
 
 #include <gmock/gmock.h>
+#include <sodium.h>
 
 #include "engine/random.h"
 
@@ -73,6 +74,25 @@ TEST(MireUtility, ScramblesWithARepeatingKey) {
     EXPECT_EQ(Encrypt("abcd", "ab"), "AAACBg==");
     for (const char* text : {"", "دهکدهٔ من، قريتي"}) EXPECT_EQ(Decrypt(Encrypt(text, "key"), "key"), text);
     EXPECT_THROW(Decrypt("not Base64!", "key"), std::invalid_argument);
+}
+
+TEST(MireUtility, WritesTheSameTextAsTheStandardBase64) {
+    // Every length of the last group, over every byte value, against libsodium's encoder, which files of earlier
+    // versions were written with; and a key that does not divide the text.
+    engine::Random random(7);
+    for (size_t length = 0; length < 200; ++length) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random.Range(0, 256));
+        const std::string key = "k3y!" + std::to_string(length % 7);
+        std::string scrambled = bytes;
+        for (size_t at = 0; at < scrambled.size(); ++at) scrambled[at] ^= key[at % key.size()];
+        std::string expected(sodium_base64_encoded_len(length, sodium_base64_VARIANT_ORIGINAL), '\0');
+        sodium_bin2base64(expected.data(), expected.size(), reinterpret_cast<const unsigned char*>(scrambled.data()),
+                          length, sodium_base64_VARIANT_ORIGINAL);
+        expected.pop_back();
+        ASSERT_EQ(Encrypt(bytes, key), expected) << length;
+        ASSERT_EQ(Decrypt(expected, key), bytes) << length;
+    }
 }
 
 }  // namespace
