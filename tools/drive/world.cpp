@@ -74,6 +74,8 @@ ui::Widget& World::Widget(const std::string& ending) const {
 std::vector<ui::Widget*> World::Controls() const {
     std::vector<ui::Widget*> found;
     for (const auto& [path, widget] : current->Runtime().stage.All()) {
+        // Most widgets lie in panels that are hidden: those are passed over before asking what they are.
+        if (!widget->Appearance().enabled || !widget->Visible()) continue;
         const bool control = dynamic_cast<ui::Button*>(widget) || dynamic_cast<ui::Input*>(widget);
         if (control && widget->Reachable()) found.push_back(widget);
     }
