@@ -212,7 +212,8 @@ TEST(PurchaseLedger, GrantsAPaymentThatALostRunGrantedAsThatRunGrantedIt) {
     // as credit, with no seller; or it sold it, at the wheel's multiplier.
     const Order pack{.index = 70, .seller = "charge", .payload = "5.0898"};
     const std::vector<std::pair<Purchase, Order>> cases{
-        {{.order = {.index = 70}, .payments = {StoreChannel}, .multipleNumber = 1, .orders = {"order-1"}}, {.index = 70}},
+        {{.order = {.index = 70}, .payments = {StoreChannel}, .multipleNumber = 1, .orders = {"order-1"}},
+         {.index = 70}},
         {{.order = pack, .payments = {StoreChannel, ChargeCredit}, .multipleNumber = 3, .orders = {"order-1", "drawn"}},
          pack},
     };

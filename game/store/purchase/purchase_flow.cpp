@@ -462,7 +462,8 @@ engine::Task<> PurchaseFlow::GrantPaid() {
             Commit(Ledger());
             continue;
         }
-        // The server holds the grant as it was made: its declaration's post makes it, in the write that stores its goods.
+        // The server holds the grant as it was made: its declaration's post makes it, in the write that stores its
+        // goods.
         const auto grant = [&] { runtime.stage.Call([&] { Get<PurchaseGrants>().ConsumePurchase(purchase); }); };
         if (purchase.orders.empty()) {
             grant();

@@ -33,8 +33,7 @@ void TeamDonations::Donate(const PartyChatData& request, GiftType type, int numb
          .type = type,
          .otherData = std::to_string(number)},
         [&] {
-            return card ? Get<CardManager>().HasSpare(number)
-                        : IsMaterial(number) && MaterialStock(Save(), number) > 0;
+            return card ? Get<CardManager>().HasSpare(number) : IsMaterial(number) && MaterialStock(Save(), number) > 0;
         });
     if (!sent) MessageSet(Text(WordingOf(type).lackingTag));
 }
