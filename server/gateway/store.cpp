@@ -10,18 +10,18 @@ namespace {
 /// The statement that opens each request's transaction: see private.open_request. A read carries the counts that the
 /// gateway holds of it; a request with an id claims it.
 Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted,
-                      const std::string& reads = "", const Store::Once* once = nullptr) {
-    Statement statement{
-        "select private.open_request($1, $2, $3, $4, $5, $6, $7, $8, nullif($9, '')::jsonb, $10, $11, $12, $13, $14, "
-        "$15)",
-        {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt, counted.target,
-         std::to_string(counted.bytes), reads}};
-    const Store::Letter letter = once && once->letter ? *once->letter : Store::Letter();
-    for (std::string value : {once ? once->requestId : "", once ? once->fingerprint : "", letter.kind, letter.letter,
-                              letter.path, letter.body.value_or("")}) {
-        statement.parameters.push_back(std::move(value));
-    }
-    return statement;
+                      const std::string& reads = "", const std::string& requestId = "") {
+    return {"select private.open_request($1, $2, $3, $4, $5, $6, $7, $8, nullif($9, '')::jsonb, $10)",
+            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt,
+             counted.target, std::to_string(counted.bytes), reads, requestId}};
+}
+
+/// The statement that settles a request with an id, after its own: see private.close_request.
+Statement CloseRequest(const std::string& userId, const Store::Once& once) {
+    const Store::Letter letter = once.letter.value_or(Store::Letter());
+    return {"select * from private.close_request($1, $2, $3, $4, $5, $6, $7, $8)",
+            {userId, once.requestId, once.fingerprint, once.letter ? "true" : "false", letter.kind, letter.letter,
+             letter.path, letter.body.value_or("")}};
 }
 
 // A transaction that notifies commits only after every other one that notifies has flushed its commit, so the rows
@@ -64,16 +64,13 @@ std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const
 Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
                                      const Counted& counted, const AnswerOfFailure& answerOfFailure) {
     const std::string& userId = caller.id;
-    // Raised by private.settle_claim when the id is settled already.
+    // Raised by private.open_request when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     try {
         // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
         // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
-        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", &once),
-                                        std::move(statement),
-                                        {"reset role"},
-                                        {"select * from private.close_request($1, $2, $3)",
-                                         {userId, once.requestId, once.letter ? "true" : "false"}}};
+        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", once.requestId),
+                                        std::move(statement), {"reset role"}, CloseRequest(userId, once)};
         std::vector<Rows> each = pool.TransactEach(statements);
         Answer answer{.body = FirstValue(std::move(each[1]))};
         const Rows& settled = each[3];

@@ -55,6 +55,15 @@ TEST_F(SettledRequests, CopiesThatArriveTogetherCountOnce) {
     for (const Reply& reply : replies) EXPECT_EQ(reply.body, replies[0].body) << reply;
     EXPECT_TRUE(replies[0].Ok()) << replies[0];
     EXPECT_EQ(Total(ann), "100");
+
+    // Copies of a refused request, held up as the first settles its refusal, are each given that one refusal.
+    const std::vector<Reply> refusals = Race("private.settled_requests", 6, [&](int) {
+        return Post(bob, "/function/submit_score", Score(ann, 100), "theft");
+    });
+    for (const Reply& reply : refusals) EXPECT_EQ(reply.body, refusals[0].body) << reply;
+    EXPECT_THAT(refusals[0], IsRefused(403, "caller"));
+    EXPECT_EQ(Sql("select count(*) from private.settled_requests where request_id = 'theft'"), "1");
+    EXPECT_EQ(Total(ann), "100");
 }
 
 TEST_F(SettledRequests, TableWritesAreSettledLikeFunctions) {
