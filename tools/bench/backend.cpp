@@ -125,11 +125,11 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
         return;
     }
     engine::WriteFile(folder / "script", R"(\startpipeline
-select private.begin_request(:client_id, '', '', '', 'submit_score', '127.0.0.1', 150);
+select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'submit_score', 150);
 select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
 \endpipeline
 \startpipeline
-select private.begin_request(:client_id, '', '', '', 'user_saves', '127.0.0.1', 1500);
+select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'user_saves', 1500);
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline

@@ -95,6 +95,8 @@ public:
         return latest;
     }
 
+    pid_t Pid() const { return child; }
+
 private:
     void Read(const server::Descriptor& output) {
         std::string unread;
@@ -116,35 +118,73 @@ private:
     std::jthread reader;
 };
 
+/// The fields of /proc/PID/stat after the process's name, which may hold spaces, from the state on.
+std::vector<std::string> StatFields(const std::filesystem::path& process) {
+    std::ifstream stat(process / "stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t after = text.rfind(')');
+    if (after == std::string::npos) return {};
+    std::istringstream in(text.substr(after + 2));
+    std::vector<std::string> fields;
+    for (std::string field; in >> field;) fields.push_back(std::move(field));
+    return fields;
+}
+
+/// The CPU time of a process from its fields: its own, and that of its children that have ended if asked.
+double CpuSeconds(const std::vector<std::string>& fields, bool endedChildren) {
+    // utime, stime, cutime and cstime are the 14th to the 17th fields; these start at the 3rd.
+    constexpr size_t kUser = 11;
+    if (fields.size() < kUser + 4) return 0;
+    double ticks = std::stod(fields[kUser]) + std::stod(fields[kUser + 1]);
+    if (endedChildren) ticks += std::stod(fields[kUser + 2]) + std::stod(fields[kUser + 3]);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ProcessSeconds(pid_t pid) {
+    return CpuSeconds(StatFields(fmt::format("/proc/{}", pid)), false);
+}
+
 /// The CPU time that the cluster's processes have used, those that have ended included, in seconds.
 double DatabaseSeconds(const std::filesystem::path& cluster) {
     std::ifstream pidFile(cluster / "postmaster.pid");
     pid_t postmaster = 0;
     pidFile >> postmaster;
-    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
     double seconds = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (!std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
-        // The name in parentheses may hold spaces; the fields after it do not.
-        const size_t after = text.rfind(')');
-        if (after == std::string::npos) continue;
-        std::istringstream fields(text.substr(after + 2));
-        std::string state;
-        pid_t parent = 0;
-        fields >> state >> parent;
+        const std::vector<std::string> fields = StatFields(entry.path());
+        if (fields.size() < 2) continue;
         const pid_t pid = std::stoi(name);
-        if (pid != postmaster && parent != postmaster) continue;
-        std::string skipped;
-        for (int field = 5; field < 14; ++field) fields >> skipped;
-        double user = 0, system = 0, childrenUser = 0, childrenSystem = 0;
-        fields >> user >> system >> childrenUser >> childrenSystem;
-        seconds += (user + system + (pid == postmaster ? childrenUser + childrenSystem : 0)) / tick;
+        if (pid != postmaster && std::stoi(fields[1]) != postmaster) continue;
+        seconds += CpuSeconds(fields, pid == postmaster);
     }
     return seconds;
 }
+
+/// The CPU time that the whole machine has been busy, over all its cores.
+double MachineBusySeconds() {
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    stat >> cpu;
+    // user, nice, system, idle, iowait, irq, softirq, steal: all but idle and iowait is work.
+    std::array<double, 8> ticks{};
+    for (double& tick : ticks) stat >> tick;
+    return (ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7]) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Where the machine's CPU went, in seconds.
+struct CpuSplit {
+    double database = 0;
+    double gateways = 0;
+    double crowds = 0;
+    double machine = 0;
+
+    CpuSplit operator-(const CpuSplit& earlier) const {
+        return {database - earlier.database, gateways - earlier.gateways, crowds - earlier.crowds,
+                machine - earlier.machine};
+    }
+};
 
 double LoadAverage() {
     double load = 0;
@@ -168,7 +208,9 @@ struct Hold {
     int players = 0;
     Tallies tallies;
     double seconds = 0;
-    double databaseSeconds = 0;
+    CpuSplit cpu;
+    /// The database's statements of the hold that took the most of its time.
+    server::Rows statements;
 
     int64_t Errors() const {
         int64_t errors = 0;
@@ -182,6 +224,13 @@ struct Hold {
             if (p99 >= worst.second) worst = {kind, p99};
         }
         return worst;
+    }
+    int64_t Answered() const {
+        int64_t count = 0;
+        for (const auto& [kind, tally] : tallies) {
+            if (kind != kRealtime && kind != kPrelude) count += tally.count;
+        }
+        return count;
     }
     double Rate(bool writes) const {
         int64_t count = 0;
@@ -200,10 +249,14 @@ public:
         // Each gateway's workers hold a connection each, more than PostgreSQL allows by default. A start after a stop
         // as a crash costs nothing on an empty cluster.
         database->RunScript(fmt::format("alter system set max_connections = {}", kMostConnections));
+        // The time of each statement, to tell where the database's time goes: by default only of the statements that
+        // the gateways send, which costs the database little.
+        database->RunScript("alter system set shared_preload_libraries = 'pg_stat_statements'");
         database.reset();
         cluster->Crash();
         cluster->Start();
         database.emplace(cluster->Url());
+        database->RunScript("create extension pg_stat_statements");
         // The content that a game reads as it starts, without the rivals of a local server: its players are the
         // simulated ones.
         const std::string program = server::ThisProgram().parent_path() / "tollbrisk-server";
@@ -223,6 +276,25 @@ public:
     }
 
     const std::string& Url() const { return gateways.front().url; }
+
+    CpuSplit Cpu(std::deque<Crowd>& crowds) const {
+        CpuSplit split{.database = DatabaseSeconds(folder / "database" / "cluster"), .machine = MachineBusySeconds()};
+        for (const harness::ServerProgram& gateway : gateways) split.gateways += ProcessSeconds(gateway.Pid());
+        for (const Crowd& crowd : crowds) split.crowds += ProcessSeconds(crowd.Pid());
+        return split;
+    }
+
+    /// The statements that took the most of the database's time since the last call, each named by the first
+    /// function or table that it names.
+    server::Rows Statements() {
+        server::Rows rows = database->RunScript(
+            "select coalesce(substring(query from '(?:public|private)\\.(\"?\\w+\"?)'), "
+            "regexp_replace(left(query, 40), '\\s+', ' ', 'g')), calls, "
+            "round((total_exec_time / calls)::numeric, 3), round(total_exec_time::numeric) from pg_stat_statements "
+            "where calls > 0 order by total_exec_time desc limit 16");
+        database->RunScript("select pg_stat_statements_reset()");
+        return rows;
+    }
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("tollbrisk-players-{}", getpid());
@@ -277,13 +349,21 @@ void Tell(const Hold& hold) {
             fmt::print(stderr, "    {}: {} answers, {} errors, p50 {:.1f} ms, p99 {:.1f} ms\n", kind, tally.count,
                        tally.errors, tally.PercentileMs(0.5), tally.PercentileMs(0.99));
         }
+        fmt::print(stderr, "    the database's statements (calls, mean ms, all ms):\n");
+        for (const auto& row : hold.statements) fmt::print(stderr, "      {}: {}, {}, {}\n", row[0], row[1], row[2], row[3]);
     }
     const auto [kind, p99] = hold.WorstP99();
+    const double cores = hold.seconds;
     fmt::print(stderr,
                "  {} players: worst p99 {:.1f} ms ({}), {} errors, {:.0f} writes and {:.0f} reads a second, database "
-               "{:.2f} CPU ms a player-second, load average {:.1f}\n",
+               "{:.2f} CPU ms a player-second and {:.2f} a request; cores busy: database {:.1f}, gateways {:.1f}, "
+               "crowds {:.1f}, the rest {:.1f}, of {}; load average {:.1f}\n",
                hold.players, p99, kind, hold.Errors(), hold.Rate(true), hold.Rate(false),
-               1000 * hold.databaseSeconds / hold.seconds / hold.players, LoadAverage());
+               1000 * hold.cpu.database / hold.seconds / hold.players,
+               1000 * hold.cpu.database / static_cast<double>(std::max<int64_t>(hold.Answered(), 1)),
+               hold.cpu.database / cores, hold.cpu.gateways / cores, hold.cpu.crowds / cores,
+               (hold.cpu.machine - hold.cpu.database - hold.cpu.gateways - hold.cpu.crowds) / cores,
+               std::thread::hardware_concurrency(), LoadAverage());
 }
 
 }  // namespace
@@ -343,13 +423,15 @@ double PlayersHeld() {
             std::this_thread::sleep_for(std::chrono::seconds(1));
         std::this_thread::sleep_for(kSettle);
         const Tallies before = Sum(crowds);
-        const double databaseBefore = DatabaseSeconds(site.folder / "database" / "cluster");
+        site.Statements();
+        const CpuSplit cpuBefore = site.Cpu(crowds);
         std::this_thread::sleep_for(hold);
         Hold measured{.writing = &writing,
                       .players = players,
                       .tallies = Since(Sum(crowds), before),
                       .seconds = static_cast<double>(hold.count()),
-                      .databaseSeconds = DatabaseSeconds(site.folder / "database" / "cluster") - databaseBefore};
+                      .cpu = site.Cpu(crowds) - cpuBefore,
+                      .statements = site.Statements()};
         Tell(measured);
         if (!measured.Held()) break;
         held = std::move(measured);
@@ -364,6 +446,8 @@ double PlayersHeld() {
              "('pg_catalog', 'information_schema') order by pg_total_relation_size(c.oid) desc limit 10"))
         fmt::print(stderr, "    {}: {}, about {} rows\n", row.at(0), row.at(1), row.at(2));
     if (!held) return 0;
+    fmt::print(stderr, "  the database's statements at {} players (calls, mean ms, all ms):\n", held->players);
+    for (const auto& row : held->statements) fmt::print(stderr, "    {}: {}, {}, {}\n", row[0], row[1], row[2], row[3]);
 
     const std::string save = game::MainSaveData().ToJson();
     // Each of pgbench's clients writes faster than any player: the operator lifts the limits, which are still counted.

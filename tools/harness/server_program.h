@@ -19,6 +19,8 @@ public:
     std::string ReadLine();
     /// Sends the signal, and gives the exit status.
     int End(int signal);
+    /// The process, while it runs.
+    pid_t Pid() const { return child; }
 
     /// The first line that it printed.
     std::string url;
