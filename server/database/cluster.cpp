@@ -5,6 +5,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -25,6 +27,15 @@ constexpr const char* kThrowAwaySettings =
 // A page that a connection writes out itself, to make room in the buffers, is handed to the disk within 256 kB. Left
 // to the system, such pages gather for half a minute and go out together, and every commit waits behind them.
 constexpr const char* kDurableSettings = "-c backend_flush_after=256kB";
+
+/// PostgreSQL's own default of 128 MB of shared buffers is for a machine that does much else: a server that keeps the
+/// game's data takes a quarter of the memory, as PostgreSQL advises, up to 8 GB. Pages are taken as they are used.
+std::string SharedBuffersSetting() {
+    constexpr int64_t kMegabyte = 1 << 20;
+    constexpr int64_t kFewest = 128, kMost = 8 << 10;
+    const int64_t memory = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / kMegabyte;
+    return fmt::format("-c shared_buffers={}MB", std::clamp(memory / 4, kFewest, kMost));
+}
 
 /// PostgreSQL refuses to run as root.
 std::optional<SystemUser> UnprivilegedUser() {
@@ -79,7 +90,8 @@ void Cluster::Crash() {
 
 void Cluster::Start() {
     Run(fmt::format(R"(pg_ctl start -o "{} {}")", kSettings,
-                    keeping == Keeping::ThrowAway ? kThrowAwaySettings : kDurableSettings));
+                    keeping == Keeping::ThrowAway ? std::string(kThrowAwaySettings)
+                                                  : fmt::format("{} {}", kDurableSettings, SharedBuffersSetting())));
 }
 
 // The guard waits on a pipe that only this process writes to, and so wakes when we are gone for whatever reason.
