@@ -29,8 +29,7 @@ constexpr const char* kThrowAwaySettings =
 // After a checkpoint, the first change of each page writes the whole page into the log. By default a checkpoint
 // comes at every gigabyte of log, which a busy server writes in a minute; it now comes every five minutes, as it
 // does on a quiet one, with up to 8 GB of log between two, and the pages that it does write are compressed.
-constexpr const char* kDurableSettings =
-    "-c backend_flush_after=256kB -c wal_compression=lz4 -c max_wal_size=8GB";
+constexpr const char* kDurableSettings = "-c backend_flush_after=256kB -c wal_compression=lz4 -c max_wal_size=8GB";
 
 /// PostgreSQL's own default of 128 MB of shared buffers is for a machine that does much else: a server that keeps the
 /// game's data takes a quarter of the memory, as PostgreSQL advises, up to 8 GB. Pages are taken as they are used.

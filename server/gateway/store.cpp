@@ -70,7 +70,9 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
         // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
         // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
         const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", once.requestId),
-                                        std::move(statement), {"reset role"}, CloseRequest(userId, once)};
+                                        std::move(statement),
+                                        {"reset role"},
+                                        CloseRequest(userId, once)};
         std::vector<Rows> each = pool.TransactEach(statements);
         Answer answer{.body = FirstValue(std::move(each[1]))};
         const Rows& settled = each[3];

@@ -170,7 +170,8 @@ double MachineBusySeconds() {
     // user, nice, system, idle, iowait, irq, softirq, steal: all but idle and iowait is work.
     std::array<double, 8> ticks{};
     for (double& tick : ticks) stat >> tick;
-    return (ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7]) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7]) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 /// Where the machine's CPU went, in seconds.
@@ -350,7 +351,8 @@ void Tell(const Hold& hold) {
                        tally.errors, tally.PercentileMs(0.5), tally.PercentileMs(0.99));
         }
         fmt::print(stderr, "    the database's statements (calls, mean ms, all ms):\n");
-        for (const auto& row : hold.statements) fmt::print(stderr, "      {}: {}, {}, {}\n", row[0], row[1], row[2], row[3]);
+        for (const auto& row : hold.statements)
+            fmt::print(stderr, "      {}: {}, {}, {}\n", row[0], row[1], row[2], row[3]);
     }
     const auto [kind, p99] = hold.WorstP99();
     const double cores = hold.seconds;
