@@ -107,7 +107,7 @@ TEST_F(Gateway, BadRequestsAreRefusedAndChangeNothing) {
         {"/table/configs/select", R"({"filters": [{"column": "id", "op": "eq", "value": "one"}]})", 400, "table"},
         {"/table/configs/select", R"({"filters": [7]})", 400, "table"},
         {"/function/set_config", "{}", 404, "function"},
-        {"/function/begin_request", "{}", 404, "function"},
+        {"/function/open_request", "{}", 404, "function"},
         {"/function/get_server_time", R"({"p_zone": 1})", 400, "function"},
         {"/function/submit_score", "{}", 400, "function"},
         {"/auth/sign-in", R"({"email": 1})", 400, "account"},
