@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -11,8 +12,10 @@
 #include "game/core/save/main_save_data.h"
 #include "server/database/cluster.h"
 #include "server/database/connection.h"
+#include "server/gateway/gateway.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/pgbench.h"
+#include "tools/bench/waits.h"
 #include "tools/harness/server_program.h"
 
 namespace bench {
@@ -24,6 +27,8 @@ constexpr int connections = 32;
 // The two loads take turns, a few times each, so that both meet the same moods of the disk and of the machine.
 constexpr std::chrono::seconds loadLength(3);
 constexpr int loadRounds = 4;
+/// How often the database's connections are looked at during a load.
+constexpr std::chrono::milliseconds waitSampling(50);
 
 struct Account {
     std::string id;
@@ -75,8 +80,46 @@ public:
     server::Connection database{cluster->Url()};
 };
 
+/// A client's way to its gateway: it sends a request and tells the status of the answer.
+using Send = std::function<int(const std::string& path, const std::string& body, const std::string& token,
+                               const std::string& requestId, const std::string& letter)>;
+
+/// Gives each client its own way to the gateway.
+using Connect = std::function<Send()>;
+
+Connect OverHttp(const Backend& backend) {
+    return [&backend] {
+        auto connection = std::make_shared<harness::GatewayConnection>(backend.Url());
+        return [connection](const std::string& path, const std::string& body, const std::string& token,
+                            const std::string& requestId, const std::string& letter) {
+            std::vector<std::pair<std::string, std::string>> headers;
+            if (!requestId.empty()) headers = {{"X-Request-Id", requestId}, {"X-Request-Letter", letter}};
+            return connection->Post(path, body, token, headers).status;
+        };
+    };
+}
+
+/// The gateway's own work and the database's, with no HTTP and no loopback on the way: requests are handed to a gateway
+/// in this process.
+Connect InProcess(server::Gateway& gateway) {
+    return [&gateway] {
+        return [&gateway](const std::string& path, const std::string& body, const std::string& token,
+                          const std::string& requestId, const std::string& letter) {
+            return gateway
+                .Handle({.method = "POST",
+                         .path = path,
+                         .authorization = "Bearer " + token,
+                         .body = body,
+                         .requestId = requestId,
+                         .letter = letter,
+                         .address = "127.0.0.1"})
+                .status;
+        };
+    };
+}
+
 /// The game's main writes as it sends them: a score with its request id, as a letter of its outbox, and a save.
-double GatewayRate(const Backend& backend, const std::vector<Account>& accounts, const std::string& save) {
+double GatewayRate(const Connect& connect, const std::vector<Account>& accounts, const std::string& save) {
     static std::atomic<int64_t> sent = 0;
     const std::string letter = json{{"kind", "score"}, {"lane", "topStar1"}, {"note", json()}}.dump();
     std::atomic<int64_t> done = 0;
@@ -87,14 +130,11 @@ double GatewayRate(const Backend& backend, const std::vector<Account>& accounts,
                  {"p_update_type", "sum"},         {"p_user_data", "{}"}, {"p_user_id", account.id}}
                 .dump();
         const std::string row = json{{"row", {{"user_id", account.id}, {"json_data_2", save}}}}.dump();
-        harness::GatewayConnection connection(backend.Url());
+        const Send send = connect();
         while (std::chrono::steady_clock::now() < end) {
             const std::string id = fmt::format("bench-{}", ++sent);
-            done += connection
-                        .Post("/function/submit_score", score, account.token,
-                              {{"X-Request-Id", id}, {"X-Request-Letter", letter}})
-                        .status == 200;
-            done += connection.Post("/table/user_saves/upsert", row, account.token).status == 200;
+            done += send("/function/submit_score", score, account.token, id, letter) == 200;
+            done += send("/table/user_saves/upsert", row, account.token, "", "") == 200;
         }
     };
     {
@@ -159,11 +199,26 @@ double GatewayVsPgbench() {
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();
     PreparePgbench(backend.database, backend.folder, connections, Around::Nothing);
-    double gateway = 0, pgbench = 0;
+    server::Gateway inProcess({.database = backend.cluster->Url()});
+    double gateway = 0, pgbench = 0, withoutHttp = 0;
+    Waits gatewayWaits, pgbenchWaits, withoutHttpWaits;
+    const auto sampled = [&](Waits& waits, double& rate, const auto& load) {
+        const WaitSampler sampler(backend.cluster->Url(), waitSampling, waits);
+        rate += load() / loadRounds;
+    };
     for (int round = 0; round < loadRounds; ++round) {
-        gateway += GatewayRate(backend, accounts, save) / loadRounds;
-        pgbench += PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength) / loadRounds;
+        sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
+        sampled(pgbenchWaits, pgbench,
+                [&] { return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength); });
+        sampled(withoutHttpWaits, withoutHttp, [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
     }
+    // Where the rest of the way goes: the database's part of each request, and HTTP's.
+    fmt::print(stderr, "  the database's busy connections through the gateway, {}\n", gatewayWaits.Told());
+    fmt::print(stderr, "  and under pgbench, {}\n", pgbenchWaits.Told());
+    fmt::print(stderr,
+               "  a gateway in the bench's own process, without HTTP: {:.0f} transactions a second, {:.3f} of "
+               "pgbench's; its busy connections, {}\n",
+               withoutHttp, withoutHttp / pgbench, withoutHttpWaits.Told());
     return Ratio("transactions a second", gateway, pgbench);
 }
 

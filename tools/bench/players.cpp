@@ -21,6 +21,7 @@
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/pgbench.h"
+#include "tools/bench/waits.h"
 #include "tools/harness/server_program.h"
 
 namespace bench {
@@ -45,8 +46,6 @@ constexpr int kPgbenchClients = 32;
 constexpr std::chrono::seconds kPgbenchLength{10};
 /// How often a hold looks at what the database's connections are doing.
 constexpr std::chrono::milliseconds kWaitSampling{500};
-/// The waits told for each step.
-constexpr size_t kWaitsTold = 6;
 
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -209,37 +208,6 @@ std::set<std::string> WritingKinds(const Mix& mix) {
     return kinds;
 }
 
-/// What the database's connections that were carrying out a statement did, sampled during a hold: ran on a core, or
-/// waited, and for what (PostgreSQL's own names of its waits, such as LWLock:WALWrite for the log's flush).
-class Waits {
-public:
-    void Sample(server::Connection& database) {
-        for (const auto& row : database.RunScript(
-                 "select coalesce(wait_event_type || ':' || wait_event, 'on a core'), count(*) from pg_stat_activity "
-                 "where state = 'active' and backend_type = 'client backend' and pid <> pg_backend_pid() group by 1")) {
-            const int64_t count = std::stoll(row.at(1));
-            counts[row.at(0)] += count;
-            all += count;
-        }
-    }
-    /// The most frequent, each with its share of the connections sampled, and the mean number of them.
-    std::string Told(int samples) const {
-        std::vector<std::pair<std::string, int64_t>> most(counts.begin(), counts.end());
-        std::ranges::sort(most, std::greater{}, &std::pair<std::string, int64_t>::second);
-        if (most.size() > kWaitsTold) most.resize(kWaitsTold);
-        std::vector<std::string> told;
-        for (const auto& [what, count] : most)
-            told.push_back(
-                fmt::format("{} {:.0f}%", what, 100.0 * static_cast<double>(count) / std::max<int64_t>(all, 1)));
-        return fmt::format("{:.1f} at a time: {}", static_cast<double>(all) / std::max(samples, 1),
-                           fmt::join(told, ", "));
-    }
-
-private:
-    std::map<std::string, int64_t> counts;
-    int64_t all = 0;
-};
-
 /// What the crowds tallied during one hold.
 struct Hold {
     const std::set<std::string>* writing;
@@ -250,7 +218,6 @@ struct Hold {
     /// The database's statements of the hold that took the most of its time.
     server::Rows statements;
     Waits waits;
-    int waitSamples = 0;
 
     int64_t Errors() const {
         int64_t errors = 0;
@@ -405,7 +372,7 @@ void Tell(const Hold& hold) {
                hold.cpu.database / cores, hold.cpu.gateways / cores, hold.cpu.crowds / cores,
                (hold.cpu.machine - hold.cpu.database - hold.cpu.gateways - hold.cpu.crowds) / cores,
                std::thread::hardware_concurrency(), LoadAverage());
-    fmt::print(stderr, "    the database's busy connections, {}\n", hold.waits.Told(hold.waitSamples));
+    fmt::print(stderr, "    the database's busy connections, {}\n", hold.waits.Told());
 }
 
 }  // namespace
@@ -468,9 +435,7 @@ double PlayersHeld() {
         site.Statements();
         const CpuSplit cpuBefore = site.Cpu(crowds);
         Waits waits;
-        int waitSamples = 0;
-        for (const auto end = std::chrono::steady_clock::now() + hold; std::chrono::steady_clock::now() < end;
-             ++waitSamples) {
+        for (const auto end = std::chrono::steady_clock::now() + hold; std::chrono::steady_clock::now() < end;) {
             waits.Sample(*site.database);
             std::this_thread::sleep_until(std::min(std::chrono::steady_clock::now() + kWaitSampling, end));
         }
@@ -480,8 +445,7 @@ double PlayersHeld() {
                       .seconds = static_cast<double>(hold.count()),
                       .cpu = site.Cpu(crowds) - cpuBefore,
                       .statements = site.Statements(),
-                      .waits = std::move(waits),
-                      .waitSamples = waitSamples};
+                      .waits = std::move(waits)};
         Tell(measured);
         if (!measured.Held()) break;
         held = std::move(measured);
