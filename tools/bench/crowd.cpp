@@ -99,18 +99,16 @@ constexpr int kThreads = 2;
 constexpr int kErrorsToTell = 5;
 
 /// What a simulated player puts into a recorded text.
-enum class Slot { Player, Token, Revision, Upload, Learned };
+enum class Slot { Player, Token, Revision, Upload, Cursor, Learned };
 
 /// A recorded text cut where a simulated player's own values go.
 class Shape {
 public:
     Shape(const std::string& text, const std::string& player) {
         constexpr std::string_view kLearned = "\"@learned:";
-        const std::pair<std::string, Slot> markers[] = {{player, Slot::Player},
-                                                        {"\"@token@\"", Slot::Token},
-                                                        {"\"@revision@\"", Slot::Revision},
-                                                        {"\"@upload@\"", Slot::Upload},
-                                                        {std::string(kLearned), Slot::Learned}};
+        const std::pair<std::string, Slot> markers[] = {
+            {player, Slot::Player},         {"\"@token@\"", Slot::Token},   {"\"@revision@\"", Slot::Revision},
+            {"\"@upload@\"", Slot::Upload}, {"\"@cursor@\"", Slot::Cursor}, {std::string(kLearned), Slot::Learned}};
         size_t from = 0;
         while (true) {
             size_t first = std::string::npos;
@@ -137,6 +135,7 @@ public:
         const std::string& token;
         int64_t revision = 0;
         int64_t upload = 0;
+        int64_t cursor = 0;
         /// The JSON of each learned value.
         const std::vector<std::string>* learned = nullptr;
     };
@@ -156,6 +155,7 @@ public:
                 case Slot::Token: text += json(values.token).dump(); break;
                 case Slot::Revision: text += std::to_string(values.revision); break;
                 case Slot::Upload: text += std::to_string(values.upload); break;
+                case Slot::Cursor: text += std::to_string(values.cursor); break;
                 case Slot::Learned: text += values.learned->at(slots[i].second); break;
             }
             text += pieces[i + 1];
@@ -169,14 +169,23 @@ private:
 };
 
 constexpr std::string_view kSavePath = "/table/user_saves/upsert";
+constexpr std::string_view kLedgerPath = "/function/get_ledger";
 
-/// A save upload names the revision that it replaces and its number on the device: the simulated player's own.
+/// A save upload names the revision that it replaces and its number on the device: the simulated player's own. The
+/// save's cursor, and the ledger's entries that the game asks for, are after the last entry that the player was
+/// answered, as the game's are after the last one that it took in: a recorded cursor would fall further behind the
+/// account's ledger the longer the player plays.
 std::string WithSlots(const Mix::Request& request) {
-    if (request.path != kSavePath) return request.body;
+    if (request.path != kSavePath && request.path != kLedgerPath) return request.body;
     json body = json::parse(request.body);
+    if (request.path == kLedgerPath) {
+        if (body.contains("p_after")) body["p_after"] = "@cursor@";
+        return body.dump();
+    }
     json& row = body.at("row");
     if (row.contains("revision")) row["revision"] = "@revision@";
     if (row.contains("upload_number")) row["upload_number"] = "@upload@";
+    if (row.contains("ledger_cursor")) row["ledger_cursor"] = "@cursor@";
     return body.dump();
 }
 
@@ -282,7 +291,8 @@ private:
             co_await Connect(realtime.next_layer().socket());
             co_await realtime.async_handshake("localhost", "/realtime", use_awaitable);
             for (const Shape& said : script.opening)
-                co_await realtime.async_write(asio::buffer(said.Fill({id, token, 0, 0, &learned})), use_awaitable);
+                co_await realtime.async_write(
+                    asio::buffer(said.Fill({.player = id, .token = token, .learned = &learned})), use_awaitable);
             beast::flat_buffer buffer;
             for (std::ptrdiff_t acknowledged = 0; acknowledged < script.subscriptions; buffer.clear()) {
                 co_await realtime.async_read(buffer, use_awaitable);
@@ -320,7 +330,7 @@ private:
         if (request.once) message.set("X-Request-Id", fmt::format("bench-{}", ++sent));
         if (!request.letter.empty()) message.set("X-Request-Letter", request.letter);
         if (save) ++uploads;
-        message.body() = planned.body.Fill({id, token, revision, uploads, &learned});
+        message.body() = planned.body.Fill({id, token, revision, uploads, cursor, &learned});
         message.prepare_payload();
         bool broken = false;
         try {
@@ -338,6 +348,8 @@ private:
             }
             Count(request.path, MsSince(due));
             if (status / 100 != 2) co_return;
+            if (const auto entry = response.find("X-Ledger-Entry"); entry != response.end())
+                cursor = std::max<int64_t>(cursor, std::stoll(std::string(entry->value())));
             if (save) revision = json::parse(response.body()).at(0).at("revision");
             if (!planned.teaches.empty()) Learn(planned, json::parse(response.body()));
         } catch (const std::exception& error) {
@@ -383,6 +395,8 @@ private:
     int64_t sent = 0;
     int64_t uploads = 0;
     int64_t revision = 0;
+    /// The last of the ledger's entries that it was answered.
+    int64_t cursor = 0;
     /// The JSON of each value that it learned, or empty while it has learned none.
     std::vector<std::string> learned = std::vector<std::string>(script.mix.learned.size());
 };
