@@ -45,6 +45,24 @@ TEST_F(DatabaseSetup, SeedingFollowsTheClockAndTheFilesAndAddsRivalsOnRequest) {
     EXPECT_EQ(Sql("select config_name from configs"), "2030-01-07");
 }
 
+TEST_F(DatabaseSetup, AMessageGoesAt90Days) {
+    const auto send = [&](const std::string& text) {
+        ASSERT_TRUE(
+            Insert(ann, "user_messages", {{"sender_id", ann.id}, {"receiver_id", bob.id}, {"message", text}}).Ok());
+    };
+    const auto left = [&] {
+        server::Seed(database.Url(), server::ShareFolder(), server::Rivals::Without, now);
+        return Sql("select string_agg(message, ',' order by id) from user_messages");
+    };
+    send("old");
+    now += std::chrono::days(89);
+    Renew(ann);
+    send("new");
+    EXPECT_EQ(left(), "old,new");
+    now += std::chrono::days(2);
+    EXPECT_EQ(left(), "new");
+}
+
 TEST(Seeds, TheShippedOnesCanBeRunAgainOnALaterDay) {
     harness::TestDatabase database(harness::Template::Seeded);
     const std::string rivals = "select count(*) from private.accounts where is_rival";
