@@ -84,7 +84,7 @@ public:
           receiptChecks(std::move(options.receiptChecks)),
           warn(options.warn ? std::move(options.warn)
                             : [](const std::string& warning) { fmt::print(stderr, "gateway: {}\n", warning); }),
-          store(options.database, std::move(options.clock), options.replica),
+          store(options.database, std::move(options.clock), options.replica, options.settling),
           idTokens(store, std::move(options.identity)),
           realtime(options.database, store, catalogue, tokens) {}
 
@@ -108,6 +108,7 @@ public:
     }
 
     Realtime& Channel() { return realtime; }
+    Store& Storage() { return store; }
 
     bool KnowsClient(const std::string& key) const { return clientKey.empty() || key == clientKey; }
 
@@ -283,6 +284,10 @@ std::unique_ptr<RealtimeSession> Gateway::OpenRealtime(const std::string& client
 
 void Gateway::PumpRealtime(std::chrono::milliseconds patience) {
     services->Channel().Pump(patience);
+}
+
+void Gateway::SettleCounts() {
+    services->Storage().Settle();
 }
 
 }  // namespace server

@@ -71,6 +71,8 @@ struct GatewayOptions {
     std::vector<std::string> trustedProxies;
     /// How the receipts of each store channel are checked, for the functions that act on a payment.
     ReceiptChecks receiptChecks;
+    /// How often the gateway settles its counts of requests with the other gateways'; zero, only when asked (tests).
+    std::chrono::milliseconds settling = std::chrono::seconds(1);
     /// Where the gateway says what the operator should know of, such as a proxy that it does not trust. When it is
     /// empty, the standard error.
     std::function<void(const std::string&)> warn;
@@ -113,6 +115,9 @@ public:
 
     /// Waits at most so long for new rows, and hands them to their subscribers. For one thread to call in a loop.
     void PumpRealtime(std::chrono::milliseconds patience);
+
+    /// Settles the counts of requests with the other gateways' now, as it does at every `settling`.
+    void SettleCounts();
 
 private:
     class Services;

@@ -2,18 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+
 #include "server/gateway/refusal.h"
 
 namespace server {
 namespace {
 
-/// The statement that opens each request's transaction: see private.open_request. A read carries the counts that the
-/// gateway holds of it; a request with an id claims it.
-Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const Counted& counted,
-                      const std::string& reads = "", const std::string& requestId = "") {
-    return {"select private.open_request($1, $2, $3, $4, $5, $6, $7, $8, nullif($9, '')::jsonb, $10)",
-            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt,
-             counted.target, std::to_string(counted.bytes), reads, requestId}};
+/// The statement that opens each request's transaction: see private.open_request. A request that is counted carries
+/// the counts that the gateways hold of it; a request with an id claims it.
+Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const std::string& target,
+                      const std::string& counts, const std::string& requestId = "") {
+    return {"select private.open_request($1, $2, $3, $4, $5, $6, $7, nullif($8, '')::jsonb, $9)",
+            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt, target,
+             counts, requestId}};
 }
 
 /// The statement that settles a request with an id, after its own: see private.close_request.
@@ -43,21 +45,54 @@ std::optional<int64_t> EntryOf(const std::string& value) {
 
 }  // namespace
 
+Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,
+             std::chrono::milliseconds settling)
+    : pool(std::move(url)), clock(std::move(clock)) {
+    if (!replicaUrl.empty()) replica.emplace(std::move(replicaUrl));
+    if (settling.count() == 0) return;
+    settler = std::jthread([this, settling](const std::stop_token& stop) {
+        std::mutex pause;
+        std::condition_variable_any wake;
+        std::unique_lock lock(pause);
+        while (!wake.wait_for(lock, stop, settling, [&stop] { return stop.stop_requested(); })) {
+            try {
+                Settle();
+            } catch (const std::exception& error) {
+                // What was counted stays unsettled, and is sent again the next time.
+                fmt::print(stderr, "gateway: the counts of requests were not settled: {}\n", error.what());
+            }
+        }
+    });
+}
+
+Store::~Store() = default;
+
+Store::Taken::Taken(RequestCounts& counts, const Caller& caller, const Counted& counted, Instant now)
+    : counts(counts), key{caller.id, caller.address, counted.target}, bytes(counted.bytes), at(now) {
+    // A guest is not counted, nor is a request that names no target.
+    if (!caller.id.empty() && !counted.target.empty()) json = counts.Take(key, bytes, at);
+}
+
+Store::Taken::~Taken() {
+    if (!json.empty() && !kept) counts.GiveBack(key, bytes, at);
+}
+
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp), counted),
+    Taken taken(counts, caller, counted, Now());
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp), counted.target, taken.json),
                                     std::move(statement), kTakeAnnouncements};
     std::vector<Rows> each = pool.TransactEach(statements);
+    taken.kept = true;
     Announce(FirstValue(std::move(each[2])));
     return FirstValue(std::move(each[1]));
 }
 
 std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
-    const ReadCounts::Key key{caller.id, caller.address, counted.target};
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted,
-                                                caller.id.empty() ? "" : reads.After(key, counted.bytes, Now())),
+    Taken taken(counts, caller, counted, Now());
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted.target, taken.json),
                                     std::move(statement)};
     std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
-    if (!caller.id.empty()) reads.Count(key, counted.bytes, Now());
+    taken.kept = true;
     return answer;
 }
 
@@ -66,14 +101,18 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     const std::string& userId = caller.id;
     // Raised by private.open_request when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
+    // A repeat of a settled request, and one that is refused or fails, is given back.
+    Taken taken(counts, caller, counted, Now());
     try {
         // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
         // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
-        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted, "", once.requestId),
-                                        std::move(statement),
-                                        {"reset role"},
-                                        CloseRequest(userId, once)};
+        const Statement statements[] = {
+            OpenRequest(caller, TimeSetting(), "{}", counted.target, taken.json, once.requestId),
+            std::move(statement),
+            {"reset role"},
+            CloseRequest(userId, once)};
         std::vector<Rows> each = pool.TransactEach(statements);
+        taken.kept = true;
         Answer answer{.body = FirstValue(std::move(each[1]))};
         const Rows& settled = each[3];
         if (settled.size() == 1 && settled[0].size() == 2) {
@@ -107,6 +146,13 @@ Store::Answer Store::Settled(const std::string& userId, const Once& once, const 
 Rows Store::RunAsOperator(Statement statement) {
     const Statement statements[] = {{"select set_config('app.now', $1, true)", {TimeSetting()}}, std::move(statement)};
     return pool.Transact(statements);
+}
+
+void Store::Settle() {
+    const std::scoped_lock one(settling);
+    const RequestCounts::Batch batch = counts.Unsettled(Now());
+    if (batch.size == 0) return;
+    counts.Settled(RunAsOperator({"select * from private.settle_counts($1::jsonb)", {batch.rows}}), Now());
 }
 
 void Store::Announce(const std::string& announcements) {

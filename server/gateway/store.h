@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 
 #include "server/database/pool.h"
-#include "server/gateway/read_counts.h"
+#include "server/gateway/request_counts.h"
 
 namespace server {
 
@@ -19,7 +20,7 @@ struct Caller {
     std::string receipt;
 };
 
-/// What a write is counted as against its sender's limits: the table or function that it names, and its size.
+/// What a request is counted as against its sender's limits: the table or function that it names, and its size.
 struct Counted {
     std::string target;
     size_t bytes = 0;
@@ -28,23 +29,23 @@ struct Counted {
 /// The database as the gateway uses it: each call is one transaction, on the gateway's clock.
 class Store {
 public:
-    /// With a replica's URL, reads that may lag a moment behind are served by it.
-    Store(std::string url, std::function<Instant()> clock, std::string replicaUrl = "")
-        : pool(std::move(url)), clock(std::move(clock)) {
-        if (!replicaUrl.empty()) replica.emplace(std::move(replicaUrl));
-    }
+    /// With a replica's URL, reads that may lag a moment behind are served by it. The counts of requests are settled
+    /// with the other gateways' at every `settling`, or only when Settle is called if it is zero.
+    Store(std::string url, std::function<Instant()> clock, std::string replicaUrl = "",
+          std::chrono::milliseconds settling = std::chrono::seconds(1));
+    ~Store();
 
     Instant Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     int64_t NowSeconds() const { return std::chrono::floor<std::chrono::seconds>(Now().time_since_epoch()).count(); }
 
     /// Runs under a player's rights, or a guest's when the id is empty, and gives the first value.
     /// `lookUp` is a JSON object of the columns that the request names an exact value for; row policies can see it.
-    /// A write is counted against the caller's limits, and refused with TB429 beyond them.
+    /// A request is counted against the caller's limits in the gateway's memory (RequestCounts), and refused with TB429
+    /// beyond them.
     std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
                             const Counted& counted = {});
 
-    /// As RunAsCaller for a statement that only reads, on the replica if there is one and the read `mayLag`. It is
-    /// counted against the caller's limits in the gateway's memory (ReadCounts), and writes nothing.
+    /// As RunAsCaller for a statement that only reads, on the replica if there is one and the read `mayLag`.
     std::string ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag);
 
     /// What a request was answered.
@@ -84,7 +85,27 @@ public:
     /// Runs under the gateway's own rights. Never for SQL that a request has shaped.
     Rows RunAsOperator(Statement statement);
 
+    /// Settles the counts of requests with the database, which gives back what every gateway has counted of the same
+    /// players and addresses.
+    void Settle();
+
 private:
+    /// A request as it is counted while it is carried out: given back, unless it is kept.
+    struct Taken {
+        Taken(RequestCounts& counts, const Caller& caller, const Counted& counted, Instant now);
+        ~Taken();
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+
+        RequestCounts& counts;
+        const RequestCounts::Key key;
+        const size_t bytes;
+        const Instant at;
+        /// The counts with this request, for private.open_request; empty when it is not counted.
+        std::string json;
+        bool kept = false;
+    };
+
     std::string TimeSetting() const;
     /// Notifies the realtime channel of what a committed request's trigger handed over, one announcement a line.
     void Announce(const std::string& announcements);
@@ -93,7 +114,11 @@ private:
     Pool pool;
     std::optional<Pool> replica;
     std::function<Instant()> clock;
-    ReadCounts reads;
+    RequestCounts counts;
+    /// One settling at a time.
+    std::mutex settling;
+    /// Last, so that it stops first.
+    std::jthread settler;
 };
 
 }  // namespace server

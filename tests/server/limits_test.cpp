@@ -1,4 +1,4 @@
-// What one player, or one address, may write in a minute and in a day, and the refusal that comes after.
+// What one player, or one address, may ask in a minute and in a day, and the refusal that comes after.
 
 #include <fmt/format.h>
 
@@ -9,6 +9,19 @@ namespace {
 
 class Limits : public BackendTest {
 protected:
+    Limits() { serving = &counting; }
+
+    /// A gateway of the test's clock that settles its counts with the others' only when it is told to.
+    server::Gateway Counting() {
+        return server::Gateway({.database = database.Url(), .clock = [this] { return now; }, .settling = {}});
+    }
+
+    std::string Counted(const std::string& target) {
+        return Sql("select coalesce(sum(day_requests), 0) from private.request_counts where target = '" + target + "'");
+    }
+
+    server::Gateway counting = Counting();
+
     /// Sets a limit as an operator would. A null is no limit.
     void Limit(const std::string& scope, const std::string& target, const Json& perMinute, const Json& perDay,
                const Json& bytesPerDay = nullptr) {
@@ -96,8 +109,44 @@ TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     // A refused request has not been carried out.
     EXPECT_EQ(Sql("select score from leaderboard_scores where user_id = '" + ann.id + "'"), "6");
     EXPECT_EQ(Events(ann), "6");
-    // A read is counted without a row of its own.
-    EXPECT_EQ(Sql("select count(*) from private.request_counts where target = 'get_leaderboard_with_user'"), "0");
+    // No request wrote a counter of its own: the gateway holds the counts until it settles them, in one statement.
+    EXPECT_EQ(Sql("select count(*) from private.request_counts"), "0");
+    // What it settles is of the current day only: the other targets' days are over.
+    counting.SettleCounts();
+    EXPECT_EQ(Sql("select count(*) from private.request_counts"), "1");
+    EXPECT_EQ(Counted("get_leaderboard_with_user"), "1");
+}
+
+// A player whose requests reach several gateways: what each lets through is settled with the others about once a
+// second, after which each knows the others' counts of the player.
+TEST_F(Limits, GatewaysSettleTheirCountsWithEachOther) {
+    Limit("player", "game_events", 4, nullptr);
+    server::Gateway other = Counting();
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Event(ann).Ok()) << i;
+    counting.SettleCounts();
+    serving = &other;
+    const Reply first = Event(ann, 0, "event-1");
+    ASSERT_TRUE(first.Ok()) << first;
+    // A repeat is taken into the counts, and given back when it is found settled: it is not in what is settled.
+    EXPECT_EQ(Event(ann, 0, "event-1").body, first.body);
+    other.SettleCounts();
+    EXPECT_EQ(Counted("game_events"), "3");
+    EXPECT_TRUE(Event(ann).Ok());
+    EXPECT_THAT(Event(ann), IsLimited());
+    // The first gateway learns the others' counts of a player when it next settles one of the player's requests: until
+    // then it lets through what it would alone. So the limit is passed by at most what it lets through meanwhile.
+    serving = &counting;
+    EXPECT_TRUE(Event(ann).Ok());
+    counting.SettleCounts();
+    EXPECT_THAT(Event(ann), IsLimited());
+    other.SettleCounts();
+    EXPECT_EQ(Counted("game_events"), "5");
+    EXPECT_EQ(Events(ann), "5");
+    // A gateway that has settled nothing of a player since the minute turned counts it afresh, as the others do.
+    now += std::chrono::minutes(1);
+    serving = &other;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Event(ann).Ok()) << i;
+    EXPECT_THAT(Event(ann), IsLimited());
 }
 
 TEST_F(Limits, ParallelRequestsPassNoLimit) {

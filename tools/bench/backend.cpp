@@ -35,6 +35,15 @@ struct Account {
     std::string token;
 };
 
+/// Two gateways with a connection for each client, pgbench's clients and the bench's own connections are more than
+/// PostgreSQL allows by default. A start after a stop as a crash costs nothing on an empty cluster.
+bool MakeRoom(server::Cluster& cluster) {
+    server::Connection(cluster.Url()).RunScript("alter system set max_connections = 200");
+    cluster.Crash();
+    cluster.Start();
+    return true;
+}
+
 /// A gateway on a database that really flushes to disk.
 class Backend {
 public:
@@ -74,6 +83,7 @@ public:
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("tollbrisk-bench-{}", getpid());
     std::optional<server::Cluster> cluster{std::in_place, folder / "database", server::Cluster::Keeping::Durable};
+    const bool roomy = MakeRoom(*cluster);
     std::optional<harness::ServerProgram> gateway{
         std::in_place,
         std::vector<std::string>{"serve", "--database", cluster->Url(), "--listen", "127.0.0.1:0", "--workers", "32"}};
@@ -165,11 +175,11 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
         return;
     }
     engine::WriteFile(folder / "script", R"(\startpipeline
-select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'submit_score', 150);
+select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'submit_score', '{"player": [1, 1, 150]}');
 select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
 \endpipeline
 \startpipeline
-select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'user_saves', 1500);
+select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'user_saves', '{"player": [1, 1, 1500]}');
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline

@@ -1,0 +1,81 @@
+// A gateway's counts of requests between two settlings with the database.
+
+#include "server/gateway/request_counts.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace tests {
+namespace {
+
+using Instant = server::RequestCounts::Instant;
+using nlohmann::json;
+
+const Instant kNoon = Instant(std::chrono::seconds(1'798'632'000));  // 2026-12-30 12:00 UTC
+const server::RequestCounts::Key kAnn{"ann", "", "game_events"};
+
+json Sent(server::RequestCounts& counts, Instant now) {
+    const server::RequestCounts::Batch batch = counts.Unsettled(now);
+    return batch.rows.empty() ? json::array() : json::parse(batch.rows);
+}
+
+/// The database's answer to a batch: every row as it was sent, with `others` more requests of other gateways.
+std::vector<std::vector<std::string>> Answer(const json& sent, int others = 0) {
+    std::vector<std::vector<std::string>> rows;
+    for (const json& row : sent) {
+        rows.push_back({row["scope"], row["subject"], row["target"], row["minute"].dump(),
+                        std::to_string(row["minute_requests"].get<int>() + others), row["day"].dump(),
+                        std::to_string(row["day_requests"].get<int>() + others), row["day_bytes"].dump()});
+    }
+    return rows;
+}
+
+TEST(RequestCounts, ABatchThatIsNotAnsweredIsSentAgainWithWhatCameAfter) {
+    server::RequestCounts counts;
+    counts.Take(kAnn, 10, kNoon);
+    ASSERT_EQ(Sent(counts, kNoon).at(0)["day_requests"], 1);
+    counts.Take(kAnn, 10, kNoon);
+    const json again = Sent(counts, kNoon);
+    EXPECT_EQ(again.at(0)["day_requests"], 2);
+    EXPECT_EQ(again.at(0)["day_bytes"], 20);
+    // A request taken while the batch is on its way stays unsettled; the others' counts come in.
+    counts.Take(kAnn, 10, kNoon);
+    counts.Settled(Answer(again, 5), kNoon);
+    EXPECT_EQ(counts.Take(kAnn, 10, kNoon), R"({"player": [9, 9, 40]})");
+    EXPECT_EQ(Sent(counts, kNoon).at(0)["day_requests"], 2);
+}
+
+TEST(RequestCounts, WhatIsGivenBackLeavesTheCounts) {
+    const auto minute = std::chrono::minutes(1);
+    struct Case {
+        const char* what;
+        std::chrono::system_clock::duration later;
+        bool settledBetween;
+        int minuteSent, daySent;
+    };
+    // A request is taken at noon, another later, and the first is given back.
+    const Case cases[] = {
+        {"at once", {}, false, 1, 1},
+        {"after the minute turned", minute, false, 1, 1},
+        {"after the day turned", std::chrono::hours(24), false, 1, 1},
+        // The database holds the first, so the batch takes it away from the day there; its minute is over.
+        {"after it was settled", minute, true, 1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        server::RequestCounts counts;
+        counts.Take(kAnn, 10, kNoon);
+        if (test.settledBetween) counts.Settled(Answer(Sent(counts, kNoon)), kNoon);
+        counts.Take(kAnn, 10, kNoon + test.later);
+        counts.GiveBack(kAnn, 10, kNoon);
+        const json sent = Sent(counts, kNoon + test.later);
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0]["minute_requests"], test.minuteSent);
+        EXPECT_EQ(sent[0]["day_requests"], test.daySent);
+        EXPECT_EQ(sent[0]["day_bytes"], 10 * test.daySent);
+    }
+}
+
+}  // namespace
+}  // namespace tests
