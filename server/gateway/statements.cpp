@@ -114,6 +114,26 @@ Columns WrittenColumns(const Table& table, const Json& row) {
     return columns;
 }
 
+/// A written column's value, as $N, read as jsonb_populate_record reads a row's field: JSON's null is SQL's null, a
+/// JSON column takes the JSON value, and any other the text of a string or the JSON of anything else. A string is bound
+/// as it stands, so that PostgreSQL does not take a long one apart as JSON: a save is most of its row.
+std::string GivenValue(const Column& column, const Json& value, std::vector<std::string>& parameters) {
+    const size_t place = parameters.size() + 1;
+    if (column.type == "jsonb" || column.type == "json") {
+        parameters.push_back(Dump(value));
+        return fmt::format("nullif(${}::jsonb, 'null')::{}", place, column.type);
+    }
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        // Which JSON does not refuse, and a text would end at.
+        if (text.find('\0') != std::string::npos) Refuse("a text cannot hold the character U+0000");
+        parameters.push_back(text);
+        return fmt::format("${}::{}", place, column.type);
+    }
+    parameters.push_back(Dump(value));
+    return fmt::format("(${}::jsonb #>> '{{}}')::{}", place, column.type);
+}
+
 /// The row is `given`, which a conflict clause may name too. With the columns of the conflict's key, a row that a rule
 /// of the table leaves as it stands, writing nothing, is answered as it stands, as its latest commit has it.
 Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict,
@@ -125,14 +145,18 @@ Statement WriteStatement(const Table& table, const Json& row, const Columns& wri
                           ", (select json_agg(kept.*) from (select {1} from {0} where ({2}) = (select {2} from "
                           "given) for share) kept)",
                           table.sql, readable, List(key));
-    // As jsonb, which PostgreSQL takes apart in a good deal less time than json when a row carries a whole save.
-    return {
-        fmt::format("with given as (select {1} from jsonb_populate_record(null::{0}, $1::jsonb)), "
-                    "answer as (insert into {0} ({1}) select {1} from given {2} returning {3}) "
-                    "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){4}, '[]')::text, "
-                    "true)",
-                    table.sql, List(written), onConflict, readable, kept),
-        {Dump(row)}};
+    std::vector<std::string> parameters;
+    std::string given;
+    for (const Column* column : written) {
+        given += fmt::format("{}{} as {}", given.empty() ? "" : ", ",
+                             GivenValue(*column, row.at(column->name), parameters), column->sql);
+    }
+    return {fmt::format("with given as (select {1}), "
+                        "answer as (insert into {0} ({2}) select {2} from given {3} returning {4}) "
+                        "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){5}, "
+                        "'[]')::text, true)",
+                        table.sql, given, List(written), onConflict, readable, kept),
+            std::move(parameters)};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {

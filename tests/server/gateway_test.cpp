@@ -41,6 +41,31 @@ TEST_F(Gateway, WritesGiveTheStoredRow) {
               "2030-01-07T09:00:00+00:00");
 }
 
+// A field of another JSON kind than its column's type is read as it would be by jsonb_populate_record.
+TEST_F(Gateway, AWrittenValueIsReadForItsColumn) {
+    const struct {
+        const char* column;
+        Json value;
+        const char* stored;
+    } cases[] = {
+        {"username", 5, "5"},
+        {"username", true, "true"},
+        {"username", {{"b", {1, 2}}, {"a", "x"}}, R"({"a": "x", "b": [1, 2]})"},
+        {"username", "", ""},
+        {"coin", "7", "7"},
+        {"coin", INT64_MAX, "9223372036854775807"},
+        {"global_data", "text", R"("text")"},
+        {"global_data", {{"k", {1, nullptr}}}, R"({"k": [1, null]})"},
+        {"global_data", nullptr, "null"},
+    };
+    for (const auto& [column, value, stored] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", column, value.dump()));
+        ASSERT_TRUE(Upsert(ann, "user_sortable_data", {{"userid", ann.id}, {column, value}}).Ok());
+        EXPECT_EQ(Sql(fmt::format("select coalesce({}::text, 'null') from user_sortable_data", column)), stored);
+    }
+    EXPECT_EQ(Upsert(ann, "user_sortable_data", {{"userid", ann.id}, {"coin", "seven"}}).status, 400);
+}
+
 TEST_F(Gateway, UpsertMergesOnTheNamedColumns) {
     for (const auto& [day, score] : {std::pair(7, 1), {7, 2}, {8, 3}}) {
         const Json row = {
