@@ -114,24 +114,48 @@ Columns WrittenColumns(const Table& table, const Json& row) {
     return columns;
 }
 
-/// A written column's value, as $N, read as jsonb_populate_record reads a row's field: JSON's null is SQL's null, a
-/// JSON column takes the JSON value, and any other the text of a string or the JSON of anything else. A string is bound
-/// as it stands, so that PostgreSQL does not take a long one apart as JSON: a save is most of its row.
-std::string GivenValue(const Column& column, const Json& value, std::vector<std::string>& parameters) {
+/// How PostgreSQL reads a field of a JSON object into a column or an argument: jsonb_populate_record reads a table's
+/// row, json_to_record a function's arguments.
+enum class Reading { Jsonb, Json };
+
+/// The types whose input reads the text that the database takes from a field: a string's, or any other value's JSON.
+constexpr std::string_view kPlainTypes[] = {"text",
+                                            "integer",
+                                            "bigint",
+                                            "smallint",
+                                            "boolean",
+                                            "numeric",
+                                            "real",
+                                            "double precision",
+                                            "timestamp with time zone",
+                                            "timestamp without time zone",
+                                            "date",
+                                            "uuid"};
+
+/// A value, as $N, read as the database reads it from a field of a whole object. A string is bound as it stands, so
+/// that PostgreSQL does not take a long one apart as JSON: a save is most of its row.
+std::string GivenValue(const Attribute& attribute, const Json& value, Reading reading,
+                       std::vector<std::string>& parameters) {
+    const std::string_view json = reading == Reading::Jsonb ? "jsonb" : "json";
     const size_t place = parameters.size() + 1;
-    if (column.type == "jsonb" || column.type == "json") {
+    if (std::ranges::find(kPlainTypes, attribute.type) == std::end(kPlainTypes)) {
+        // A JSON type, an array or a type of its own: read from an object of that one field.
         parameters.push_back(Dump(value));
-        return fmt::format("nullif(${}::jsonb, 'null')::{}", place, column.type);
+        return fmt::format(
+            "(select field.value from {0}_to_record({0}_build_object('value', ${1}::{0})) field (value "
+            "{2}))",
+            json, place, attribute.type);
     }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         // Which JSON does not refuse, and a text would end at.
         if (text.find('\0') != std::string::npos) Refuse("a text cannot hold the character U+0000");
         parameters.push_back(text);
-        return fmt::format("${}::{}", place, column.type);
+        return fmt::format("${}::{}", place, attribute.type);
     }
+    // JSON's null is SQL's.
     parameters.push_back(Dump(value));
-    return fmt::format("(${}::jsonb #>> '{{}}')::{}", place, column.type);
+    return fmt::format("(${}::{} #>> '{{}}')::{}", place, json, attribute.type);
 }
 
 /// The row is `given`, which a conflict clause may name too. With the columns of the conflict's key, a row that a rule
@@ -149,7 +173,7 @@ Statement WriteStatement(const Table& table, const Json& row, const Columns& wri
     std::string given;
     for (const Column* column : written) {
         given += fmt::format("{}{} as {}", given.empty() ? "" : ", ",
-                             GivenValue(*column, row.at(column->name), parameters), column->sql);
+                             GivenValue(*column, row.at(column->name), Reading::Jsonb, parameters), column->sql);
     }
     return {fmt::format("with given as (select {1}), "
                         "answer as (insert into {0} ({2}) select {2} from given {3} returning {4}) "
@@ -176,17 +200,17 @@ std::vector<const Parameter*> GivenParameters(const Function& function, const Js
     return given;
 }
 
-/// Patterns for the call as {0} and the source of its arguments as {1}.
+/// Patterns for the call as {}.
 std::string_view CallPattern(Function::Result result) {
     switch (result) {
-        case Function::Result::Nothing: return "select set_config('app.answer', 'null', true) from {1}, {0} result";
+        case Function::Result::Nothing: return "select set_config('app.answer', 'null', true) from {} result";
         case Function::Result::Value:
-            return "select set_config('app.answer', coalesce(to_json({0}), 'null')::text, true) from {1}";
+            return "select set_config('app.answer', coalesce(to_json({}), 'null')::text, true)";
         case Function::Result::Values:
-            return "select set_config('app.answer', coalesce(json_agg(result), '[]')::text, true) from {1}, {0} result";
+            return "select set_config('app.answer', coalesce(json_agg(result), '[]')::text, true) from {} result";
         case Function::Result::Rows:
             return "select set_config('app.answer', coalesce(json_agg(answer.*), '[]')::text, true) from (select "
-                   "result.* from {1}, {0} result) answer";
+                   "result.* from {} result) answer";
     }
     throw std::logic_error("unknown kind of result");
 }
@@ -232,11 +256,14 @@ Statement UpsertStatement(const Table& table, const Json& body) {
 }
 
 Statement CallStatement(const Function& function, const Json& arguments) {
-    const std::vector<const Parameter*> given = GivenParameters(function, arguments);
-    const std::string call = fmt::format("{}({})", function.sql, List(given, "{0} => given.{0}"));
-    const std::string source = given.empty() ? "(select $1::json) given"
-                                             : fmt::format("json_to_record($1) given ({})", List(given, "{0} {1}"));
-    return {fmt::format(fmt::runtime(CallPattern(function.result)), call, source), {Dump(arguments)}};
+    std::vector<std::string> parameters;
+    std::string given;
+    for (const Parameter* parameter : GivenParameters(function, arguments)) {
+        given += fmt::format("{}{} => {}", given.empty() ? "" : ", ", parameter->sql,
+                             GivenValue(*parameter, arguments.at(parameter->name), Reading::Json, parameters));
+    }
+    return {fmt::format(fmt::runtime(CallPattern(function.result)), fmt::format("{}({})", function.sql, given)),
+            std::move(parameters)};
 }
 
 }  // namespace server
