@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace server {
@@ -34,6 +36,7 @@ std::vector<RequestCounts::Subject> RequestCounts::SubjectsOf(const Key& key) co
 
 std::string RequestCounts::Take(const Key& key, size_t bytes, Instant now) {
     const std::scoped_lock lock(mutex);
+    latest = std::max(latest, now);
     Sweep(now);
     std::string taken = "{";
     for (const Subject& subject : SubjectsOf(key)) {
@@ -66,14 +69,15 @@ void RequestCounts::GiveBack(const Key& key, size_t bytes, Instant takenAt) {
     }
 }
 
-RequestCounts::Batch RequestCounts::Unsettled(Instant now) {
+RequestCounts::Batch RequestCounts::Unsettled() {
     std::vector<std::pair<Subject, Window>> sending;
     {
         const std::scoped_lock lock(mutex);
         for (auto& [subject, known] : counts) {
-            // A batch that did not reach the database is sent again within this one.
+            // A batch that did not reach the database is sent again within this one. A window that was over when
+            // the latest request came is not sent.
             known.sending = {};
-            known.unsettled = Turned(known.unsettled, now);
+            known.unsettled = Turned(known.unsettled, latest);
             const Window& mine = known.unsettled;
             if (mine.minuteRequests == 0 && mine.dayRequests == 0 && mine.dayBytes == 0) continue;
             known.sending = mine;
@@ -96,7 +100,7 @@ RequestCounts::Batch RequestCounts::Unsettled(Instant now) {
     return {rows.dump(), rows.size()};
 }
 
-void RequestCounts::Settled(const std::vector<std::vector<std::string>>& totals, Instant now) {
+void RequestCounts::Settled(const std::vector<std::vector<std::string>>& totals) {
     constexpr size_t kColumns = 8;
     const std::scoped_lock lock(mutex);
     // What was sent is settled now, limited or not; the rows of limited subjects come back with every gateway's counts.
@@ -112,12 +116,11 @@ void RequestCounts::Settled(const std::vector<std::vector<std::string>>& totals,
         if (row.size() != kColumns) throw std::runtime_error("settled counts in an unknown shape");
         const auto found = counts.find({row[0], row[1], row[2]});
         if (found == counts.end()) continue;
-        found->second.settled = Turned({.minute = std::stoll(row[3]),
-                                        .minuteRequests = std::stoll(row[4]),
-                                        .day = std::stoll(row[5]),
-                                        .dayRequests = std::stoll(row[6]),
-                                        .dayBytes = std::stoll(row[7])},
-                                       now);
+        found->second.settled = {.minute = std::stoll(row[3]),
+                                 .minuteRequests = std::stoll(row[4]),
+                                 .day = std::stoll(row[5]),
+                                 .dayRequests = std::stoll(row[6]),
+                                 .dayBytes = std::stoll(row[7])};
     }
 }
 

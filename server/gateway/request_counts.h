@@ -36,16 +36,17 @@ public:
     void GiveBack(const Key& key, size_t bytes, Instant takenAt);
 
     /// What was counted since the last settling, as a JSON array of rows of private.request_counts, or empty when
-    /// there is nothing. It stays counted as unsettled until Settled is told the database's answer.
+    /// there is nothing. Neither this nor Settled needs the time, so that settling reads no clock but the requests'. It
+    /// stays counted as unsettled until Settled is told the database's answer.
     struct Batch {
         std::string rows;
         size_t size = 0;
     };
-    Batch Unsettled(Instant now);
+    Batch Unsettled();
     /// The database's counts, of all gateways, of the rows of the last batch, each row as its scope, subject, target,
     /// minute, minute's requests, day, day's requests and day's bytes (as the database gives them). A row that is not
     /// among them has no limit.
-    void Settled(const std::vector<std::vector<std::string>>& totals, Instant now);
+    void Settled(const std::vector<std::vector<std::string>>& totals);
 
 private:
     struct Window {
@@ -75,6 +76,8 @@ private:
 
     std::mutex mutex;
     std::map<Subject, Counts> counts;
+    /// The time of the latest request taken.
+    Instant latest;
     int64_t sweptMinute = 0;
 };
 

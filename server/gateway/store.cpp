@@ -150,9 +150,10 @@ Rows Store::RunAsOperator(Statement statement) {
 
 void Store::Settle() {
     const std::scoped_lock one(settling);
-    const RequestCounts::Batch batch = counts.Unsettled(Now());
+    const RequestCounts::Batch batch = counts.Unsettled();
     if (batch.size == 0) return;
-    counts.Settled(RunAsOperator({"select * from private.settle_counts($1::jsonb)", {batch.rows}}), Now());
+    const Statement statements[] = {{"select * from private.settle_counts($1::jsonb)", {batch.rows}}};
+    counts.Settled(pool.Transact(statements));
 }
 
 void Store::Announce(const std::string& announcements) {

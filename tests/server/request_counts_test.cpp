@@ -15,8 +15,8 @@ using nlohmann::json;
 const Instant kNoon = Instant(std::chrono::seconds(1'798'632'000));  // 2026-12-30 12:00 UTC
 const server::RequestCounts::Key kAnn{"ann", "", "game_events"};
 
-json Sent(server::RequestCounts& counts, Instant now) {
-    const server::RequestCounts::Batch batch = counts.Unsettled(now);
+json Sent(server::RequestCounts& counts) {
+    const server::RequestCounts::Batch batch = counts.Unsettled();
     return batch.rows.empty() ? json::array() : json::parse(batch.rows);
 }
 
@@ -34,16 +34,16 @@ std::vector<std::vector<std::string>> Answer(const json& sent, int others = 0) {
 TEST(RequestCounts, ABatchThatIsNotAnsweredIsSentAgainWithWhatCameAfter) {
     server::RequestCounts counts;
     counts.Take(kAnn, 10, kNoon);
-    ASSERT_EQ(Sent(counts, kNoon).at(0)["day_requests"], 1);
+    ASSERT_EQ(Sent(counts).at(0)["day_requests"], 1);
     counts.Take(kAnn, 10, kNoon);
-    const json again = Sent(counts, kNoon);
+    const json again = Sent(counts);
     EXPECT_EQ(again.at(0)["day_requests"], 2);
     EXPECT_EQ(again.at(0)["day_bytes"], 20);
     // A request taken while the batch is on its way stays unsettled; the others' counts come in.
     counts.Take(kAnn, 10, kNoon);
-    counts.Settled(Answer(again, 5), kNoon);
+    counts.Settled(Answer(again, 5));
     EXPECT_EQ(counts.Take(kAnn, 10, kNoon), R"({"player": [9, 9, 40]})");
-    EXPECT_EQ(Sent(counts, kNoon).at(0)["day_requests"], 2);
+    EXPECT_EQ(Sent(counts).at(0)["day_requests"], 2);
 }
 
 TEST(RequestCounts, WhatIsGivenBackLeavesTheCounts) {
@@ -66,10 +66,10 @@ TEST(RequestCounts, WhatIsGivenBackLeavesTheCounts) {
         SCOPED_TRACE(test.what);
         server::RequestCounts counts;
         counts.Take(kAnn, 10, kNoon);
-        if (test.settledBetween) counts.Settled(Answer(Sent(counts, kNoon)), kNoon);
+        if (test.settledBetween) counts.Settled(Answer(Sent(counts)));
         counts.Take(kAnn, 10, kNoon + test.later);
         counts.GiveBack(kAnn, 10, kNoon);
-        const json sent = Sent(counts, kNoon + test.later);
+        const json sent = Sent(counts);
         ASSERT_EQ(sent.size(), 1U);
         EXPECT_EQ(sent[0]["minute_requests"], test.minuteSent);
         EXPECT_EQ(sent[0]["day_requests"], test.daySent);
