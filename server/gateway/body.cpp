@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <simdjson.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -23,10 +24,51 @@ bool FitsDepth(const Json& value, int depth) {
     throw Refusal(Status::BadRequest, fmt::format("{} must be {}", what, expected));
 }
 
+/// The value as nlohmann's parser reads it: a whole number that is not negative is unsigned.
+Json Converted(simdjson::dom::element element, int depth) {
+    using Type = simdjson::dom::element_type;
+    const Type type = element.type();
+    if ((type == Type::ARRAY || type == Type::OBJECT) && depth == 0) Refuse("the body", "less deeply nested");
+    switch (type) {
+        case Type::ARRAY: {
+            Json list = Json::array();
+            for (const simdjson::dom::element item : element.get_array().value_unsafe()) {
+                list.push_back(Converted(item, depth - 1));
+            }
+            return list;
+        }
+        case Type::OBJECT: {
+            Json object = Json::object();
+            // Of the same key twice, the last counts.
+            for (const simdjson::dom::key_value_pair field : element.get_object().value_unsafe()) {
+                object[std::string(field.key)] = Converted(field.value, depth - 1);
+            }
+            return object;
+        }
+        case Type::INT64: {
+            const int64_t number = element.get_int64().value_unsafe();
+            return number >= 0 ? Json(static_cast<uint64_t>(number)) : Json(number);
+        }
+        case Type::UINT64: return element.get_uint64().value_unsafe();
+        case Type::DOUBLE: return element.get_double().value_unsafe();
+        case Type::STRING: return std::string(element.get_string().value_unsafe());
+        case Type::BOOL: return element.get_bool().value_unsafe();
+        case Type::NULL_VALUE: return nullptr;
+    }
+    throw std::logic_error("unknown kind of JSON value");
+}
+
 }  // namespace
 
 Json ParseObject(const std::string& text) {
     if (text.empty()) return Json::object();
+    // A save is most of a write's body, and a parser that reads a long text many bytes at a time takes a tenth of the
+    // time. What it does not read, such as a whole number too long for 64 bits, is left to the slower one.
+    thread_local simdjson::dom::parser parser;
+    if (simdjson::dom::element root; parser.parse(text).get(root) == simdjson::SUCCESS) {
+        if (!root.is_object()) Refuse("the body", "a JSON object");
+        return Converted(root, kMaxDepth);
+    }
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_object()) Refuse("the body", "a JSON object");
     if (!FitsDepth(value, kMaxDepth)) Refuse("the body", "less deeply nested");

@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr const char* kAlgorithm = "HS256";
+/// About a gateway's players in an hour; past it the tokens are checked afresh.
+constexpr size_t kMostChecked = 1 << 16;
 
 std::string NameOf(Tokens::Use use) {
     return use == Tokens::Use::Access ? "access" : "refresh";
@@ -50,12 +52,29 @@ std::string Tokens::Issue(const Bearer& bearer, Use use) const {
     return token.signature();
 }
 
-Tokens::Bearer Tokens::Verify(const std::string& token, Use use) const {
+Tokens::Claims Tokens::Checked(const std::string& token) const {
+    {
+        const std::shared_lock reading(checking);
+        if (const auto known = checked.find(token); known != checked.end()) return known->second;
+    }
     if (!IsSignedWith(token, key)) throw Refusal(Status::Unauthorized, "invalid JWT");
     const nlohmann::json claims = ClaimsOf(token);
-    if (claims.at("use") != NameOf(use)) throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
-    if (claims.at("exp").get<int64_t>() <= store.NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
-    return {claims.at("sub"), claims.value("dev", "")};
+    const Use use = claims.at("use") == NameOf(Use::Access) ? Use::Access : Use::Refresh;
+    if (use == Use::Refresh && claims.at("use") != NameOf(Use::Refresh)) {
+        throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
+    }
+    Claims found{{claims.at("sub"), claims.value("dev", "")}, use, claims.at("exp").get<int64_t>()};
+    const std::unique_lock writing(checking);
+    if (checked.size() >= kMostChecked) checked.clear();
+    checked.emplace(token, found);
+    return found;
+}
+
+Tokens::Bearer Tokens::Verify(const std::string& token, Use use) const {
+    const Claims claims = Checked(token);
+    if (claims.use != use) throw Refusal(Status::Unauthorized, "invalid JWT: meant for another use");
+    if (claims.expiry <= store.NowSeconds()) throw Refusal(Status::Unauthorized, "JWT expired");
+    return claims.bearer;
 }
 
 }  // namespace server

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <shared_mutex>
+#include <unordered_map>
+
 #include "server/gateway/store.h"
 
 namespace server {
@@ -27,8 +30,21 @@ public:
     Bearer Verify(const std::string& token, Use use) const;
 
 private:
+    /// What a token that was found to be signed with the key says.
+    struct Claims {
+        Bearer bearer;
+        Use use;
+        int64_t expiry;
+    };
+
+    Claims Checked(const std::string& token) const;
+
     Store& store;
     std::string key;
+    /// A player sends the same token with every request for an hour, so the tokens whose signature was checked are
+    /// kept with their claims, a bounded number of them. Only a token signed with the key is ever kept.
+    mutable std::shared_mutex checking;
+    mutable std::unordered_map<std::string, Claims> checked;
 };
 
 }  // namespace server

@@ -29,6 +29,8 @@ TEST_F(Accounts, TheEndOfALongSecretCounts) {
 }
 
 TEST_F(Accounts, AnExpiredTokenIsRefreshedAndHoldsAtAnotherGateway) {
+    // Served before, so that the gateway has checked it once.
+    EXPECT_TRUE(Upsert(ann, "user_saves", {{"user_id", ann.id}}).Ok());
     now += 1h;
     const Reply expired = Upsert(ann, "user_saves", {{"user_id", ann.id}});
     EXPECT_THAT(expired, IsRefused(401, "JWT expired"));
@@ -56,9 +58,13 @@ TEST_F(Accounts, ForgedTokensAreRefused) {
         "..",
         "\xff\xfe.\x80.\x81",
     };
+    EXPECT_TRUE(Select({.token = ann.token}, "user_saves").Ok());
     for (const std::string& token : forgeries) {
         EXPECT_THAT(Select({.token = token}, "user_saves"), IsRefused(401, "invalid JWT")) << token;
     }
+    // Each kind of token, whether checked before or not, serves only its own use.
+    EXPECT_THAT(Post(nobody, "/auth/refresh", {{"refresh_token", ann.token}}), IsRefused(401, "invalid JWT"));
+    EXPECT_THAT(Select({.token = ann.refreshToken}, "user_saves"), IsRefused(401, "invalid JWT"));
 }
 
 TEST_F(Accounts, ABanHoldsAtOnceAndUntilItEnds) {

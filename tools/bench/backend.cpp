@@ -214,7 +214,10 @@ double GatewayVsPgbench() {
     Waits gatewayWaits, pgbenchWaits, withoutHttpWaits;
     const auto sampled = [&](Waits& waits, double& rate, const auto& load) {
         const WaitSampler sampler(backend.cluster->Url(), waitSampling, waits);
-        rate += load() / loadRounds;
+        const Log log = LogNow(backend.database);
+        const double done = load();
+        waits.Logged(LogNow(backend.database) - log, done * loadLength.count());
+        rate += done / loadRounds;
     };
     for (int round = 0; round < loadRounds; ++round) {
         sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });

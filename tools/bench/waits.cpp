@@ -14,6 +14,15 @@ constexpr size_t kTold = 6;
 
 }  // namespace
 
+Log LogNow(server::Connection& database) {
+    return std::stoll(server::FirstValue(database.RunScript("select pg_current_wal_lsn() - '0/0'")));
+}
+
+void Waits::Logged(Log bytes, double transactions) {
+    logged += bytes;
+    committed += transactions;
+}
+
 void Waits::Sample(server::Connection& database) {
     for (const auto& row : database.RunScript(
              "select coalesce(wait_event_type || ':' || wait_event, 'on a core'), count(*) from pg_stat_activity "
@@ -32,7 +41,11 @@ std::string Waits::Told() const {
     std::vector<std::string> told;
     for (const auto& [what, count] : most)
         told.push_back(fmt::format("{} {:.0f}%", what, 100.0 * static_cast<double>(count) / std::max<int64_t>(all, 1)));
-    return fmt::format("{:.1f} at a time: {}", static_cast<double>(all) / std::max(samples, 1), fmt::join(told, ", "));
+    std::string log;
+    if (committed > 0)
+        log = fmt::format("; {:.0f} bytes of log a transaction", static_cast<double>(logged) / committed);
+    return fmt::format("{:.1f} at a time: {}{}", static_cast<double>(all) / std::max(samples, 1), fmt::join(told, ", "),
+                       log);
 }
 
 WaitSampler::WaitSampler(const std::string& url, std::chrono::milliseconds period, Waits& waits)

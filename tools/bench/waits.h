@@ -11,16 +11,26 @@
 
 namespace bench {
 
+/// Where the database's log stands, in bytes written since its start.
+using Log = int64_t;
+Log LogNow(server::Connection& database);
+
 /// What the database's connections that carry out a statement do, sampled now and then: on a core, or waiting and for
 /// what, by PostgreSQL's names of its waits.
 class Waits {
 public:
     void Sample(server::Connection& database);
 
-    /// The mean number of them at a time, and the most frequent things they did, each with its share.
+    /// Counts the log that the load wrote while it was sampled, and the transactions that it committed.
+    void Logged(Log bytes, double transactions);
+
+    /// The mean number of them at a time, the most frequent things they did, each with its share, and the log written
+    /// for each transaction when it was counted.
     std::string Told() const;
 
 private:
+    Log logged = 0;
+    double committed = 0;
     std::map<std::string, int64_t> counts;
     int64_t all = 0;
     int samples = 0;
