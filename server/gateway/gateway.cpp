@@ -290,4 +290,8 @@ void Gateway::SettleCounts() {
     services->Storage().Settle();
 }
 
+void Gateway::ReadLimits() {
+    services->Storage().ReadLimits();
+}
+
 }  // namespace server

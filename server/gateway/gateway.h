@@ -118,6 +118,9 @@ public:
 
     /// Settles the counts of requests with the other gateways' now, as it does at every `settling`.
     void SettleCounts();
+    /// Reads the operator's limits now, as every settling does: an edit of them holds on every gateway from its next
+    /// settling.
+    void ReadLimits();
 
 private:
     class Services;

@@ -1,7 +1,5 @@
 #include "server/gateway/request_counts.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -34,12 +32,46 @@ std::vector<RequestCounts::Subject> RequestCounts::SubjectsOf(const Key& key) co
     return subjects;
 }
 
-std::string RequestCounts::Take(const Key& key, size_t bytes, Instant now) {
+void RequestCounts::Obey(Limits given) {
+    const std::scoped_lock lock(mutex);
+    limits = std::move(given);
+}
+
+const RequestCounts::Limit* RequestCounts::LimitOf(const Subject& subject) const {
+    const auto& [scope, name, target] = subject;
+    if (const auto own = limits.find({scope, target}); own != limits.end()) return &own->second;
+    if (scope != kPlayer) return nullptr;
+    const auto any = limits.find({scope, "*"});
+    return any == limits.end() ? nullptr : &any->second;
+}
+
+std::optional<RequestCounts::Passed> RequestCounts::Take(const Key& key, size_t bytes, Instant now) {
+    const auto beyond = [](int64_t count, const std::optional<int64_t>& limit) { return limit && count > *limit; };
     const std::scoped_lock lock(mutex);
     latest = std::max(latest, now);
     Sweep(now);
-    std::string taken = "{";
-    for (const Subject& subject : SubjectsOf(key)) {
+    const std::vector<Subject> subjects = SubjectsOf(key);
+    std::optional<Passed> passed;
+    for (const Subject& subject : subjects) {
+        const Limit* limit = LimitOf(subject);
+        if (!limit) continue;
+        const auto known = counts.find(subject);
+        Window all;
+        if (known != counts.end()) {
+            const Window settled = Turned(known->second.settled, now), mine = Turned(known->second.unsettled, now);
+            all = {.minuteRequests = settled.minuteRequests + mine.minuteRequests,
+                   .dayRequests = settled.dayRequests + mine.dayRequests,
+                   .dayBytes = settled.dayBytes + mine.dayBytes};
+        }
+        // With this request.
+        if (beyond(all.minuteRequests + 1, limit->perMinute)) return Passed::Minute;
+        if (beyond(all.dayRequests + 1, limit->perDay) ||
+            beyond(all.dayBytes + static_cast<int64_t>(bytes), limit->bytesPerDay)) {
+            passed = Passed::Day;
+        }
+    }
+    if (passed) return passed;
+    for (const Subject& subject : subjects) {
         Counts& known = counts[subject];
         known.lastMinute = Seconds(now) / kMinute;
         Window& mine = known.unsettled;
@@ -47,12 +79,8 @@ std::string RequestCounts::Take(const Key& key, size_t bytes, Instant now) {
         ++mine.minuteRequests;
         ++mine.dayRequests;
         mine.dayBytes += static_cast<int64_t>(bytes);
-        const Window all = Turned(known.settled, now);
-        taken += fmt::format(R"({}"{}": [{}, {}, {}])", taken.size() > 1 ? ", " : "", std::get<0>(subject),
-                             all.minuteRequests + mine.minuteRequests, all.dayRequests + mine.dayRequests,
-                             all.dayBytes + mine.dayBytes);
     }
-    return taken + "}";
+    return std::nullopt;
 }
 
 void RequestCounts::GiveBack(const Key& key, size_t bytes, Instant takenAt) {

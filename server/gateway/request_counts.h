@@ -3,14 +3,15 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace server {
 
 /// What each player, and each address, has asked of each target in the current minute and day of UTC, counted in the
-/// gateway's memory so that a request writes no counter of its own. The database sets these counts against the limits
-/// (private.open_request).
+/// gateway's memory so that a request writes no counter of its own, and set against the operator's limits
+/// (private.request_limits), which the gateway reads again at every settling.
 ///
 /// Every gateway settles what it counted with the database about once a second, in one statement, and learns in the
 /// answer what all the gateways together have counted of the same players and addresses. So a limit holds across
@@ -27,10 +28,24 @@ public:
     };
     using Instant = std::chrono::system_clock::time_point;
 
-    /// Counts a request that is about to be carried out, and gives the counts with it, as a JSON object of a [minute,
-    /// day, bytes of the day] for each of "player" and "address". Requests that arrive together are counted one after
-    /// the other, so that they cannot all pass a limit.
-    std::string Take(const Key& key, size_t bytes, Instant now);
+    /// What the operator lets one subject ask of a target: none where it is empty.
+    struct Limit {
+        std::optional<int64_t> perMinute;
+        std::optional<int64_t> perDay;
+        std::optional<int64_t> bytesPerDay;
+    };
+    /// By scope ("player" or "address") and target. A player's target with no limit of its own takes the player's
+    /// "*"; an address has limits only for the targets that name it.
+    using Limits = std::map<std::pair<std::string, std::string>, Limit>;
+    void Obey(Limits limits);
+
+    /// The window of a limit that a request would pass.
+    enum class Passed { Minute, Day };
+
+    /// Counts a request that is about to be carried out, unless it would pass a limit of its player's or its address's:
+    /// then it counts nothing and tells which, a minute's before a day's. Requests that arrive together are counted
+    /// one after the other, so that they cannot all pass a limit.
+    std::optional<Passed> Take(const Key& key, size_t bytes, Instant now);
     /// A request that was taken at `takenAt` but not carried out (refused, failed, or a repeat of a settled one) is not
     /// counted.
     void GiveBack(const Key& key, size_t bytes, Instant takenAt);
@@ -71,11 +86,13 @@ private:
     static Window Turned(Window window, Instant now);
     /// The request's subjects: its player and, when it is known, its address.
     std::vector<Subject> SubjectsOf(const Key& key) const;
+    const Limit* LimitOf(const Subject& subject) const;
     /// Forgets, at most once a minute, the subjects that were settled and have been left alone for a minute since.
     void Sweep(Instant now);
 
     std::mutex mutex;
     std::map<Subject, Counts> counts;
+    Limits limits;
     /// The time of the latest request taken.
     Instant latest;
     int64_t sweptMinute = 0;

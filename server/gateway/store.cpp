@@ -9,13 +9,18 @@
 namespace server {
 namespace {
 
-/// The statement that opens each request's transaction: see private.open_request. A request that is counted carries
-/// the counts that the gateways hold of it; a request with an id claims it.
-Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const std::string& target,
-                      const std::string& counts, const std::string& requestId = "") {
-    return {"select private.open_request($1, $2, $3, $4, $5, $6, $7, nullif($8, '')::jsonb, $9)",
-            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.address, caller.receipt, target,
-             counts, requestId}};
+/// The statement that opens each request's transaction: see private.open_request. A request with an id claims it.
+Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId = "") {
+    return {"select private.open_request($1, $2, $3, $4, $5, $6)",
+            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.receipt, requestId}};
+}
+
+const Statement kReadLimits{"select scope, target, per_minute, per_day, bytes_per_day from private.request_limits"};
+
+/// A column that may be null, which the database gives as empty.
+std::optional<int64_t> NumberOf(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    return std::stoll(value);
 }
 
 /// The statement that settles a request with an id, after its own: see private.close_request.
@@ -37,18 +42,13 @@ const Statement kAnnounce{
     "select set_config('synchronous_commit', 'off', true), count(pg_notify('tollbrisk_inserts', announcement)) "
     "from unnest(string_to_array(rtrim($1, E'\\n'), E'\\n')) announcement"};
 
-/// A ledger's entry as the database gives it: empty for a request that is no letter.
-std::optional<int64_t> EntryOf(const std::string& value) {
-    if (value.empty()) return std::nullopt;
-    return std::stoll(value);
-}
-
 }  // namespace
 
 Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,
              std::chrono::milliseconds settling)
     : pool(std::move(url)), clock(std::move(clock)) {
     if (!replicaUrl.empty()) replica.emplace(std::move(replicaUrl));
+    ReadLimits();
     if (settling.count() == 0) return;
     settler = std::jthread([this, settling](const std::stop_token& stop) {
         std::mutex pause;
@@ -58,7 +58,7 @@ Store::Store(std::string url, std::function<Instant()> clock, std::string replic
             try {
                 Settle();
             } catch (const std::exception& error) {
-                // What was counted stays unsettled, and is sent again the next time.
+                // What was counted stays unsettled, and is sent again the next time; the limits stay as they were.
                 fmt::print(stderr, "gateway: the counts of requests were not settled: {}\n", error.what());
             }
         }
@@ -69,18 +69,24 @@ Store::~Store() = default;
 
 Store::Taken::Taken(RequestCounts& counts, const Caller& caller, const Counted& counted, Instant now)
     : counts(counts), key{caller.id, caller.address, counted.target}, bytes(counted.bytes), at(now) {
-    // A guest is not counted, nor is a request that names no target.
-    if (!caller.id.empty() && !counted.target.empty()) json = counts.Take(key, bytes, at);
+    if (caller.id.empty() || counted.target.empty()) return;
+    if (const std::optional<RequestCounts::Passed> passed = counts.Take(key, bytes, at)) {
+        throw Refusal(Status::TooManyRequests,
+                      *passed == RequestCounts::Passed::Minute
+                          ? fmt::format("rate_limited: too many requests for {}; try again in a minute", key.target)
+                          : fmt::format("rate_limited: too many requests for {} today", key.target));
+    }
+    isCounted = true;
 }
 
 Store::Taken::~Taken() {
-    if (!json.empty() && !kept) counts.GiveBack(key, bytes, at);
+    if (isCounted && !kept) counts.GiveBack(key, bytes, at);
 }
 
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp), counted.target, taken.json),
-                                    std::move(statement), kTakeAnnouncements};
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp)), std::move(statement),
+                                    kTakeAnnouncements};
     std::vector<Rows> each = pool.TransactEach(statements);
     taken.kept = true;
     Announce(FirstValue(std::move(each[2])));
@@ -89,8 +95,7 @@ std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::s
 
 std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", counted.target, taken.json),
-                                    std::move(statement)};
+    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}"), std::move(statement)};
     std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
     taken.kept = true;
     return answer;
@@ -102,21 +107,27 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     // Raised by private.open_request when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     // A repeat of a settled request, and one that is refused or fails, is given back.
-    Taken taken(counts, caller, counted, Now());
+    std::optional<Taken> taken;
+    try {
+        taken.emplace(counts, caller, counted, Now());
+    } catch (const Refusal&) {
+        // A repeat of a settled request is answered beyond a limit too.
+        if (std::optional<Answer> answer = Kept(userId, once, std::nullopt)) return std::move(*answer);
+        throw;
+    }
     try {
         // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
         // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
-        const Statement statements[] = {
-            OpenRequest(caller, TimeSetting(), "{}", counted.target, taken.json, once.requestId),
-            std::move(statement),
-            {"reset role"},
-            CloseRequest(userId, once)};
+        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", once.requestId),
+                                        std::move(statement),
+                                        {"reset role"},
+                                        CloseRequest(userId, once)};
         std::vector<Rows> each = pool.TransactEach(statements);
-        taken.kept = true;
+        taken->kept = true;
         Answer answer{.body = FirstValue(std::move(each[1]))};
         const Rows& settled = each[3];
         if (settled.size() == 1 && settled[0].size() == 2) {
-            answer.entry = EntryOf(settled[0][0]);
+            answer.entry = NumberOf(settled[0][0]);
             Announce(settled[0][1]);
         }
         return answer;
@@ -131,6 +142,13 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
 }
 
 Store::Answer Store::Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal) {
+    std::optional<Answer> answer = Kept(userId, once, refusal);
+    if (!answer) throw std::runtime_error("a settled request has no answer");
+    return std::move(*answer);
+}
+
+std::optional<Store::Answer> Store::Kept(const std::string& userId, const Once& once,
+                                         const std::optional<Answer>& refusal) {
     // A copy that was carried out meanwhile has the first answer, which the refusal does not replace.
     const Letter letter = once.letter.value_or(Letter());
     Statement statement{
@@ -138,9 +156,10 @@ Store::Answer Store::Settled(const std::string& userId, const Once& once, const 
         {userId, once.requestId, once.fingerprint, refusal ? std::to_string(refusal->status) : "",
          refusal ? refusal->body : "", letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
     const Rows rows = RunAsOperator(std::move(statement));
-    if (rows.empty() || rows[0].size() != 4) throw std::runtime_error("a settled request has no answer");
+    if (rows.empty()) return std::nullopt;
+    if (rows[0].size() != 4) throw std::runtime_error("a settled request in an unknown shape");
     if (rows[0][2] != "t") throw Refusal(Status::Unprocessable, "the request id belongs to another request");
-    return {std::stoi(rows[0][0]), rows[0][1], EntryOf(rows[0][3])};
+    return Answer{std::stoi(rows[0][0]), rows[0][1], NumberOf(rows[0][3])};
 }
 
 Rows Store::RunAsOperator(Statement statement) {
@@ -151,9 +170,25 @@ Rows Store::RunAsOperator(Statement statement) {
 void Store::Settle() {
     const std::scoped_lock one(settling);
     const RequestCounts::Batch batch = counts.Unsettled();
-    if (batch.size == 0) return;
-    const Statement statements[] = {{"select * from private.settle_counts($1::jsonb)", {batch.rows}}};
-    counts.Settled(pool.Transact(statements));
+    if (batch.size == 0) return ReadLimits();
+    const Statement statements[] = {{"select * from private.settle_counts($1::jsonb)", {batch.rows}}, kReadLimits};
+    std::vector<Rows> each = pool.TransactEach(statements);
+    counts.Settled(each[0]);
+    ObeyLimits(each[1]);
+}
+
+void Store::ReadLimits() {
+    ObeyLimits(pool.Run(kReadLimits));
+}
+
+void Store::ObeyLimits(const Rows& rows) {
+    constexpr size_t kColumns = 5;
+    RequestCounts::Limits limits;
+    for (const std::vector<std::string>& row : rows) {
+        if (row.size() != kColumns) throw std::runtime_error("limits in an unknown shape");
+        limits[{row[0], row[1]}] = {NumberOf(row[2]), NumberOf(row[3]), NumberOf(row[4])};
+    }
+    counts.Obey(std::move(limits));
 }
 
 void Store::Announce(const std::string& announcements) {

@@ -86,11 +86,14 @@ public:
     Rows RunAsOperator(Statement statement);
 
     /// Settles the counts of requests with the database, which gives back what every gateway has counted of the same
-    /// players and addresses.
+    /// players and addresses, and reads the operator's limits again.
     void Settle();
+    /// Reads the operator's limits again, as every settling does.
+    void ReadLimits();
 
 private:
-    /// A request as it is counted while it is carried out: given back, unless it is kept.
+    /// A request as it is counted while it is carried out: given back, unless it is kept. Refused with 429, and not
+    /// counted, beyond a limit.
     struct Taken {
         Taken(RequestCounts& counts, const Caller& caller, const Counted& counted, Instant now);
         ~Taken();
@@ -101,8 +104,8 @@ private:
         const RequestCounts::Key key;
         const size_t bytes;
         const Instant at;
-        /// The counts with this request, for private.open_request; empty when it is not counted.
-        std::string json;
+        /// A guest is not counted, nor is a request that names no target.
+        bool isCounted = false;
         bool kept = false;
     };
 
@@ -110,6 +113,9 @@ private:
     /// Notifies the realtime channel of what a committed request's trigger handed over, one announcement a line.
     void Announce(const std::string& announcements);
     Answer Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);
+    /// The answer of a request that is settled already, if it is.
+    std::optional<Answer> Kept(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);
+    void ObeyLimits(const Rows& rows);
 
     Pool pool;
     std::optional<Pool> replica;

@@ -31,6 +31,8 @@ protected:
             "bytes_per_day = excluded.bytes_per_day",
             scope, target, perMinute.is_null() ? "null" : perMinute.dump(), perDay.is_null() ? "null" : perDay.dump(),
             bytesPerDay.is_null() ? "null" : bytesPerDay.dump()));
+        // As it would at its next settling.
+        counting.ReadLimits();
     }
 
     Reply Event(const Player& player, size_t detailBytes = 0, const std::string& requestId = "") {
@@ -176,6 +178,8 @@ TEST_F(Limits, ARepeatOfASettledRequestIsCountedOnce) {
     ASSERT_TRUE(first.Ok()) << first;
     for (int repeat = 0; repeat < 3; ++repeat) EXPECT_EQ(Event(ann, 0, "event-1").body, first.body);
     EXPECT_TRUE(Event(ann, 0, "event-2").Ok());
+    // At the limit a repeat is answered still, and a request that is not settled yet is refused.
+    EXPECT_EQ(Event(ann, 0, "event-1").body, first.body);
     // The limit is no answer to the request itself: it is not settled, and is carried out when sent again later.
     EXPECT_THAT(Event(ann, 0, "event-3"), IsLimited());
     EXPECT_THAT(Event(ann, 0, "event-3"), IsLimited());

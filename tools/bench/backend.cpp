@@ -175,11 +175,11 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
         return;
     }
     engine::WriteFile(folder / "script", R"(\startpipeline
-select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'submit_score', '{"player": [1, 1, 150]}');
+select private.open_request(:client_id, '', '{}', '', '', '');
 select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
 \endpipeline
 \startpipeline
-select private.open_request(:client_id, '', '{}', '', '127.0.0.1', '', 'user_saves', '{"player": [1, 1, 1500]}');
+select private.open_request(:client_id, '', '{}', '', '', '');
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline
@@ -219,6 +219,19 @@ double GatewayVsPgbench() {
         waits.Logged(LogNow(backend.database) - log, done * loadLength.count());
         rate += done / loadRounds;
     };
+    if (getenv("PROBE_SLEEP")) { engine::WriteFile("/tmp/p/save.json", save); std::this_thread::sleep_for(std::chrono::seconds(900)); return 0; }
+    if (getenv("PROBE_ONLY")) {
+        for (int round = 0; round < 8; ++round) {
+            if (std::string(getenv("PROBE_ONLY")) == "http")
+                sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
+            else if (std::string(getenv("PROBE_ONLY")) == "pg")
+                sampled(pgbenchWaits, pgbench, [&] { return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength); });
+            else
+                sampled(withoutHttpWaits, withoutHttp, [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
+        }
+        fmt::print(stderr, "{} {} {} {} {} {}\n", pgbench, withoutHttp, gateway, pgbenchWaits.Told(), withoutHttpWaits.Told(), gatewayWaits.Told());
+        return 0;
+    }
     for (int round = 0; round < loadRounds; ++round) {
         sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
         sampled(pgbenchWaits, pgbench,

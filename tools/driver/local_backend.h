@@ -17,8 +17,13 @@ public:
     harness::Instant Now() const { return now; }
     void Advance(engine::Duration step) { now += step.Ticks(); }
 
-    /// Runs SQL as the operator, and gives the first value.
-    std::string Sql(const std::string& sql) { return database.Sql(sql, now); }
+    /// Runs SQL as the operator, and gives the first value. The gateway reads the operator's limits again, as it would
+    /// at its next settling, about a second later.
+    std::string Sql(const std::string& sql) {
+        std::string value = database.Sql(sql, now);
+        gateway.ReadLimits();
+        return value;
+    }
     /// Rolls the dated content forward, as the start of a local server does.
     void Reseed();
 
