@@ -40,7 +40,7 @@ public:
 
     /// Runs under a player's rights, or a guest's when the id is empty, and gives the first value.
     /// `lookUp` is a JSON object of the columns that the request names an exact value for; row policies can see it.
-    /// A request is counted against the caller's limits in the gateway's memory (RequestCounts), and refused with TB429
+    /// A request is counted against the caller's limits in the gateway's memory (RequestCounts), and refused with 429
     /// beyond them.
     std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
                             const Counted& counted = {});
