@@ -25,14 +25,14 @@ std::optional<int64_t> NumberOf(const std::string& value) {
 
 /// The statement that settles a request with an id, after its own, which kept its answer in app.answer: it settles
 /// the request with that answer and, if it is a letter, as the account's next entry, in the one write of its row, and
-/// gives the entry and the rows to announce. It comes last, so that the ledger's head is locked only for the moment
-/// before the commit. It is one statement of the gateway's, not a function: as a function of two statements it took
-/// about a twelfth more of the database's work for each request.
+/// gives the entry and the rows to announce. It comes last, so that the account's row, which numbers its entries, is
+/// locked only for the moment before the commit. It is one statement of the gateway's, not a function: as a function of
+/// two statements it took about a twelfth more of the database's work for each request.
 Statement CloseRequest(const std::string& userId, const Store::Once& once) {
     const Store::Letter letter = once.letter.value_or(Store::Letter());
     return {
-        "with head as (insert into private.ledger_heads as head (user_id, last_entry) select $1, 1 where $4 "
-        "on conflict (user_id) do update set last_entry = head.last_entry + 1 returning last_entry), "
+        "with head as (update private.accounts set last_entry = last_entry + 1 where id = $1 and $4 "
+        "returning last_entry), "
         "settled as (insert into private.settled_requests (user_id, request_id, fingerprint, status, answer, kind, "
         "letter, path, body, entry) values ($1, $2, encode(sha256(convert_to($3, 'UTF8')), 'hex'), 200, "
         "current_setting('app.answer'), nullif($5, ''), nullif($6, '')::jsonb, nullif($7, ''), nullif($8, ''), "

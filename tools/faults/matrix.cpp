@@ -76,7 +76,7 @@ constexpr const char* rowsQuery = R"(
         join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
         left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
         where n.nspname in ('public', 'private') and c.relkind in ('r', 'p')
-          and c.relname not in ('settled_requests', 'ledger_heads', 'request_counts', 'accounts', 'credentials', 'identities',
+          and c.relname not in ('settled_requests', 'request_counts', 'accounts', 'credentials', 'identities',
                                 'proofs', 'token_key', 'files', 'lottery_secret')
         group by n.nspname, c.relname) tables)";
 
