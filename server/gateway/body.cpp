@@ -32,7 +32,9 @@ Json Converted(simdjson::dom::element element, int depth) {
     switch (type) {
         case Type::ARRAY: {
             Json list = Json::array();
-            for (const simdjson::dom::element item : element.get_array().value_unsafe()) {
+            // Held apart: a range of the result that get_array gives would outlive it.
+            const simdjson::dom::array items = element.get_array().value_unsafe();
+            for (const simdjson::dom::element item : items) {
                 list.push_back(Converted(item, depth - 1));
             }
             return list;
@@ -40,7 +42,8 @@ Json Converted(simdjson::dom::element element, int depth) {
         case Type::OBJECT: {
             Json object = Json::object();
             // Of the same key twice, the last counts.
-            for (const simdjson::dom::key_value_pair field : element.get_object().value_unsafe()) {
+            const simdjson::dom::object fields = element.get_object().value_unsafe();
+            for (const simdjson::dom::key_value_pair field : fields) {
                 object[std::string(field.key)] = Converted(field.value, depth - 1);
             }
             return object;
