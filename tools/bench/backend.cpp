@@ -219,27 +219,6 @@ double GatewayVsPgbench() {
         waits.Logged(LogNow(backend.database) - log, done * loadLength.count());
         rate += done / loadRounds;
     };
-    if (getenv("PROBE_SLEEP")) {
-        engine::WriteFile("/tmp/p/save.json", save);
-        std::this_thread::sleep_for(std::chrono::seconds(900));
-        return 0;
-    }
-    if (getenv("PROBE_ONLY")) {
-        for (int round = 0; round < 8; ++round) {
-            if (std::string(getenv("PROBE_ONLY")) == "http")
-                sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
-            else if (std::string(getenv("PROBE_ONLY")) == "pg")
-                sampled(pgbenchWaits, pgbench, [&] {
-                    return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength);
-                });
-            else
-                sampled(withoutHttpWaits, withoutHttp,
-                        [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
-        }
-        fmt::print(stderr, "{} {} {} {} {} {}\n", pgbench, withoutHttp, gateway, pgbenchWaits.Told(),
-                   withoutHttpWaits.Told(), gatewayWaits.Told());
-        return 0;
-    }
     for (int round = 0; round < loadRounds; ++round) {
         sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
         sampled(pgbenchWaits, pgbench,
