@@ -50,14 +50,14 @@ const std::regex unsteadyFields{
     ".*[Dd]evice_?(Unique)?[Ii]d.*|.*(Time|time|Date|date|Seconds).*"};
 
 /// The player's rows on every table as JSON, without the columns that are drawn or timed. Tables that hold who may
-/// sign in say nothing of what was granted, and the server's books of settled requests (the ledger, its heads, each
-/// player's share of requests) follow how often the game happened to send, which the effects' own rows do not; a
-/// device's id is drawn when its data
-/// folder is made; an edit's revision is drawn from a sequence, and the count of its fetches, like the count of a
-/// board's tries, goes by how often the game happened to look or to send a newer total. An analytics row copies where
-/// the player stood when it was taken (coins, dice, purchases, days, village...): fields of the save, which is compared
-/// itself, so that the copy tells only whether the row was taken before or after an answer that came late, was sent
-/// again, or was taken in at the next start. The row itself, its step and its value, are compared.
+/// sign in say nothing of what was granted, and the server's books of settled requests (the ledger, whose head is a
+/// column of the account, and each player's share of requests) follow how often the game happened to send, which the
+/// effects' own rows do not; a device's id is drawn when its data folder is made; an edit's revision is drawn from a
+/// sequence, and the count of its fetches, like the count of a board's tries, goes by how often the game happened to
+/// look or to send a newer total. An analytics row copies where the player stood when it was taken (coins, dice,
+/// purchases, days, village...): fields of the save, which is compared itself, so that the copy tells only whether the
+/// row was taken before or after an answer that came late, was sent again, or was taken in at the next start. The row
+/// itself, its step and its value, are compared.
 constexpr const char* rowsQuery = R"(
     select coalesce(string_agg(query, ' union all '), 'select null, null, null') from (
         select format('select %L t, x.ctid::text c, (to_jsonb(x) - %L::text[])::text r from %I.%I x where x::text like %L',
