@@ -14,6 +14,10 @@ constexpr std::chrono::seconds kEntryLifetime{30};
 constexpr const char* kColumnsOfTable = R"(
     select format('public.%I', c.relname),
            exists (select from pg_trigger where tgrelid = c.oid and tgname = 'publish_inserts'),
+           -- A trigger before or instead of an update of each row, which may leave the row as it stands.
+           exists (select from pg_trigger t
+                   where (t.tgrelid = c.oid or t.tgrelid in (select relid from pg_partition_tree(c.oid)))
+                     and t.tgtype & 17 = 17 and t.tgtype & 66 <> 0),
            a.attname, quote_ident(a.attname), format_type(a.atttypid, null),
            has_column_privilege('tollbrisk_player', c.oid, a.attnum, 'select'),
            exists (select from pg_index where indrelid = c.oid and indisprimary and a.attnum = any (indkey)),
@@ -42,9 +46,9 @@ bool IsTrue(const std::string& value) {
 Table ReadTable(Store& store, const std::string& name) {
     const Rows rows = store.RunAsOperator({kColumnsOfTable, {name}});
     if (rows.empty()) throw Refusal(Status::NotFound, fmt::format("unknown table \"{}\"", name));
-    Table table{.name = name, .sql = rows[0][0], .published = IsTrue(rows[0][1])};
+    Table table{.name = name, .sql = rows[0][0], .published = IsTrue(rows[0][1]), .mayLeaveRows = IsTrue(rows[0][2])};
     for (const auto& row : rows) {
-        table.columns.push_back({{row[2], row[3], row[4]}, IsTrue(row[5]), IsTrue(row[6]), IsTrue(row[7])});
+        table.columns.push_back({{row[3], row[4], row[5]}, IsTrue(row[6]), IsTrue(row[7]), IsTrue(row[8])});
     }
     return table;
 }

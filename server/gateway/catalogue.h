@@ -26,6 +26,8 @@ struct Table {
     std::vector<Column> columns;
     /// Whether its new rows go to the realtime channel.
     bool published = false;
+    /// Whether a rule of its own may leave a row as it stands when asked to update it, writing nothing.
+    bool mayLeaveRows = false;
 
     /// Refuses a name that the table does not have.
     const Column& ColumnNamed(const std::string& columnName) const;

@@ -194,8 +194,10 @@ private:
         const Caller caller = CallerOf(call.request);
         const auto table = catalogue.TableNamed(call.route[1]);
         const std::string& action = call.route[2];
-        if (action == "insert") return Write(call, caller, InsertStatement(*table, call.body));
-        if (action == "upsert") return Write(call, caller, UpsertStatement(*table, call.body));
+        if (action == "insert")
+            return Write(call, caller, InsertStatement(*table, call.body, AnsweringOf(call, caller)));
+        if (action == "upsert")
+            return Write(call, caller, UpsertStatement(*table, call.body, AnsweringOf(call, caller)));
         if (action != "select") throw Refusal(Status::NotFound, "unknown table request");
         Selection selection = SelectStatement(*table, call.body);
         return {.body = store.RunAsCaller(caller, std::move(selection.statement), std::move(selection.lookUp))};
@@ -204,7 +206,7 @@ private:
     Response HandleFunction(const Call& call) {
         Caller caller = CallerOf(call.request);
         const auto function = catalogue.FunctionNamed(call.route[1]);
-        Statement statement = CallStatement(*function, call.body);
+        Statement statement = CallStatement(*function, call.body, AnsweringOf(call, caller));
         // A read is counted against the caller's limits without a write. A board may show a score a moment late, and
         // is read most of all: its reads may go to a replica.
         if (call.request.requestId.empty() && function->onlyReads) {
@@ -221,13 +223,22 @@ private:
         return Write(call, caller, std::move(statement));
     }
 
+    /// Whether a request is carried out once under its id, which only a signed-in player's request may have.
+    static bool IsOnce(const Call& call, const Caller& caller) {
+        return !call.request.requestId.empty() && !caller.id.empty();
+    }
+
+    /// A request that is carried out once is settled with its answer.
+    static Answering AnsweringOf(const Call& call, const Caller& caller) {
+        return IsOnce(call, caller) ? Answering::Kept : Answering::Given;
+    }
+
     /// Carries out a request that may change something: once under its id, if its sender gave it one. It is counted
     /// against the sender's limits under the name of its table or function.
     Response Write(const Call& call, const Caller& caller, Statement statement) {
         const Counted counted{call.route[1], call.request.body.size()};
         const std::string& id = call.request.requestId;
-        if (id.empty() || caller.id.empty())
-            return {.body = store.RunAsCaller(caller, std::move(statement), "{}", counted)};
+        if (!IsOnce(call, caller)) return {.body = store.RunAsCaller(caller, std::move(statement), "{}", counted)};
         constexpr size_t kLongestId = 64;
         if (id.size() > kLongestId || !IsPlainName(id)) throw Refusal(Status::BadRequest, "not a fit request id");
         Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};

@@ -158,28 +158,37 @@ std::string GivenValue(const Attribute& attribute, const Json& value, Reading re
     return fmt::format("(${}::{} #>> '{{}}')::{}", place, json, attribute.type);
 }
 
+/// The answer of a statement, as the last thing that it selects: kept in app.answer too, if so asked.
+std::string Answered(std::string_view answer, Answering answering) {
+    return answering == Answering::Kept ? fmt::format("set_config('app.answer', ({})::text, true)", answer)
+                                        : std::string(answer);
+}
+
 /// The row is `given`, which a conflict clause may name too. With the columns of the conflict's key, a row that a rule
-/// of the table leaves as it stands, writing nothing, is answered as it stands, as its latest commit has it.
-Statement WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict,
-                         const Columns& key = {}) {
+/// of the table leaves as it stands, writing nothing, is answered as it stands, as its latest commit has it. Only a
+/// table with such a rule needs that read: planned in, even unread, it costs a save's upload about a tenth of its
+/// statement.
+Statement WriteStatement(const Table& table, const Json& row, const Columns& written, Answering answering,
+                         const std::string& onConflict, const Columns& key = {}) {
     const std::string readable = List(ReadableColumns(table));
     const std::string kept =
-        key.empty() ? ""
-                    : fmt::format(
-                          ", (select json_agg(kept.*) from (select {1} from {0} where ({2}) = (select {2} from "
-                          "given) for share) kept)",
-                          table.sql, readable, List(key));
+        key.empty() || !table.mayLeaveRows
+            ? ""
+            : fmt::format(
+                  ", (select json_agg(kept.*) from (select {1} from {0} where ({2}) = (select {2} from given) for "
+                  "share) kept)",
+                  table.sql, readable, List(key));
     std::vector<std::string> parameters;
     std::string given;
     for (const Column* column : written) {
         given += fmt::format("{}{} as {}", given.empty() ? "" : ", ",
                              GivenValue(*column, row.at(column->name), Reading::Jsonb, parameters), column->sql);
     }
-    return {fmt::format("with given as (select {1}), "
-                        "answer as (insert into {0} ({2}) select {2} from given {3} returning {4}) "
-                        "select set_config('app.answer', coalesce((select json_agg(answer.*) from answer){5}, "
-                        "'[]')::text, true)",
-                        table.sql, given, List(written), onConflict, readable, kept),
+    return {fmt::format(
+                "with given as (select {1}), "
+                "answer as (insert into {0} ({2}) select {2} from given {3} returning {4}) select {5}",
+                table.sql, given, List(written), onConflict, readable,
+                Answered(fmt::format("coalesce((select json_agg(answer.*) from answer){}, '[]')", kept), answering)),
             std::move(parameters)};
 }
 
@@ -200,17 +209,19 @@ std::vector<const Parameter*> GivenParameters(const Function& function, const Js
     return given;
 }
 
-/// Patterns for the call as {}.
-std::string_view CallPattern(Function::Result result) {
+/// The statement that makes the call, given as SQL.
+std::string CallOf(Function::Result result, const std::string& call, Answering answering) {
     switch (result) {
-        case Function::Result::Nothing: return "select set_config('app.answer', 'null', true) from {} result";
+        case Function::Result::Nothing:
+            return fmt::format("select {} from {} result", Answered("'null'", answering), call);
         case Function::Result::Value:
-            return "select set_config('app.answer', coalesce(to_json({}), 'null')::text, true)";
+            return fmt::format("select {}", Answered(fmt::format("coalesce(to_json({}), 'null')", call), answering));
         case Function::Result::Values:
-            return "select set_config('app.answer', coalesce(json_agg(result), '[]')::text, true) from {} result";
+            return fmt::format("select {} from {} result", Answered("coalesce(json_agg(result), '[]')", answering),
+                               call);
         case Function::Result::Rows:
-            return "select set_config('app.answer', coalesce(json_agg(answer.*), '[]')::text, true) from (select "
-                   "result.* from {} result) answer";
+            return fmt::format("select {} from (select result.* from {} result) answer",
+                               Answered("coalesce(json_agg(answer.*), '[]')", answering), call);
     }
     throw std::logic_error("unknown kind of result");
 }
@@ -230,13 +241,13 @@ Selection SelectStatement(const Table& table, const Json& body) {
     return {{AsJsonArray(query), std::move(parameters)}, Dump(lookUp)};
 }
 
-Statement InsertStatement(const Table& table, const Json& body) {
+Statement InsertStatement(const Table& table, const Json& body, Answering answering) {
     RequireOnlyKeys(body, {"row"});
     const Json& row = ObjectField(body, "row");
-    return WriteStatement(table, row, WrittenColumns(table, row), "");
+    return WriteStatement(table, row, WrittenColumns(table, row), answering, "");
 }
 
-Statement UpsertStatement(const Table& table, const Json& body) {
+Statement UpsertStatement(const Table& table, const Json& body, Answering answering) {
     RequireOnlyKeys(body, {"row", "on_conflict"});
     const Json& row = ObjectField(body, "row");
     const Columns written = WrittenColumns(table, row);
@@ -246,24 +257,23 @@ Statement UpsertStatement(const Table& table, const Json& body) {
         // A row that leaves its key to the table can only be new, and so needs no right to update.
         const bool bringsKey =
             std::ranges::any_of(key, [&](const Column* column) { return Contains(written, column); });
-        if (!bringsKey) return WriteStatement(table, row, written, "");
+        if (!bringsKey) return WriteStatement(table, row, written, answering, "");
     }
     // Taken from the given row rather than from "excluded", which would need the right to read every column written:
     // a player may write columns of a row that others read, and that the player does not read back either.
     return WriteStatement(
-        table, row, written,
+        table, row, written, answering,
         fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)), key);
 }
 
-Statement CallStatement(const Function& function, const Json& arguments) {
+Statement CallStatement(const Function& function, const Json& arguments, Answering answering) {
     std::vector<std::string> parameters;
     std::string given;
     for (const Parameter* parameter : GivenParameters(function, arguments)) {
         given += fmt::format("{}{} => {}", given.empty() ? "" : ", ", parameter->sql,
                              GivenValue(*parameter, arguments.at(parameter->name), Reading::Json, parameters));
     }
-    return {fmt::format(fmt::runtime(CallPattern(function.result)), fmt::format("{}({})", function.sql, given)),
-            std::move(parameters)};
+    return {CallOf(function.result, fmt::format("{}({})", function.sql, given), answering), std::move(parameters)};
 }
 
 }  // namespace server

@@ -3,10 +3,12 @@
 #include "server/gateway/body.h"
 #include "server/gateway/catalogue.h"
 
-// Turning the body of a request into SQL. Each statement answers with one value, the JSON text of the response; a
-// write or call also keeps it in the setting app.answer, from which a request with an id is settled in the same round
-// trip.
+// Turning the body of a request into SQL. Each statement answers with one value, the JSON text of the response.
 namespace server {
+
+/// Whether a statement also keeps its answer in the setting app.answer, from which a request with an id is settled in
+/// the same round trip. Keeping a save's answer costs its statement about a fourteenth, so only such a request does.
+enum class Answering { Given, Kept };
 
 struct Selection {
     Statement statement;
@@ -15,8 +17,8 @@ struct Selection {
 };
 
 Selection SelectStatement(const Table& table, const Json& body);
-Statement InsertStatement(const Table& table, const Json& body);
-Statement UpsertStatement(const Table& table, const Json& body);
-Statement CallStatement(const Function& function, const Json& arguments);
+Statement InsertStatement(const Table& table, const Json& body, Answering answering);
+Statement UpsertStatement(const Table& table, const Json& body, Answering answering);
+Statement CallStatement(const Function& function, const Json& arguments, Answering answering);
 
 }  // namespace server

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <sodium.h>
+
+#include <array>
 #include <condition_variable>
 
 #include "server/gateway/refusal.h"
@@ -23,6 +26,15 @@ std::optional<int64_t> NumberOf(const std::string& value) {
     return std::stoll(value);
 }
 
+/// What the settled row keeps of a request's fingerprint: its SHA-256 in hex, as private.settled_answer compares it.
+std::string Digest(const std::string& fingerprint) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(fingerprint.data()), fingerprint.size());
+    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return {hex.data(), hex.size() - 1};
+}
+
 /// The statement that settles a request with an id, after its own, which kept its answer in app.answer: it settles
 /// the request with that answer and, if it is a letter, as the account's next entry, in the one write of its row, and
 /// gives the entry and the rows to announce. It comes last, so that the account's row, which numbers its entries, is
@@ -34,11 +46,11 @@ Statement CloseRequest(const std::string& userId, const Store::Once& once) {
         "with head as (update private.accounts set last_entry = last_entry + 1 where id = $1 and $4 "
         "returning last_entry), "
         "settled as (insert into private.settled_requests (user_id, request_id, fingerprint, status, answer, kind, "
-        "letter, path, body, entry) values ($1, $2, encode(sha256(convert_to($3, 'UTF8')), 'hex'), 200, "
+        "letter, path, body, entry) values ($1, $2, $3, 200, "
         "current_setting('app.answer'), nullif($5, ''), nullif($6, '')::jsonb, nullif($7, ''), nullif($8, ''), "
         "(select last_entry from head)) returning entry) "
         "select entry, current_setting('app.announcements', true) from settled",
-        {userId, once.requestId, once.fingerprint, once.letter ? "true" : "false", letter.kind, letter.letter,
+        {userId, once.requestId, Digest(once.fingerprint), once.letter ? "true" : "false", letter.kind, letter.letter,
          letter.path, letter.body.value_or("")}};
 }
 
