@@ -45,7 +45,8 @@ TEST(Mix, PostsToTheSeasonsRunningNowWhereverABodyNamesABoard) {
 
     EXPECT_EQ(mix.prelude[0].body, R"({"p_leaderboard_id":"topLeague-316","p_score":315})");
     EXPECT_EQ(mix.requests[0].body, R"({"row":{"data":"{\"board\":\"topMiniLeague-315\"}"}})");
-    EXPECT_EQ(mix.requests[1].body, R"({"a":"topLeague-316","b":"topWay-316","c":"topSky-40","d":"topEventL1-157"})");
+    EXPECT_EQ(mix.requests[1].body,
+              R"({"a":"topLeague-316","b":"topWay-316","c":"topLeague-316","d":"topEventL1-157"})");
 }
 
 }  // namespace

@@ -126,7 +126,10 @@ void MoveToBoards(Mix& mix, const std::vector<std::string>& boards) {
         for (std::sregex_iterator at(body.begin(), body.end(), recorded), end; at != end; ++at) {
             const std::string board = at->str();
             const auto found = present.find(board.substr(0, board.rfind('-') + 1));
-            moved.append(last, (*at)[0].first).append(found == present.end() ? board : found->second);
+            moved.append(last, (*at)[0].first)
+                .append(found != present.end() ? found->second
+                        : boards.empty()       ? board
+                                               : boards.front());
             last = (*at)[0].second;
         }
         body = moved.append(last, body.cend());

@@ -70,7 +70,8 @@ void LearnAnswers(Mix& mix, const std::vector<std::string>& answers);
 
 /// Moves the boards that the bodies name to the seasons now running: a board's id is its league's name and the number
 /// of the season, which the calendar has moved on since the mix was recorded. `boards` holds each league's present
-/// board id, such as "topLeague-316"; a board whose league is not in it stays as recorded.
+/// board id, such as "topLeague-316". A league that runs no season now, as between two seasons, would refuse every
+/// score: its board becomes the first of `boards`, so that the players still post as many scores.
 void MoveToBoards(Mix& mix, const std::vector<std::string>& boards);
 
 Mix ReadMix(const std::filesystem::path& file);

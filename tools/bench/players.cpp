@@ -408,10 +408,11 @@ double PlayersHeld() {
              "from configs join (values ('topTask', 'taskConfig'), ('topEventL1', 'eventData'), ('topEventL2', "
              "'eventData'), ('topDeal', 'dealConfigNew'), ('topCardLeague', 'albumLeague'), ('topMarathon', "
              "'MarathonConfige')) as kinds (kind, name) on config_name = name) select board from named, "
-             "private.board_window(board) where app_now() >= opens and app_now() < closes"))
+             "private.board_window(board) where app_now() >= opens and app_now() < closes order by board"))
         boards.push_back(row.at(0));
     MoveToBoards(mix, boards);
-    fmt::print(stderr, "  the boards running now: {}\n", fmt::join(boards, ", "));
+    fmt::print(stderr, "  the boards running now: {}; a league that runs none posts to the first\n",
+               fmt::join(boards, ", "));
     const std::filesystem::path mixFile = site.folder / "mix.json";
     WriteMix(mix, mixFile);
     std::deque<Crowd> crowds;
