@@ -209,17 +209,6 @@ std::set<std::string> WritingKinds(const Mix& mix) {
 }
 
 /// What the crowds tallied during one hold.
-struct Checkpoints {
-    int64_t begun = 0;
-    int64_t buffers = 0;
-};
-
-Checkpoints CheckpointsOf(server::Connection& database) {
-    const server::Rows rows =
-        database.RunScript("select checkpoints_timed + checkpoints_req, buffers_checkpoint from pg_stat_bgwriter");
-    return {std::stoll(rows.at(0).at(0)), std::stoll(rows.at(0).at(1))};
-}
-
 struct Hold {
     const std::set<std::string>* writing;
     int players = 0;
@@ -229,10 +218,6 @@ struct Hold {
     /// The database's statements of the hold that took the most of its time.
     server::Rows statements;
     Waits waits;
-    /// The checkpoints that began during the hold, and the buffers that checkpoints wrote: a commit's flush waits for
-    /// the disk that a checkpoint keeps busy.
-    int64_t checkpoints = 0;
-    int64_t checkpointBuffers = 0;
 
     int64_t Errors() const {
         int64_t errors = 0;
@@ -387,9 +372,7 @@ void Tell(const Hold& hold) {
                hold.cpu.database / cores, hold.cpu.gateways / cores, hold.cpu.crowds / cores,
                (hold.cpu.machine - hold.cpu.database - hold.cpu.gateways - hold.cpu.crowds) / cores,
                std::thread::hardware_concurrency(), LoadAverage());
-    fmt::print(stderr,
-               "    the database's busy connections, {}; {} checkpoints began, {} buffers written by checkpoints\n",
-               hold.waits.Told(), hold.checkpoints, hold.checkpointBuffers);
+    fmt::print(stderr, "    the database's busy connections, {}\n", hold.waits.Told());
 }
 
 }  // namespace
@@ -450,7 +433,6 @@ double PlayersHeld() {
             std::this_thread::sleep_for(std::chrono::seconds(1));
         std::this_thread::sleep_for(kSettle);
         const Tallies before = Sum(crowds);
-        const Checkpoints checkpointsBefore = CheckpointsOf(*site.database);
         site.Statements();
         const CpuSplit cpuBefore = site.Cpu(crowds);
         Waits waits;
@@ -465,9 +447,6 @@ double PlayersHeld() {
                       .cpu = site.Cpu(crowds) - cpuBefore,
                       .statements = site.Statements(),
                       .waits = std::move(waits)};
-        const Checkpoints checkpointsAfter = CheckpointsOf(*site.database);
-        measured.checkpoints = checkpointsAfter.begun - checkpointsBefore.begun;
-        measured.checkpointBuffers = checkpointsAfter.buffers - checkpointsBefore.buffers;
         Tell(measured);
         if (!measured.Held()) break;
         held = std::move(measured);

@@ -31,6 +31,10 @@ void Waits::Sample(server::Connection& database) {
         counts[row.at(0)] += count;
         all += count;
     }
+    // A checkpoint writes at a pace, between its waits, and a commit's flush shares the disk with those writes.
+    checkpointing += server::FirstValue(database.RunScript(
+                         "select count(*) from pg_stat_activity where backend_type = 'checkpointer' and wait_event "
+                         "is distinct from 'CheckpointerMain'")) != "0";
     ++samples;
 }
 
@@ -44,8 +48,9 @@ std::string Waits::Told() const {
     std::string log;
     if (committed > 0)
         log = fmt::format("; {:.0f} bytes of log a transaction", static_cast<double>(logged) / committed);
-    return fmt::format("{:.1f} at a time: {}{}", static_cast<double>(all) / std::max(samples, 1), fmt::join(told, ", "),
-                       log);
+    return fmt::format("{:.1f} at a time: {}{}; a checkpoint under way in {:.0f}% of the samples",
+                       static_cast<double>(all) / std::max(samples, 1), fmt::join(told, ", "), log,
+                       100.0 * checkpointing / std::max(samples, 1));
 }
 
 WaitSampler::WaitSampler(const std::string& url, std::chrono::milliseconds period, Waits& waits)

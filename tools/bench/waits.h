@@ -24,8 +24,8 @@ public:
     /// Counts the log that the load wrote while it was sampled, and the transactions that it committed.
     void Logged(Log bytes, double transactions);
 
-    /// The mean number of them at a time, the most frequent things they did, each with its share, and the log written
-    /// for each transaction when it was counted.
+    /// The mean number of them at a time, the most frequent things they did, each with its share, the log written
+    /// for each transaction when it was counted, and how often a checkpoint was being written.
     std::string Told() const;
 
 private:
@@ -34,6 +34,8 @@ private:
     std::map<std::string, int64_t> counts;
     int64_t all = 0;
     int samples = 0;
+    /// The samples in which the database was writing a checkpoint.
+    int checkpointing = 0;
 };
 
 /// Samples the database's connections into `waits`, on a connection of its own, as often as asked, for as long as it
