@@ -70,6 +70,8 @@ const Statement kAnnounce{
 Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,
              std::chrono::milliseconds settling)
     : pool(std::move(url)), clock(std::move(clock)) {
+    // The settled rows' fingerprints are hashed with it.
+    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
     if (!replicaUrl.empty()) replica.emplace(std::move(replicaUrl));
     ReadLimits();
     if (settling.count() == 0) return;
