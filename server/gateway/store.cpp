@@ -26,7 +26,7 @@ std::optional<int64_t> NumberOf(const std::string& value) {
     return std::stoll(value);
 }
 
-/// What the settled row keeps of a request's fingerprint: its SHA-256 in hex, as private.settled_answer compares it.
+/// What the settled row keeps of a request's fingerprint: its SHA-256 in hex, by which a repeat is told apart.
 std::string Digest(const std::string& fingerprint) {
     std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
     crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(fingerprint.data()), fingerprint.size());
@@ -178,7 +178,7 @@ std::optional<Store::Answer> Store::Kept(const std::string& userId, const Once& 
     const Letter letter = once.letter.value_or(Letter());
     Statement statement{
         "select status, answer, same, entry from private.settled_answer($1, $2, $3, $4, $5, $6, $7, $8, $9)",
-        {userId, once.requestId, once.fingerprint, refusal ? std::to_string(refusal->status) : "",
+        {userId, once.requestId, Digest(once.fingerprint), refusal ? std::to_string(refusal->status) : "",
          refusal ? refusal->body : "", letter.kind, letter.letter, letter.path, letter.body.value_or("")}};
     const Rows rows = RunAsOperator(std::move(statement));
     if (rows.empty()) return std::nullopt;
