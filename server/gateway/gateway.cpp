@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "server/gateway/accounts.h"
 #include "server/gateway/realtime.h"
@@ -14,6 +15,12 @@
 #include "server/gateway/statements.h"
 
 namespace server {
+
+int MachineWorkers() {
+    constexpr int kPerCore = 4, kFewest = 16;
+    return std::max(kFewest, kPerCore * static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 namespace {
 
 /// The pieces of a path between its slashes.

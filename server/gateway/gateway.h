@@ -13,6 +13,13 @@ namespace server {
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr size_t kMaxRealtimeBytes = 4 << 10;
 
+/// The workers that all the gateways of one machine need together. A worker serves one request at a time and waits on
+/// the database for most of it, so a machine needs a few for each core that the database may use: with fewer, one
+/// gateway ran out of workers with half the machine idle. Each busy worker keeps a connection of the database busy
+/// too, and many times more of them than cores ran in bursts that held every commit up, so gateways that share a
+/// machine share this count.
+int MachineWorkers();
+
 struct Request {
     /// "GET" or "POST".
     std::string method;

@@ -20,13 +20,6 @@
 namespace server {
 namespace {
 
-/// A worker serves one request at a time and waits on the database for most of it, so a machine's gateway needs a
-/// few for each core that the database may use; with fewer, one gateway ran out of workers with half the machine idle.
-int DefaultWorkers() {
-    constexpr int kPerCore = 4, kFewest = 16;
-    return std::max(kFewest, kPerCore * static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 struct Options {
     std::string data;
     std::string database;
@@ -36,7 +29,7 @@ struct Options {
     std::string testStoreKey;
     std::vector<std::string> trustedProxies;
     IdentityOptions identity;
-    int workers = DefaultWorkers();
+    int workers = MachineWorkers();
     bool sharePort = false;
     bool local = false;
     bool hosted = false;

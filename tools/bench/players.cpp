@@ -18,6 +18,7 @@
 #include "game/core/save/main_save_data.h"
 #include "server/database/cluster.h"
 #include "server/database/connection.h"
+#include "server/gateway/gateway.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/pgbench.h"
@@ -381,7 +382,9 @@ double PlayersHeld() {
     const int most = Setting("TOLLBRISK_BENCH_PLAYERS", 40'000);
     const int step = Setting("TOLLBRISK_BENCH_STEP", 2'500);
     const int gatewayCount = Setting("TOLLBRISK_BENCH_GATEWAYS", (most + kPlayersPerGateway - 1) / kPlayersPerGateway);
-    const int workers = Setting("TOLLBRISK_BENCH_WORKERS", 64);
+    // The gateways share the machine, and so its workers.
+    const int workers =
+        Setting("TOLLBRISK_BENCH_WORKERS", (server::MachineWorkers() + gatewayCount - 1) / gatewayCount);
     // Only a hold of a minute counts; a shorter one is for a quick look.
     const std::chrono::seconds hold(Setting("TOLLBRISK_BENCH_HOLD", kHold.count()));
     // The players play the game's own mix: one recorded before the game sent a kind of request that it sends now is
