@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sys/resource.h>
@@ -350,6 +351,100 @@ Tallies Since(const Tallies& now, const Tallies& earlier) {
     return since;
 }
 
+/// The system's memory that holds written data not yet on the disk, in megabytes.
+int64_t UnwrittenMegabytes() {
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string line; std::getline(meminfo, line);) {
+        constexpr std::string_view kDirty = "Dirty:";
+        if (line.starts_with(kDirty)) return std::stoll(line.substr(kDirty.size())) / 1024;
+    }
+    return 0;
+}
+
+/// Where the system starts to write back the data that it holds unwritten, as its settings say.
+std::string WritebackThreshold() {
+    const auto read = [](const char* name) {
+        std::ifstream file(std::string("/proc/sys/vm/") + name);
+        int64_t value = 0;
+        file >> value;
+        return value;
+    };
+    if (const int64_t bytes = read("dirty_background_bytes")) return fmt::format("{} MB", bytes >> 20);
+    return fmt::format("{} % of the memory that is free or can be freed", read("dirty_background_ratio"));
+}
+
+/// What the players, the log and the system's writes did second by second during a hold, to tell a slow second from a
+/// slow hold: the answers and their worst p99, the log written, the pages written whole into it (the first change of
+/// each page after a checkpoint's start), its flushes and the times that a connection found no room in its buffers,
+/// the data that the system holds unwritten (which it writes back in bursts that every commit's flush waits behind),
+/// and the checkpointer's state.
+class Timeline {
+public:
+    Timeline(server::Connection& database, Tallies start) : last(std::move(start)), mark(Read(database)) {}
+
+    void Sample(server::Connection& database, const Tallies& now) {
+        if (Clock::now() < at + std::chrono::seconds(1)) return;
+        at = Clock::now();
+        const Tallies since = Since(now, last);
+        last = now;
+        const Mark next = Read(database);
+        std::pair<std::string, double> worst{"", 0};
+        int64_t answers = 0;
+        for (const auto& [kind, tally] : since) {
+            if (kind == kRealtime || kind == kPrelude || tally.count == 0) continue;
+            answers += tally.count;
+            if (tally.PercentileMs(0.99) >= worst.second) worst = {kind, tally.PercentileMs(0.99)};
+        }
+        seconds.push_back(fmt::format(
+            "{:%T}: {} answers, worst p99 {:.1f} ms ({}); log {:.1f} MB, {} whole pages, {} flushes, {} without room; "
+            "{} MB unwritten; checkpointer {}",
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), answers, worst.second,
+            worst.first, static_cast<double>(next.bytes - mark.bytes) / (1 << 20), next.pages - mark.pages,
+            next.flushes - mark.flushes, next.full - mark.full, UnwrittenMegabytes(), next.checkpointer));
+        logBytes += next.bytes - mark.bytes;
+        wholePages += next.pages - mark.pages;
+        answered += answers;
+        mark = next;
+    }
+
+    void Tell() const {
+        fmt::print(stderr, "    the log: {:.0f} bytes and {:.2f} whole pages a request\n",
+                   static_cast<double>(logBytes) / std::max<int64_t>(answered, 1),
+                   static_cast<double>(wholePages) / std::max<int64_t>(answered, 1));
+        if (!std::getenv("TOLLBRISK_BENCH_KINDS")) return;
+        fmt::print(stderr, "    second by second:\n");
+        for (const std::string& second : seconds) fmt::print(stderr, "      {}\n", second);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    /// The log's counters since the cluster started, and what the checkpointer does now.
+    struct Mark {
+        int64_t bytes = 0;
+        int64_t pages = 0;
+        int64_t flushes = 0;
+        int64_t full = 0;
+        std::string checkpointer;
+    };
+
+    static Mark Read(server::Connection& database) {
+        const server::Rows rows = database.RunScript(
+            "select wal_bytes::bigint, wal_fpi, wal_sync, wal_buffers_full, (select coalesce(wait_event, 'working') "
+            "from pg_stat_activity where backend_type = 'checkpointer') from pg_stat_wal");
+        const std::vector<std::string>& row = rows.at(0);
+        return {std::stoll(row.at(0)), std::stoll(row.at(1)), std::stoll(row.at(2)), std::stoll(row.at(3)), row.at(4)};
+    }
+
+    Tallies last;
+    Mark mark;
+    Clock::time_point at = Clock::now();
+    std::vector<std::string> seconds;
+    int64_t logBytes = 0;
+    int64_t wholePages = 0;
+    int64_t answered = 0;
+};
+
 void Tell(const Hold& hold) {
     if (std::getenv("TOLLBRISK_BENCH_KINDS")) {
         for (const auto& [kind, tally] : hold.tallies) {
@@ -424,6 +519,7 @@ double PlayersHeld() {
     for (int i = 0; i < crowdCount; ++i) crowds.emplace_back(site.Url(), fmt::format("127.0.0.{}", 2 + i), mixFile);
     fmt::print(stderr, "  {} gateways of {} workers, {} crowds, steps of {} players up to {}\n", gatewayCount, workers,
                crowdCount, step, most);
+    fmt::print(stderr, "  the system writes back the data that it holds unwritten from {} on\n", WritebackThreshold());
 
     std::optional<Hold> held;
     for (int players = 0; players < most;) {
@@ -439,8 +535,10 @@ double PlayersHeld() {
         site.Statements();
         const CpuSplit cpuBefore = site.Cpu(crowds);
         Waits waits;
+        Timeline timeline(*site.database, before);
         for (const auto end = std::chrono::steady_clock::now() + hold; std::chrono::steady_clock::now() < end;) {
             waits.Sample(*site.database);
+            timeline.Sample(*site.database, Sum(crowds));
             std::this_thread::sleep_until(std::min(std::chrono::steady_clock::now() + kWaitSampling, end));
         }
         Hold measured{.writing = &writing,
@@ -451,6 +549,7 @@ double PlayersHeld() {
                       .statements = site.Statements(),
                       .waits = std::move(waits)};
         Tell(measured);
+        timeline.Tell();
         if (!measured.Held()) break;
         held = std::move(measured);
     }
