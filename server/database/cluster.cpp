@@ -19,6 +19,7 @@ constexpr int kLockDescriptor = 4;
 // A replica reaches its primary's socket in the same way, it and every process that it starts.
 constexpr int kPrimaryDescriptor = 5;
 constexpr std::chrono::seconds kPatienceWithPredecessor{15};
+constexpr std::chrono::seconds kWriteBackPeriod{1};
 
 constexpr const char* kSettings = "-c listen_addresses= -k $FOLDER -p 5432 -c log_min_messages=fatal";
 constexpr const char* kThrowAwaySettings =
@@ -76,9 +77,11 @@ Cluster::Cluster(fs::path path, Keeping keeping, const Cluster* primary)
     if (!fs::exists(folder / "cluster")) Create();
     if (fs::exists(folder / "cluster" / "postmaster.pid")) Run("pg_ctl stop -m fast || true");
     Start();
+    if (keeping == Keeping::Durable) writeBack.emplace(folder / "cluster" / "base", kWriteBackPeriod);
 }
 
 Cluster::~Cluster() {
+    writeBack.reset();
     lifeline = {};
     Wait(guard);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "server/database/process.h"
+#include "server/database/write_back.h"
 
 namespace server {
 
@@ -43,6 +46,8 @@ private:
     Descriptor log;
     Descriptor lifeline;
     pid_t guard = 0;
+    /// A durable cluster's data files are asked to the disk as they grow (see WriteBack).
+    std::optional<WriteBack> writeBack;
 };
 
 }  // namespace server
