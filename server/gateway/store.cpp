@@ -12,12 +12,6 @@
 namespace server {
 namespace {
 
-/// The statement that opens each request's transaction: see private.open_request. A request with an id claims it.
-Statement OpenRequest(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId = "") {
-    return {"select private.open_request($1, $2, $3, $4, $5, $6)",
-            {caller.id, std::move(now), std::move(lookUp), caller.device, caller.receipt, requestId}};
-}
-
 const Statement kReadLimits{"select scope, target, per_minute, per_day, bytes_per_day from private.request_limits"};
 
 /// A column that may be null, which the database gives as empty.
@@ -55,7 +49,7 @@ Statement CloseRequest(const std::string& userId, const Store::Once& once) {
 }
 
 // A transaction that notifies commits only after every other one that notifies has flushed its commit, so the rows
-// that a request inserts are announced after its commit instead (private.open_request marks its transaction so), by
+// that a request inserts are announced after its commit instead (the statement that opens it marks it so), by
 // the statements below.
 const Statement kTakeAnnouncements{"select current_setting('app.announcements', true)"};
 
@@ -66,6 +60,25 @@ const Statement kAnnounce{
     "from unnest(string_to_array(rtrim($1, E'\\n'), E'\\n')) announcement"};
 
 }  // namespace
+
+Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId) {
+    return {
+        "select case "
+        "when $6 <> '' and exists (select from private.settled_requests where user_id = $1 and request_id = $6) "
+        "then private.refuse_settled() "
+        "when $1 = '' then set_config('role', 'tollbrisk_guest', true) "
+        "when a.id is null then private.refuse_caller('user not found') "
+        "when a.banned_until > app_now() then private.refuse_caller('user_banned: this account is banned') "
+        "when $4 <> '' and exists (select from banned_devices where device_id = $4) "
+        "then private.refuse_caller('user_banned: this device is banned') "
+        "else set_config('role', 'tollbrisk_player', true) end "
+        "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
+        "set_config('app.look_up', $3, true), set_config('app.receipt', $5, true), "
+        "set_config('app.announcing', 'after commit', true), "
+        "case when $6 <> '' then pg_advisory_xact_lock(hashtext($1), hashtext($6)) end) settings "
+        "left join private.accounts a on a.id = $1",
+        {caller.id, std::move(now), std::move(lookUp), caller.device, caller.receipt, requestId}};
+}
 
 Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,
              std::chrono::milliseconds settling)
@@ -110,7 +123,7 @@ Store::Taken::~Taken() {
 
 std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), std::move(lookUp)), std::move(statement),
+    const Statement statements[] = {OpeningStatement(caller, TimeSetting(), std::move(lookUp)), std::move(statement),
                                     kTakeAnnouncements};
     std::vector<Rows> each = pool.TransactEach(statements);
     taken.kept = true;
@@ -120,7 +133,7 @@ std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::s
 
 std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}"), std::move(statement)};
+    const Statement statements[] = {OpeningStatement(caller, TimeSetting(), "{}"), std::move(statement)};
     std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
     taken.kept = true;
     return answer;
@@ -129,7 +142,7 @@ std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const
 Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
                                      const Counted& counted, const AnswerOfFailure& answerOfFailure) {
     const std::string& userId = caller.id;
-    // Raised by private.open_request when the id is settled already.
+    // Raised by the opening statement when the id is settled already.
     constexpr std::string_view kSettledState = "TB409";
     // A repeat of a settled request, and one that is refused or fails, is given back.
     std::optional<Taken> taken;
@@ -143,7 +156,7 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
     try {
         // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
         // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
-        const Statement statements[] = {OpenRequest(caller, TimeSetting(), "{}", once.requestId),
+        const Statement statements[] = {OpeningStatement(caller, TimeSetting(), "{}", once.requestId),
                                         std::move(statement),
                                         {"reset role"},
                                         CloseRequest(userId, once)};

@@ -26,6 +26,16 @@ struct Counted {
     size_t bytes = 0;
 };
 
+/// The statement that opens each request's transaction; all that it sets ends with that transaction. It sets the
+/// caller, the clock, the look-up and the receipt for the statements after it, and marks the rows that they insert to
+/// be announced after the commit; it admits the account and its device and takes the player's role, or the guest's.
+/// A request with an id claims it first: under the lock of the id, in the key space of two integers apart from the
+/// boards' locks, it is refused with TB409 if the id is settled already. A copy that commits while this one waits for
+/// the lock is not seen here, but the settled row's key is taken by then, and this one's settling fails on it: a
+/// conflict, which is answered with the first answer, as any refusal of a settled request is.
+Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp,
+                           const std::string& requestId = "");
+
 /// The database as the gateway uses it: each call is one transaction, on the gateway's clock.
 class Store {
 public:

@@ -13,6 +13,7 @@
 #include "server/database/cluster.h"
 #include "server/database/connection.h"
 #include "server/gateway/gateway.h"
+#include "server/gateway/store.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/pgbench.h"
 #include "tools/bench/waits.h"
@@ -174,16 +175,30 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
 )");
         return;
     }
-    engine::WriteFile(folder / "script", R"(\startpipeline
-select private.open_request(:client_id, '', '{}', '', '', '');
-select to_json(submit_score('topStar2', 7, '', 'sum', '{}', :client_id));
+    // The gateway's own opening statement, with pgbench's variables for its parameters.
+    std::string open = server::OpeningStatement({.id = "$1"}, "", "{}").sql;
+    for (const auto& [parameter, value] : {std::pair{"$1", ":client_id::text"},
+                                           {"$2", "''"},
+                                           {"$3", "'{}'"},
+                                           {"$4", "''"},
+                                           {"$5", "''"},
+                                           {"$6", "''"}}) {
+        const std::string_view given = value;
+        for (size_t at = open.find(parameter); at != std::string::npos; at = open.find(parameter, at + given.size())) {
+            open.replace(at, 2, given);
+        }
+    }
+    engine::WriteFile(folder / "script", fmt::format(R"(\startpipeline
+{0};
+select to_json(submit_score('topStar2', 7, '', 'sum', '{{}}', :client_id));
 \endpipeline
 \startpipeline
-select private.open_request(:client_id, '', '{}', '', '', '');
+{0};
 with answer as (insert into user_saves (user_id, json_data_2) values (:client_id, :save) on conflict (user_id)
     do update set user_id = excluded.user_id, json_data_2 = excluded.json_data_2 returning *) select json_agg(answer.*) from answer;
 \endpipeline
-)");
+)",
+                                                     open));
 }
 
 double PgbenchRate(const std::string& url, const std::filesystem::path& folder, const std::string& save, int clients,
