@@ -76,16 +76,26 @@ TEST_F(Leaderboard, TheEarlierScoreWinsATieAndTheOwnRowFollowsTheTop) {
 }
 
 TEST_F(Leaderboard, RanksFromBandsEqualAPlainSortAfterAnyChange) {
+    // Scores spread over many bands, and crowds of equal scores whose players reached them far apart.
     Sql(R"(select setseed(0.5);
            insert into leaderboard_scores (leaderboard_id, user_id, score)
            select 'top-' || n % 2, n, (2 ^ (random() * (n % 5) * 15))::bigint - 3 from generate_series(1, 1500) n;
            update leaderboard_scores set score = score / 2 + 250 where user_id like '%3';
            update leaderboard_scores set score = 9223372036854775807 where user_id like '%77';
+           update leaderboard_scores set score = user_id::bigint % 3 + 400, reached = reached * 20011
+           where user_id like '%2' or user_id like '%4';
+           update leaderboard_scores set score = 400 where user_id like '%04';
            delete from leaderboard_scores where user_id like '%5')");
     EXPECT_EQ(Sql(R"(select count(*) from (
                          select private.rank_of(s) as fast,
                                 row_number() over (partition by leaderboard_id order by score desc, reached) as plain
                          from leaderboard_scores s) ranks where fast <> plain)"),
+              "0");
+    // The bands of a board add up to its players.
+    EXPECT_EQ(Sql(R"(select count(*) from (select leaderboard_id, sum(players) as players from private.score_bands
+                                            group by 1 having sum(players) <> 0) counted
+                     full join (select leaderboard_id, count(*) as players from leaderboard_scores group by 1) board
+                     using (leaderboard_id) where counted.players is distinct from board.players)"),
               "0");
 }
 
