@@ -62,22 +62,42 @@ const Statement kAnnounce{
 }  // namespace
 
 Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId) {
-    return {
-        "select case "
-        "when $6 <> '' and exists (select from private.settled_requests where user_id = $1 and request_id = $6) "
-        "then private.refuse_settled() "
-        "when $1 = '' then set_config('role', 'tollbrisk_guest', true) "
-        "when a.id is null then private.refuse_caller('user not found') "
-        "when a.banned_until > app_now() then private.refuse_caller('user_banned: this account is banned') "
-        "when $4 <> '' and exists (select from banned_devices where device_id = $4) "
-        "then private.refuse_caller('user_banned: this device is banned') "
-        "else set_config('role', 'tollbrisk_player', true) end "
-        "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
-        "set_config('app.look_up', $3, true), set_config('app.receipt', $5, true), "
-        "set_config('app.announcing', 'after commit', true), "
-        "case when $6 <> '' then pg_advisory_xact_lock(hashtext($1), hashtext($6)) end) settings "
-        "left join private.accounts a on a.id = $1",
-        {caller.id, std::move(now), std::move(lookUp), caller.device, caller.receipt, requestId}};
+    // A request with an id and one without, one with a device and one without, each have a statement of their own, in
+    // which no test is switched off by a value: PostgreSQL plans a statement anew at each run while a plan made for
+    // the run's own values costs less than one made for any, and with the claim's and the device's checks switched off
+    // by empty values it always did. That planning cost each request about twice what the rest of the opening did.
+    std::vector<std::string> parameters{caller.id, std::move(now), std::move(lookUp), caller.receipt};
+    const auto given = [&parameters](std::string value) {
+        parameters.push_back(std::move(value));
+        return fmt::format("${}", parameters.size());
+    };
+    std::string claim, settled, device;
+    if (!requestId.empty()) {
+        const std::string id = given(requestId);
+        claim = fmt::format(", pg_advisory_xact_lock(hashtext($1), hashtext({}))", id);
+        settled = fmt::format(
+            "when exists (select from private.settled_requests where user_id = $1 and request_id = {}) "
+            "then private.refuse_settled() ",
+            id);
+    }
+    if (!caller.device.empty()) {
+        device = fmt::format(
+            "when exists (select from banned_devices where device_id = {}) "
+            "then private.refuse_caller('user_banned: this device is banned') ",
+            given(caller.device));
+    }
+    return {fmt::format("select case {0}"
+                        "when $1 = '' then set_config('role', 'tollbrisk_guest', true) "
+                        "when a.id is null then private.refuse_caller('user not found') "
+                        "when a.banned_until > app_now() then private.refuse_caller('user_banned: this account is banned') "
+                        "{1}"
+                        "else set_config('role', 'tollbrisk_player', true) end "
+                        "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
+                        "set_config('app.look_up', $3, true), set_config('app.receipt', $4, true), "
+                        "set_config('app.announcing', 'after commit', true){2}) settings "
+                        "left join private.accounts a on a.id = $1",
+                        settled, device, claim),
+            std::move(parameters)};
 }
 
 Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,

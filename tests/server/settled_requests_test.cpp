@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "server/database/connection.h"
+#include "server/gateway/store.h"
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -64,6 +68,40 @@ TEST_F(SettledRequests, CopiesThatArriveTogetherCountOnce) {
     EXPECT_THAT(refusals[0], IsRefused(403, "caller"));
     EXPECT_EQ(Sql("select count(*) from private.settled_requests where request_id = 'theft'"), "1");
     EXPECT_EQ(Total(ann), "100");
+}
+
+// The statement that opens a request is planned once for each of its shapes, with an id or without, with a device or
+// without, whoever calls: planned anew at every request, it took more of the database's work than all else it does.
+// Each connection here serves one shape of requests, and the last one all of them, as a gateway's connections do.
+TEST_F(SettledRequests, EachShapeOfTheOpeningIsPlannedOnce) {
+    constexpr int kRuns = 12;
+    struct Shape {
+        bool withId = false;
+        bool withDevice = false;
+    };
+    const std::vector<std::vector<Shape>> served = {
+        {{}}, {{.withId = true}}, {{.withDevice = true}}, {{.withId = true, .withDevice = true}},
+        {{}, {.withId = true}, {.withDevice = true}, {.withId = true, .withDevice = true}}};
+    const std::string callers[] = {ann.id, nobody.id, bob.id};
+    for (const std::vector<Shape>& shapes : served) {
+        server::Connection connection(database.Url());
+        for (int run = 0; run < kRuns; ++run) {
+            for (const Shape& shape : shapes) {
+                const server::Caller caller{.id = callers[run % 3], .device = shape.withDevice ? "ann's phone" : ""};
+                const std::string id = shape.withId ? fmt::format("open-{}", run) : "";
+                const server::Statement statements[] = {server::OpeningStatement(caller, "", "{}", id),
+                                                        {"select current_user"}};
+                EXPECT_THAT(server::FirstValue(connection.Transact(statements)), testing::StartsWith("tollbrisk_"));
+            }
+        }
+        const server::Rows plans = connection.RunScript(
+            "select generic_plans, custom_plans from pg_prepared_statements where statement like '%refuse_caller%'");
+        EXPECT_EQ(plans.size(), shapes.size());
+        for (const std::vector<std::string>& plan : plans) {
+            EXPECT_GE(std::stoi(plan[0]), kRuns - 5) << shapes.size() << " shapes";
+            EXPECT_LE(std::stoi(plan[1]), 5) << shapes.size() << " shapes";
+        }
+    }
 }
 
 TEST_F(SettledRequests, TableWritesAreSettledLikeFunctions) {

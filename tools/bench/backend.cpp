@@ -175,17 +175,15 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
 )");
         return;
     }
-    // The gateway's own opening statement, with pgbench's variables for its parameters.
-    std::string open = server::OpeningStatement({.id = "$1"}, "", "{}").sql;
-    for (const auto& [parameter, value] : {std::pair{"$1", ":client_id::text"},
-                                           {"$2", "''"},
-                                           {"$3", "'{}'"},
-                                           {"$4", "''"},
-                                           {"$5", "''"},
-                                           {"$6", "''"}}) {
-        const std::string_view given = value;
+    // The gateway's own opening statement, with pgbench's variables for its parameters: the caller, and empty values
+    // for the clock, the look-up and the receipt.
+    const server::Statement opening = server::OpeningStatement({.id = "$1"}, "", "{}");
+    std::string open = opening.sql;
+    for (size_t number = opening.parameters.size(); number > 0; --number) {
+        const std::string parameter = fmt::format("${}", number);
+        const std::string given = number == 1 ? ":client_id::text" : fmt::format("'{}'", opening.parameters[number - 1]);
         for (size_t at = open.find(parameter); at != std::string::npos; at = open.find(parameter, at + given.size())) {
-            open.replace(at, 2, given);
+            open.replace(at, parameter.size(), given);
         }
     }
     engine::WriteFile(folder / "script", fmt::format(R"(\startpipeline
