@@ -86,18 +86,19 @@ Statement OpeningStatement(const Caller& caller, std::string now, std::string lo
             "then private.refuse_caller('user_banned: this device is banned') ",
             given(caller.device));
     }
-    return {fmt::format("select case {0}"
-                        "when $1 = '' then set_config('role', 'tollbrisk_guest', true) "
-                        "when a.id is null then private.refuse_caller('user not found') "
-                        "when a.banned_until > app_now() then private.refuse_caller('user_banned: this account is banned') "
-                        "{1}"
-                        "else set_config('role', 'tollbrisk_player', true) end "
-                        "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
-                        "set_config('app.look_up', $3, true), set_config('app.receipt', $4, true), "
-                        "set_config('app.announcing', 'after commit', true){2}) settings "
-                        "left join private.accounts a on a.id = $1",
-                        settled, device, claim),
-            std::move(parameters)};
+    return {
+        fmt::format("select case {0}"
+                    "when $1 = '' then set_config('role', 'tollbrisk_guest', true) "
+                    "when a.id is null then private.refuse_caller('user not found') "
+                    "when a.banned_until > app_now() then private.refuse_caller('user_banned: this account is banned') "
+                    "{1}"
+                    "else set_config('role', 'tollbrisk_player', true) end "
+                    "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
+                    "set_config('app.look_up', $3, true), set_config('app.receipt', $4, true), "
+                    "set_config('app.announcing', 'after commit', true){2}) settings "
+                    "left join private.accounts a on a.id = $1",
+                    settled, device, claim),
+        std::move(parameters)};
 }
 
 Store::Store(std::string url, std::function<Instant()> clock, std::string replicaUrl,

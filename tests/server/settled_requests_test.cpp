@@ -80,7 +80,10 @@ TEST_F(SettledRequests, EachShapeOfTheOpeningIsPlannedOnce) {
         bool withDevice = false;
     };
     const std::vector<std::vector<Shape>> served = {
-        {{}}, {{.withId = true}}, {{.withDevice = true}}, {{.withId = true, .withDevice = true}},
+        {{}},
+        {{.withId = true}},
+        {{.withDevice = true}},
+        {{.withId = true, .withDevice = true}},
         {{}, {.withId = true}, {.withDevice = true}, {.withId = true, .withDevice = true}}};
     const std::string callers[] = {ann.id, nobody.id, bob.id};
     for (const std::vector<Shape>& shapes : served) {

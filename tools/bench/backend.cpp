@@ -181,7 +181,8 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
     std::string open = opening.sql;
     for (size_t number = opening.parameters.size(); number > 0; --number) {
         const std::string parameter = fmt::format("${}", number);
-        const std::string given = number == 1 ? ":client_id::text" : fmt::format("'{}'", opening.parameters[number - 1]);
+        const std::string given =
+            number == 1 ? ":client_id::text" : fmt::format("'{}'", opening.parameters[number - 1]);
         for (size_t at = open.find(parameter); at != std::string::npos; at = open.find(parameter, at + given.size())) {
             open.replace(at, parameter.size(), given);
         }

@@ -116,6 +116,18 @@ void LearnAnswers(Mix& mix, const std::vector<std::string>& answers) {
     }
 }
 
+std::vector<std::string> BoardsRunning(server::Connection& database) {
+    std::vector<std::string> boards;
+    for (const auto& row : database.RunScript(
+             "with named (board) as (select leaderboard_id from league_data union select kind || '-' || config_amount "
+             "from configs join (values ('topTask', 'taskConfig'), ('topEventL1', 'eventData'), ('topEventL2', "
+             "'eventData'), ('topDeal', 'dealConfigNew'), ('topCardLeague', 'albumLeague'), ('topMarathon', "
+             "'MarathonConfige')) as kinds (kind, name) on config_name = name) select board from named, "
+             "private.board_window(board) where app_now() >= opens and app_now() < closes order by board"))
+        boards.push_back(row.at(0));
+    return boards;
+}
+
 void MoveToBoards(Mix& mix, const std::vector<std::string>& boards) {
     std::map<std::string, std::string> present;
     for (const std::string& board : boards) present[board.substr(0, board.rfind('-') + 1)] = board;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "server/database/connection.h"
+
 namespace bench {
 
 /// What one veteran's game sends over a stretch of auto-spin with every feature on, request by request, as its
@@ -73,6 +75,9 @@ void LearnAnswers(Mix& mix, const std::vector<std::string>& answers);
 /// board id, such as "topLeague-316". A league that runs no season now, as between two seasons, would refuse every
 /// score: its board becomes the first of `boards`, so that the players still post as many scores.
 void MoveToBoards(Mix& mix, const std::vector<std::string>& boards);
+
+/// The boards of the seasons that run now, in the order of their ids, as MoveToBoards takes them.
+std::vector<std::string> BoardsRunning(server::Connection& database);
 
 Mix ReadMix(const std::filesystem::path& file);
 /// One request a line, so that a new recording's difference can be read.

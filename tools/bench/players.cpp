@@ -500,14 +500,7 @@ double PlayersHeld() {
         "'sign-up'");
     // The mix names the boards of the seasons that ran when it was recorded; the players post to those running now.
     Mix mix = ReadMix(RecordedMixFile());
-    std::vector<std::string> boards;
-    for (const auto& row : site.database->RunScript(
-             "with named (board) as (select leaderboard_id from league_data union select kind || '-' || config_amount "
-             "from configs join (values ('topTask', 'taskConfig'), ('topEventL1', 'eventData'), ('topEventL2', "
-             "'eventData'), ('topDeal', 'dealConfigNew'), ('topCardLeague', 'albumLeague'), ('topMarathon', "
-             "'MarathonConfige')) as kinds (kind, name) on config_name = name) select board from named, "
-             "private.board_window(board) where app_now() >= opens and app_now() < closes order by board"))
-        boards.push_back(row.at(0));
+    const std::vector<std::string> boards = BoardsRunning(*site.database);
     MoveToBoards(mix, boards);
     fmt::print(stderr, "  the boards running now: {}; a league that runs none posts to the first\n",
                fmt::join(boards, ", "));
