@@ -65,7 +65,8 @@ Statement OpeningStatement(const Caller& caller, std::string now, std::string lo
     // A request with an id and one without, one with a device and one without, each have a statement of their own, in
     // which no test is switched off by a value: PostgreSQL plans a statement anew at each run while a plan made for
     // the run's own values costs less than one made for any, and with the claim's and the device's checks switched off
-    // by empty values it always did. That planning cost each request about twice what the rest of the opening did.
+    // by empty values it always did. That planning cost a request more of the database's work than the rest of the
+    // opening.
     std::vector<std::string> parameters{caller.id, std::move(now), std::move(lookUp), caller.receipt};
     const auto given = [&parameters](std::string value) {
         parameters.push_back(std::move(value));
