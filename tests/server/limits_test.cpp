@@ -119,6 +119,35 @@ TEST_F(Limits, EveryKindOfWriteHasItsMinuteAndItsDay) {
     EXPECT_EQ(Counted("get_leaderboard_with_user"), "1");
 }
 
+// What a gateway settles is kept only where a limit applies: a player's count under its target's own limit or the
+// players' limit of every target, an address's under its target's own, and only for a known address.
+TEST_F(Limits, ACountIsSettledOnlyUnderALimit) {
+    Sql("delete from private.request_limits");
+    Limit("player", "game_events", 4, nullptr);
+    Limit("address", "sign-up", nullptr, 10);
+    const auto settled = [this](const std::string& scope, const std::string& subject, const std::string& target) {
+        const Json row = {{"scope", scope},       {"subject", subject}, {"target", target},  {"minute", 0},
+                          {"minute_requests", 1}, {"day", 0},           {"day_requests", 1}, {"day_bytes", 1}};
+        const std::string given = Json::array({row}).dump();
+        const std::string answered = Sql(fmt::format("select count(*) from private.settle_counts('{}')", given));
+        const std::string kept = Sql(fmt::format(
+            "select count(*) from private.request_counts where scope = '{}' and subject = '{}' and target = '{}'",
+            scope, subject, target));
+        EXPECT_EQ(answered, kept) << "what is kept is what the gateway is told";
+        return kept == "1";
+    };
+    const std::tuple<std::string, std::string, std::string, bool> cases[] = {
+        {"player", "ann", "game_events", true},        {"player", "ann", "submit_score", false},
+        {"address", "10.0.0.1", "sign-up", true},      {"address", "", "sign-up", false},
+        {"address", "10.0.0.1", "game_events", false}, {"elsewhere", "ann", "game_events", false}};
+    for (const auto& [scope, subject, target, kept] : cases) {
+        EXPECT_EQ(settled(scope, subject, target), kept) << scope << " " << subject << " " << target;
+    }
+    Limit("player", "*", 600, nullptr);
+    EXPECT_TRUE(settled("player", "ann", "submit_score"));
+    EXPECT_FALSE(settled("address", "10.0.0.1", "submit_score"));
+}
+
 // A player whose requests reach several gateways: what each lets through is settled with the others about once a
 // second, after which each knows the others' counts of the player.
 TEST_F(Limits, GatewaysSettleTheirCountsWithEachOther) {
