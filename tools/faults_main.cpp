@@ -24,16 +24,11 @@ struct Exemption {
     const char* reason;
 };
 constexpr std::array exemptions{
-    Exemption{"/function/friendships_send_request", "the friends' rules have no screen yet, so no player sends it"},
-    Exemption{"/function/friendships_cancel_request", "the friends' rules have no screen yet, so no player sends it"},
-    Exemption{"/function/friendships_remove_friend", "the friends' rules have no screen yet, so no player sends it"},
-    Exemption{"/function/friendships_block_user", "the friends' rules have no screen yet, so no player sends it"},
-    Exemption{"/function/friendships_unblock_user", "the friends' rules have no screen yet, so no player sends it"},
-    Exemption{"/function/friendships_get_all", "only reads, though not declared stable"},
-    Exemption{"/function/friendships_get_friends", "only reads, though not declared stable"},
-    Exemption{"/function/friendships_get_pending_requests", "only reads, though not declared stable"},
-    Exemption{"/function/friendships_get_sent_requests", "only reads, though not declared stable"},
-    Exemption{"/function/friendships_get_status", "only reads, though not declared stable"},
+    Exemption{"/function/friendships_send_request", "no screen calls the friendship functions, so no player sends it"},
+    Exemption{"/function/friendships_cancel_request", "no screen calls the friendship functions, so no player sends it"},
+    Exemption{"/function/friendships_remove_friend", "no screen calls the friendship functions, so no player sends it"},
+    Exemption{"/function/friendships_block_user", "no screen calls the friendship functions, so no player sends it"},
+    Exemption{"/function/friendships_unblock_user", "no screen calls the friendship functions, so no player sends it"},
 };
 
 /// Kinds of letter that no scenario needs to post, and why.
@@ -42,8 +37,8 @@ struct KindExemption {
     const char* reason;
 };
 constexpr std::array kindExemptions{
-    KindExemption{"friendship", "the friends' rules have no screen yet, so no player sends it"},
-    KindExemption{"userMessage", "no screen sends a private message: the game has none between players"},
+    KindExemption{"friendship", "no screen calls the friendship functions, so no player sends it"},
+    KindExemption{"userMessage", "no screen sends a private message to another player"},
 };
 
 std::string Line(const faults::Sending& sending) {
