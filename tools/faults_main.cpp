@@ -25,7 +25,8 @@ struct Exemption {
 };
 constexpr std::array exemptions{
     Exemption{"/function/friendships_send_request", "no screen calls the friendship functions, so no player sends it"},
-    Exemption{"/function/friendships_cancel_request", "no screen calls the friendship functions, so no player sends it"},
+    Exemption{"/function/friendships_cancel_request",
+              "no screen calls the friendship functions, so no player sends it"},
     Exemption{"/function/friendships_remove_friend", "no screen calls the friendship functions, so no player sends it"},
     Exemption{"/function/friendships_block_user", "no screen calls the friendship functions, so no player sends it"},
     Exemption{"/function/friendships_unblock_user", "no screen calls the friendship functions, so no player sends it"},
