@@ -201,24 +201,21 @@ private:
         const Caller caller = CallerOf(call.request);
         const auto table = catalogue.TableNamed(call.route[1]);
         const std::string& action = call.route[2];
-        if (action == "insert")
-            return Write(call, caller, InsertStatement(*table, call.body, AnsweringOf(call, caller)));
-        if (action == "upsert")
-            return Write(call, caller, UpsertStatement(*table, call.body, AnsweringOf(call, caller)));
+        if (action == "insert") return Write(call, caller, InsertStatement(*table, call.body));
+        if (action == "upsert") return Write(call, caller, UpsertStatement(*table, call.body));
         if (action != "select") throw Refusal(Status::NotFound, "unknown table request");
         Selection selection = SelectStatement(*table, call.body);
-        return {.body = store.RunAsCaller(caller, std::move(selection.statement), std::move(selection.lookUp))};
+        return {.body = store.RunAsCaller(caller, selection.carried, std::move(selection.lookUp))};
     }
 
     Response HandleFunction(const Call& call) {
         Caller caller = CallerOf(call.request);
         const auto function = catalogue.FunctionNamed(call.route[1]);
-        Statement statement = CallStatement(*function, call.body, AnsweringOf(call, caller));
+        const Carried carried = CallStatement(*function, call.body);
         // A read is counted against the caller's limits without a write. A board may show a score a moment late, and
         // is read most of all: its reads may go to a replica.
         if (call.request.requestId.empty() && function->onlyReads) {
-            return {.body = store.ReadAsCaller(caller, std::move(statement),
-                                               Counted{call.route[1], call.request.body.size()},
+            return {.body = store.ReadAsCaller(caller, carried, Counted{call.route[1], call.request.body.size()},
                                                kBoardReads.contains(call.route[1]))};
         }
         // The function learns what the receipt proves from the gateway alone, never from what the request says.
@@ -227,7 +224,7 @@ private:
                                        function->parameters.end()) {
             caller.receipt = Verdict(receiptChecks, ReceiptOf(receipt));
         }
-        return Write(call, caller, std::move(statement));
+        return Write(call, caller, carried);
     }
 
     /// Whether a request is carried out once under its id, which only a signed-in player's request may have.
@@ -235,17 +232,12 @@ private:
         return !call.request.requestId.empty() && !caller.id.empty();
     }
 
-    /// A request that is carried out once is settled with its answer.
-    static Answering AnsweringOf(const Call& call, const Caller& caller) {
-        return IsOnce(call, caller) ? Answering::Kept : Answering::Given;
-    }
-
     /// Carries out a request that may change something: once under its id, if its sender gave it one. It is counted
     /// against the sender's limits under the name of its table or function.
-    Response Write(const Call& call, const Caller& caller, Statement statement) {
+    Response Write(const Call& call, const Caller& caller, const Carried& carried) {
         const Counted counted{call.route[1], call.request.body.size()};
         const std::string& id = call.request.requestId;
-        if (!IsOnce(call, caller)) return {.body = store.RunAsCaller(caller, std::move(statement), "{}", counted)};
+        if (!IsOnce(call, caller)) return {.body = store.RunAsCaller(caller, carried, "{}", counted)};
         constexpr size_t kLongestId = 64;
         if (id.size() > kLongestId || !IsPlainName(id)) throw Refusal(Status::BadRequest, "not a fit request id");
         Store::Once once{id, call.request.method + " " + call.request.path + "\n" + call.request.body};
@@ -255,7 +247,7 @@ private:
             const int status = static_cast<int>(refusal.status);
             return Store::Answer{status, ErrorResponse(status, call.route[0], refusal.what()).body};
         };
-        Store::Answer answer = store.RunOnceAsCaller(caller, once, std::move(statement), counted, answerOfFailure);
+        Store::Answer answer = store.RunOnceAsCaller(caller, once, carried, counted, answerOfFailure);
         return {.status = answer.status,
                 .body = std::move(answer.body),
                 .ledgerEntry = answer.entry ? std::to_string(*answer.entry) : std::string()};

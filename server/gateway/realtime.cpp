@@ -213,7 +213,7 @@ void Realtime::DeliverRow(const std::string& announcement) {
     const Json filter = {{"column", "id"}, {"op", "eq"}, {"value", facts.at("id")}};
     const Selection selection =
         SelectStatement(*catalogue.TableNamed(audience.second), {{"filters", Json::array({filter})}});
-    for (const Json& row : Json::parse(store.RunAsCaller({.id = audience.first}, selection.statement))) {
+    for (const Json& row : Json::parse(store.RunAsCaller({.id = audience.first}, selection.carried))) {
         const std::lock_guard lock(subscriptionsMutex);
         for (auto [entry, end] = subscriptions.equal_range(audience); entry != end; ++entry) {
             entry->second.session->Push({{"type", "insert"}, {"channel", entry->second.channel}, {"row", row}});

@@ -59,8 +59,10 @@ Columns ReadableColumns(const Table& table) {
     return columns;
 }
 
-std::string AsJsonArray(const std::string& query) {
-    return fmt::format("with answer as ({}) select coalesce(json_agg(answer.*), '[]') from answer", query);
+Carried AsJsonArray(const std::string& query, std::vector<std::string> parameters) {
+    return {.with = fmt::format("answer as ({})", query),
+            .answer = "select coalesce(json_agg(answer.*), '[]') from answer",
+            .parameters = std::move(parameters)};
 }
 
 std::string_view OperatorNamed(const std::string& name) {
@@ -158,18 +160,12 @@ std::string GivenValue(const Attribute& attribute, const Json& value, Reading re
     return fmt::format("(${}::{} #>> '{{}}')::{}", place, json, attribute.type);
 }
 
-/// The answer of a statement, as the last thing that it selects: kept in app.answer too, if so asked.
-std::string Answered(std::string_view answer, Answering answering) {
-    return answering == Answering::Kept ? fmt::format("set_config('app.answer', ({})::text, true)", answer)
-                                        : std::string(answer);
-}
-
 /// The row is `given`, which a conflict clause may name too. With the columns of the conflict's key, a row that a rule
 /// of the table leaves as it stands, writing nothing, is answered as it stands, as its latest commit has it. Only a
 /// table with such a rule needs that read: planned in, even unread, it costs a save's upload about a tenth of its
 /// statement.
-Statement WriteStatement(const Table& table, const Json& row, const Columns& written, Answering answering,
-                         const std::string& onConflict, const Columns& key = {}) {
+Carried WriteStatement(const Table& table, const Json& row, const Columns& written, const std::string& onConflict,
+                       const Columns& key = {}) {
     const std::string readable = List(ReadableColumns(table));
     const std::string kept =
         key.empty() || !table.mayLeaveRows
@@ -184,12 +180,12 @@ Statement WriteStatement(const Table& table, const Json& row, const Columns& wri
         given += fmt::format("{}{} as {}", given.empty() ? "" : ", ",
                              GivenValue(*column, row.at(column->name), Reading::Jsonb, parameters), column->sql);
     }
-    return {fmt::format(
-                "with given as (select {1}), "
-                "answer as (insert into {0} ({2}) select {2} from given {3} returning {4}) select {5}",
-                table.sql, given, List(written), onConflict, readable,
-                Answered(fmt::format("coalesce((select json_agg(answer.*) from answer){}, '[]')", kept), answering)),
-            std::move(parameters)};
+    return {.with = fmt::format("given as (select {1}), answer as (insert into {0} ({2}) select {2} from given {3} "
+                                "returning {4})",
+                                table.sql, given, List(written), onConflict, readable),
+            .answer = fmt::format("select coalesce((select json_agg(answer.*) from answer){}, '[]')", kept),
+            .parameters = std::move(parameters),
+            .announcing = table.published ? Announcing::AfterStatement : Announcing::ByTheDatabase};
 }
 
 std::vector<const Parameter*> GivenParameters(const Function& function, const Json& arguments) {
@@ -209,19 +205,16 @@ std::vector<const Parameter*> GivenParameters(const Function& function, const Js
     return given;
 }
 
-/// The statement that makes the call, given as SQL.
-std::string CallOf(Function::Result result, const std::string& call, Answering answering) {
+/// The select that makes the call and gives its answer.
+std::string CallOf(Function::Result result, const std::string& call) {
     switch (result) {
-        case Function::Result::Nothing:
-            return fmt::format("select {} from {} result", Answered("'null'", answering), call);
-        case Function::Result::Value:
-            return fmt::format("select {}", Answered(fmt::format("coalesce(to_json({}), 'null')", call), answering));
+        case Function::Result::Nothing: return fmt::format("select 'null' from {} result", call);
+        case Function::Result::Value: return fmt::format("select coalesce(to_json({}), 'null')", call);
         case Function::Result::Values:
-            return fmt::format("select {} from {} result", Answered("coalesce(json_agg(result), '[]')", answering),
-                               call);
+            return fmt::format("select coalesce(json_agg(result), '[]') from {} result", call);
         case Function::Result::Rows:
-            return fmt::format("select {} from (select result.* from {} result) answer",
-                               Answered("coalesce(json_agg(answer.*), '[]')", answering), call);
+            return fmt::format("select coalesce(json_agg(answer.*), '[]') from (select result.* from {} result) answer",
+                               call);
     }
     throw std::logic_error("unknown kind of result");
 }
@@ -238,16 +231,16 @@ Selection SelectStatement(const Table& table, const Json& body) {
     const std::string where = WhereClause(table, ListField(body, "filters"), parameters, lookUp);
     const std::string query = fmt::format("select {} from {}{}{} limit $1", List(columns), table.sql, where,
                                           OrderClause(table, Field(body, "order")));
-    return {{AsJsonArray(query), std::move(parameters)}, Dump(lookUp)};
+    return {AsJsonArray(query, std::move(parameters)), Dump(lookUp)};
 }
 
-Statement InsertStatement(const Table& table, const Json& body, Answering answering) {
+Carried InsertStatement(const Table& table, const Json& body) {
     RequireOnlyKeys(body, {"row"});
     const Json& row = ObjectField(body, "row");
-    return WriteStatement(table, row, WrittenColumns(table, row), answering, "");
+    return WriteStatement(table, row, WrittenColumns(table, row), "");
 }
 
-Statement UpsertStatement(const Table& table, const Json& body, Answering answering) {
+Carried UpsertStatement(const Table& table, const Json& body) {
     RequireOnlyKeys(body, {"row", "on_conflict"});
     const Json& row = ObjectField(body, "row");
     const Columns written = WrittenColumns(table, row);
@@ -257,23 +250,29 @@ Statement UpsertStatement(const Table& table, const Json& body, Answering answer
         // A row that leaves its key to the table can only be new, and so needs no right to update.
         const bool bringsKey =
             std::ranges::any_of(key, [&](const Column* column) { return Contains(written, column); });
-        if (!bringsKey) return WriteStatement(table, row, written, answering, "");
+        if (!bringsKey) return WriteStatement(table, row, written, "");
     }
     // Taken from the given row rather than from "excluded", which would need the right to read every column written:
     // a player may write columns of a row that others read, and that the player does not read back either.
     return WriteStatement(
-        table, row, written, answering,
+        table, row, written,
         fmt::format("on conflict ({0}) do update set ({1}) = (select {1} from given)", List(key), List(written)), key);
 }
 
-Statement CallStatement(const Function& function, const Json& arguments, Answering answering) {
+Carried CallStatement(const Function& function, const Json& arguments) {
     std::vector<std::string> parameters;
     std::string given;
     for (const Parameter* parameter : GivenParameters(function, arguments)) {
         given += fmt::format("{}{} => {}", given.empty() ? "" : ", ", parameter->sql,
                              GivenValue(*parameter, arguments.at(parameter->name), Reading::Json, parameters));
     }
-    return {CallOf(function.result, fmt::format("{}({})", function.sql, given), answering), std::move(parameters)};
+    return {.answer = CallOf(function.result, fmt::format("{}({})", function.sql, given)),
+            .parameters = std::move(parameters),
+            .announcing = Announcing::WithAnswer};
+}
+
+Statement Carried::Plain() const {
+    return {with.empty() ? answer : fmt::format("with {} {}", with, answer), parameters};
 }
 
 }  // namespace server

@@ -29,29 +29,54 @@ std::string Digest(const std::string& fingerprint) {
     return {hex.data(), hex.size() - 1};
 }
 
-/// The statement that settles a request with an id, after its own, which kept its answer in app.answer: it settles
-/// the request with that answer and, if it is a letter, as the account's next entry, in the one write of its row, and
-/// gives the entry and the rows to announce. It comes last, so that the account's row, which numbers its entries, is
-/// locked only for the moment before the commit. It is one statement of the gateway's, not a function: as a function of
-/// two statements it took about a twelfth more of the database's work for each request.
-Statement CloseRequest(const std::string& userId, const Store::Once& once) {
+/// What a request with an id is settled with besides its answer, as the first arguments of ledger.settle: the request,
+/// and, if it is a letter, what the ledger keeps of it.
+std::vector<std::string> SettlingOf(const std::string& userId, const Store::Once& once) {
     const Store::Letter letter = once.letter.value_or(Store::Letter());
-    return {
-        "with head as (update private.accounts set last_entry = last_entry + 1 where id = $1 and $4 "
-        "returning last_entry), "
-        "settled as (insert into private.settled_requests (user_id, request_id, fingerprint, status, answer, kind, "
-        "letter, path, body, entry) values ($1, $2, $3, 200, "
-        "current_setting('app.answer'), nullif($5, ''), nullif($6, '')::jsonb, nullif($7, ''), nullif($8, ''), "
-        "(select last_entry from head)) returning entry) "
-        "select entry, current_setting('app.announcements', true) from settled",
-        {userId, once.requestId, Digest(once.fingerprint), once.letter ? "true" : "false", letter.kind, letter.letter,
-         letter.path, letter.body.value_or("")}};
+    return {userId,        once.requestId, Digest(once.fingerprint), once.letter ? "true" : "false", letter.kind,
+            letter.letter, letter.path,    letter.body.value_or("")};
 }
 
-// A transaction that notifies commits only after every other one that notifies has flushed its commit, so the rows
-// that a request inserts are announced after its commit instead (the statement that opens it marks it so), by
-// the statements below.
-const Statement kTakeAnnouncements{"select current_setting('app.announcements', true)"};
+/// The call of ledger.settle with the given answer, its other arguments numbered from `first`.
+std::string SettleCall(size_t first, std::string_view answer) {
+    return fmt::format("ledger.settle(${}, ${}, ${}, ${}, ${}, ${}, ${}, ${}, {})", first, first + 1, first + 2,
+                       first + 3, first + 4, first + 5, first + 6, first + 7, answer);
+}
+
+/// A request's statement that gives, after its answer, the entry of the ledger that it was settled as, if any, and the
+/// rows to announce: a request with an id is settled in it, last, with the answer as it was given.
+Statement Completed(const Carried& carried, const std::vector<std::string>& settling) {
+    const std::string with = carried.with.empty() ? "" : carried.with + ", ";
+    std::vector<std::string> parameters = carried.parameters;
+    std::string sql;
+    if (settling.empty()) {
+        sql = fmt::format(
+            "with {}request (answer) as materialized ({}) select request.answer, null::bigint, "
+            "current_setting('app.announcements', true) from request",
+            with, carried.answer);
+    } else {
+        sql = fmt::format(
+            "with {}request (answer) as materialized ({}) select request.answer, settled.entry, "
+            "settled.announcements from request, lateral {} settled",
+            with, carried.answer, SettleCall(parameters.size() + 1, "request.answer::text"));
+        parameters.insert(parameters.end(), settling.begin(), settling.end());
+    }
+    return {std::move(sql), std::move(parameters)};
+}
+
+/// A write of a table whose inserts are announced, whose triggers fire only after its last row, keeps its answer in
+/// app.answer for the statement after it, which settles it if it has an id and gives, as Completed does, the entry and
+/// the rows to announce.
+Statement AnswerKept(const Carried& carried) {
+    return {fmt::format("with {} select set_config('app.answer', ({})::text, true)", carried.with, carried.answer),
+            carried.parameters};
+}
+
+Statement ClosingAfterKept(const std::vector<std::string>& settling) {
+    if (settling.empty()) return {"select null::bigint, current_setting('app.announcements', true)"};
+    return {fmt::format("select entry, announcements from {}", SettleCall(1, "current_setting('app.answer')")),
+            settling};
+}
 
 // Nothing waits on the disk for a notification: if the database stops before it is flushed, the row is committed and
 // the listeners that heard of it are gone too.
@@ -61,13 +86,15 @@ const Statement kAnnounce{
 
 }  // namespace
 
-Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId) {
+Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId,
+                           Announcing announcing) {
     // A request with an id and one without, one with a device and one without, each have a statement of their own, in
     // which no test is switched off by a value: PostgreSQL plans a statement anew at each run while a plan made for
     // the run's own values costs less than one made for any, and with the claim's and the device's checks switched off
     // by empty values it always did. That planning cost a request more of the database's work than the rest of the
     // opening.
-    std::vector<std::string> parameters{caller.id, std::move(now), std::move(lookUp), caller.receipt};
+    std::vector<std::string> parameters{caller.id, std::move(now), std::move(lookUp), caller.receipt,
+                                        announcing == Announcing::ByTheDatabase ? "" : "after commit"};
     const auto given = [&parameters](std::string value) {
         parameters.push_back(std::move(value));
         return fmt::format("${}", parameters.size());
@@ -96,7 +123,7 @@ Statement OpeningStatement(const Caller& caller, std::string now, std::string lo
                     "else set_config('role', 'tollbrisk_player', true) end "
                     "from (select set_config('app.user_id', $1, true), set_config('app.now', $2, true), "
                     "set_config('app.look_up', $3, true), set_config('app.receipt', $4, true), "
-                    "set_config('app.announcing', 'after commit', true){2}) settings "
+                    "set_config('app.announcing', $5, true){2}) settings "
                     "left join private.accounts a on a.id = $1",
                     settled, device, claim),
         std::move(parameters)};
@@ -143,25 +170,50 @@ Store::Taken::~Taken() {
     if (isCounted && !kept) counts.GiveBack(key, bytes, at);
 }
 
-std::string Store::RunAsCaller(const Caller& caller, Statement statement, std::string lookUp, const Counted& counted) {
+std::string Store::RunAsCaller(const Caller& caller, const Carried& carried, std::string lookUp,
+                               const Counted& counted) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpeningStatement(caller, TimeSetting(), std::move(lookUp)), std::move(statement),
-                                    kTakeAnnouncements};
-    std::vector<Rows> each = pool.TransactEach(statements);
+    Answer answer = Carry(caller, carried, std::move(lookUp), nullptr);
     taken.kept = true;
-    Announce(FirstValue(std::move(each[2])));
-    return FirstValue(std::move(each[1]));
+    return std::move(answer.body);
 }
 
-std::string Store::ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag) {
+std::string Store::ReadAsCaller(const Caller& caller, const Carried& carried, const Counted& counted, bool mayLag) {
     Taken taken(counts, caller, counted, Now());
-    const Statement statements[] = {OpeningStatement(caller, TimeSetting(), "{}"), std::move(statement)};
+    const Statement statements[] = {OpeningStatement(caller, TimeSetting(), "{}", "", Announcing::ByTheDatabase),
+                                    carried.Plain()};
     std::string answer = FirstValue((mayLag && replica ? *replica : pool).Transact(statements));
     taken.kept = true;
     return answer;
 }
 
-Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement,
+Store::Answer Store::Carry(const Caller& caller, const Carried& carried, std::string lookUp, const Once* once) {
+    const std::vector<std::string> settling = once ? SettlingOf(caller.id, *once) : std::vector<std::string>();
+    std::vector<Statement> statements{
+        OpeningStatement(caller, TimeSetting(), std::move(lookUp), once ? once->requestId : "", carried.announcing)};
+    if (carried.announcing == Announcing::AfterStatement) {
+        statements.push_back(AnswerKept(carried));
+        statements.push_back(ClosingAfterKept(settling));
+    } else if (once || carried.announcing == Announcing::WithAnswer) {
+        statements.push_back(Completed(carried, settling));
+    } else {
+        // The database announces what it inserts, and nothing is settled.
+        statements.push_back(carried.Plain());
+        return {.body = FirstValue(pool.Transact(statements))};
+    }
+    std::vector<Rows> each = pool.TransactEach(statements);
+    // The last statement's row ends with the entry and the rows to announce, after the answer if it gives that too.
+    const Rows& last = each.back();
+    constexpr size_t kClosing = 2;
+    if (last.size() != 1 || last[0].size() < kClosing) throw std::runtime_error("a request closed in an unknown shape");
+    const std::vector<std::string>& closing = last[0];
+    Answer answer{.body = statements.size() == 2 ? closing[0] : FirstValue(std::move(each[1])),
+                  .entry = NumberOf(closing[closing.size() - 2])};
+    Announce(closing.back());
+    return answer;
+}
+
+Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, const Carried& carried,
                                      const Counted& counted, const AnswerOfFailure& answerOfFailure) {
     const std::string& userId = caller.id;
     // Raised by the opening statement when the id is settled already.
@@ -176,20 +228,8 @@ Store::Answer Store::RunOnceAsCaller(const Caller& caller, const Once& once, Sta
         throw;
     }
     try {
-        // The request's own statement keeps its answer in app.answer, from which the last one settles it, in the same
-        // round trip. The answer is stored with the gateway's rights, which the last statement needs even to be read.
-        const Statement statements[] = {OpeningStatement(caller, TimeSetting(), "{}", once.requestId),
-                                        std::move(statement),
-                                        {"reset role"},
-                                        CloseRequest(userId, once)};
-        std::vector<Rows> each = pool.TransactEach(statements);
+        Answer answer = Carry(caller, carried, "{}", &once);
         taken->kept = true;
-        Answer answer{.body = FirstValue(std::move(each[1]))};
-        const Rows& settled = each[3];
-        if (settled.size() == 1 && settled[0].size() == 2) {
-            answer.entry = NumberOf(settled[0][0]);
-            Announce(settled[0][1]);
-        }
         return answer;
     } catch (const DatabaseError& error) {
         if (error.state == kSettledState) return Settled(userId, once, std::nullopt);

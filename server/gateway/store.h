@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "server/database/pool.h"
+#include "server/gateway/carried.h"
 #include "server/gateway/request_counts.h"
 
 namespace server {
@@ -27,14 +28,15 @@ struct Counted {
 };
 
 /// The statement that opens each request's transaction; all that it sets ends with that transaction. It sets the
-/// caller, the clock, the look-up and the receipt for the statements after it, and marks the rows that they insert to
-/// be announced after the commit; it admits the account and its device and takes the player's role, or the guest's.
-/// A request with an id claims it first: under the lock of the id, in the key space of two integers apart from the
-/// boards' locks, it is refused with TB409 if the id is settled already. A copy that commits while this one waits for
-/// the lock is not seen here, but the settled row's key is taken by then, and this one's settling fails on it: a
-/// conflict, which is answered with the first answer, as any refusal of a settled request is.
-Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp,
-                           const std::string& requestId = "");
+/// caller, the clock, the look-up and the receipt for the statements after it, and, unless the database announces the
+/// rows that they insert as it does for anyone else, marks them to be announced after the commit; it admits the
+/// account and its device and takes the player's role, or the guest's. A request with an id claims it first: under the
+/// lock of the id, in the key space of two integers apart from the boards' locks, it is refused with TB409 if the id is
+/// settled already. A copy that commits while this one waits for the lock is not seen here, but the settled row's key
+/// is taken by then, and this one's settling fails on it: a conflict, which is answered with the first answer, as any
+/// refusal of a settled request is.
+Statement OpeningStatement(const Caller& caller, std::string now, std::string lookUp, const std::string& requestId = "",
+                           Announcing announcing = Announcing::WithAnswer);
 
 /// The database as the gateway uses it: each call is one transaction, on the gateway's clock.
 class Store {
@@ -52,11 +54,11 @@ public:
     /// `lookUp` is a JSON object of the columns that the request names an exact value for; row policies can see it.
     /// A request is counted against the caller's limits in the gateway's memory (RequestCounts), and refused with 429
     /// beyond them.
-    std::string RunAsCaller(const Caller& caller, Statement statement, std::string lookUp = "{}",
+    std::string RunAsCaller(const Caller& caller, const Carried& carried, std::string lookUp = "{}",
                             const Counted& counted = {});
 
     /// As RunAsCaller for a statement that only reads, on the replica if there is one and the read `mayLag`.
-    std::string ReadAsCaller(const Caller& caller, Statement statement, const Counted& counted, bool mayLag);
+    std::string ReadAsCaller(const Caller& caller, const Carried& carried, const Counted& counted, bool mayLag);
 
     /// What a request was answered.
     struct Answer {
@@ -85,11 +87,12 @@ public:
     /// The answer to give for the exception being handled.
     using AnswerOfFailure = std::function<Answer()>;
 
-    /// As RunAsCaller, and settles the request under its id in the same transaction as its effect. A repeat, also one
-    /// that arrives while the first is still being carried out, gets the first answer, a refusal included, and is not
-    /// counted again. Throws, settling nothing, only where the request may still be carried out when sent again: after
-    /// a fault of ours, or beyond a limit.
-    Answer RunOnceAsCaller(const Caller& caller, const Once& once, Statement statement, const Counted& counted,
+    /// As RunAsCaller, and settles the request under its id in the same transaction as its effect, in its own
+    /// statement where its rows can be announced with its answer. A repeat, also one that arrives while the first is
+    /// still being carried out, gets the first answer, a refusal included, and is not counted again. Throws, settling
+    /// nothing, only where the request may still be carried out when sent again: after a fault of ours, or beyond a
+    /// limit.
+    Answer RunOnceAsCaller(const Caller& caller, const Once& once, const Carried& carried, const Counted& counted,
                            const AnswerOfFailure& answerOfFailure);
 
     /// Runs under the gateway's own rights. Never for SQL that a request has shaped.
@@ -120,6 +123,8 @@ private:
     };
 
     std::string TimeSetting() const;
+    /// Carries out a request that may change something, settled under its id if it has one, in one transaction.
+    Answer Carry(const Caller& caller, const Carried& carried, std::string lookUp, const Once* once);
     /// Notifies the realtime channel of what a committed request's trigger handed over, one announcement a line.
     void Announce(const std::string& announcements);
     Answer Settled(const std::string& userId, const Once& once, const std::optional<Answer>& refusal);

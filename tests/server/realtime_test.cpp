@@ -59,6 +59,16 @@ TEST_F(Realtime, EveryRoadAnnouncesARowOnceAtEveryGateway) {
     const auto message = [this](const std::string& text) {
         return Json{{"row", {{"sender_id", ann.id}, {"receiver_id", bob.id}, {"message", text}}}};
     };
+    // A table whose inserts nobody hears, one of whose rows makes a trigger insert one that is heard.
+    Sql(
+        fmt::format("create function private.pass_on_for_test() returns trigger language plpgsql as $$ begin "
+                    "insert into user_messages (sender_id, receiver_id, message) values (new.user_id, '{}', "
+                    "new.event_name); return null; end $$",
+                    bob.id));
+    Sql("create trigger pass_on after insert on game_events for each row execute function private.pass_on_for_test()");
+    const auto event = [this](const std::string& text) {
+        return Json{{"row", {{"user_id", ann.id}, {"event_name", text}}}};
+    };
     struct Road {
         std::string name, table, column;
         std::function<void(const std::string& text)> store;
@@ -85,6 +95,22 @@ TEST_F(Realtime, EveryRoadAnnouncesARowOnceAtEveryGateway) {
         {"a function", "push_messages", "contents",
          [&](const std::string& text) {
              ASSERT_EQ(Call(ann, "send_push", {{"p_player_id", bob.id}, {"p_contents", text}}).Value(), true);
+         }},
+        {"a function sent twice under one id", "push_messages", "contents",
+         [&](const std::string& text) {
+             for (int copy = 0; copy < 2; ++copy) {
+                 ASSERT_TRUE(
+                     Post(ann, "/function/send_push", {{"p_player_id", bob.id}, {"p_contents", text}}, "push-once")
+                         .Ok());
+             }
+         }},
+        {"a trigger of a table whose inserts are not heard", "user_messages", "message",
+         [&](const std::string& text) { ASSERT_TRUE(Post(ann, "/table/game_events/insert", event(text)).Ok()); }},
+        {"such a trigger, sent twice under one id", "user_messages", "message",
+         [&](const std::string& text) {
+             for (int copy = 0; copy < 2; ++copy) {
+                 ASSERT_TRUE(Post(ann, "/table/game_events/insert", event(text), "event-once").Ok());
+             }
          }},
         {"the operator", "user_messages", "message",
          [&](const std::string& text) {
