@@ -107,6 +107,23 @@ TEST_F(SettledRequests, EachShapeOfTheOpeningIsPlannedOnce) {
     }
 }
 
+// A request is settled inside its own statement, with the player's rights: the settling takes the caller's own
+// request only, and the player's role reaches nothing else of the ledger.
+TEST_F(SettledRequests, ThePlayersRoleSettlesOnlyTheCallersOwnRequest) {
+    server::Connection connection(database.Url());
+    const auto asAnn = [&](const std::string& sql) {
+        const server::Statement statements[] = {server::OpeningStatement({.id = ann.id}, "", "{}"), {sql}};
+        return connection.Transact(statements);
+    };
+    const std::string settle = "select * from ledger.settle('{}', 'forged', 'f', false, '', '', '', '', '[]')";
+    EXPECT_THAT([&] { asAnn(fmt::format(fmt::runtime(settle), bob.id)); },
+                testing::ThrowsMessage<server::DatabaseError>(testing::HasSubstr("not the caller's")));
+    EXPECT_THAT([&] { asAnn("select count(*) from private.settled_requests"); },
+                testing::ThrowsMessage<server::DatabaseError>(testing::HasSubstr("permission denied")));
+    EXPECT_EQ(asAnn(fmt::format(fmt::runtime(settle), ann.id)).size(), 1);
+    EXPECT_EQ(Sql("select string_agg(user_id, ',') from private.settled_requests where request_id = 'forged'"), ann.id);
+}
+
 TEST_F(SettledRequests, TableWritesAreSettledLikeFunctions) {
     const Json row = {{"user_id", ann.id}, {"event_name", "Open"}};
     const Reply first = Post(ann, "/table/game_events/insert", {{"row", row}}, "event-1");
