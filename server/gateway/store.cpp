@@ -187,7 +187,8 @@ std::string Store::ReadAsCaller(const Caller& caller, const Carried& carried, co
     return answer;
 }
 
-Store::Answer Store::Carry(const Caller& caller, const Carried& carried, std::string lookUp, const Once* once) {
+std::vector<Statement> Store::StatementsOf(const Caller& caller, const Carried& carried, std::string lookUp,
+                                           const Once* once) const {
     const std::vector<std::string> settling = once ? SettlingOf(caller.id, *once) : std::vector<std::string>();
     std::vector<Statement> statements{
         OpeningStatement(caller, TimeSetting(), std::move(lookUp), once ? once->requestId : "", carried.announcing)};
@@ -199,8 +200,15 @@ Store::Answer Store::Carry(const Caller& caller, const Carried& carried, std::st
     } else {
         // The database announces what it inserts, and nothing is settled.
         statements.push_back(carried.Plain());
-        return {.body = FirstValue(pool.Transact(statements))};
     }
+    return statements;
+}
+
+Store::Answer Store::Carry(const Caller& caller, const Carried& carried, std::string lookUp, const Once* once) {
+    const std::vector<Statement> statements = StatementsOf(caller, carried, std::move(lookUp), once);
+    // Nothing is settled or announced by the gateway: the statement's answer is all.
+    if (!once && carried.announcing == Announcing::ByTheDatabase)
+        return {.body = FirstValue(pool.Transact(statements))};
     std::vector<Rows> each = pool.TransactEach(statements);
     // The last statement's row ends with the entry and the rows to announce, after the answer if it gives that too.
     const Rows& last = each.back();

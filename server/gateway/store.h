@@ -95,6 +95,11 @@ public:
     Answer RunOnceAsCaller(const Caller& caller, const Once& once, const Carried& carried, const Counted& counted,
                            const AnswerOfFailure& answerOfFailure);
 
+    /// The statements of the one transaction that carries out a request that may change something, settled under its
+    /// id if it has one, as they are sent: what a yardstick can send without the gateway.
+    std::vector<Statement> StatementsOf(const Caller& caller, const Carried& carried, std::string lookUp,
+                                        const Once* once) const;
+
     /// Runs under the gateway's own rights. Never for SQL that a request has shaped.
     Rows RunAsOperator(Statement statement);
 

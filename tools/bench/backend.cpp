@@ -12,7 +12,9 @@
 #include "game/core/save/main_save_data.h"
 #include "server/database/cluster.h"
 #include "server/database/connection.h"
+#include "server/gateway/catalogue.h"
 #include "server/gateway/gateway.h"
+#include "server/gateway/statements.h"
 #include "server/gateway/store.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/pgbench.h"
@@ -129,23 +131,33 @@ Connect InProcess(server::Gateway& gateway) {
     };
 }
 
-/// The game's main writes as it sends them: a score with its request id, as a letter of its outbox, and a save.
+// The game's main writes as it sends them: a score with its request id, as a letter of its outbox, and a save.
+constexpr std::string_view kScorePath = "/function/submit_score";
+constexpr std::string_view kSavePath = "/table/user_saves/upsert";
+
+json ScoreOf(const std::string& userId) {
+    return {{"p_leaderboard_id", "topStar1"}, {"p_score", 7},        {"p_score_time", ""},
+            {"p_update_type", "sum"},         {"p_user_data", "{}"}, {"p_user_id", userId}};
+}
+
+json SaveOf(const std::string& userId, const std::string& save) {
+    return {{"row", {{"user_id", userId}, {"json_data_2", save}}}};
+}
+
+const std::string kScoreLetter = json{{"kind", "score"}, {"lane", "topStar1"}, {"note", json()}}.dump();
+
 double GatewayRate(const Connect& connect, const std::vector<Account>& accounts, const std::string& save) {
     static std::atomic<int64_t> sent = 0;
-    const std::string letter = json{{"kind", "score"}, {"lane", "topStar1"}, {"note", json()}}.dump();
     std::atomic<int64_t> done = 0;
     const auto end = std::chrono::steady_clock::now() + loadLength;
     const auto load = [&](const Account& account) {
-        const std::string score =
-            json{{"p_leaderboard_id", "topStar1"}, {"p_score", 7},        {"p_score_time", ""},
-                 {"p_update_type", "sum"},         {"p_user_data", "{}"}, {"p_user_id", account.id}}
-                .dump();
-        const std::string row = json{{"row", {{"user_id", account.id}, {"json_data_2", save}}}}.dump();
+        const std::string score = ScoreOf(account.id).dump();
+        const std::string row = SaveOf(account.id, save).dump();
         const Send send = connect();
         while (std::chrono::steady_clock::now() < end) {
             const std::string id = fmt::format("bench-{}", ++sent);
-            done += send("/function/submit_score", score, account.token, id, letter) == 200;
-            done += send("/table/user_saves/upsert", row, account.token, "", "") == 200;
+            done += send(std::string(kScorePath), score, account.token, id, kScoreLetter) == 200;
+            done += send(std::string(kSavePath), row, account.token, "", "") == 200;
         }
     };
     {
@@ -153,6 +165,62 @@ double GatewayRate(const Connect& connect, const std::vector<Account>& accounts,
         for (const Account& account : accounts) clients.emplace_back(load, std::cref(account));
     }
     return static_cast<double>(done) / loadLength.count();
+}
+
+/// A statement's SQL with each of its parameters given as `given` tells for its number and value.
+std::string WithValues(const server::Statement& statement,
+                       const std::function<std::string(size_t number, const std::string& value)>& given) {
+    std::string sql = statement.sql;
+    // From the last, so that $1 is not taken for the start of $12.
+    for (size_t number = statement.parameters.size(); number > 0; --number) {
+        const std::string parameter = fmt::format("${}", number);
+        const std::string value = given(number, statement.parameters[number - 1]);
+        for (size_t at = sql.find(parameter); at != std::string::npos; at = sql.find(parameter, at + value.size())) {
+            sql.replace(at, parameter.size(), value);
+        }
+    }
+    return sql;
+}
+
+/// Writes pgbench's script of the two writes as the gateway's store sends them, each in its one transaction, for each
+/// of pgbench's clients: the database's share of the gateway's requests, without the gateway. Gives the definitions of
+/// pgbench's variables that hold the statements' values, all but the caller's id and the request's, which are each
+/// client's and each turn's own, and an empty one, which pgbench's variables cannot hold.
+std::vector<std::string> WriteGatewaysStatements(const std::string& url, const std::filesystem::path& script,
+                                                 const std::string& save) {
+    // Stand for the client's account and for a request id of its own at each turn.
+    const std::string caller = "bench-caller";
+    const std::string requestId = "bench-request";
+    server::Store store(url, nullptr, "", std::chrono::milliseconds(0));
+    server::Catalogue catalogue(store);
+    const std::string score = ScoreOf(caller).dump();
+    const server::Store::Once once{
+        .requestId = requestId,
+        .fingerprint = fmt::format("POST {}\n{}", kScorePath, score),
+        .letter = server::Store::Letter{.kind = "score",
+                                        .letter = json{{"lane", "topStar1"}, {"note", json()}}.dump(),
+                                        .path = std::string(kScorePath),
+                                        .body = score}};
+    const server::Carried scored = server::CallStatement(*catalogue.FunctionNamed("submit_score"), json::parse(score));
+    const server::Carried saved = server::UpsertStatement(*catalogue.TableNamed("user_saves"), SaveOf(caller, save));
+    const std::vector<server::Statement> transactions[] = {store.StatementsOf({.id = caller}, scored, "{}", &once),
+                                                           store.StatementsOf({.id = caller}, saved, "{}", nullptr)};
+    std::vector<std::string> defines;
+    const auto given = [&](size_t, const std::string& value) {
+        if (value == caller) return std::string(":client_id");
+        if (value == requestId) return std::string(":turn");
+        if (value.empty()) return std::string("''");
+        defines.push_back(fmt::format("--define=v{}={}", defines.size(), value));
+        return fmt::format(":v{}", defines.size() - 1);
+    };
+    std::string text = "\\set turn random(1, 1000000000000000)\n";
+    for (const std::vector<server::Statement>& statements : transactions) {
+        text += "\\startpipeline\n";
+        for (const server::Statement& statement : statements) text += WithValues(statement, given) + ";\n";
+        text += "\\endpipeline\n";
+    }
+    engine::WriteFile(script, text);
+    return defines;
 }
 
 double Ratio(std::string_view unit, double upper, double lower) {
@@ -177,16 +245,10 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
     }
     // The gateway's own opening statement, with pgbench's variables for its parameters: the caller, and empty values
     // for the clock, the look-up and the receipt.
-    const server::Statement opening = server::OpeningStatement({.id = "$1"}, "", "{}");
-    std::string open = opening.sql;
-    for (size_t number = opening.parameters.size(); number > 0; --number) {
-        const std::string parameter = fmt::format("${}", number);
-        const std::string given =
-            number == 1 ? ":client_id::text" : fmt::format("'{}'", opening.parameters[number - 1]);
-        for (size_t at = open.find(parameter); at != std::string::npos; at = open.find(parameter, at + given.size())) {
-            open.replace(at, parameter.size(), given);
-        }
-    }
+    const std::string open =
+        WithValues(server::OpeningStatement({.id = "$1"}, "", "{}"), [](size_t number, const std::string& value) {
+            return number == 1 ? std::string(":client_id::text") : fmt::format("'{}'", value);
+        });
     engine::WriteFile(folder / "script", fmt::format(R"(\startpipeline
 {0};
 select to_json(submit_score('topStar2', 7, '', 'sum', '{{}}', :client_id));
@@ -201,13 +263,18 @@ with answer as (insert into user_saves (user_id, json_data_2) values (:client_id
 }
 
 double PgbenchRate(const std::string& url, const std::filesystem::path& folder, const std::string& save, int clients,
-                   std::chrono::seconds length) {
+                   std::chrono::seconds length, const std::string& script, const std::vector<std::string>& defines) {
     const server::Descriptor report(folder / "report", O_WRONLY | O_CREAT | O_TRUNC);
-    server::Wait(server::Spawn(
-        {.words = {POSTGRES_BIN "/pgbench", "--no-vacuum", "--protocol=prepared", fmt::format("--client={}", clients),
-                   "--jobs=4", fmt::format("--time={}", length.count()), "--define=save=" + save, "--file",
-                   folder / "script", url},
-         .descriptors = {{STDOUT_FILENO, report.Number()}}}));
+    std::vector<std::string> words{POSTGRES_BIN "/pgbench",
+                                   "--no-vacuum",
+                                   "--protocol=prepared",
+                                   fmt::format("--client={}", clients),
+                                   "--jobs=4",
+                                   fmt::format("--time={}", length.count()),
+                                   "--define=save=" + save};
+    words.insert(words.end(), defines.begin(), defines.end());
+    words.insert(words.end(), {"--file", (folder / script).string(), url});
+    server::Wait(server::Spawn({.words = std::move(words), .descriptors = {{STDOUT_FILENO, report.Number()}}}));
     const std::string text = server::ReadFile(folder / "report");
     const std::string label = "tps = ";
     if (text.find(label) == std::string::npos) throw std::runtime_error("pgbench failed: " + text);
@@ -223,9 +290,11 @@ double GatewayVsPgbench() {
     for (int number = 0; number < connections; ++number) accounts.push_back(backend.SignUp(number));
     const std::string save = game::MainSaveData().ToJson();
     PreparePgbench(backend.database, backend.folder, connections, Around::Nothing);
+    const std::vector<std::string> defines =
+        WriteGatewaysStatements(backend.cluster->Url(), backend.folder / "gateways-script", save);
     server::Gateway inProcess({.database = backend.cluster->Url()});
-    double gateway = 0, pgbench = 0, withoutHttp = 0;
-    Waits gatewayWaits, pgbenchWaits, withoutHttpWaits;
+    double gateway = 0, pgbench = 0, withoutHttp = 0, withoutGateway = 0;
+    Waits gatewayWaits, pgbenchWaits, withoutHttpWaits, withoutGatewayWaits;
     const auto sampled = [&](Waits& waits, double& rate, const auto& load) {
         const WaitSampler sampler(backend.cluster->Url(), waitSampling, waits);
         const Log log = LogNow(backend.database);
@@ -238,6 +307,10 @@ double GatewayVsPgbench() {
         sampled(pgbenchWaits, pgbench,
                 [&] { return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength); });
         sampled(withoutHttpWaits, withoutHttp, [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
+        sampled(withoutGatewayWaits, withoutGateway, [&] {
+            return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength, "gateways-script",
+                               defines);
+        });
     }
     // Where the rest of the way goes: the database's part of each request, and HTTP's.
     fmt::print(stderr, "  the database's busy connections through the gateway, {}\n", gatewayWaits.Told());
@@ -246,6 +319,10 @@ double GatewayVsPgbench() {
                "  a gateway in the bench's own process, without HTTP: {:.0f} transactions a second, {:.3f} of "
                "pgbench's; its busy connections, {}\n",
                withoutHttp, withoutHttp / pgbench, withoutHttpWaits.Told());
+    fmt::print(stderr,
+               "  pgbench sending the gateway's own statements, without the gateway: {:.0f} transactions a second, "
+               "{:.3f} of the bare writes'; its busy connections, {}\n",
+               withoutGateway, withoutGateway / pgbench, withoutGatewayWaits.Told());
     return Ratio("transactions a second", gateway, pgbench);
 }
 

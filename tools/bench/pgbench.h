@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "server/database/connection.h"
 
@@ -22,8 +23,10 @@ enum class Around {
 void PreparePgbench(server::Connection& database, const std::filesystem::path& folder, int clients,
                     Around around = Around::Bookkeeping);
 
-/// Transactions a second, running the script in `folder` for so long.
+/// Transactions a second, running the script of that name in `folder` for so long, with pgbench's variables of
+/// `defines` besides the save.
 double PgbenchRate(const std::string& url, const std::filesystem::path& folder, const std::string& save, int clients,
-                   std::chrono::seconds length);
+                   std::chrono::seconds length, const std::string& script = "script",
+                   const std::vector<std::string>& defines = {});
 
 }  // namespace bench
