@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "server/gateway/statements.h"
 #include "server/gateway/store.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/cores.h"
 #include "tools/bench/pgbench.h"
 #include "tools/bench/waits.h"
 #include "tools/harness/server_program.h"
@@ -32,10 +34,20 @@ constexpr std::chrono::seconds loadLength(3);
 constexpr int loadRounds = 4;
 /// How often the database's connections are looked at during a load.
 constexpr std::chrono::milliseconds waitSampling(50);
+/// How often the threads' counts of time are read: a thread that ends during a load, as pgbench's connections do at
+/// its end, loses what it did after the last reading.
+constexpr std::chrono::milliseconds coreSampling(100);
 
 struct Account {
     std::string id;
     std::string token;
+};
+
+/// What a load did, over its rounds.
+struct Load {
+    double rate = 0;
+    Waits waits;
+    CoreTally cores;
 };
 
 /// Two gateways with a connection for each client, pgbench's clients and the bench's own connections are more than
@@ -293,37 +305,52 @@ double GatewayVsPgbench() {
     const std::vector<std::string> defines =
         WriteGatewaysStatements(backend.cluster->Url(), backend.folder / "gateways-script", save);
     server::Gateway inProcess({.database = backend.cluster->Url()});
-    double gateway = 0, pgbench = 0, withoutHttp = 0, withoutGateway = 0;
-    Waits gatewayWaits, pgbenchWaits, withoutHttpWaits, withoutGatewayWaits;
-    const auto sampled = [&](Waits& waits, double& rate, const auto& load) {
-        const WaitSampler sampler(backend.cluster->Url(), waitSampling, waits);
+    // The threads of each party, whose time on a core and waiting for one tells where a transaction's time goes.
+    const std::vector<CoreSampler::Holds> parties{
+        OfCluster(backend.folder / "database" / "cluster"),
+        [gateway = backend.gateway->Pid()](const Process& process) { return process.pid == gateway; },
+        [](const Process& process) { return process.pid == getpid(); },
+        [](const Process& process) { return process.command == "pgbench" && process.parent == getpid(); }};
+    const std::vector<std::string> partyNames{"the database", "the gateway", "the bench's process", "pgbench"};
+    Load gateway, pgbench, withoutHttp, withoutGateway;
+    const auto sampled = [&](Load& measured, const auto& load) {
+        const WaitSampler sampler(backend.cluster->Url(), waitSampling, measured.waits);
+        CoreSampler cores(parties, coreSampling);
         const Log log = LogNow(backend.database);
         const double done = load();
-        waits.Logged(LogNow(backend.database) - log, done * loadLength.count());
-        rate += done / loadRounds;
+        const double transactions = done * loadLength.count();
+        measured.cores.Add(cores.Spent(), transactions);
+        measured.waits.Logged(LogNow(backend.database) - log, transactions);
+        measured.rate += done / loadRounds;
     };
     for (int round = 0; round < loadRounds; ++round) {
-        sampled(gatewayWaits, gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
-        sampled(pgbenchWaits, pgbench,
+        sampled(gateway, [&] { return GatewayRate(OverHttp(backend), accounts, save); });
+        sampled(pgbench,
                 [&] { return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength); });
-        sampled(withoutHttpWaits, withoutHttp, [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
-        sampled(withoutGatewayWaits, withoutGateway, [&] {
+        sampled(withoutHttp, [&] { return GatewayRate(InProcess(inProcess), accounts, save); });
+        sampled(withoutGateway, [&] {
             return PgbenchRate(backend.cluster->Url(), backend.folder, save, connections, loadLength, "gateways-script",
                                defines);
         });
     }
     // Where the rest of the way goes: the database's part of each request, and HTTP's.
-    fmt::print(stderr, "  the database's busy connections through the gateway, {}\n", gatewayWaits.Told());
-    fmt::print(stderr, "  and under pgbench, {}\n", pgbenchWaits.Told());
+    fmt::print(stderr, "  the database's busy connections through the gateway, {}\n", gateway.waits.Told());
+    fmt::print(stderr, "  and under pgbench, {}\n", pgbench.waits.Told());
     fmt::print(stderr,
                "  a gateway in the bench's own process, without HTTP: {:.0f} transactions a second, {:.3f} of "
                "pgbench's; its busy connections, {}\n",
-               withoutHttp, withoutHttp / pgbench, withoutHttpWaits.Told());
+               withoutHttp.rate, withoutHttp.rate / pgbench.rate, withoutHttp.waits.Told());
     fmt::print(stderr,
                "  pgbench sending the gateway's own statements, without the gateway: {:.0f} transactions a second, "
                "{:.3f} of the bare writes'; its busy connections, {}\n",
-               withoutGateway, withoutGateway / pgbench, withoutGatewayWaits.Told());
-    return Ratio("transactions a second", gateway, pgbench);
+               withoutGateway.rate, withoutGateway.rate / pgbench.rate, withoutGateway.waits.Told());
+    fmt::print(stderr, "  a transaction's time on a core and waiting for one:\n");
+    for (const auto& [name, load] : {std::pair<const char*, const Load&>{"through the gateway", gateway},
+                                     {"the bare writes", pgbench},
+                                     {"a gateway in the bench's process", withoutHttp},
+                                     {"the gateway's own statements", withoutGateway}})
+        fmt::print(stderr, "    {}: {}\n", name, load.cores.Told(partyNames));
+    return Ratio("transactions a second", gateway.rate, pgbench.rate);
 }
 
 double RankVsCount() {

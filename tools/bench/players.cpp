@@ -21,6 +21,7 @@
 #include "server/database/connection.h"
 #include "server/gateway/gateway.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/cores.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/pgbench.h"
 #include "tools/bench/waits.h"
@@ -125,18 +126,6 @@ private:
     std::jthread reader;
 };
 
-/// The fields of /proc/PID/stat after the process's name, which may hold spaces, from the state on.
-std::vector<std::string> StatFields(const std::filesystem::path& process) {
-    std::ifstream stat(process / "stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const size_t after = text.rfind(')');
-    if (after == std::string::npos) return {};
-    std::istringstream in(text.substr(after + 2));
-    std::vector<std::string> fields;
-    for (std::string field; in >> field;) fields.push_back(std::move(field));
-    return fields;
-}
-
 /// The CPU time of a process from its fields: its own, and that of its children that have ended if asked.
 double CpuSeconds(const std::vector<std::string>& fields, bool endedChildren) {
     // utime, stime, cutime and cstime are the 14th to the 17th fields; these start at the 3rd.
@@ -153,18 +142,11 @@ double ProcessSeconds(pid_t pid) {
 
 /// The CPU time that the cluster's processes have used, those that have ended included, in seconds.
 double DatabaseSeconds(const std::filesystem::path& cluster) {
-    std::ifstream pidFile(cluster / "postmaster.pid");
-    pid_t postmaster = 0;
-    pidFile >> postmaster;
+    const pid_t postmaster = PostmasterOf(cluster);
     double seconds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (!std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
-        const std::vector<std::string> fields = StatFields(entry.path());
-        if (fields.size() < 2) continue;
-        const pid_t pid = std::stoi(name);
-        if (pid != postmaster && std::stoi(fields[1]) != postmaster) continue;
-        seconds += CpuSeconds(fields, pid == postmaster);
+    for (const Process& process : Processes()) {
+        if (process.pid != postmaster && process.parent != postmaster) continue;
+        seconds += CpuSeconds(StatFields(fmt::format("/proc/{}", process.pid)), process.pid == postmaster);
     }
     return seconds;
 }
