@@ -2,7 +2,10 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <ctime>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -13,8 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void BusyFor(std::chrono::milliseconds length) {
-    for (const auto end = Clock::now() + length; Clock::now() < end;) {
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Keeps this thread on a core until it has run for that long, however long others keep it waiting.
+void BusyFor(double seconds) {
+    for (const double end = ThreadSeconds() + seconds; ThreadSeconds() < end;) {
     }
 }
 
@@ -28,34 +38,37 @@ int SomeCore() {
     return 0;
 }
 
-// Two threads kept busy on one core take turns on it: together they run about as long as the stretch lasts, and each
-// waits while the other runs. They start after the sampling and end before its last reading, and what this thread did
-// before the sampling does not count.
-TEST(CoreSampler, CountsThreadsThatCameAndWentAndTheirWaitsForACore) {
-    BusyFor(std::chrono::milliseconds(300));
+// Two threads kept busy on one core until each has run 0.2 s take turns on it: together they run no longer than the
+// stretch lasts, and each waits while the other runs. They start after the sampling began, and what this thread did
+// before it does not count.
+TEST(CoreSampler, CountsThreadsThatStartedSinceAndTheirWaitsForACore) {
+    BusyFor(0.5);
     const auto start = Clock::now();
     bench::CoreSampler sampler({[](const bench::Process& process) { return process.pid == getpid(); },
                                 [](const bench::Process& process) { return process.command == "no-such-command"; }},
                                std::chrono::milliseconds(20));
-    {
-        const int core = SomeCore();
-        std::vector<std::jthread> busy;
-        for (int thread = 0; thread < 2; ++thread) {
-            busy.emplace_back([core] {
-                cpu_set_t one;
-                CPU_ZERO(&one);
-                CPU_SET(core, &one);
-                sched_setaffinity(0, sizeof one, &one);
-                BusyFor(std::chrono::milliseconds(400));
-            });
-        }
+    std::latch ran(2);
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> busy;
+    for (int thread = 0; thread < 2; ++thread) {
+        busy.emplace_back([core = SomeCore(), &ran, &done] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            sched_setaffinity(0, sizeof one, &one);
+            BusyFor(0.2);
+            ran.count_down();
+            // Still there for the last reading.
+            while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
     }
+    ran.wait();
     const std::vector<bench::CoreTime> spent = sampler.Spent();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    done = true;
 
     ASSERT_EQ(spent.size(), 2);
-    // The two shared one core for 0.4 s, less what others took of it and what they did after their last reading.
-    EXPECT_GT(spent[0].ran, 0.2);
+    EXPECT_GE(spent[0].ran, 0.4);
     EXPECT_LT(spent[0].ran, elapsed);
     EXPECT_GT(spent[0].waited, 0.1);
     EXPECT_EQ(spent[1].ran, 0);
