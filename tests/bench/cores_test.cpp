@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <unistd.h>
@@ -5,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <latch>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -81,6 +84,20 @@ TEST(CoreTally, TellsEachPartyThatRanByTransaction) {
     tally.Add({{.ran = 0.002, .waited = 0.003}, {}, {.ran = 0.001}}, 10);
     EXPECT_EQ(tally.Told({"the database", "the gateway", "the clients"}),
               "the database 200 and 200, the clients 100 and 0 µs");
+}
+
+// A process that ends between the opening of its file and its reading fails the read; so does a folder, which stands
+// for it here. Such a process is as good as gone, and the bench goes on.
+TEST(StatFields, GivesAProcessFieldsAndNothingForOneWhoseFileFailsToRead) {
+    const std::vector<std::string> own = bench::StatFields("/proc/self");
+    ASSERT_GE(own.size(), 2);
+    EXPECT_EQ(own[1], std::to_string(getppid()));
+
+    const std::filesystem::path ended = std::filesystem::temp_directory_path() / fmt::format("ended-{}", getpid());
+    std::filesystem::create_directories(ended / "stat");
+    EXPECT_TRUE(bench::StatFields(ended).empty());
+    EXPECT_TRUE(bench::StatFields(ended / "none").empty());
+    std::filesystem::remove_all(ended);
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ std::optional<CoreTime> ThreadTime(const std::filesystem::path& task) {
 }  // namespace
 
 std::vector<std::string> StatFields(const std::filesystem::path& process) {
+    // The file is one line. A process that ends between the file's opening and its reading fails the read, which a
+    // line's extraction takes as the stream's failure and a plain read of its buffer throws.
     std::ifstream stat(process / "stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::string text;
+    std::getline(stat, text);
     const size_t after = text.rfind(')');
     if (after == std::string::npos) return {};
     std::istringstream in(text.substr(after + 2));
