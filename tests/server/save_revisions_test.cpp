@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/server/backend.h"
 
 namespace tests {
@@ -103,6 +105,48 @@ TEST_F(SaveRevisions, AnUploadThatChangesNothingWritesNothing) {
     Send({}).Value();
     Send({1, "phone", 2, "Annville", later}).Value();
     EXPECT_EQ(Send({1, "phone", 3, "Annville", richer}).Value().at(0)["revision"], 2);
+}
+
+// As the game writes a save: every member, in one order, without blanks. What an upload says of itself is set apart
+// by the text, and only texts that agree but for it are read as JSON.
+TEST_F(SaveRevisions, AChangedSaveIsToldFromAnUnchangedOneByItsText) {
+    struct Save {
+        std::string time = R"("01/07/2030 09:00:35")";
+        int uploads = 2;
+        int coins = 5;
+        std::string more;
+        std::string Text() const {
+            return fmt::format(R"({{"saveTimeDate":{},"coins":{},"SaveRevision":{},"SaveUploads":{},)"
+                               R"("SaveUploadsStored":{},"gems":[1,2]{}}})",
+                               time, coins, uploads - 1, uploads, uploads - 1, more);
+        }
+    };
+    const struct {
+        const char* what;
+        std::string save;
+        bool written;
+    } cases[] = {
+        {"what it says of itself alone changed", Save{}.Text(), false},
+        {"a member added", Save{.more = R"(,"pets":3)"}.Text(), true},
+        {"a value changed, as long as before", Save{.coins = 6}.Text(), true},
+        {"what it says of itself as it was, and a change",
+         Save{.time = R"("01/07/2030 09:00:00")", .uploads = 1, .coins = 6}.Text(), true},
+        {"its time with an escape in it", Save{.time = R"("01\/07\/2030 09:00:35")"}.Text(), false},
+        {"its time as a value of another kind", Save{.time = "[2030,7,1]"}.Text(), false},
+        // Read as JSON, it would be the same save: the text tells it apart, and it is stored.
+        {"the same members in another order",
+         R"({"coins":5,"saveTimeDate":"01/07/2030 09:00:35","SaveRevision":1,"SaveUploads":2,"SaveUploadsStored":1,)"
+         R"("gems":[1,2]})",
+         true},
+    };
+    for (const auto& [what, changed, written] : cases) {
+        Sql("delete from user_saves");
+        Send({.save = Save{.time = R"("01/07/2030 09:00:00")", .uploads = 1}.Text()}).Value();
+        const std::string version = Sql("select xmin from user_saves");
+        EXPECT_EQ(Send({.replaces = 1, .number = 2, .save = changed}).Value().at(0)["revision"], written ? 2 : 1)
+            << what;
+        EXPECT_EQ(Sql("select xmin from user_saves") != version, written) << what;
+    }
 }
 
 TEST_F(SaveRevisions, OfTwoUploadsThatNameOneRevisionOneIsStored) {
